@@ -1,0 +1,13 @@
+# Fails when a lower layer includes a higher one's libraries.
+function(check_folder folder pattern what)
+  file(GLOB_RECURSE files ${SRC}/${folder}/*.cpp ${SRC}/${folder}/*.h)
+  foreach(f ${files})
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](${pattern})")
+    if(lines)
+      message(SEND_ERROR "${f} includes ${what}: ${lines}")
+    endif()
+  endforeach()
+endfunction()
+check_folder(core "Q[A-Z]|Qt|gui/|render/|cli/" "Qt or a higher layer")
+check_folder(render "QtWidgets|QWidget|QDialog|QApplication|gui/|cli/" "Qt Widgets or a higher layer")
+check_folder(cli "QtWidgets|QWidget|QDialog|QApplication|gui/" "Qt Widgets or the GUI")

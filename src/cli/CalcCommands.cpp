@@ -1,0 +1,11 @@
+#include "cli/Cli.h"
+
+#include <CLI/CLI.hpp>
+
+namespace corvane::cli {
+
+void AddCalcCommands(CLI::App& /*app*/, Context& /*context*/)
+{
+}
+
+}  // namespace corvane::cli
