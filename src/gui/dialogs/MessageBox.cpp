@@ -1,0 +1,107 @@
+#include "gui/dialogs/MessageBox.h"
+
+#include <QApplication>
+#include <deque>
+
+namespace corvane {
+
+namespace {
+
+struct MessageBoxHooks {
+    std::deque<QMessageBox::StandardButton> answers;
+    QString lastText;
+    QString lastCaption;
+    QStringList log;
+};
+
+MessageBoxHooks& Hooks()
+{
+    static MessageBoxHooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+QString MessageBoxCaption()
+{
+    return QStringLiteral("Quillet Nutrition Series");
+}
+
+QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
+                                       QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
+                                       QMessageBox::StandardButton defaultButton)
+{
+    MessageBoxHooks& hooks = Hooks();
+    hooks.lastText = text;
+    hooks.lastCaption = MessageBoxCaption();
+    hooks.log.append(text);
+    if (!hooks.answers.empty()) {
+        const QMessageBox::StandardButton answer = hooks.answers.front();
+        hooks.answers.pop_front();
+        return answer;
+    }
+
+    QMessageBox box(icon, MessageBoxCaption(), text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    // Without a parent the box would float free of the main window; keep it above the program.
+    box.setWindowModality(Qt::ApplicationModal);
+    const int result = box.exec();
+    return static_cast<QMessageBox::StandardButton>(result);
+}
+
+QString DialogStyleSheet()
+{
+    // Only colours are set, so buttons and edits keep the platform style's shapes.
+    return QStringLiteral(
+        "QDialog, QMessageBox { background-color: #ffffff; color: #0000ff; }"
+        "QDialog QLabel, QDialog QCheckBox, QDialog QRadioButton, QDialog QGroupBox,"
+        " QMessageBox QLabel { color: #0000ff; }");
+}
+
+void ApplyDialogColors()
+{
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        app->setStyleSheet(app->styleSheet() + DialogStyleSheet());
+}
+
+namespace test_hooks {
+
+void PushMessageBoxAnswer(QMessageBox::StandardButton answer)
+{
+    Hooks().answers.push_back(answer);
+}
+
+void ClearMessageBoxAnswers()
+{
+    Hooks().answers.clear();
+}
+
+int PendingMessageBoxAnswers()
+{
+    return static_cast<int>(Hooks().answers.size());
+}
+
+QString LastMessageBoxText()
+{
+    return Hooks().lastText;
+}
+
+QString LastMessageBoxCaption()
+{
+    return Hooks().lastCaption;
+}
+
+QStringList MessageBoxLog()
+{
+    return Hooks().log;
+}
+
+void ClearMessageBoxLog()
+{
+    Hooks().log.clear();
+}
+
+}  // namespace test_hooks
+
+}  // namespace corvane
