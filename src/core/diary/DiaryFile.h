@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/diary/CDay.h"
+#include "core/diary/DocumentResult.h"
+#include "core/food/Nutrients.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+// Most entries one diary file can index (class index 1, entries 2..0x7FFD).
+inline constexpr int kMaxDiaryEntries = 32764;
+
+// Decodes the bytes of a ".qvd" file. On failure ("Unexpected file format.") `day` is untouched.
+// Bytes after the six meals are ignored.
+DocumentResult ReadDiary(std::string_view bytes, CDay& day);
+
+// Encodes a day; fails ("Unexpected file format.", as an archive error) only when it holds more
+// than kMaxDiaryEntries entries, and then `bytes` is left empty.
+DocumentResult WriteDiary(const CDay& day, std::string& bytes);
+
+// Reads and decodes a file, with the user's loading messages. `day` is untouched on failure.
+DocumentResult LoadDiaryFile(const std::filesystem::path& path, CDay& day);
+
+// Encodes and saves atomically, with the user's saving messages. On failure the old file stays.
+DocumentResult SaveDiaryFile(const std::filesystem::path& path, const CDay& day);
+
+// The day totals of a diary file. A file that cannot be opened totals to zero and is no error;
+// a damaged file gives zeros and a failed `result` for the caller to report.
+CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& result);
+
+}  // namespace corvane
