@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+// What the program does with its command line at start.
+struct CommandLineAction {
+    enum class Kind {
+        NewDocument,       // no arguments: a new untitled diary
+        WaitForRequest,    // "-e" / "/E" ...: started by the desktop, open nothing
+        OpenFile,          // anything else: open `fileName`
+    };
+    Kind kind = Kind::NewDocument;
+    std::string fileName;
+};
+
+// The whole argument text is one file name: the arguments (without the program name) are joined
+// with single blanks, so a path with blanks needs no quoting. A text whose first character is a
+// minus sign or a slash and whose second is "e" or "E" means "wait for an open request".
+CommandLineAction ParseCommandLine(const std::vector<std::string>& arguments);
+
+}  // namespace corvane

@@ -1,0 +1,79 @@
+#include "core/io/CommandLine.h"
+#include "core/io/OpenRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+TEST(OpenRequest, RoundTripsPaths)
+{
+    for (const std::string path : {"/home/ann/diary/monday.qvd", "/tmp/with blank/ä ö.qvd", "x"}) {
+        const std::optional<std::string> parsed = ParseOpenRequest(FormatOpenRequest(path));
+        ASSERT_TRUE(parsed.has_value()) << path;
+        EXPECT_EQ(*parsed, path);
+    }
+    EXPECT_EQ(FormatOpenRequest("/a/b.qvd"), "[open(\"/a/b.qvd\")]");
+}
+
+TEST(OpenRequest, RefusesEverythingElse)
+{
+    const std::vector<std::string> malformed = {
+        "",
+        "[open(\"\")]",                         // no path
+        "open(\"/a.qvd\")",                     // no brackets
+        "[open(/a.qvd)]",                       // no quotes
+        "[OPEN(\"/a.qvd\")]",                   // the verb is exact
+        " [open(\"/a.qvd\")]",                  // text before
+        "[open(\"/a.qvd\")]\n",                 // text after
+        "[open(\"/a.qvd\")][open(\"/b.qvd\")]", // two requests
+        "[open(\"/a\"b.qvd\")]",                // quote inside the path
+        "[open(\"/a\nb.qvd\")]",                // control character
+        std::string("[open(\"/a\0b.qvd\")]", 18),
+        "[open(\"/a.qvd\")",                    // cut short
+        "[print(\"/a.qvd\")]",
+    };
+    for (const std::string& request : malformed)
+        EXPECT_FALSE(ParseOpenRequest(request).has_value()) << request;
+
+    const std::string tooLong = FormatOpenRequest(std::string(kMaxOpenRequestBytes, 'a'));
+    EXPECT_FALSE(ParseOpenRequest(tooLong).has_value());
+}
+
+TEST(CommandLine, ChoosesTheStartAction)
+{
+    using Kind = CommandLineAction::Kind;
+    struct Case {
+        std::vector<std::string> arguments;
+        Kind kind;
+        std::string fileName;
+    };
+    const std::vector<Case> cases = {
+        {{}, Kind::NewDocument, ""},
+        {{""}, Kind::NewDocument, ""},
+        {{"-e"}, Kind::WaitForRequest, ""},
+        {{"-E"}, Kind::WaitForRequest, ""},
+        {{"/e"}, Kind::WaitForRequest, ""},
+        {{"/E"}, Kind::WaitForRequest, ""},
+        {{"-embedding"}, Kind::WaitForRequest, ""},
+        {{"-e", "day.qvd"}, Kind::WaitForRequest, ""},
+        {{"-x"}, Kind::OpenFile, "-x"},
+        {{"e"}, Kind::OpenFile, "e"},
+        {{"/home/ann/day.qvd"}, Kind::OpenFile, "/home/ann/day.qvd"},
+        // The whole argument text is one name: blanks come back between the pieces.
+        {{"/home/ann/my", "day.qvd"}, Kind::OpenFile, "/home/ann/my day.qvd"},
+        {{"a", "", "b"}, Kind::OpenFile, "a  b"},
+    };
+    for (const Case& c : cases) {
+        const CommandLineAction action = ParseCommandLine(c.arguments);
+        EXPECT_EQ(action.kind, c.kind) << testing::PrintToString(c.arguments);
+        EXPECT_EQ(action.fileName, c.fileName) << testing::PrintToString(c.arguments);
+    }
+}
+
+}  // namespace
+}  // namespace corvane
