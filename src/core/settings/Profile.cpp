@@ -1,15 +1,119 @@
 #include "core/settings/Profile.h"
 
+#include "core/io/AtomicFile.h"
+#include "core/settings/IniFile.h"
+
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <system_error>
+#include <unistd.h>
 
 namespace corvane {
 
 namespace {
+
 std::filesystem::path g_profilePath;
+
+constexpr size_t kMaxTextLength = 259;
+
+// Several runs of the program may share one profile; a lock file around each read-modify-write
+// keeps one run's write from undoing another's. Without the lock (read-only folder, odd file
+// system) the write still goes ahead: the rename keeps the file whole either way.
+class ProfileLock {
+public:
+    explicit ProfileLock(const std::filesystem::path& profile)
+    {
+        const std::string lockPath = profile.string() + ".lock";
+        m_fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd >= 0) {
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~ProfileLock()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+    ProfileLock(const ProfileLock&) = delete;
+    ProfileLock& operator=(const ProfileLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+std::optional<std::string> ReadValue(std::string_view section, std::string_view key)
+{
+    std::string bytes;
+    if (!ReadWholeFile(GetProfilePath(), bytes)) {
+        return std::nullopt;
+    }
+    return IniFile::Parse(bytes).Find(section, key);
 }
 
+// A link to the profile (a managed dotfile) stays a link: the file it points to is replaced.
+std::filesystem::path WriteTarget(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+        if (!error) {
+            return target;
+        }
+    }
+    return path;
+}
+
+void WriteValue(std::string_view section, std::string_view key, std::string_view value)
+{
+    const std::filesystem::path path = WriteTarget(GetProfilePath());
+    std::error_code error;
+    if (path.has_parent_path()) {
+        std::filesystem::create_directories(path.parent_path(), error);
+    }
+    ProfileLock lock(path);
+    std::string bytes;
+    const bool existed = static_cast<bool>(ReadWholeFile(path, bytes));
+    IniFile file = IniFile::Parse(bytes);
+    if (existed && file.Find(section, key) == value) {
+        return;
+    }
+    if (!file.Set(section, key, value)) {
+        return;
+    }
+    // Failures are not reported: the setting is simply not remembered.
+    (void)WriteFileAtomically(path, file.Serialize());
+}
+
+// Cuts at a character boundary so a long UTF-8 text never ends in half a character.
+std::string LimitText(std::string text)
+{
+    if (text.size() <= kMaxTextLength) {
+        return text;
+    }
+    size_t length = kMaxTextLength;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    text.resize(length);
+    return text;
+}
+
+}  // namespace
+
 void SetProfilePath(const std::filesystem::path& path) { g_profilePath = path; }
-const std::filesystem::path& GetProfilePath() { return g_profilePath; }
+
+const std::filesystem::path& GetProfilePath()
+{
+    if (g_profilePath.empty()) {
+        g_profilePath = DefaultProfilePath("corvane");
+    }
+    return g_profilePath;
+}
 
 std::filesystem::path DefaultProfilePath(std::string_view exeBaseName)
 {
@@ -27,12 +131,31 @@ std::filesystem::path DefaultProfilePath(std::string_view exeBaseName)
     return config / "corvane" / (std::string(exeBaseName) + ".INI");
 }
 
-int16_t GetProfileInt(std::string_view, std::string_view, int16_t defaultValue) { return defaultValue; }
-void WriteProfileInt(std::string_view, std::string_view, int) {}
-std::string GetProfileString(std::string_view, std::string_view, std::string_view defaultValue)
+int16_t GetProfileInt(std::string_view section, std::string_view key, int16_t defaultValue)
 {
-    return std::string(defaultValue);
+    const std::optional<std::string> value = ReadValue(section, key);
+    // An empty value holds no number at all; it counts as missing, like an absent key.
+    if (!value || value->empty()) {
+        return defaultValue;
+    }
+    return ParseProfileInt(LimitText(*value));
 }
-void WriteProfileString(std::string_view, std::string_view, std::string_view) {}
+
+void WriteProfileInt(std::string_view section, std::string_view key, int value)
+{
+    // Stored as the signed 16-bit value, so 65535 is written "-1" and reads back the same.
+    WriteValue(section, key, std::to_string(static_cast<int16_t>(value)));
+}
+
+std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue)
+{
+    std::optional<std::string> value = ReadValue(section, key);
+    return LimitText(value ? std::move(*value) : std::string(defaultValue));
+}
+
+void WriteProfileString(std::string_view section, std::string_view key, std::string_view value)
+{
+    WriteValue(section, key, value);
+}
 
 }  // namespace corvane

@@ -8,15 +8,18 @@
 namespace corvane {
 
 // The one settings profile: a sections-and-keys INI file. Section and key names compare without
-// regard to case. Reads never fail (a missing file or key gives the default); writes replace the
-// value in place, keep the rest of the file and are atomic.
+// regard to case. Reads never fail (a missing file or key gives the default) and read the file
+// afresh each time, so a value written by another run is seen; writes replace the value in place,
+// keep the rest of the file, create the file and its folder when missing and are atomic. Write
+// failures are ignored. The file format itself lives in IniFile.h.
 void SetProfilePath(const std::filesystem::path& path);
-const std::filesystem::path& GetProfilePath();
+const std::filesystem::path& GetProfilePath();  // DefaultProfilePath("corvane") until set
 
 // $CORVANE_PROFILE, else <config>/corvane/<exeBaseName>.INI with <config> being $XDG_CONFIG_HOME
 // or ~/.config.
 std::filesystem::path DefaultProfilePath(std::string_view exeBaseName);
 
+// Integers: see ParseProfileInt; an empty value counts as missing. Texts: at most 259 bytes.
 int16_t GetProfileInt(std::string_view section, std::string_view key, int16_t defaultValue);
 void WriteProfileInt(std::string_view section, std::string_view key, int value);
 std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue);
