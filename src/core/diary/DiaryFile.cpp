@@ -97,17 +97,4 @@ DocumentResult SaveDiaryFile(const std::filesystem::path& path, const CDay& day)
     return FromFileResult(WriteFileAtomically(path, bytes), FileOperation::Save, path);
 }
 
-CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& result)
-{
-    result = {};
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        // A file that cannot be opened simply adds nothing.
-        return {};
-    }
-    CDay day;
-    result = ReadDiary(bytes, day);
-    return result ? GetDayTotals(day) : CNutrients{};
-}
-
 }  // namespace corvane
