@@ -1,0 +1,33 @@
+#pragma once
+
+// Texts of the desktop integration: the program's desktop entry, the MIME type of diary files
+// and the default-application list, built and edited as plain text.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+inline constexpr std::string_view kDiaryMimeType = "application/x-quillet30";
+inline constexpr std::string_view kDiaryMimeComment = "Quillet 3.0 File";
+inline constexpr std::string_view kDesktopFileId = "corvane.desktop";
+inline constexpr std::string_view kAppIconName = "corvane";
+inline constexpr std::string_view kDiaryIconName = "application-x-quillet30";
+
+// One argument of an Exec line, quoted and escaped by the desktop entry rules when it needs it
+// (blanks, quotes, backslashes, dollar, backquote, field codes).
+std::string QuoteExecArgument(std::string_view argument);
+
+// The desktop entry that starts `executable` with the file to open (%f).
+std::string MakeDesktopEntry(std::string_view executable);
+
+// The shared-mime-info package describing "*.qvd".
+std::string MakeMimePackage();
+
+// `mimeapps` with `desktopId` added as the default application of `mimeType`, or nothing when
+// the list already names a default for that type (the user's or another program's choice wins).
+std::optional<std::string> AddDefaultApplication(std::string_view mimeapps, std::string_view mimeType,
+                                                 std::string_view desktopId);
+
+}  // namespace corvane

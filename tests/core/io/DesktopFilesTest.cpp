@@ -1,0 +1,68 @@
+#include "core/io/DesktopFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+TEST(DesktopFiles, QuotesExecArguments)
+{
+    struct Case {
+        std::string in, out;
+    };
+    const std::vector<Case> cases = {
+        {"/usr/bin/corvane", "/usr/bin/corvane"},
+        {"/home/ann/my apps/corvane", "\"/home/ann/my apps/corvane\""},
+        {"/opt/100%/corvane", "/opt/100%%/corvane"},
+        // Inside quotes: \" for a quote; the string escape then doubles the backslash.
+        {"/a\"b/corvane", "\"/a\\\\\"b/corvane\""},
+        {"/a$b/corvane", "\"/a\\\\$b/corvane\""},
+        {"/a\\b/corvane", "\"/a\\\\\\\\b/corvane\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(QuoteExecArgument(c.in), c.out) << c.in;
+}
+
+TEST(DesktopFiles, EntryAndMimePackageNameTheDiaryType)
+{
+    const std::string entry = MakeDesktopEntry("/usr/bin/corvane");
+    EXPECT_NE(entry.find("\nExec=/usr/bin/corvane %f\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nMimeType=application/x-quillet30;\n"), std::string::npos);
+    const std::string mime = MakeMimePackage();
+    EXPECT_NE(mime.find("<comment>Quillet 3.0 File</comment>"), std::string::npos);
+    EXPECT_NE(mime.find("<glob pattern=\"*.qvd\"/>"), std::string::npos);
+}
+
+TEST(DesktopFiles, AddsTheDefaultOnlyWhereThereIsNone)
+{
+    const std::string type = "application/x-quillet30";
+    const std::string id = "corvane.desktop";
+    struct Case {
+        std::string in;
+        std::optional<std::string> out;
+    };
+    const std::vector<Case> cases = {
+        {"", "[Default Applications]\napplication/x-quillet30=corvane.desktop;\n"},
+        {"[Added Associations]\ntext/plain=gedit.desktop;\n",
+         "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n"
+         "application/x-quillet30=corvane.desktop;\n"},
+        {"[Default Applications]\ntext/plain=gedit.desktop;\n\n[Added Associations]\nx/y=z;\n",
+         "[Default Applications]\ntext/plain=gedit.desktop;\napplication/x-quillet30=corvane.desktop;\n"
+         "\n[Added Associations]\nx/y=z;\n"},
+        {"[Default Applications]\ntext/plain=gedit.desktop;",
+         "[Default Applications]\ntext/plain=gedit.desktop;\napplication/x-quillet30=corvane.desktop;\n"},
+        {"[Default Applications]\napplication/x-quillet30=other.desktop;\n", std::nullopt},
+        {"[Default Applications]\n application/x-quillet30 = other.desktop;\n", std::nullopt},
+        // An empty value names no application, so ours goes in.
+        {"[Default Applications]\napplication/x-quillet30=\n",
+         "[Default Applications]\napplication/x-quillet30=\napplication/x-quillet30=corvane.desktop;\n"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AddDefaultApplication(c.in, type, id), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace corvane
