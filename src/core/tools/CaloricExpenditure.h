@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace corvane {
+
+// One physical activity: its name as the list shows it, and the kilocalories spent per pound of
+// body weight per minute, times 1100.
+struct Activity {
+    const char* name;
+    int16_t factor;
+};
+
+inline constexpr int kActivityCount = 130;
+
+const std::array<Activity, kActivityCount>& GetActivities();
+bool IsValidActivity(int index);
+const char* GetActivityName(int index);  // nullptr outside 0..129
+int16_t GetActivityFactor(int index);    // 0 outside 0..129
+
+// weight (lb) x minutes x factor / 1100, remainder dropped; 0 for an unknown activity.
+int32_t ComputeCaloriesExpended(uint16_t weight, uint16_t minutes, int activity);
+
+// "5.8 times.": how often the activity has to be repeated to lose one pound (3200 kcal);
+// "? times." when nothing is burnt.
+std::string FormatRepetitions(int32_t kcal);
+
+// Minutes of the activity that burn kcal at the given weight; -1 when the weight is not known
+// (not positive) or the activity is unknown.
+int32_t ComputeCaloricEquivalence(int32_t kcal, int activity, int32_t currentWeight);
+
+// The same with the weight stored by the caloric expenditure dialog ("CalExp" / "Current Weight").
+int32_t ComputeCaloricEquivalence(int32_t kcal, int activity);
+
+// The stored current weight, nothing when none has been stored (or a weight that is not positive).
+std::optional<int32_t> LoadCurrentWeight();
+
+// The stored favourite activity, -1 when there is none.
+int LoadFavoriteActivity();
+
+// The status bar text for the energy of the food entry the user is looking at (energy -1: none).
+std::string FormatCaloricEquivalenceText(int32_t energy, std::optional<int32_t> currentWeight, int favoriteActivity);
+std::string BuildCaloricEquivalenceText(int32_t energy);
+
+}  // namespace corvane

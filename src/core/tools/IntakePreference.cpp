@@ -1,0 +1,66 @@
+#include "core/tools/IntakePreference.h"
+
+#include "core/settings/Profile.h"
+#include "core/tools/ProfileKeys.h"
+#include "core/tools/RecommendedIntake.h"
+
+#include <algorithm>
+#include <string>
+
+namespace corvane {
+
+CNutrients g_preferredIntakeFrom;
+CNutrients g_preferredIntakeTo;
+
+RecommendedRanges ComputeRecommendedRanges(const CNutrients& r)
+{
+    RecommendedRanges ranges;
+    ranges.lower[kEnergy] = r[kEnergy] * 9 / 10;
+    ranges.upper[kEnergy] = r[kEnergy] * 11 / 10;
+    ranges.lower[kProtein] = r[kProtein] * 9 / 10;
+    ranges.upper[kProtein] = r[kProtein] * 12 / 10;
+    ranges.lower[kCarbohydrate] = r[kCarbohydrate];
+    ranges.upper[kCarbohydrate] = r[kCarbohydrate] * 15 / 10;
+    ranges.lower[kTotalFat] = r[kTotalFat] / 2;
+    ranges.upper[kTotalFat] = r[kTotalFat];
+    ranges.lower[kSaturatedFat] = r[kSaturatedFat] / 2;
+    ranges.upper[kSaturatedFat] = r[kSaturatedFat];
+    ranges.lower[kCholesterol] = 0;
+    ranges.upper[kCholesterol] = r[kCholesterol];
+    return ranges;
+}
+
+RecommendedRanges ComputeRecommendedRanges() { return ComputeRecommendedRanges(LoadRecommendedIntake()); }
+
+int32_t ParseStoredBound(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = std::min<int64_t>(value * 10 + (text[i] - '0'), INT32_MAX);
+    }
+    return static_cast<int32_t>(negative ? -value : value);
+}
+
+bool LoadPreferredIntake()
+{
+    if (GetProfileString(profile::kNip, "F1", "").empty()) {
+        return false;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        g_preferredIntakeFrom[i] = ParseStoredBound(GetProfileString(profile::kNip, "F" + n, "1"));
+        g_preferredIntakeTo[i] = ParseStoredBound(GetProfileString(profile::kNip, "T" + n, "9999"));
+    }
+    return true;
+}
+
+}  // namespace corvane
