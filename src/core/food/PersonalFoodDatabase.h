@@ -4,20 +4,93 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
 
 namespace corvane {
 
 inline constexpr int kFirstPersonalFood = 961;
+// Food numbers are signed 16-bit, so the last personal food is 32767: records beyond the first
+// 31807 have no number and are not counted.
+inline constexpr int kMaxPersonalFoods = 32767 - kFirstPersonalFood + 1;
+// A record is at most 118 characters, its line end (LF or CR LF alike) counting as one.
+inline constexpr int kPersonalRecordLength = 118;
+inline constexpr int32_t kMaxPersonalValue = 32767;
 
-// The user's "userfood.txt": opened and counted once at start, read-only, records looked up by
-// number afterwards. The program-wide instance is reached through the free functions below.
+struct PersonalFoodRecord {
+    std::string name;
+    CNutrients values;  // per serving; the serving weight is never 0
+};
+
+// Parses one record as read from the file, its line end (if any) given as "\n": the first
+// character is skipped, the name runs to the next double quote, and the comma-separated values
+// after it are weight, energy, protein, carbohydrate, fat, saturated fat and cholesterol. Values
+// of 0 or less give 0, values above 32767 give 32767, a serving weight of 0 gives 100.
+PersonalFoodRecord ParsePersonalFoodRecord(std::string_view record);
+
+// The record of a food that was there at start but is no longer in the file.
+PersonalFoodRecord EmptyPersonalFoodRecord();
+
+// The user's food file, counted once when opened. Lookups read the record from the file each
+// time, so edits to the file are seen; an index of record offsets, checked against the file's
+// identity, size and modification time on each lookup, spares a rescan unless the file changed.
+// A file replaced by a new one (an editor saving through a rename) is followed by its path.
+class PersonalFoodDatabase {
+public:
+    PersonalFoodDatabase() = default;
+    ~PersonalFoodDatabase();
+    PersonalFoodDatabase(const PersonalFoodDatabase&) = delete;
+    PersonalFoodDatabase& operator=(const PersonalFoodDatabase&) = delete;
+
+    // False (and not available) when the file cannot be opened for reading.
+    bool Open(const std::filesystem::path& path);
+    void Close();
+
+    bool IsAvailable() const;
+    int16_t Count() const;  // records found when opened, at most kMaxPersonalFoods
+
+    // Record `index` (0-based, below Count()) as the file holds it now; a record the file no
+    // longer has, or one that cannot be read, gives the empty record.
+    PersonalFoodRecord Record(int index);
+
+    // How often the whole file has been read to find its records: once at opening, then once
+    // per change of the file.
+    uint64_t ScanCount() const;
+
+private:
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        int64_t modified = 0;  // nanoseconds
+        int64_t changed = 0;   // nanoseconds
+        bool operator==(const Identity&) const = default;
+    };
+
+    bool Refresh();  // makes the index match the file at the path; false when there is no file
+    bool Scan(int limit);
+
+    mutable std::mutex m_mutex;
+    std::filesystem::path m_path;
+    bool m_available = false;
+    int16_t m_count = 0;
+    int m_fd = -1;
+    Identity m_identity;
+    uint64_t m_scans = 0;
+    std::vector<off_t> m_bounds;  // record i spans [m_bounds[i], m_bounds[i + 1])
+};
+
+// The program-wide instance, opened at start (before the main window) and closed at the end.
+PersonalFoodDatabase& GetPersonalDatabase();
 void OpenPersonalDatabase(const std::filesystem::path& path = "userfood.txt");
 void ClosePersonalDatabase();
 
 bool HasPersonalDatabase();
 int16_t GetPersonalFoodCount();
-bool IsPersonalFood(int16_t food);                 // 961 .. 960 + count
+bool IsPersonalFood(int16_t food);                 // 961 .. 960 + count, compared as unsigned 16-bit
 std::string GetPersonalFoodName(int16_t food);     // "961;Apple pie home made"
 CNutrients GetPersonalFoodValues(int16_t food);    // per serving; serving weight never 0
 

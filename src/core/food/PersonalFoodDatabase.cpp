@@ -1,0 +1,348 @@
+#include "core/food/PersonalFoodDatabase.h"
+
+#include "core/food/FoodString.h"
+#include "core/food/FoodTable.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+
+int32_t ParseValue(std::string_view piece)
+{
+    size_t i = 0;
+    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t')) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) {
+        negative = piece[i] == '-';
+        ++i;
+    }
+    int32_t value = 0;
+    for (; i < piece.size() && piece[i] >= '0' && piece[i] <= '9'; ++i) {
+        // A value too large for 16 bits is as large as a value can be, not a wrapped one.
+        value = std::min<int32_t>(value * 10 + (piece[i] - '0'), kMaxPersonalValue);
+    }
+    return negative ? 0 : value;
+}
+
+int64_t Nanoseconds(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
+
+ssize_t ReadAt(int fd, char* buffer, size_t size, off_t offset)
+{
+    for (;;) {
+        ssize_t n = ::pread(fd, buffer, size, offset);
+        if (n >= 0 || errno != EINTR) {
+            return n;
+        }
+    }
+}
+
+// Cuts a file into records as a text-mode reader with a 118-character buffer does: a record ends
+// after a line end or after 118 characters, whichever comes first; CR LF is one character.
+class RecordSplitter {
+public:
+    // Feeds the byte at `offset`; returns true when a record ends at `end` (exclusive).
+    bool Feed(char c, off_t offset, off_t& end)
+    {
+        if (m_pendingReturn) {
+            m_pendingReturn = false;
+            if (c == '\n') {
+                return Finish(offset + 1, end);
+            }
+            // A lone CR is an ordinary character.
+            if (Count(offset, end)) {
+                m_carry = true;  // this byte still has to be fed
+                return true;
+            }
+        }
+        if (c == '\n') {
+            return Finish(offset + 1, end);
+        }
+        if (c == '\r') {
+            m_pendingReturn = true;
+            return false;
+        }
+        return Count(offset + 1, end);
+    }
+
+    // After Feed returned true, whether the same byte must be fed again.
+    bool TakeCarry()
+    {
+        const bool carry = m_carry;
+        m_carry = false;
+        return carry;
+    }
+
+    // At the end of the file: the last record, when it lacks a line end.
+    bool FinishFile(off_t size, off_t& end)
+    {
+        if (m_pendingReturn) {
+            m_pendingReturn = false;
+            ++m_units;
+        }
+        if (m_units > 0) {
+            return Finish(size, end);
+        }
+        return false;
+    }
+
+private:
+    bool Count(off_t after, off_t& end)
+    {
+        if (++m_units == kPersonalRecordLength) {
+            return Finish(after, end);
+        }
+        return false;
+    }
+    bool Finish(off_t after, off_t& end)
+    {
+        m_units = 0;
+        end = after;
+        return true;
+    }
+
+    int m_units = 0;
+    bool m_pendingReturn = false;
+    bool m_carry = false;
+};
+
+}  // namespace
+
+PersonalFoodRecord EmptyPersonalFoodRecord()
+{
+    PersonalFoodRecord record;
+    record.values[kWeight] = 100;
+    return record;
+}
+
+PersonalFoodRecord ParsePersonalFoodRecord(std::string_view record)
+{
+    PersonalFoodRecord parsed;
+    // Text ends at a NUL byte, as it always has for this file.
+    record = record.substr(0, record.find('\0'));
+    // The first character is the opening double quote, whatever it really is.
+    const std::string_view text = record.empty() ? record : record.substr(1);
+    const size_t quote = text.find('"');
+    parsed.name = std::string(text.substr(0, quote));
+    std::string_view rest = quote == std::string_view::npos ? std::string_view() : text.substr(quote + 1);
+    int index = 0;
+    while (index < kNutrientCount && !rest.empty()) {
+        // Runs of commas are one separator: an empty field gives no value.
+        const size_t start = rest.find_first_not_of(',');
+        if (start == std::string_view::npos) {
+            break;
+        }
+        rest.remove_prefix(start);
+        const size_t comma = rest.find(',');
+        parsed.values[index++] = ParseValue(rest.substr(0, comma));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma);
+    }
+    if (parsed.values[kWeight] == 0) {
+        parsed.values[kWeight] = 100;
+    }
+    return parsed;
+}
+
+PersonalFoodDatabase::~PersonalFoodDatabase() { Close(); }
+
+bool PersonalFoodDatabase::Open(const std::filesystem::path& path)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+    m_fd = -1;
+    m_path = path;
+    m_available = false;
+    m_count = 0;
+    m_bounds.clear();
+    m_identity = {};
+    if (!Refresh() || !Scan(kMaxPersonalFoods)) {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        return false;
+    }
+    m_available = true;
+    m_count = static_cast<int16_t>(m_bounds.size() - 1);
+    return true;
+}
+
+void PersonalFoodDatabase::Close()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+    m_fd = -1;
+    m_available = false;
+    m_count = 0;
+    m_bounds.clear();
+}
+
+bool PersonalFoodDatabase::IsAvailable() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_available;
+}
+
+uint64_t PersonalFoodDatabase::ScanCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_scans;
+}
+
+int16_t PersonalFoodDatabase::Count() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_count;
+}
+
+bool PersonalFoodDatabase::Refresh()
+{
+    struct stat info {};
+    if (::stat(m_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        // Gone (or no longer a plain file): every record reads as empty until it is back.
+        m_bounds.assign(1, 0);
+        m_identity = {};
+        return false;
+    }
+    Identity now{info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+    if (m_fd >= 0 && now == m_identity) {
+        return true;
+    }
+    if (m_fd < 0 || now.device != m_identity.device || now.inode != m_identity.inode) {
+        // Non-blocking, so that a FIFO put in the file's place cannot hang the program.
+        const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            m_bounds.assign(1, 0);
+            m_identity = {};
+            return false;
+        }
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            m_bounds.assign(1, 0);
+            m_identity = {};
+            return false;
+        }
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+        m_fd = fd;
+        now = {info.st_dev, info.st_ino, info.st_size, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+    }
+    // The identity is taken before the scan: a change made during it shows at the next lookup.
+    m_identity = now;
+    if (m_available && !Scan(m_count)) {
+        m_identity = {};
+        return false;
+    }
+    return true;
+}
+
+bool PersonalFoodDatabase::Scan(int limit)
+{
+    ++m_scans;
+    m_bounds.assign(1, 0);
+    RecordSplitter splitter;
+    char buffer[65536];
+    off_t offset = 0;
+    while (static_cast<int>(m_bounds.size()) - 1 < limit) {
+        const ssize_t n = ReadAt(m_fd, buffer, sizeof buffer, offset);
+        if (n < 0) {
+            m_bounds.assign(1, 0);
+            return false;
+        }
+        if (n == 0) {
+            off_t end = 0;
+            if (splitter.FinishFile(offset, end)) {
+                m_bounds.push_back(end);
+            }
+            break;
+        }
+        for (ssize_t i = 0; i < n && static_cast<int>(m_bounds.size()) - 1 < limit; ++i) {
+            off_t end = 0;
+            if (splitter.Feed(buffer[i], offset + i, end)) {
+                m_bounds.push_back(end);
+                if (splitter.TakeCarry()) {
+                    --i;
+                }
+            }
+        }
+        offset += n;
+    }
+    return true;
+}
+
+PersonalFoodRecord PersonalFoodDatabase::Record(int index)
+{
+    std::lock_guard lock(m_mutex);
+    if (!m_available || index < 0 || index >= m_count || !Refresh() ||
+        index + 1 >= static_cast<int>(m_bounds.size())) {
+        return EmptyPersonalFoodRecord();
+    }
+    const off_t start = m_bounds[static_cast<size_t>(index)];
+    const off_t end = m_bounds[static_cast<size_t>(index) + 1];
+    char buffer[2 * kPersonalRecordLength];
+    const size_t wanted = std::min(static_cast<size_t>(end - start), sizeof buffer);
+    const ssize_t n = ReadAt(m_fd, buffer, wanted, start);
+    if (n <= 0) {
+        return EmptyPersonalFoodRecord();
+    }
+    std::string_view bytes(buffer, static_cast<size_t>(n));
+    std::string text;
+    if (bytes.ends_with("\r\n")) {
+        text = bytes.substr(0, bytes.size() - 2);
+        text += '\n';
+    } else {
+        text = bytes;
+    }
+    return ParsePersonalFoodRecord(text);
+}
+
+PersonalFoodDatabase& GetPersonalDatabase()
+{
+    static PersonalFoodDatabase database;
+    return database;
+}
+
+void OpenPersonalDatabase(const std::filesystem::path& path) { GetPersonalDatabase().Open(path); }
+void ClosePersonalDatabase() { GetPersonalDatabase().Close(); }
+
+bool HasPersonalDatabase() { return GetPersonalDatabase().IsAvailable(); }
+int16_t GetPersonalFoodCount() { return GetPersonalDatabase().Count(); }
+
+bool IsPersonalFood(int16_t food)
+{
+    const auto number = static_cast<uint16_t>(food);
+    return number >= kFirstPersonalFood && number < kFirstPersonalFood + GetPersonalFoodCount();
+}
+
+std::string GetPersonalFoodName(int16_t food)
+{
+    if (!IsPersonalFood(food)) {
+        return kFoodDeletedText;
+    }
+    return std::to_string(food) + ";" + GetPersonalDatabase().Record(food - kFirstPersonalFood).name;
+}
+
+CNutrients GetPersonalFoodValues(int16_t food)
+{
+    if (!IsPersonalFood(food)) {
+        // A food no longer in the file counts as one gram of nothing.
+        CNutrients deleted;
+        deleted[kWeight] = 1;
+        return deleted;
+    }
+    return GetPersonalDatabase().Record(food - kFirstPersonalFood).values;
+}
+
+}  // namespace corvane
