@@ -1,0 +1,98 @@
+#include "core/food/FoodSearch.h"
+
+#include "core/food/FoodTable.h"
+#include "core/food/PersonalFoodDatabase.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace corvane {
+
+namespace {
+
+// The built-in names are plain ASCII; other bytes of a personal name are left as they are, so a
+// UTF-8 name is never split or altered.
+char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string ToLowerAscii(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower) c = ToLowerAscii(c);
+    return lower;
+}
+
+std::string_view BuiltInCandidate(int food)
+{
+    // The food string up to the "[": number, ";" and name.
+    const char* text = GetBuiltInFoodString(food);
+    if (text == nullptr) return {};
+    const std::string_view whole(text);
+    return whole.substr(0, whole.find('['));
+}
+
+std::string_view PersonalName(std::string_view foodString)
+{
+    const auto semicolon = foodString.find(';');
+    return semicolon == std::string_view::npos ? foodString : foodString.substr(semicolon + 1);
+}
+
+}  // namespace
+
+std::optional<SearchText> ParseSearchText(std::string_view typed)
+{
+    SearchText search;
+    if (!typed.empty() && typed.front() == kSearchNegation) {
+        search.negated = true;
+        typed.remove_prefix(1);
+    }
+    if (typed.empty()) return std::nullopt;
+    search.text = ToLowerAscii(typed);
+    return search;
+}
+
+bool IsTaken(const SearchText& search, std::string_view candidate, CandidateKind kind)
+{
+    std::string text = ToLowerAscii(candidate);
+    if (kind == CandidateKind::Numbered) {
+        const auto semicolon = text.find(';');
+        if (semicolon != std::string::npos) text.replace(0, semicolon + 1, semicolon + 1, ' ');
+    }
+    const bool matches = text.find(search.text) != std::string::npos;
+    return matches != search.negated;
+}
+
+FoodSearchOutcome SearchFoodsByName(const SearchText& search,
+                                    const std::function<bool(int16_t food)>& take)
+{
+    bool anyTaken = false;
+    for (int food = 0; food < kBuiltInFoodCount; ++food) {
+        if (!IsTaken(search, BuiltInCandidate(food), CandidateKind::Numbered)) continue;
+        if (!take(static_cast<int16_t>(food))) return FoodSearchOutcome::Refused;
+        anyTaken = true;
+    }
+    if (HasPersonalDatabase()) {
+        // Food numbers are 16-bit: a record beyond 32767 has no number to be listed by.
+        const int count = std::min<int>(GetPersonalFoodCount(),
+                                        std::numeric_limits<int16_t>::max() - kFirstPersonalFood + 1);
+        for (int i = 0; i < count; ++i) {
+            const auto food = static_cast<int16_t>(kFirstPersonalFood + i);
+            const std::string name = GetPersonalFoodName(food);
+            if (!IsTaken(search, PersonalName(name), CandidateKind::PersonalName)) continue;
+            if (!take(food)) return FoodSearchOutcome::Refused;
+            anyTaken = true;
+        }
+    }
+    return anyTaken ? FoodSearchOutcome::Found : FoodSearchOutcome::NoEntryFound;
+}
+
+std::vector<int16_t> FindFoodsByName(const SearchText& search)
+{
+    std::vector<int16_t> foods;
+    SearchFoodsByName(search, [&](int16_t food) {
+        foods.push_back(food);
+        return true;
+    });
+    return foods;
+}
+
+}  // namespace corvane

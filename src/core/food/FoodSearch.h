@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+// A leading "!" takes the foods that do not match.
+inline constexpr char kSearchNegation = '!';
+
+// What the user typed into the search field, ready for matching.
+struct SearchText {
+    std::string text;  // lower case, without the negation character
+    bool negated = false;
+};
+
+// Nothing to search (no value) for an empty text or the negation character alone.
+std::optional<SearchText> ParseSearchText(std::string_view typed);
+
+// How a candidate is matched: numbered texts ("98;Swiss cheese", list lines) have everything up
+// to and including their first ";" read as blanks, so " swiss" finds names starting with it;
+// a personal food's name is matched as it stands.
+enum class CandidateKind { Numbered, PersonalName };
+
+bool IsTaken(const SearchText& search, std::string_view candidate, CandidateKind kind);
+
+// The local search keeps a list line (name and serving) when this holds.
+inline bool IsLineTaken(const SearchText& search, std::string_view line)
+{
+    return IsTaken(search, line, CandidateKind::Numbered);
+}
+
+enum class FoodSearchOutcome {
+    Found,         // at least one food was taken and every one was accepted
+    NoEntryFound,  // nothing was taken
+    Refused,       // the receiver refused a food; the search stopped there
+};
+
+// The global search by name: built-in foods 0..960 by their name (the serving text is not
+// searched), then the personal foods in file order. `take` receives each food taken, in that
+// order, and returns false when it cannot accept more, which ends the search.
+FoodSearchOutcome SearchFoodsByName(const SearchText& search,
+                                    const std::function<bool(int16_t food)>& take);
+
+// Every food the global search takes, in list order.
+std::vector<int16_t> FindFoodsByName(const SearchText& search);
+
+}  // namespace corvane

@@ -1,0 +1,42 @@
+#include "core/food/FoodString.h"
+
+#include "core/food/FoodTable.h"
+#include "core/food/PersonalFoodDatabase.h"
+
+namespace corvane {
+
+namespace {
+
+bool IsBuiltInFood(int16_t food) { return static_cast<uint16_t>(food) < kBuiltInFoodCount; }
+
+}  // namespace
+
+std::string GetFoodString(int16_t food)
+{
+    if (IsBuiltInFood(food)) {
+        const char* text = GetBuiltInFoodString(food);
+        return text != nullptr ? text : kNameMissingText;
+    }
+    if (IsPersonalFood(food)) return GetPersonalFoodName(food);
+    return kFoodDeletedText;
+}
+
+std::string GetFoodListLine(int16_t food)
+{
+    const std::string text = GetFoodString(food);
+    if (!IsBuiltInFood(food)) return text;
+    const auto bracket = text.find('[');
+    if (bracket == std::string::npos) return text;
+    return text.substr(0, bracket) + " " + text.substr(bracket) + "]";
+}
+
+std::string GetFoodSortedLine(int16_t food)
+{
+    std::string text = GetFoodString(food);
+    if (!IsBuiltInFood(food)) return text;
+    const auto bracket = text.find('[');
+    if (bracket != std::string::npos) text.erase(bracket);
+    return text;
+}
+
+}  // namespace corvane

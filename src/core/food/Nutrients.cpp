@@ -1,0 +1,149 @@
+#include "core/food/Nutrients.h"
+
+#include "core/food/FoodTable.h"
+#include "core/food/PersonalFoodDatabase.h"
+
+#include <algorithm>
+#include <array>
+
+namespace corvane {
+
+namespace {
+
+uint16_t g_fatWarningLevel = 0;
+
+constexpr std::array<const char*, kNutrientCount> kNames = {
+    "Weight", "Energy", "Protein", "Carbohydrate", "Total Fat", "Sat. Fat", "Cholesterol"};
+constexpr std::array<const char*, kNutrientCount> kAbbreviations = {
+    "Wt.", "Ener.", "Prot.", "Carb.", "Fat", "S.Fat", "Chol."};
+constexpr std::array<const char*, kNutrientCount> kUnits = {
+    "gram", "kcalorie", "gram", "gram", "gram", "gram", "milligram"};
+constexpr std::array<const char*, kNutrientCount> kUnitAbbreviations = {
+    "g", "kcal", "g", "g", "g", "g", "mg"};
+
+const char* Lookup(const std::array<const char*, kNutrientCount>& texts, int i)
+{
+    return i >= 0 && i < kNutrientCount ? texts[static_cast<size_t>(i)] : "";
+}
+
+bool IsBuiltInFood(int16_t food) { return static_cast<uint16_t>(food) < kBuiltInFoodCount; }
+
+// Scales one serving's values to `amount` grams (0: one serving). The product is widened so that
+// a large personal value cannot overflow; within the stored ranges the result is the same as
+// 32-bit arithmetic, and the quotient still truncates toward zero.
+template <typename Serving>
+CNutrients Scale(const Serving& serving, uint16_t amount)
+{
+    CNutrients result;
+    const int64_t servingWeight = serving[kWeight];
+    result[kWeight] = amount != 0 ? amount : static_cast<int32_t>(servingWeight);
+    // The one food with a serving weight of 0 has nothing to scale: its values stay 0.
+    if (servingWeight == 0) return result;
+    for (int i = 1; i < kNutrientCount; ++i) {
+        const int64_t product = static_cast<int64_t>(serving[i]) * result[kWeight];
+        result[i] = static_cast<int32_t>(product / servingWeight);
+    }
+    return result;
+}
+
+}  // namespace
+
+void CNutrients::SetAll(int16_t value) { m_values.fill(value); }
+
+void CNutrients::Add(const CNutrients& other)
+{
+    for (size_t i = 0; i < m_values.size(); ++i) m_values[i] += std::max(other.m_values[i], 0);
+}
+
+void CNutrients::Subtract(const CNutrients& other)
+{
+    for (size_t i = 0; i < m_values.size(); ++i) m_values[i] -= std::max(other.m_values[i], 0);
+}
+
+CNutrients CNutrients::DividedBy(uint16_t count) const
+{
+    CNutrients result;
+    // A count of 0 is a caller's mistake; an all-zero value is safer than a crash.
+    if (count == 0) return result;
+    for (size_t i = 0; i < m_values.size(); ++i) result.m_values[i] = m_values[i] / count;
+    return result;
+}
+
+CNutrients GetFoodNutrients(int16_t food, uint16_t amount)
+{
+    if (IsBuiltInFood(food)) return Scale(GetBuiltInNutrientRow(food), amount);
+    if (IsPersonalFood(food)) return Scale(GetPersonalFoodValues(food), amount);
+    // A personal food that no longer exists counts as one gram of nothing.
+    CNutrients deleted;
+    deleted[kWeight] = 1;
+    return deleted;
+}
+
+double GetFoodServings(int16_t food, uint16_t amount)
+{
+    double servingWeight = 0;
+    if (IsBuiltInFood(food)) {
+        servingWeight = GetBuiltInNutrientRow(food)[kWeight];
+    } else if (IsPersonalFood(food)) {
+        servingWeight = GetPersonalFoodValues(food)[kWeight];
+    } else {
+        return 1.0;
+    }
+    return servingWeight > 0 ? amount / servingWeight : 0.0;
+}
+
+uint16_t GetFatPercent(const CNutrients& v)
+{
+    if (v[kTotalFat] == 0) return 0;
+    if (v[kProtein] == 0 && v[kCarbohydrate] == 0) return 100;
+    if (v[kEnergy] == 0) return 99;
+    const int64_t q = static_cast<int64_t>(v[kTotalFat]) * 900 / v[kEnergy];
+    return q < 100 ? static_cast<uint16_t>(q) : 99;
+}
+
+uint16_t GetProteinPercent(const CNutrients& v)
+{
+    const int32_t fat = GetFatPercent(v);
+    if (v[kProtein] == 0) return 0;
+    if (v[kCarbohydrate] == 0) return static_cast<uint16_t>(100 - fat);
+    const int64_t share = static_cast<int64_t>(v[kProtein]) * (100 - fat);
+    return static_cast<uint16_t>(share / (static_cast<int64_t>(v[kProtein]) + v[kCarbohydrate]));
+}
+
+uint16_t GetCarbohydratePercent(const CNutrients& v)
+{
+    if (v[kCarbohydrate] == 0) return 0;
+    return static_cast<uint16_t>(100 - GetProteinPercent(v) - GetFatPercent(v));
+}
+
+float GetCsi(const CNutrients& v)
+{
+    return static_cast<float>(1.01 * v[kSaturatedFat] + 0.05 * v[kCholesterol]);
+}
+
+bool IsFatWarning(const CNutrients& v) { return GetFatPercent(v) > g_fatWarningLevel; }
+
+uint16_t GetFatCalories(const CNutrients& v)
+{
+    return static_cast<uint16_t>(static_cast<uint16_t>(v[kTotalFat]) * 9);
+}
+
+uint16_t GetCarbohydrateCalories(const CNutrients& v)
+{
+    return static_cast<uint16_t>(static_cast<uint16_t>(v[kCarbohydrate]) * 4);
+}
+
+uint16_t GetProteinCalories(const CNutrients& v)
+{
+    return static_cast<uint16_t>(static_cast<uint16_t>(v[kProtein]) * 4);
+}
+
+void SetFatWarningLevel(uint16_t level) { g_fatWarningLevel = level; }
+uint16_t GetFatWarningLevel() { return g_fatWarningLevel; }
+
+const char* GetNutrientName(int i) { return Lookup(kNames, i); }
+const char* GetNutrientAbbreviation(int i) { return Lookup(kAbbreviations, i); }
+const char* GetNutrientUnit(int i) { return Lookup(kUnits, i); }
+const char* GetNutrientUnitAbbreviation(int i) { return Lookup(kUnitAbbreviations, i); }
+
+}  // namespace corvane
