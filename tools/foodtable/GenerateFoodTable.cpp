@@ -4,8 +4,8 @@
 //
 // SOURCE is the published nutrient table (one row per food and measure); CURATED gives, for every
 // source row, its food group, display name and serving text. The output defines the constant
-// arrays declared in core/food/FoodTableData.h, foods ordered by group and, within a group, by
-// source row, so that the program indexes them directly and parses nothing at start.
+// arrays declared in core/food/FoodTableData.h, foods ordered by group and, within a group, in
+// the curated file's order, so that the program indexes them directly and parses nothing at start.
 // Any inconsistency (a row missing or curated twice, a text too long, a value out of range) stops
 // the build with a message instead of shipping a damaged table.
 
@@ -188,9 +188,9 @@ std::string Generate(const std::map<int, SourceRow>& source, std::vector<Curated
     }
     if (curated.size() != source.size()) Fail("curated", "does not cover every source row");
 
-    std::stable_sort(curated.begin(), curated.end(), [](const CuratedRow& a, const CuratedRow& b) {
-        return a.group != b.group ? a.group < b.group : a.sourceRow < b.sourceRow;
-    });
+    // Within a group the curated file's order is the list order.
+    std::stable_sort(curated.begin(), curated.end(),
+                     [](const CuratedRow& a, const CuratedRow& b) { return a.group < b.group; });
 
     std::array<int, kGroupCount> counts{};
     std::ostringstream out;
