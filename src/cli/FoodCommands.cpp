@@ -1,11 +1,111 @@
 #include "cli/Cli.h"
 
+#include "core/food/FoodSearch.h"
+#include "core/food/FoodString.h"
+#include "core/food/FoodTable.h"
+#include "core/food/Nutrients.h"
+#include "core/food/PersonalFoodDatabase.h"
+
 #include <CLI/CLI.hpp>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <string>
 
 namespace corvane::cli {
 
-void AddFoodCommands(CLI::App& /*app*/, Context& /*context*/)
+namespace {
+
+// The personal foods are read from the current folder, as the program itself does at start.
+constexpr const char* kPersonalDatabaseFile = "userfood.txt";
+
+struct FoodArguments {
+    int food = 0;
+    int grams = 0;
+};
+
+void RunFood(Context& context, const FoodArguments& arguments)
 {
+    OpenPersonalDatabase(kPersonalDatabaseFile);
+    const auto food = static_cast<int16_t>(arguments.food);
+    context.out << GetFoodString(food) << '\n';
+    const CNutrients values = GetFoodNutrients(food, static_cast<uint16_t>(arguments.grams));
+    for (int i = 0; i < kNutrientCount; ++i) context.out << (i == 0 ? "" : " ") << values[i];
+    context.out << '\n';
+}
+
+void RunGroups(Context& context)
+{
+    const auto& groups = GetFoodGroups();
+    for (int g = 0; g < kFoodGroupCount; ++g) {
+        const FoodGroup& group = groups[static_cast<size_t>(g)];
+        context.out << g << '\t' << GetFoodGroupName(g) << '\t' << group.first << '\t' << group.count
+                    << '\n';
+    }
+}
+
+void RunSearch(Context& context, const std::string& typed)
+{
+    const auto search = ParseSearchText(typed);
+    if (!search) {
+        context.err << "search: nothing to search for; give a text, or \"!\" followed by a text\n";
+        context.status = kExitUsage;
+        return;
+    }
+    OpenPersonalDatabase(kPersonalDatabaseFile);
+    const FoodSearchOutcome outcome = SearchFoodsByName(*search, [&](int16_t food) {
+        context.out << GetFoodListLine(food) << '\n';
+        return true;
+    });
+    if (outcome == FoodSearchOutcome::NoEntryFound) {
+        context.err << "No entry found!\n";
+        context.status = kExitNotFound;
+    }
+}
+
+void AddFoodCommand(CLI::App& app, Context& context)
+{
+    auto arguments = std::make_shared<FoodArguments>();
+    CLI::App* command = app.add_subcommand(
+        "food", "Print a food's string and the seven nutrient values of an amount of it");
+    command
+        ->add_option("N", arguments->food,
+                     "Food number: 0-960 built-in, 961 on personal (any 16-bit number)")
+        ->required()
+        ->check(CLI::Range(static_cast<int>(std::numeric_limits<int16_t>::min()),
+                           static_cast<int>(std::numeric_limits<int16_t>::max())));
+    command
+        ->add_option("--grams", arguments->grams, "Grams eaten; 0 (the default) is one serving")
+        ->check(CLI::Range(0, static_cast<int>(std::numeric_limits<uint16_t>::max())));
+    command->callback([&context, arguments] { RunFood(context, *arguments); });
+}
+
+void AddGroupsCommand(CLI::App& app, Context& context)
+{
+    CLI::App* command = app.add_subcommand(
+        "groups", "List the 30 food groups: index, name, first food and count, tab-separated");
+    command->callback([&context] { RunGroups(context); });
+}
+
+void AddSearchCommand(CLI::App& app, Context& context)
+{
+    auto text = std::make_shared<std::string>();
+    CLI::App* command = app.add_subcommand(
+        "search",
+        "List the foods whose names contain TEXT (any case); a leading \"!\" lists those whose "
+        "names do not. Personal foods come from userfood.txt in the current folder");
+    command->add_option("TEXT", *text, "Text to look for in the food names")->required();
+    command->callback([&context, text] { RunSearch(context, *text); });
+}
+
+}  // namespace
+
+void AddFoodCommands(CLI::App& app, Context& context)
+{
+    AddFoodCommand(app, context);
+    AddGroupsCommand(app, context);
+    AddSearchCommand(app, context);
 }
 
 }  // namespace corvane::cli
