@@ -1,11 +1,489 @@
 #include "cli/Cli.h"
 
+#include "core/diary/CDay.h"
+#include "core/diary/DiaryFile.h"
+#include "core/food/FoodString.h"
+#include "core/food/FoodTable.h"
+#include "core/food/Nutrients.h"
+#include "core/food/PersonalFoodDatabase.h"
+#include "core/tools/Tracker.h"
+
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace corvane::cli {
 
-void AddFileCommands(CLI::App& /*app*/, Context& /*context*/)
+namespace {
+
+namespace fs = std::filesystem;
+using json = nlohmann::ordered_json;
+
+// Personal foods are read from the current folder, as the program itself does at start.
+constexpr const char* kPersonalDatabaseFile = "userfood.txt";
+// The diary view keeps amounts in this range.
+constexpr int kMinimumGrams = 1;
+constexpr int kMaximumGrams = 10000;
+
+void Refuse(Context& context, const std::string& message)
 {
+    context.err << message << '\n';
+    context.status = kExitUsage;
+}
+
+// File errors are shown as the program shows them, without decoration.
+void ReportFileError(Context& context, const DocumentResult& result)
+{
+    Refuse(context, result.message);
+}
+
+std::string Lowercase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// A meal index, a meal name in any case, or an unambiguous beginning of a name or of the part
+// after "SNACK - " ("morning").
+std::optional<int> ParseMeal(const std::string& text)
+{
+    if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + kMealCount) {
+        return text[0] - '0';
+    }
+    const std::string typed = Lowercase(text);
+    if (typed.empty()) {
+        return std::nullopt;
+    }
+    std::optional<int> match;
+    int matches = 0;
+    for (int m = 0; m < kMealCount; ++m) {
+        const std::string name = Lowercase(GetMealName(m));
+        if (name == typed) {
+            return m;
+        }
+        const auto dash = name.find(" - ");
+        const std::string shortName = dash == std::string::npos ? name : name.substr(dash + 3);
+        if (name.starts_with(typed) || shortName.starts_with(typed)) {
+            match = m;
+            ++matches;
+        }
+    }
+    return matches == 1 ? match : std::nullopt;
+}
+
+std::string MealChoices()
+{
+    return "0 to 5, or BREAKFAST, \"SNACK - Morning\", LUNCH, \"SNACK - Afternoon\", DINNER, "
+           "\"SNACK - Evening\" (any case; \"morning\", \"lunch\"... will do)";
+}
+
+bool IsKnownFood(int16_t food)
+{
+    return (food >= 0 && food < kBuiltInFoodCount) || IsPersonalFood(food);
+}
+
+json NutrientArray(const CNutrients& values)
+{
+    json array = json::array();
+    for (int i = 0; i < kNutrientCount; ++i) {
+        array.push_back(values[i]);
+    }
+    return array;
+}
+
+std::string NutrientText(const CNutrients& values)
+{
+    std::string text;
+    for (int i = 0; i < kNutrientCount; ++i) {
+        text += (i == 0 ? "" : " ") + std::to_string(values[i]);
+    }
+    return text;
+}
+
+// Names in userfood.txt may be in any 8-bit set; JSON output replaces what is not UTF-8.
+std::string DumpJson(const json& value)
+{
+    return value.dump(2, ' ', false, json::error_handler_t::replace);
+}
+
+// --- show ---------------------------------------------------------------------------------
+
+struct ShowArguments {
+    std::string file;
+    bool json = false;
+};
+
+void PrintDayText(Context& context, const CDay& day)
+{
+    for (int m = 0; m < kMealCount; ++m) {
+        const CMeal& meal = day.meal(m);
+        if (meal.IsEmpty()) {
+            continue;
+        }
+        context.out << GetMealName(m) << '\n';
+        for (const CFood& entry : meal) {
+            context.out << "  " << GetFoodListLine(entry.food()) << '\t' << entry.amount() << " g\t"
+                        << NutrientText(GetFoodNutrients(entry.food(), entry.amount())) << '\n';
+        }
+        context.out << "  Meal Total\t" << NutrientText(GetMealTotals(meal)) << '\n';
+    }
+    const CNutrients totals = GetDayTotals(day);
+    context.out << "Day Total\t" << NutrientText(totals) << '\n';
+    context.out << "Energy from fat " << GetFatPercent(totals) << "%, protein " << GetProteinPercent(totals)
+                << "%, carbohydrate " << GetCarbohydratePercent(totals) << "%\n";
+}
+
+void PrintDayJson(Context& context, const CDay& day)
+{
+    json meals = json::array();
+    for (int m = 0; m < kMealCount; ++m) {
+        const CMeal& meal = day.meal(m);
+        json entries = json::array();
+        for (const CFood& entry : meal) {
+            entries.push_back({{"food", entry.food()},
+                               {"amount", entry.amount()},
+                               {"text", GetFoodListLine(entry.food())},
+                               {"nutrients", NutrientArray(GetFoodNutrients(entry.food(), entry.amount()))}});
+        }
+        meals.push_back({{"name", GetMealName(m)}, {"entries", entries}, {"totals", NutrientArray(GetMealTotals(meal))}});
+    }
+    const CNutrients totals = GetDayTotals(day);
+    const json document{{"meals", meals},
+                        {"day", NutrientArray(totals)},
+                        {"fatPercent", GetFatPercent(totals)},
+                        {"proteinPercent", GetProteinPercent(totals)},
+                        {"carbohydratePercent", GetCarbohydratePercent(totals)}};
+    context.out << DumpJson(document) << '\n';
+}
+
+void RunShow(Context& context, const ShowArguments& arguments)
+{
+    CDay day;
+    if (DocumentResult result = LoadDiaryFile(arguments.file, day); !result) {
+        ReportFileError(context, result);
+        return;
+    }
+    OpenPersonalDatabase(kPersonalDatabaseFile);
+    if (arguments.json) {
+        PrintDayJson(context, day);
+    } else {
+        PrintDayText(context, day);
+    }
+}
+
+// --- new, add, remove -----------------------------------------------------------------------
+
+void RunNew(Context& context, const std::string& file)
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(file, error))) {
+        Refuse(context, "new: " + file + " already exists; it was left as it is");
+        return;
+    }
+    if (DocumentResult result = SaveDiaryFile(file, CDay{}); !result) {
+        ReportFileError(context, result);
+    }
+}
+
+struct AddArguments {
+    std::string file;
+    std::string meal;
+    int food = 0;
+    std::optional<int> grams;
+};
+
+void RunAdd(Context& context, const AddArguments& arguments)
+{
+    const std::optional<int> meal = ParseMeal(arguments.meal);
+    if (!meal) {
+        Refuse(context, "add: no meal \"" + arguments.meal + "\"; MEAL is " + MealChoices());
+        return;
+    }
+    if (arguments.grams && (*arguments.grams < kMinimumGrams || *arguments.grams > kMaximumGrams)) {
+        Refuse(context, "add: GRAMS must be a whole number from 1 to 10000, not " + std::to_string(*arguments.grams));
+        return;
+    }
+    OpenPersonalDatabase(kPersonalDatabaseFile);
+    const auto food = static_cast<int16_t>(arguments.food);
+    if (arguments.food != food || !IsKnownFood(food)) {
+        Refuse(context, "add: no food number " + std::to_string(arguments.food) +
+                            "; built-in foods are 0 to 960, personal foods from userfood.txt follow from 961");
+        return;
+    }
+    CDay day;
+    std::error_code error;
+    if (fs::exists(arguments.file, error)) {
+        if (DocumentResult result = LoadDiaryFile(arguments.file, day); !result) {
+            ReportFileError(context, result);
+            return;
+        }
+    }
+    // Without an amount the entry is one serving's weight, as the I Eat button does.
+    const auto amount = arguments.grams ? static_cast<uint16_t>(*arguments.grams)
+                                        : static_cast<uint16_t>(GetFoodNutrients(food, 0)[kWeight]);
+    day.meal(*meal).Add(food, amount);
+    if (DocumentResult result = SaveDiaryFile(arguments.file, day); !result) {
+        ReportFileError(context, result);
+    }
+}
+
+struct RemoveArguments {
+    std::string file;
+    std::string meal;
+    int index = 0;
+};
+
+void RunRemove(Context& context, const RemoveArguments& arguments)
+{
+    const std::optional<int> meal = ParseMeal(arguments.meal);
+    if (!meal) {
+        Refuse(context, "remove: no meal \"" + arguments.meal + "\"; MEAL is " + MealChoices());
+        return;
+    }
+    CDay day;
+    if (DocumentResult result = LoadDiaryFile(arguments.file, day); !result) {
+        ReportFileError(context, result);
+        return;
+    }
+    CMeal& entries = day.meal(*meal);
+    if (arguments.index < 0 || arguments.index >= entries.GetCount()) {
+        Refuse(context, entries.IsEmpty()
+                            ? "remove: " + std::string(GetMealName(*meal)) + " has no entries"
+                            : "remove: INDEX must be 0 to " + std::to_string(entries.GetCount() - 1) + " for " +
+                                  GetMealName(*meal) + ", not " + std::to_string(arguments.index));
+        return;
+    }
+    entries.RemoveAt(arguments.index);
+    if (DocumentResult result = SaveDiaryFile(arguments.file, day); !result) {
+        ReportFileError(context, result);
+    }
+}
+
+// --- export ---------------------------------------------------------------------------------
+
+std::string CsvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos) {
+        return text;
+    }
+    std::string quoted = "\"";
+    for (char c : text) {
+        quoted += c;
+        if (c == '"') {
+            quoted += '"';
+        }
+    }
+    return quoted + "\"";
+}
+
+// A food string "98;Swiss cheese[1 oz" split into name and serving; personal foods have none.
+void SplitFoodString(int16_t food, std::string& name, std::string& serving)
+{
+    const std::string text = GetFoodString(food);
+    const auto semicolon = text.find(';');
+    name = semicolon == std::string::npos ? text : text.substr(semicolon + 1);
+    serving.clear();
+    if (food >= 0 && food < kBuiltInFoodCount) {
+        if (const auto bracket = name.find('['); bracket != std::string::npos) {
+            serving = name.substr(bracket + 1);
+            name.erase(bracket);
+        }
+    }
+}
+
+struct ExportArguments {
+    std::vector<std::string> files;
+    bool csv = false;
+};
+
+void RunExport(Context& context, const ExportArguments& arguments)
+{
+    if (!arguments.csv) {
+        Refuse(context, "export: choose a format: --csv");
+        return;
+    }
+    // Read every file first, so that a bad one stops the export before any row is printed.
+    std::vector<CDay> days(arguments.files.size());
+    for (size_t i = 0; i < arguments.files.size(); ++i) {
+        if (DocumentResult result = LoadDiaryFile(arguments.files[i], days[i]); !result) {
+            ReportFileError(context, result);
+            return;
+        }
+    }
+    OpenPersonalDatabase(kPersonalDatabaseFile);
+    std::string header = "file,meal,food,name,serving,grams";
+    for (int i = 0; i < kNutrientCount; ++i) {
+        header += "," + CsvField(GetNutrientName(i));
+    }
+    context.out << header << "\r\n";
+    for (size_t i = 0; i < days.size(); ++i) {
+        for (int m = 0; m < kMealCount; ++m) {
+            for (const CFood& entry : days[i].meal(m)) {
+                std::string name;
+                std::string serving;
+                SplitFoodString(entry.food(), name, serving);
+                std::string row = CsvField(arguments.files[i]) + "," + CsvField(GetMealName(m)) + "," +
+                                  std::to_string(entry.food()) + "," + CsvField(name) + "," + CsvField(serving) +
+                                  "," + std::to_string(entry.amount());
+                const CNutrients values = GetFoodNutrients(entry.food(), entry.amount());
+                for (int n = 0; n < kNutrientCount; ++n) {
+                    row += "," + std::to_string(values[n]);
+                }
+                context.out << row << "\r\n";
+            }
+        }
+    }
+}
+
+// --- tracker --------------------------------------------------------------------------------
+
+struct TrackerArguments {
+    std::string which;
+    bool json = false;
+};
+
+std::string ValuesText(const std::vector<uint16_t>& values, size_t from, size_t count)
+{
+    std::string text;
+    for (size_t i = from; i < from + count && i < values.size(); ++i) {
+        text += (i == from ? "" : " ") + std::to_string(values[i]);
+    }
+    return text;
+}
+
+void RunTracker(Context& context, const TrackerArguments& arguments)
+{
+    json users = json::array();
+    if (arguments.which == "weight") {
+        CWeightTracker tracker;
+        if (DocumentResult result = tracker.Load(); !result) {
+            ReportFileError(context, result);
+            return;
+        }
+        for (int i = 0; i < tracker.GetCount(); ++i) {
+            const CUserWeightHistory& user = tracker.GetAt(i);
+            if (arguments.json) {
+                users.push_back({{"name", user.GetName()}, {"weights", user.weights()}});
+            } else {
+                context.out << user.GetName() << '\t' << ValuesText(user.weights(), 0, user.weights().size()) << '\n';
+            }
+        }
+    } else {
+        CDietTracker tracker;
+        if (DocumentResult result = tracker.Load(); !result) {
+            ReportFileError(context, result);
+            return;
+        }
+        for (int i = 0; i < tracker.GetCount(); ++i) {
+            const CUserDietHistory& user = tracker.GetAt(i);
+            const auto& values = user.values();
+            json days = json::array();
+            std::string line = user.GetName();
+            for (size_t d = 0; d < static_cast<size_t>(user.GetDayCount()); ++d) {
+                days.push_back({{"protein", values[3 * d]}, {"carbohydrate", values[3 * d + 1]}, {"fat", values[3 * d + 2]}});
+                line += '\t' + ValuesText(values, 3 * d, 3);
+            }
+            if (arguments.json) {
+                users.push_back({{"name", user.GetName()}, {"days", days}});
+            } else {
+                context.out << line << '\n';
+            }
+        }
+    }
+    if (arguments.json) {
+        context.out << DumpJson(json{{"users", users}}) << '\n';
+    }
+}
+
+// --- wiring ---------------------------------------------------------------------------------
+
+void AddShowCommand(CLI::App& app, Context& context)
+{
+    auto arguments = std::make_shared<ShowArguments>();
+    CLI::App* command = app.add_subcommand(
+        "show",
+        "Show a diary file: each meal's entries with grams and the seven nutrient values (weight, energy, "
+        "protein, carbohydrate, total fat, saturated fat, cholesterol), the meal and day totals and the day's "
+        "shares of energy");
+    command->add_option("FILE", arguments->file, "Diary file (.qvd)")->required();
+    command->add_flag("--json", arguments->json, "Print one JSON object with all six meals");
+    command->callback([&context, arguments] { RunShow(context, *arguments); });
+}
+
+void AddNewCommand(CLI::App& app, Context& context)
+{
+    auto file = std::make_shared<std::string>();
+    CLI::App* command = app.add_subcommand("new", "Create an empty diary file; an existing file is never overwritten");
+    command->add_option("FILE", *file, "Diary file (.qvd) to create")->required();
+    command->callback([&context, file] { RunNew(context, *file); });
+}
+
+void AddAddCommand(CLI::App& app, Context& context)
+{
+    auto arguments = std::make_shared<AddArguments>();
+    CLI::App* command = app.add_subcommand(
+        "add", "Append a food to a meal of a diary file (created when missing) and save it");
+    command->add_option("FILE", arguments->file, "Diary file (.qvd)")->required();
+    command->add_option("MEAL", arguments->meal, "Meal: " + MealChoices())->required();
+    command->add_option("FOOD", arguments->food, "Food number: 0-960 built-in, 961 on personal")->required();
+    command->add_option("GRAMS", arguments->grams, "Grams eaten, 1 to 10000; one serving when left out");
+    command->callback([&context, arguments] { RunAdd(context, *arguments); });
+}
+
+void AddRemoveCommand(CLI::App& app, Context& context)
+{
+    auto arguments = std::make_shared<RemoveArguments>();
+    CLI::App* command = app.add_subcommand("remove", "Remove an entry from a meal of a diary file and save it");
+    command->add_option("FILE", arguments->file, "Diary file (.qvd)")->required();
+    command->add_option("MEAL", arguments->meal, "Meal: " + MealChoices())->required();
+    command->add_option("INDEX", arguments->index, "Position of the entry in the meal, from 0")->required();
+    command->callback([&context, arguments] { RunRemove(context, *arguments); });
+}
+
+void AddExportCommand(CLI::App& app, Context& context)
+{
+    auto arguments = std::make_shared<ExportArguments>();
+    CLI::App* command = app.add_subcommand(
+        "export", "Export the entries of diary files, one row per entry with a header row");
+    command->add_option("FILE", arguments->files, "Diary files (.qvd)")->required();
+    command->add_flag("--csv", arguments->csv,
+                      "Comma-separated values: file, meal, food, name, serving, grams and the seven nutrient values");
+    command->callback([&context, arguments] { RunExport(context, *arguments); });
+}
+
+void AddTrackerCommand(CLI::App& app, Context& context)
+{
+    auto arguments = std::make_shared<TrackerArguments>();
+    CLI::App* command = app.add_subcommand(
+        "tracker",
+        "List the users of the weight tracker (wt.dat: weekly weights) or of the diet tracker (dt.dat: "
+        "kilocalories from protein, carbohydrate and fat per recorded day) in the current folder");
+    command->add_option("TRACKER", arguments->which, "weight or diet")
+        ->required()
+        ->check(CLI::IsMember({"weight", "diet"}));
+    command->add_flag("--json", arguments->json, "Print one JSON object");
+    command->callback([&context, arguments] { RunTracker(context, *arguments); });
+}
+
+}  // namespace
+
+void AddFileCommands(CLI::App& app, Context& context)
+{
+    AddShowCommand(app, context);
+    AddNewCommand(app, context);
+    AddAddCommand(app, context);
+    AddRemoveCommand(app, context);
+    AddExportCommand(app, context);
+    AddTrackerCommand(app, context);
 }
 
 }  // namespace corvane::cli

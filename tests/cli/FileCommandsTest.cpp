@@ -1,0 +1,279 @@
+#include "cli/Cli.h"
+
+#include "core/food/FoodTable.h"
+#include "core/food/Nutrients.h"
+#include "core/io/AtomicFile.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace corvane::cli {
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Each test works in a fresh current folder (the trackers and userfood.txt are read from it).
+class FileCommands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/corvane-cli-files-XXXXXX";
+        m_dir = ::mkdtemp(pattern);
+        m_previous = fs::current_path();
+        fs::current_path(m_dir);
+    }
+    void TearDown() override
+    {
+        fs::current_path(m_previous);
+        fs::remove_all(m_dir);
+    }
+
+    CliRun Cli(std::vector<const char*> args)
+    {
+        const std::string profile = (m_dir / "test.ini").string();
+        args.insert(args.begin(), {"corvane-cli", "--profile", profile.c_str()});
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunCli(static_cast<int>(args.size()), args.data(), out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static void Copy(const std::string& fixture, const fs::path& to)
+    {
+        fs::copy_file(fs::path(CORVANE_TEST_DATA) / fixture, to, fs::copy_options::overwrite_existing);
+    }
+
+    // Checks that a refused command printed a message, exited 2 and left the file as it was.
+    void ExpectRefused(std::vector<const char*> args, const std::string& file, const std::string& message = {})
+    {
+        const std::string before = Read(file);
+        const bool existed = fs::exists(file);
+        const CliRun run = Cli(args);
+        EXPECT_EQ(run.status, kExitUsage) << args[1];
+        EXPECT_FALSE(run.err.empty());
+        if (!message.empty()) {
+            EXPECT_EQ(run.err, message + "\n");
+        }
+        EXPECT_TRUE(run.out.empty()) << run.out;
+        EXPECT_EQ(fs::exists(file), existed);
+        EXPECT_EQ(Read(file), before);
+    }
+
+    fs::path m_dir;
+    fs::path m_previous;
+};
+
+std::string Bytes(std::initializer_list<int> values)
+{
+    std::string bytes;
+    for (int v : values) {
+        bytes.push_back(static_cast<char>(v));
+    }
+    return bytes;
+}
+
+TEST_F(FileCommands, AddThenShowTheSwissCheese)
+{
+    const CliRun add = Cli({"add", "day.qvd", "breakfast", "98", "50"});
+    ASSERT_EQ(add.status, kExitOk) << add.err;
+    EXPECT_TRUE(add.out.empty());
+    EXPECT_TRUE(add.err.empty());
+    EXPECT_EQ(Read("day.qvd"), Bytes({0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0x62, 0x00,
+                                      0x32, 0x00}) +
+                                   std::string(10, '\0'));
+
+    const CliRun show = Cli({"show", "day.qvd"});
+    ASSERT_EQ(show.status, kExitOk) << show.err;
+    EXPECT_EQ(show.out, "BREAKFAST\n"
+                        "  98;Swiss cheese [1 oz]\t50 g\t50 187 14 1 14 8 46\n"
+                        "  Meal Total\t50 187 14 1 14 8 46\n"
+                        "Day Total\t50 187 14 1 14 8 46\n"
+                        "Energy from fat 67%, protein 30%, carbohydrate 3%\n");
+}
+
+TEST_F(FileCommands, ShowJsonHasAllSixMeals)
+{
+    ASSERT_EQ(Cli({"add", "day.qvd", "lunch", "98", "50"}).status, kExitOk);
+    ASSERT_EQ(Cli({"add", "day.qvd", "lunch", "5"}).status, kExitOk);
+    ASSERT_EQ(Cli({"add", "day.qvd", "evening", "98", "28"}).status, kExitOk);
+    const CliRun show = Cli({"show", "day.qvd", "--json"});
+    ASSERT_EQ(show.status, kExitOk) << show.err;
+    const auto json = nlohmann::json::parse(show.out);
+    ASSERT_EQ(json["meals"].size(), 6u);
+    EXPECT_EQ(json["meals"][0]["name"], "BREAKFAST");
+    EXPECT_TRUE(json["meals"][0]["entries"].empty());
+    EXPECT_EQ(json["meals"][0]["totals"], nlohmann::json({0, 0, 0, 0, 0, 0, 0}));
+    const auto& lunch = json["meals"][2];
+    EXPECT_EQ(lunch["name"], "LUNCH");
+    ASSERT_EQ(lunch["entries"].size(), 2u);
+    EXPECT_EQ(lunch["entries"][0], (nlohmann::json{{"food", 98},
+                                                   {"amount", 50},
+                                                   {"text", "98;Swiss cheese [1 oz]"},
+                                                   {"nutrients", {50, 187, 14, 1, 14, 8, 46}}}));
+    // Without GRAMS the entry is one serving's weight.
+    EXPECT_EQ(lunch["entries"][1]["amount"], GetBuiltInNutrientRow(5)[0]);
+    CNutrients day = GetFoodNutrients(98, 50);
+    day.Add(GetFoodNutrients(5, 0));
+    CNutrients lunchTotals = day;
+    day.Add(GetFoodNutrients(98, 28));
+    EXPECT_EQ(lunch["totals"][1], lunchTotals[1]);
+    EXPECT_EQ(json["meals"][5]["name"], "SNACK - Evening");
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(json["day"][static_cast<size_t>(i)], day[i]);
+    }
+    EXPECT_EQ(json["fatPercent"], GetFatPercent(day));
+    EXPECT_EQ(json["proteinPercent"], GetProteinPercent(day));
+    EXPECT_EQ(json["carbohydratePercent"], GetCarbohydratePercent(day));
+}
+
+TEST_F(FileCommands, MealsByIndexNameOrShortForm)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0},     {"BREAKFAST", 0}, {"break", 0},       {"snack - morning", 1}, {"Morning", 1}, {"lunch", 2},
+        {"2", 2},     {"SNACK - Afternoon", 3}, {"aft", 3}, {"dinner", 4},          {"5", 5},       {"evening", 5},
+        {"snack - e", 5},
+    };
+    for (const auto& [meal, index] : cases) {
+        fs::remove("day.qvd");
+        ASSERT_EQ(Cli({"add", "day.qvd", meal, "98", "10"}).status, kExitOk) << meal;
+        const auto json = nlohmann::json::parse(Cli({"show", "day.qvd", "--json"}).out);
+        EXPECT_EQ(json["meals"][static_cast<size_t>(index)]["entries"].size(), 1u) << meal;
+    }
+}
+
+TEST_F(FileCommands, RefusedEditsLeaveTheFileAlone)
+{
+    ASSERT_EQ(Cli({"add", "day.qvd", "0", "98", "50"}).status, kExitOk);
+    ExpectRefused({"add", "day.qvd", "0", "98", "0"}, "day.qvd", "add: GRAMS must be a whole number from 1 to 10000, not 0");
+    ExpectRefused({"add", "day.qvd", "0", "98", "10001"}, "day.qvd");
+    ExpectRefused({"add", "day.qvd", "0", "98", "-5"}, "day.qvd");
+    ExpectRefused({"add", "day.qvd", "0", "98", "lots"}, "day.qvd");
+    ExpectRefused({"add", "day.qvd", "snack", "98", "50"}, "day.qvd");
+    ExpectRefused({"add", "day.qvd", "6", "98", "50"}, "day.qvd");
+    ExpectRefused({"add", "day.qvd", "supper", "98", "50"}, "day.qvd");
+    ExpectRefused({"add", "day.qvd", "0", "961", "50"}, "day.qvd");  // no userfood.txt here
+    ExpectRefused({"add", "day.qvd", "0", "-1", "50"}, "day.qvd");
+    ExpectRefused({"add", "day.qvd", "0", "70000", "50"}, "day.qvd");
+    ExpectRefused({"remove", "day.qvd", "0", "1"}, "day.qvd", "remove: INDEX must be 0 to 0 for BREAKFAST, not 1");
+    ExpectRefused({"remove", "day.qvd", "0", "-1"}, "day.qvd");
+    ExpectRefused({"remove", "day.qvd", "lunch", "0"}, "day.qvd", "remove: LUNCH has no entries");
+    ExpectRefused({"new", "day.qvd"}, "day.qvd");
+    // The amounts at the limits are taken.
+    EXPECT_EQ(Cli({"add", "day.qvd", "0", "98", "1"}).status, kExitOk);
+    EXPECT_EQ(Cli({"add", "day.qvd", "0", "98", "10000"}).status, kExitOk);
+}
+
+TEST_F(FileCommands, NewAndRemove)
+{
+    ASSERT_EQ(Cli({"new", "empty.qvd"}).status, kExitOk);
+    EXPECT_EQ(Read("empty.qvd"), std::string(12, '\0'));
+
+    ASSERT_EQ(Cli({"add", "day.qvd", "dinner", "5", "28"}).status, kExitOk);
+    ASSERT_EQ(Cli({"add", "day.qvd", "dinner", "98", "50"}).status, kExitOk);
+    const CliRun remove = Cli({"remove", "day.qvd", "DINNER", "0"});
+    ASSERT_EQ(remove.status, kExitOk) << remove.err;
+    EXPECT_TRUE(remove.out.empty());
+    EXPECT_EQ(Read("day.qvd"), std::string(8, '\0') + Bytes({0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F',
+                                                             'o', 'o', 'd', 0x62, 0x00, 0x32, 0x00, 0, 0}));
+    ASSERT_EQ(Cli({"remove", "day.qvd", "4", "0"}).status, kExitOk);
+    EXPECT_EQ(Read("day.qvd"), std::string(12, '\0'));
+}
+
+TEST_F(FileCommands, FileErrorsPrintTheMessageAndExitTwo)
+{
+    Copy("diary/truncated-entry.qvd", "damaged.qvd");
+    ExpectRefused({"show", "damaged.qvd"}, "damaged.qvd", "Unexpected file format.");
+    ExpectRefused({"add", "damaged.qvd", "0", "98", "50"}, "damaged.qvd", "Unexpected file format.");
+    ExpectRefused({"remove", "damaged.qvd", "0", "0"}, "damaged.qvd", "Unexpected file format.");
+    ExpectRefused({"export", "damaged.qvd", "--csv"}, "damaged.qvd", "Unexpected file format.");
+    ExpectRefused({"show", "absent.qvd"}, "absent.qvd",
+                  "absent.qvd\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+    ExpectRefused({"remove", "absent.qvd", "0", "0"}, "absent.qvd");
+    ExpectRefused({"add", "no/such/folder/day.qvd", "0", "98"}, "no/such/folder/day.qvd");
+
+    ASSERT_EQ(Cli({"add", "day.qvd", "0", "98", "50"}).status, kExitOk);
+    test_hooks::FailNextAtomicWriteAfter(4, ENOSPC);
+    ExpectRefused({"add", "day.qvd", "0", "5", "28"}, "day.qvd", "Destination disk drive is full.");
+    test_hooks::FailNextAtomicWriteAfter(4, EIO);
+    ExpectRefused({"remove", "day.qvd", "0", "0"}, "day.qvd", "An unexpected error occured while writing day.qvd.");
+}
+
+TEST_F(FileCommands, ExportCsvQuotesByTheRules)
+{
+    ASSERT_EQ(Cli({"add", "we\"ird,name.qvd", "0", "98", "50"}).status, kExitOk);
+    ASSERT_EQ(Cli({"add", "plain.qvd", "lunch", "1", "10"}).status, kExitOk);
+    const CliRun run = Cli({"export", "we\"ird,name.qvd", "plain.qvd", "--csv"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const std::string name(GetBuiltInFoodName(1));
+    const std::string quotedName = name.find(',') != std::string::npos ? "\"" + name + "\"" : name;
+    std::string plainRow = "plain.qvd,LUNCH,1," + quotedName + "," + std::string(GetBuiltInServingText(1)) + ",10";
+    const CNutrients values = GetFoodNutrients(1, 10);
+    for (int i = 0; i < 7; ++i) {
+        plainRow += "," + std::to_string(values[i]);
+    }
+    EXPECT_EQ(run.out, "file,meal,food,name,serving,grams,Weight,Energy,Protein,Carbohydrate,Total Fat,Sat. Fat,"
+                       "Cholesterol\r\n"
+                       "\"we\"\"ird,name.qvd\",BREAKFAST,98,Swiss cheese,1 oz,50,50,187,14,1,14,8,46\r\n" +
+                           plainRow + "\r\n");
+
+    ExpectRefused({"export", "plain.qvd"}, "plain.qvd", "export: choose a format: --csv");
+}
+
+TEST_F(FileCommands, TrackersOfTheCurrentFolder)
+{
+    CliRun none = Cli({"tracker", "weight", "--json"});
+    ASSERT_EQ(none.status, kExitOk) << none.err;
+    EXPECT_EQ(nlohmann::json::parse(none.out), nlohmann::json::parse(R"({"users": []})"));
+
+    Copy("tracker/wt-example.dat", "wt.dat");
+    Copy("tracker/dt-two-users.dat", "dt.dat");
+    CliRun weight = Cli({"tracker", "weight"});
+    ASSERT_EQ(weight.status, kExitOk) << weight.err;
+    EXPECT_EQ(weight.out, "Dad\t150 148\nMom\t\n");
+    EXPECT_EQ(nlohmann::json::parse(Cli({"tracker", "weight", "--json"}).out),
+              nlohmann::json::parse(R"({"users": [{"name": "Dad", "weights": [150, 148]}, {"name": "Mom", "weights": []}]})"));
+
+    CliRun diet = Cli({"tracker", "diet"});
+    ASSERT_EQ(diet.status, kExitOk) << diet.err;
+    EXPECT_EQ(diet.out, "Dad\t320 1100 630\t300 900 700\nMom\n");
+    EXPECT_EQ(nlohmann::json::parse(Cli({"tracker", "diet", "--json"}).out), nlohmann::json::parse(R"({"users": [
+        {"name": "Dad", "days": [{"protein": 320, "carbohydrate": 1100, "fat": 630},
+                                 {"protein": 300, "carbohydrate": 900, "fat": 700}]},
+        {"name": "Mom", "days": []}]})"));
+
+    Copy("tracker/bad-schema-1.dat", "wt.dat");
+    ExpectRefused({"tracker", "weight"}, "wt.dat", "Unexpected file format.");
+    ExpectRefused({"tracker", "height"}, "wt.dat");
+}
+
+TEST_F(FileCommands, EveryCommandHasHelp)
+{
+    for (const char* command : {"show", "new", "add", "remove", "export", "tracker"}) {
+        const CliRun run = Cli({command, "--help"});
+        EXPECT_EQ(run.status, kExitOk) << command;
+        EXPECT_NE(run.out.find("Usage:"), std::string::npos) << command;
+    }
+}
+
+}  // namespace
+}  // namespace corvane::cli
