@@ -1,0 +1,97 @@
+// The personal food file is the user's own text: any bytes must give records without a crash,
+// and the indexed lookups must agree with a plain reading of the same bytes.
+#include "core/food/PersonalFoodDatabase.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <unistd.h>
+#include <vector>
+
+using namespace corvane;
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void CheckValues(const PersonalFoodRecord& record)
+{
+    Check(record.values[kWeight] >= 1);
+    for (int i = 0; i < 7; ++i) {
+        Check(record.values[i] >= 0 && record.values[i] <= kMaxPersonalValue);
+    }
+}
+
+// The file as a text-mode reader with a 118-character buffer sees it.
+std::vector<std::string> ReferenceRecords(std::string_view bytes)
+{
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            continue;
+        }
+        text += bytes[i];
+    }
+    std::vector<std::string> records;
+    size_t pos = 0;
+    while (pos < text.size() && static_cast<int>(records.size()) < kMaxPersonalFoods) {
+        size_t length = 0;
+        while (pos + length < text.size() && length < kPersonalRecordLength) {
+            if (text[pos + length++] == '\n') {
+                break;
+            }
+        }
+        records.push_back(text.substr(pos, length));
+        pos += length;
+    }
+    return records;
+}
+
+const std::string& TemporaryFile()
+{
+    static const std::string path = [] {
+        char pattern[] = "/tmp/corvane-userfood-fuzz-XXXXXX";
+        const int fd = ::mkstemp(pattern);
+        Check(fd >= 0);
+        ::close(fd);
+        static std::string created = pattern;
+        std::atexit([] { ::unlink(created.c_str()); });
+        return created;
+    }();
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    CheckValues(ParsePersonalFoodRecord(bytes));
+
+    const std::string& path = TemporaryFile();
+    FILE* file = std::fopen(path.c_str(), "wb");
+    Check(file != nullptr);
+    Check(std::fwrite(data, 1, size, file) == size);
+    std::fclose(file);
+
+    const std::vector<std::string> expected = ReferenceRecords(bytes);
+    PersonalFoodDatabase database;
+    Check(database.Open(path));
+    Check(database.Count() == static_cast<int16_t>(expected.size()));
+    for (int i = 0; i < database.Count(); ++i) {
+        const PersonalFoodRecord record = database.Record(i);
+        const PersonalFoodRecord reference = ParsePersonalFoodRecord(expected[static_cast<size_t>(i)]);
+        CheckValues(record);
+        Check(record.name == reference.name);
+        Check(record.values == reference.values);
+    }
+    // Beyond the count there is nothing but the empty record.
+    Check(database.Record(database.Count()).values[kWeight] == 100);
+    return 0;
+}
