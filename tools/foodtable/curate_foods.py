@@ -295,6 +295,7 @@ NAMES = {
     "ORANGE JUICE,FRZN,CNCN,DILUTED": "Orange juice, frozen concentrate, diluted",
     "PEAS,GRN, FROZEN COOKED,DRANED": "Peas, green, frozen, cooked, drained",
     "PEA, GREEN, SOUP, CANNED": "Green pea soup, canned",
+    "ONIONS, RAW, COOKED, DRAINED": "Onions, cooked, drained",
     "PLUMS, RAW, 1-1/2-IN DIAM": "Plums, raw, 1-1/2-inch diameter",
     "PLUMS, RAW, 2-1/8-IN DIAM": "Plums, raw, 2-1/8-inch diameter",
     "POPCORN, POPPED, VEG OIL,SALTD": "Popcorn, popped in vegetable oil, salted",
