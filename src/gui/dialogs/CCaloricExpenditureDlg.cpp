@@ -1,0 +1,152 @@
+#include "gui/dialogs/CCaloricExpenditureDlg.h"
+
+#include "core/tools/CaloricExpenditure.h"
+#include "gui/controls/CSpinButton.h"
+#include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : QDialog(parent)
+{
+    PrepareToolDialog(this, QStringLiteral("Caloric Expenditure"));
+    CreateControls();
+    BindEvents();
+    ShowInputs();
+    ShowResult();
+}
+
+void CCaloricExpenditureDlg::CreateControls()
+{
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("activities"));
+    m_list->setProperty("controlId", IDC_ACTIVITYLIST);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSortingEnabled(false);
+    for (const Activity& activity : GetActivities()) {
+        m_list->addItem(QString::fromLatin1(activity.name));
+    }
+    m_list->setMinimumWidth(m_list->fontMetrics().horizontalAdvance(
+                                QStringLiteral("Skiing, cross-country, moderate speed")) + 40);
+    m_list->setMinimumHeight(m_list->fontMetrics().height() * 12);
+    m_list->setCurrentRow(m_model.selection());
+    auto* activityLabel = new QLabel(QStringLiteral("Activity:"), this);
+    activityLabel->setBuddy(m_list);
+
+    auto* favorite = new QPushButton(QStringLiteral("Set Favorite Activity"), this);
+    favorite->setObjectName(QStringLiteral("setFavorite"));
+    favorite->setProperty("controlId", IDC_SETFAVORITE);
+    favorite->setAutoDefault(false);
+    connect(favorite, &QPushButton::clicked, this, [this] { m_model.SetFavoriteActivity(); });
+
+    m_weight = MakeValueField(this, QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT);
+    m_duration = MakeValueField(this, QStringLiteral("999"), QStringLiteral("duration"), IDC_DURATION);
+    m_calories = MakeValueField(this, QStringLiteral("9999"), QStringLiteral("calories"), IDC_CALORIES);
+    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), QStringLiteral("Your weight"));
+    auto* durationSpin = MakeSpin(this, IDC_SPINDURATION, QStringLiteral("IDC_SPINDURATION"), QStringLiteral("Duration"));
+    weightSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
+    durationSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
+
+    auto* values = new QGridLayout;
+    values->addWidget(new QLabel(QStringLiteral("Your weight (lbs.):"), this), 0, 0);
+    values->addWidget(m_weight, 0, 1);
+    values->addWidget(weightSpin, 0, 2);
+    values->addWidget(new QLabel(QStringLiteral("Duration (minutes):"), this), 1, 0);
+    values->addWidget(m_duration, 1, 1);
+    values->addWidget(durationSpin, 1, 2);
+    values->addWidget(new QLabel(QStringLiteral("Calories expended:"), this), 2, 0);
+    values->addWidget(m_calories, 2, 1);
+
+    auto* information = new QGroupBox(QStringLiteral("[ Information only, not an advice ]"), this);
+    auto* lines = new QVBoxLayout(information);
+    for (const char* line :
+         {"Everything else being the same,", "this activity should result in one", "pound weight loss if repeated"}) {
+        lines->addWidget(new QLabel(QString::fromLatin1(line), information));
+    }
+    m_repetitions = new QLabel(QStringLiteral("x.x times!"), information);
+    m_repetitions->setObjectName(QStringLiteral("repetitions"));
+    m_repetitions->setProperty("controlId", IDC_REPETITIONS);
+    lines->addWidget(m_repetitions);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(activityLabel);
+    left->addWidget(m_list, 1);
+    left->addWidget(favorite);
+    auto* right = new QVBoxLayout;
+    right->addLayout(values);
+    right->addWidget(information);
+    right->addStretch(1);
+    right->addWidget(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(right);
+
+    setTabOrder(m_list, favorite);
+    setTabOrder(favorite, weightSpin);
+    setTabOrder(weightSpin, durationSpin);
+    setTabOrder(durationSpin, ok);
+    m_list->setFocus();
+}
+
+void CCaloricExpenditureDlg::BindEvents()
+{
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        m_model.Select(row);
+        ShowResult();
+    });
+    ControlEventMap events(this);
+    events.bind(IDC_SPINWEIGHT, kSpinDown, [this] { OnSpin(&CCaloricExpenditureModel::SpinWeight, SpinStep::Down); });
+    events.bind(IDC_SPINWEIGHT, kSpinUp, [this] { OnSpin(&CCaloricExpenditureModel::SpinWeight, SpinStep::Up); });
+    events.bind(IDC_SPINDURATION, kSpinDown,
+                [this] { OnSpin(&CCaloricExpenditureModel::SpinDuration, SpinStep::Down); });
+    events.bind(IDC_SPINDURATION, kSpinUp, [this] { OnSpin(&CCaloricExpenditureModel::SpinDuration, SpinStep::Up); });
+}
+
+void CCaloricExpenditureDlg::OnSpin(bool (CCaloricExpenditureModel::*spin)(SpinStep), SpinStep step)
+{
+    if ((m_model.*spin)(step)) {
+        ShowInputs();
+        ShowResult();
+    }
+}
+
+void CCaloricExpenditureDlg::ShowInputs()
+{
+    m_weight->setText(ToQString(m_model.WeightText()));
+    m_duration->setText(ToQString(m_model.DurationText()));
+}
+
+void CCaloricExpenditureDlg::ShowResult()
+{
+    m_calories->setText(ToQString(m_model.CaloriesText()));
+    m_repetitions->setText(ToQString(m_model.RepetitionsText()));
+}
+
+void CCaloricExpenditureDlg::accept()
+{
+    m_model.Ok();
+    QDialog::accept();
+}
+
+int RunCaloricExpenditureDialog(QWidget* parent)
+{
+    CCaloricExpenditureDlg dialog(parent);
+    return dialog.exec();
+}
+
+}  // namespace corvane

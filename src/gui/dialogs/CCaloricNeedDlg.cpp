@@ -1,0 +1,157 @@
+#include "gui/dialogs/CCaloricNeedDlg.h"
+
+#include "gui/controls/CSpinButton.h"
+#include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+CCaloricNeedDlg::CCaloricNeedDlg(QWidget* parent) : QDialog(parent)
+{
+    PrepareToolDialog(this, QStringLiteral("CALORIC NEED and NUTRIENT REQUIREMENTS"));
+    CreateControls();
+    BindEvents();
+    ShowInputs();
+    ShowResults();
+}
+
+void CCaloricNeedDlg::CreateControls()
+{
+    m_age = MakeValueField(this, QStringLiteral("999"), QStringLiteral("age"), IDC_AGE);
+    m_weight = MakeValueField(this, QStringLiteral("999"), QStringLiteral("idealWeight"), IDC_WEIGHT);
+    m_activity = MakeValueField(this, QStringLiteral("99"), QStringLiteral("activity"), IDC_ACTIVITY);
+    m_energy = MakeValueField(this, QStringLiteral("9999"), QStringLiteral("energy"), IDC_ENERGY);
+    m_protein = MakeValueField(this, QStringLiteral("N/A"), QStringLiteral("protein"), IDC_PROTEIN);
+    m_carbohydrate = MakeValueField(this, QStringLiteral("N/A"), QStringLiteral("carbohydrate"), IDC_CARBOHYDRATE);
+    m_fat = MakeValueField(this, QStringLiteral("N/A"), QStringLiteral("fat"), IDC_FAT);
+    m_energy->setMinimumWidth(m_energy->fontMetrics().horizontalAdvance(QStringLiteral("999900")));
+    for (QLabel* grams : {m_protein, m_carbohydrate, m_fat}) {
+        grams->setMinimumWidth(m_energy->minimumWidth());
+    }
+
+    auto* ageSpin = MakeSpin(this, IDC_SPINAGE, QStringLiteral("IDC_SPINAGE"), QStringLiteral("Your age"));
+    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), QStringLiteral("Ideal weight"));
+    auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), QStringLiteral("Activity level"));
+    weightSpin->SetNumProperty("Delay", CCaloricNeedModel::kWeightSpinDelay);
+
+    auto* inputs = new QGridLayout;
+    inputs->addWidget(new QLabel(QStringLiteral("Your age:"), this), 0, 0);
+    inputs->addWidget(m_age, 0, 1);
+    inputs->addWidget(ageSpin, 0, 2);
+    inputs->addWidget(new QLabel(QStringLiteral("Ideal weight (lbs.):"), this), 1, 0);
+    inputs->addWidget(m_weight, 1, 1);
+    inputs->addWidget(weightSpin, 1, 2);
+    inputs->addWidget(new QLabel(QStringLiteral("Activity level:"), this), 2, 0);
+    inputs->addWidget(m_activity, 2, 1);
+    inputs->addWidget(activitySpin, 2, 2);
+    inputs->addWidget(new QLabel(QStringLiteral("[ 1 = Sedentary to 10 = Strenuous ]"), this), 3, 0, 1, 4);
+    inputs->addWidget(new QLabel(QStringLiteral("Daily caloric need:"), this), 4, 0);
+    inputs->addWidget(m_energy, 4, 1);
+    inputs->addWidget(new QLabel(QStringLiteral("kcalories"), this), 4, 2, 1, 2);
+    inputs->setColumnStretch(3, 1);
+
+    auto* recommended = new QGroupBox(QStringLiteral("Recommended intake"), this);
+    auto* grams = new QGridLayout(recommended);
+    const std::pair<const char*, QLabel*> rows[] = {
+        {"Protein:", m_protein}, {"Carbohydrate (minimum):", m_carbohydrate}, {"Total Fat (Maximum):", m_fat}};
+    int row = 0;
+    for (const auto& [label, field] : rows) {
+        grams->addWidget(new QLabel(QString::fromLatin1(label), recommended), row, 0);
+        grams->addWidget(field, row, 1);
+        grams->addWidget(new QLabel(QStringLiteral("grams"), recommended), row, 2);
+        ++row;
+    }
+    grams->setColumnStretch(0, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(inputs);
+    layout->addWidget(recommended);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(ageSpin, weightSpin);
+    setTabOrder(weightSpin, activitySpin);
+    setTabOrder(activitySpin, ok);
+    ageSpin->setFocus();
+}
+
+void CCaloricNeedDlg::BindEvents()
+{
+    ControlEventMap events(this);
+    const struct {
+        int id;
+        bool (CCaloricNeedModel::*spin)(SpinStep);
+    } spins[] = {{IDC_SPINAGE, &CCaloricNeedModel::SpinAge},
+                 {IDC_SPINWEIGHT, &CCaloricNeedModel::SpinWeight},
+                 {IDC_SPINACTIVITY, &CCaloricNeedModel::SpinActivity}};
+    for (const auto& s : spins) {
+        events.bind(s.id, kSpinDown, [this, spin = s.spin] { OnSpin(spin, SpinStep::Down); });
+        events.bind(s.id, kSpinUp, [this, spin = s.spin] { OnSpin(spin, SpinStep::Up); });
+    }
+}
+
+void CCaloricNeedDlg::OnSpin(bool (CCaloricNeedModel::*spin)(SpinStep), SpinStep step)
+{
+    if ((m_model.*spin)(step)) {
+        ShowInputs();
+        ShowResults();
+    }
+}
+
+void CCaloricNeedDlg::ShowInputs()
+{
+    m_age->setText(ToQString(m_model.AgeText()));
+    m_weight->setText(ToQString(m_model.WeightText()));
+    m_activity->setText(ToQString(m_model.ActivityText()));
+}
+
+void CCaloricNeedDlg::ShowResults()
+{
+    m_energy->setText(ToQString(m_model.EnergyText()));
+    m_protein->setText(ToQString(m_model.ProteinText()));
+    m_carbohydrate->setText(ToQString(m_model.CarbohydrateText()));
+    m_fat->setText(ToQString(m_model.FatText()));
+}
+
+void CCaloricNeedDlg::accept()
+{
+    m_model.Ok();
+    QDialog::accept();
+}
+
+int RunCaloricNeedDialog(QWidget* parent)
+{
+    CCaloricNeedDlg dialog(parent);
+    return dialog.exec();
+}
+
+void InstallCaloricNeedDialogRunner()
+{
+    SetCaloricNeedDialogRunner([]() -> std::optional<CaloricNeedInputs> {
+        QWidget* owner = QApplication::activeModalWidget();
+        if (!owner) {
+            owner = QApplication::activeWindow();
+        }
+        CCaloricNeedDlg dialog(owner);
+        if (dialog.exec() != QDialog::Accepted) {
+            return std::nullopt;
+        }
+        return dialog.model().inputs();
+    });
+}
+
+}  // namespace corvane

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/tools/CCaloricNeedModel.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+
+namespace corvane {
+
+// "CALORIC NEED and NUTRIENT REQUIREMENTS": age, ideal weight and activity level with the daily
+// caloric need and recommended intake shown live. The rules are CCaloricNeedModel's.
+class CCaloricNeedDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum {
+        IDD = 103,
+        IDC_AGE = 168,
+        IDC_SPINAGE = 169,
+        IDC_WEIGHT = 167,
+        IDC_SPINWEIGHT = 154,
+        IDC_ACTIVITY = 146,
+        IDC_SPINACTIVITY = 155,
+        IDC_ENERGY = 170,
+        IDC_PROTEIN = 301,
+        IDC_CARBOHYDRATE = 302,
+        IDC_FAT = 303,
+    };
+
+    explicit CCaloricNeedDlg(QWidget* parent = nullptr);
+
+    const CCaloricNeedModel& model() const { return m_model; }
+
+public slots:
+    void accept() override;
+
+private:
+    void CreateControls();
+    void BindEvents();
+    void OnSpin(bool (CCaloricNeedModel::*spin)(SpinStep), SpinStep step);
+    void ShowInputs();
+    void ShowResults();
+
+    CCaloricNeedModel m_model;
+    QLabel* m_age = nullptr;
+    QLabel* m_weight = nullptr;
+    QLabel* m_activity = nullptr;
+    QLabel* m_energy = nullptr;
+    QLabel* m_protein = nullptr;
+    QLabel* m_carbohydrate = nullptr;
+    QLabel* m_fat = nullptr;
+};
+
+// Construct, run modally, destroy. Returns QDialog::Accepted or Rejected.
+int RunCaloricNeedDialog(QWidget* parent);
+
+// Lets LoadRecommendedIntake() ask the user through this dialog whenever the caloric need data
+// are missing. Done once at start-up.
+void InstallCaloricNeedDialogRunner();
+
+}  // namespace corvane

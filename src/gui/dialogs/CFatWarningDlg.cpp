@@ -1,0 +1,69 @@
+#include "gui/dialogs/CFatWarningDlg.h"
+
+#include "gui/controls/CSpinButton.h"
+#include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+CFatWarningDlg::CFatWarningDlg(QWidget* parent) : QDialog(parent)
+{
+    PrepareToolDialog(this, QStringLiteral("SET FAT WARNING LEVEL"));
+
+    m_level = MakeValueField(this, QStringLiteral("99"), QStringLiteral("fatLevel"), IDC_FATLEVEL);
+    auto* spin = MakeSpin(this, IDC_SPINFAT, QStringLiteral("IDC_SPINFAT"), QStringLiteral("Fat warning percentage"));
+    spin->SetNumProperty("Delay", CFatWarningModel::kSpinDelay);
+
+    auto* text = new QGridLayout;
+    text->addWidget(new QLabel(QStringLiteral("Warn me when percentage of calories"), this), 0, 0, 1, 4);
+    text->addWidget(new QLabel(QStringLiteral("from fat exceeds"), this), 1, 0);
+    text->addWidget(m_level, 1, 1);
+    text->addWidget(new QLabel(QStringLiteral("%."), this), 1, 2);
+    text->addWidget(spin, 1, 3);
+    text->setColumnStretch(4, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(text);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(spin, ok);
+    spin->setFocus();
+
+    ControlEventMap events(this);
+    events.bind(IDC_SPINFAT, kSpinDown, [this] { OnSpin(SpinStep::Down); });
+    events.bind(IDC_SPINFAT, kSpinUp, [this] { OnSpin(SpinStep::Up); });
+    m_level->setText(ToQString(m_model.LevelText()));
+}
+
+void CFatWarningDlg::OnSpin(SpinStep step)
+{
+    if (m_model.Spin(step)) {
+        m_level->setText(ToQString(m_model.LevelText()));
+    }
+}
+
+void CFatWarningDlg::accept()
+{
+    m_model.Ok();
+    QDialog::accept();
+}
+
+int RunFatWarningDialog(QWidget* parent)
+{
+    CFatWarningDlg dialog(parent);
+    return dialog.exec();
+}
+
+}  // namespace corvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/tools/CFatWarningModel.h"
+
+#include <QDialog>
+
+class QLabel;
+
+namespace corvane {
+
+// "SET FAT WARNING LEVEL": the percentage of calories from fat above which a food is flagged.
+// The rules are CFatWarningModel's.
+class CFatWarningDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum { IDD = 116, IDC_FATLEVEL = 174, IDC_SPINFAT = 175 };
+
+    explicit CFatWarningDlg(QWidget* parent = nullptr);
+
+    const CFatWarningModel& model() const { return m_model; }
+
+public slots:
+    void accept() override;
+
+private:
+    void OnSpin(SpinStep step);
+
+    CFatWarningModel m_model;
+    QLabel* m_level = nullptr;
+};
+
+int RunFatWarningDialog(QWidget* parent);
+
+}  // namespace corvane

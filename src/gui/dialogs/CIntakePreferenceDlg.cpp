@@ -1,0 +1,132 @@
+#include "gui/dialogs/CIntakePreferenceDlg.h"
+
+#include "gui/controls/C3DButton.h"
+#include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+struct Row {
+    const char* label;
+    const char* unit;
+};
+// Nutrients 1 (energy) to 6 (cholesterol).
+constexpr Row kRows[7] = {{"", ""},        {"energy", "kcal"},    {"protein", "g"},    {"carbohydrate", "g"},
+                          {"total fat", "g"}, {"saturated fat", "g"}, {"cholesterol", "mg"}};
+
+QLineEdit* MakeBoundEdit(QWidget* parent, int controlId, const QString& accessibleName)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("edit%1").arg(controlId));
+    edit->setProperty("controlId", controlId);
+    edit->setAlignment(Qt::AlignRight);
+    edit->setAccessibleName(accessibleName);
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000")));
+    return edit;
+}
+}  // namespace
+
+CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* parent) : QDialog(parent)
+{
+    PrepareToolDialog(this, QStringLiteral("NUTRIENT INTAKE PREFERENCE"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("My preferred daily intake of "), this), 0, 0, 1, 7);
+    QWidget* previous = nullptr;
+    auto chain = [&](QWidget* next) {
+        if (previous) {
+            setTabOrder(previous, next);
+        }
+        previous = next;
+    };
+    ControlEventMap events(this);
+    for (int n = CIntakePreferenceModel::kFirstNutrient; n <= CIntakePreferenceModel::kLastNutrient; ++n) {
+        const auto i = static_cast<size_t>(n);
+        const QString label = QString::fromLatin1(kRows[i].label);
+        m_from[i] = MakeBoundEdit(this, IDC_FROM1 + n - 1, label + QStringLiteral(" from"));
+        m_to[i] = MakeBoundEdit(this, IDC_TO1 + n - 1, label + QStringLiteral(" to"));
+        auto* useRda = new C3DButton(QStringLiteral("Use RDA"), this);
+        useRda->SetControlId(IDC_COMMAND3D1 + n - 1);
+        useRda->setObjectName(QStringLiteral("IDC_COMMAND3D%1").arg(n));
+        useRda->setAccessibleName(QStringLiteral("Use RDA for ") + label);
+        useRda->setAutoDefault(false);
+
+        grid->addWidget(new QLabel(label, this), n, 0);
+        grid->addWidget(new QLabel(QStringLiteral("is from"), this), n, 1);
+        grid->addWidget(m_from[i], n, 2);
+        grid->addWidget(new QLabel(QStringLiteral("to"), this), n, 3);
+        grid->addWidget(m_to[i], n, 4);
+        grid->addWidget(new QLabel(QString::fromLatin1(kRows[i].unit), this), n, 5);
+        grid->addWidget(useRda, n, 6);
+        chain(m_from[i]);
+        chain(m_to[i]);
+        chain(useRda);
+        events.bind(useRda->ControlId(), kClick, [this, n] { OnUseRda(n); });
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    chain(ok);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    ShowValues();
+    m_from[kEnergy]->setFocus();
+}
+
+void CIntakePreferenceDlg::ShowValues()
+{
+    const CIntakePreferenceModel::EditTexts texts = m_model.Texts();
+    for (int n = CIntakePreferenceModel::kFirstNutrient; n <= CIntakePreferenceModel::kLastNutrient; ++n) {
+        const auto i = static_cast<size_t>(n);
+        m_from[i]->setText(ToQString(texts.from[i]));
+        m_to[i]->setText(ToQString(texts.to[i]));
+    }
+}
+
+void CIntakePreferenceDlg::OnUseRda(int nutrient)
+{
+    m_model.UseRda(nutrient);
+    ShowValues();
+}
+
+void CIntakePreferenceDlg::accept()
+{
+    CIntakePreferenceModel::EditTexts texts;
+    for (int n = CIntakePreferenceModel::kFirstNutrient; n <= CIntakePreferenceModel::kLastNutrient; ++n) {
+        const auto i = static_cast<size_t>(n);
+        texts.from[i] = m_from[i]->text().toStdString();
+        texts.to[i] = m_to[i]->text().toStdString();
+    }
+    if (const auto invalid = m_model.Ok(texts)) {
+        MessageBox(this, ToQString(invalid->message), QMessageBox::Ok, QMessageBox::Warning);
+        QLineEdit* edit = invalid->isTo ? toEdit(invalid->nutrient) : fromEdit(invalid->nutrient);
+        edit->setFocus();
+        edit->selectAll();
+        return;
+    }
+    QDialog::accept();
+}
+
+int RunIntakePreferenceDialog(QWidget* parent)
+{
+    CIntakePreferenceDlg dialog(parent);
+    return dialog.exec();
+}
+
+}  // namespace corvane

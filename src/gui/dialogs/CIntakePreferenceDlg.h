@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/tools/CIntakePreferenceModel.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+
+namespace corvane {
+
+// "NUTRIENT INTAKE PREFERENCE": a preferred daily range per nutrient, each row with "Use RDA"
+// to take the recommended one. The rules are CIntakePreferenceModel's.
+class CIntakePreferenceDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum {
+        IDD = 137,
+        IDC_FROM1 = 1221,   // 1221..1226: "from" of nutrients 1..6
+        IDC_TO1 = 1231,     // 1231..1236: "to"
+        IDC_COMMAND3D1 = 1241,  // 1241..1246: "Use RDA"
+    };
+
+    explicit CIntakePreferenceDlg(QWidget* parent = nullptr);
+
+    QLineEdit* fromEdit(int nutrient) const { return m_from[static_cast<size_t>(nutrient)]; }
+    QLineEdit* toEdit(int nutrient) const { return m_to[static_cast<size_t>(nutrient)]; }
+
+public slots:
+    void accept() override;
+
+private:
+    void ShowValues();
+    void OnUseRda(int nutrient);
+
+    CIntakePreferenceModel m_model;
+    std::array<QLineEdit*, 7> m_from{};
+    std::array<QLineEdit*, 7> m_to{};
+};
+
+int RunIntakePreferenceDialog(QWidget* parent);
+
+}  // namespace corvane

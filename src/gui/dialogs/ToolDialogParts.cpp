@@ -1,0 +1,40 @@
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include "gui/controls/CSpinButton.h"
+#include "gui/dialogs/MessageBox.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace corvane {
+
+void PrepareToolDialog(QDialog* dialog, const QString& caption)
+{
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    dialog->setStyleSheet(DialogStyleSheet());
+    dialog->setModal(true);
+}
+
+QLabel* MakeValueField(QWidget* parent, const QString& widest, const QString& objectName, int controlId)
+{
+    auto* field = new QLabel(widest, parent);
+    field->setObjectName(objectName);
+    field->setProperty("controlId", controlId);
+    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    field->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(widest + QStringLiteral("00")));
+    return field;
+}
+
+CSpinButton* MakeSpin(QWidget* parent, int controlId, const QString& objectName, const QString& accessibleName)
+{
+    auto* spin = new CSpinButton(parent);
+    spin->SetControlId(controlId);
+    spin->setObjectName(objectName);
+    spin->setAccessibleName(accessibleName);
+    return spin;
+}
+
+}  // namespace corvane

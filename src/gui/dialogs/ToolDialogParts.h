@@ -1,0 +1,29 @@
+#pragma once
+
+// Pieces the calculator dialogs share: the sunken right-aligned value fields, their spin buttons
+// and the dialog frame.
+
+#include <QString>
+
+#include <string>
+
+class QDialog;
+class QLabel;
+class QWidget;
+
+namespace corvane {
+
+class CSpinButton;
+
+// Caption, colours and frame of a tool dialog (no context help button).
+void PrepareToolDialog(QDialog* dialog, const QString& caption);
+
+// A right-aligned static value, wide enough for `widest` (its text before the dialog fills it in).
+QLabel* MakeValueField(QWidget* parent, const QString& widest, const QString& objectName, int controlId);
+
+// A spin button with its dialog identifier; it takes the focus, so the keyboard spins it too.
+CSpinButton* MakeSpin(QWidget* parent, int controlId, const QString& objectName, const QString& accessibleName);
+
+inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace corvane
