@@ -1,11 +1,70 @@
-#include "gui/app/CMainFrame.h"
+#include "core/io/CommandLine.h"
+#include "core/settings/Profile.h"
+#include "gui/app/CInstanceChannel.h"
+#include "gui/app/CVelApp.h"
 
 #include <QApplication>
+#include <QFileInfo>
+
+#ifndef CORVANE_VERSION
+#define CORVANE_VERSION "0.1.0"
+#endif
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool HasDisplay()
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    // Without a display Qt would abort; say what to do instead.
+    if (!HasDisplay()) {
+        std::fputs("corvane: no graphical display is available (DISPLAY and WAYLAND_DISPLAY are unset).\n"
+                   "Start it from a desktop session or under a virtual display (xvfb-run -a corvane),\n"
+                   "or use the headless companion instead, e.g. corvane-cli --help\n",
+                   stderr);
+        return 1;
+    }
+
     QApplication app(argc, argv);
-    corvane::CMainFrame frame;
-    frame.showMaximized();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("corvane"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
+    QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("corvane"));
+
+    std::vector<std::string> arguments;
+    const QStringList qtArguments = QApplication::arguments();
+    for (qsizetype i = 1; i < qtArguments.size(); ++i)
+        arguments.push_back(qtArguments.at(i).toStdString());
+    const corvane::CommandLineAction action = corvane::ParseCommandLine(arguments);
+
+    corvane::SetProfilePath(corvane::DefaultProfilePath("corvane"));
+
+    // A running instance takes the file over; this launch then has nothing left to do.
+    if (action.kind == corvane::CommandLineAction::Kind::OpenFile) {
+        const QString path = QFileInfo(QString::fromStdString(action.fileName)).absoluteFilePath();
+        if (corvane::CInstanceChannel::SendOpenRequest(corvane::CInstanceChannel::DefaultServerName(), path))
+            return 0;
+    }
+
+    corvane::CVelApp velApp;
+    if (!velApp.InitInstance(action))
+        return 1;
+    const int result = QApplication::exec();
+    velApp.ExitInstance();
+    return result;
 }

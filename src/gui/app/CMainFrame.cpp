@@ -1,10 +1,451 @@
 #include "gui/app/CMainFrame.h"
 
+#include "gui/app/CDiaryWindow.h"
+#include "gui/app/CLockIndicators.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/CommandRouter.h"
+#include "gui/app/CommandTable.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWhatsThis>
+
 namespace corvane {
+
+namespace {
+const QString kIdleText = QStringLiteral("For Help, press F1");
+
+QString RecentFileText(int index, const QString& path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    const QString home = QDir::homePath();
+    if (shown.startsWith(home + QLatin1Char('/')))
+        shown = QStringLiteral("~") + shown.mid(home.size());
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+}  // namespace
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 {
+    setObjectName(QStringLiteral("CMainFrame"));
     setWindowTitle(QStringLiteral("Corvane"));
+    setWindowIcon(QIcon(QStringLiteral(":/corvane/icons/corvane.svg")));
+    setWhatsThis(tr("<b>Corvane</b><p>The main window holds your open diary days. Use the File "
+                    "menu to start or open a day, the Tools menu for the health calculators.</p>"));
+
+    m_mdiArea = new QMdiArea(this);
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setWhatsThis(tr("<b>Workspace</b><p>Each open diary day has its own window here. "
+                               "Drop .qvd files here to open them.</p>"));
+    setCentralWidget(m_mdiArea);
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateFrameState(); });
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    setAcceptDrops(true);
+
+    CommandSink() = [this](int id) { Route(id); };
+    StatusTextSink() = [this](const QString& text) { SetMessageText(text); };
+
+    // The toolbar and shortcuts follow the state of the active window without waiting for a menu.
+    m_idleTimer = new QTimer(this);
+    connect(m_idleTimer, &QTimer::timeout, this, &CMainFrame::UpdateAllActions);
+    m_idleTimer->start(250);
+    UpdateFrameState();
+}
+
+CMainFrame::~CMainFrame()
+{
+    CommandSink() = nullptr;
+    StatusTextSink() = nullptr;
+}
+
+void CMainFrame::CreateActions()
+{
+    for (const CommandInfo& info : AllCommands()) {
+        if (info.text.isEmpty())
+            continue;  // internal commands such as 32939 have no item
+        auto* action = new QAction(info.text, this);
+        action->setObjectName(QStringLiteral("command%1").arg(info.id));
+        action->setData(info.id);
+        action->setStatusTip(info.prompt);
+        action->setWhatsThis(info.whatsThis);
+        if (!info.tip.isEmpty())
+            action->setToolTip(info.tip);
+        if (!info.icon.isEmpty())
+            action->setIcon(QIcon(info.icon));
+        action->setCheckable(info.checkable);
+        if (!info.shortcuts.isEmpty()) {
+            action->setShortcuts(info.shortcuts);
+            action->setShortcutContext(Qt::WindowShortcut);
+        }
+        // Shortcuts must work whatever menu is in the bar, so every action lives on the window.
+        addAction(action);
+        const int id = info.id;
+        connect(action, &QAction::triggered, this, [this, id] { Route(id); });
+        m_actions.insert(id, action);
+    }
+    m_noRecentFile = new QAction(QStringLiteral("Recent File"), this);
+    m_noRecentFile->setEnabled(false);
+    m_noRecentFile->setStatusTip(QStringLiteral("Open this document"));
+}
+
+QMenu* CMainFrame::NewMenu(const QString& title, std::initializer_list<int> items)
+{
+    auto* menu = new QMenu(title, this);
+    menu->setToolTipsVisible(false);
+    for (const int id : items) {
+        if (id == 0)
+            menu->addSeparator();
+        else if (id == cmd::FileMru1)
+            AddRecentFileItems(menu);
+        else
+            menu->addAction(m_actions.value(id));
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenuActions(menu); });
+    return menu;
+}
+
+void CMainFrame::AddRecentFileItems(QMenu* menu)
+{
+    menu->addAction(m_noRecentFile);
+    for (int id = cmd::FileMru1; id <= cmd::FileMru4; ++id)
+        menu->addAction(m_actions.value(id));
+}
+
+void CMainFrame::CreateMenus()
+{
+    using namespace cmd;
+    QMenu* file2 = NewMenu(QStringLiteral("&File"),
+        {FileNew, FileOpen, 0, FilePrintSetup, 0, FileMru1, 0, AppExit});
+    QMenu* view2 = NewMenu(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar});
+    QMenu* tools = NewMenu(QStringLiteral("&Tools"),
+        {ToolWeightControlPlan, 0, ToolDesirableWeight, ToolBodyMassIndex, ToolTargetHeartRate,
+         ToolWeightTracker, ToolDietTracker, 0, ToolCaloricNeed, ToolCaloricExpenditure});
+    QMenu* help = NewMenu(QStringLiteral("&Help"), {HelpIndex, HelpUsing, 0, HelpAbout});
+
+    QMenu* file3 = NewMenu(QStringLiteral("&File"),
+        {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, 0, FilePrint, FilePrintSetup, 0,
+         FileMru1, 0, AppExit});
+    QMenu* edit = NewMenu(QStringLiteral("&Edit"), {EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal});
+    QMenu* view3 = NewMenu(QStringLiteral("&View"),
+        {ViewCaloricAnalysis, ViewNutrientAnalysis, 0, ViewToolbar, ViewStatusBar});
+    QMenu* options = NewMenu(QStringLiteral("&Options"),
+        {OptSearchFoodByName, OptShowFoodGroups, OptPersonalFoodDatabase, 0, OptReverseFoodGroups, 0,
+         OptPrinterFont, OptScreenColor, 0, OptFatWarningLevel, OptIntakePreference, 0,
+         OptLeftQuickInput});
+    QMenu* rightButton = NewMenu(QStringLiteral("&Right Mouse Button Options"),
+        {OptGramQuickInput, OptOunceQuickInput, OptServingQuickInput});
+    options->addMenu(rightButton);
+    QMenu* window = NewMenu(QStringLiteral("&Window"), {WindowCascade, WindowTile, WindowArrange});
+
+    m_menus2 = {file2, view2, tools, help};
+    m_menus3 = {file3, edit, view3, tools, options, window, help};
+    for (QMenu* menu : {file2, file3})
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileActions);
+    UpdateRecentFileActions();
+    ShowMenuBar(false);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(24, 24));
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    m_toolBar->setWhatsThis(tr("<b>Toolbar</b><p>Buttons for the commands you use most. Point at "
+                               "a button to see its name and, in the status bar, what it does.</p>"));
+    for (const int id : ToolbarLayout()) {
+        if (id == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = m_actions.value(id);
+        m_toolBar->addAction(action);
+        if (QWidget* button = m_toolBar->widgetForAction(action)) {
+            button->setWhatsThis(action->whatsThis());
+            button->setObjectName(QStringLiteral("button%1").arg(id));
+        }
+    }
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setWhatsThis(tr("<b>Status bar</b><p>Describes the command under the pointer, shows what "
+                         "the selected food means in minutes of your favourite activity, and the "
+                         "state of the Caps Lock, Num Lock and Scroll Lock keys.</p>"));
+    m_messagePane = new QLabel(kIdleText, bar);
+    m_messagePane->setObjectName(QStringLiteral("messagePane"));
+    m_messagePane->setTextFormat(Qt::PlainText);
+    m_messagePane->setMinimumWidth(1);
+    bar->addWidget(m_messagePane, 1);
+    m_lockIndicators = new CLockIndicators(bar);
+}
+
+QString CMainFrame::MessageText() const
+{
+    return m_messagePane->text();
+}
+
+void CMainFrame::SetMessageText(const QString& text)
+{
+    m_messagePane->setText(text);
+}
+
+void CMainFrame::SetRecentFiles(const QStringList& paths)
+{
+    m_recentFiles = paths;
+    UpdateRecentFileActions();
+}
+
+void CMainFrame::UpdateRecentFileActions()
+{
+    for (int i = 0; i < 4; ++i) {
+        QAction* action = m_actions.value(cmd::FileMru1 + i);
+        const bool used = i < m_recentFiles.size();
+        action->setVisible(used);
+        if (used)
+            action->setText(RecentFileText(i, m_recentFiles.at(i)));
+    }
+    m_noRecentFile->setVisible(m_recentFiles.isEmpty());
+}
+
+void CMainFrame::ShowMenuBar(bool diary)
+{
+    QMenuBar* bar = menuBar();
+    bar->clear();
+    for (QMenu* menu : diary ? m_menus3 : m_menus2)
+        bar->addMenu(menu);
+    m_diaryMenuShown = diary;
+}
+
+CDiaryWindow* CMainFrame::ActiveDiaryWindow() const
+{
+    // currentSubWindow, not activeSubWindow: the latter is empty while another top-level
+    // window (a dialog, the help) has the focus, and tools still act on the current diary.
+    auto* diary = qobject_cast<CDiaryWindow*>(m_mdiArea->currentSubWindow());
+    return diary && !diary->isHidden() ? diary : nullptr;
+}
+
+QList<CDiaryWindow*> CMainFrame::DiaryWindows() const
+{
+    QList<CDiaryWindow*> windows;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        if (auto* diary = qobject_cast<CDiaryWindow*>(window); diary && !diary->isHidden())
+            windows.append(diary);
+    return windows;
+}
+
+void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
+{
+    m_mdiArea->addSubWindow(window);
+    connect(window, &QObject::destroyed, this, [this] {
+        QTimer::singleShot(0, this, &CMainFrame::UpdateFrameState);
+    });
+    connect(window, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateFrameState);
+    window->showMaximized();
+    m_mdiArea->setActiveSubWindow(window);
+    UpdateFrameState();
+}
+
+void CMainFrame::UpdateFrameState()
+{
+    CDiaryWindow* active = ActiveDiaryWindow();
+    if (!active && !DiaryWindows().isEmpty())
+        active = DiaryWindows().constLast();
+    if (active)
+        setWindowTitle(QStringLiteral("Corvane - ") + active->DocumentTitle());
+    else
+        setWindowTitle(QStringLiteral("Corvane"));
+    const bool diary = active != nullptr;
+    if (diary != m_diaryMenuShown)
+        ShowMenuBar(diary);
+    UpdateAllActions();
+}
+
+bool CMainFrame::Route(int id)
+{
+    const CommandState state = QueryState(id);
+    if (!state.enabled)
+        return false;
+    if (CDiaryWindow* diary = ActiveDiaryWindow()) {
+        if (CCommandTarget* view = diary->viewTarget(); view && view->OnCommand(id))
+            return true;
+        if (diary->OnCommand(id))
+            return true;
+    }
+    if (OnCommand(id))
+        return true;
+    return m_appTarget && m_appTarget->OnCommand(id);
+}
+
+CommandState CMainFrame::QueryState(int id)
+{
+    CommandState state;
+    if (CDiaryWindow* diary = ActiveDiaryWindow()) {
+        if (CCommandTarget* view = diary->viewTarget(); view && view->OnUpdateCommand(id, state))
+            return state;
+        state = CommandState{};
+        if (diary->OnUpdateCommand(id, state))
+            return state;
+    }
+    state = CommandState{};
+    if (OnUpdateCommand(id, state))
+        return state;
+    state = CommandState{};
+    if (m_appTarget && m_appTarget->OnUpdateCommand(id, state))
+        return state;
+    // Nobody handles it: grey, as the framework does.
+    return CommandState{false, false};
+}
+
+bool CMainFrame::OnCommand(int id)
+{
+    switch (id) {
+    case cmd::ViewToolbar:
+        m_toolBar->setVisible(!m_toolBar->isVisible());
+        return true;
+    case cmd::ViewStatusBar:
+        statusBar()->setVisible(!statusBar()->isVisible());
+        return true;
+    case cmd::WindowCascade:
+        m_mdiArea->cascadeSubWindows();
+        return true;
+    case cmd::WindowTile:
+        m_mdiArea->tileSubWindows();
+        return true;
+    case cmd::WindowArrange:
+        // Minimized windows line up along the bottom edge, one icon width apart.
+        {
+            const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+            int x = 0;
+            for (QMdiSubWindow* window : windows) {
+                if (!window->isMinimized())
+                    continue;
+                window->move(x, m_mdiArea->viewport()->height() - window->height());
+                x += window->width();
+            }
+        }
+        return true;
+    case cmd::ShowCaloricEquivalence:
+        SetMessageText(CommandRouter::instance().caloricEquivalenceText(g_currentFoodEnergy));
+        return true;
+    default:
+        return CommandRouter::instance().run(id, ActiveDiaryWindow() != nullptr);
+    }
+}
+
+bool CMainFrame::OnUpdateCommand(int id, CommandState& state)
+{
+    switch (id) {
+    case cmd::ViewToolbar:
+        state.checked = m_toolBar->isVisible();
+        return true;
+    case cmd::ViewStatusBar:
+        state.checked = statusBar()->isVisible();
+        return true;
+    case cmd::WindowCascade:
+    case cmd::WindowTile:
+    case cmd::WindowArrange:
+    case cmd::ShowCaloricEquivalence:
+        return true;
+    default:
+        return CommandRouter::instance().update(id, ActiveDiaryWindow() != nullptr, state);
+    }
+}
+
+void CMainFrame::UpdateCommandState(int id)
+{
+    QAction* action = m_actions.value(id);
+    if (!action)
+        return;
+    const CommandState state = QueryState(id);
+    action->setEnabled(state.enabled);
+    if (action->isCheckable())
+        action->setChecked(state.checked);
+}
+
+void CMainFrame::UpdateMenuActions(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->data().isValid())
+            UpdateCommandState(action->data().toInt());
+    }
+}
+
+void CMainFrame::UpdateAllActions()
+{
+    for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it)
+        UpdateCommandState(it.key());
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        // The message pane is ours: a prompt while an item is highlighted, the idle text after.
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        SetMessageText(tip.isEmpty() ? kIdleText : tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_closeHandler && !m_closeHandler()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls()) {
+        for (const QUrl& url : event->mimeData()->urls()) {
+            if (url.isLocalFile()) {
+                event->acceptProposedAction();
+                return;
+            }
+        }
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    emit filesDropped(paths);
 }
 
 }  // namespace corvane

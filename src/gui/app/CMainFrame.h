@@ -1,13 +1,105 @@
 #pragma once
 
+// The main window: a multiple-document frame with menus, toolbar and status bar, and the routing
+// of every command: active diary view, its document and frame, this window, the application.
+
+#include "gui/app/CCommandTarget.h"
+
+#include <QHash>
 #include <QMainWindow>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QTimer;
+class QToolBar;
 
 namespace corvane {
 
-class CMainFrame : public QMainWindow {
+class CDiaryWindow;
+class CLockIndicators;
+
+class CMainFrame : public QMainWindow, public CCommandTarget {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The last link of the routing chain (the application object).
+    void SetAppTarget(CCommandTarget* target) { m_appTarget = target; }
+
+    QMdiArea* mdiArea() const { return m_mdiArea; }
+    QToolBar* toolBar() const { return m_toolBar; }
+    // The diary window the user works in, or nullptr.
+    CDiaryWindow* ActiveDiaryWindow() const;
+    QList<CDiaryWindow*> DiaryWindows() const;
+    void AddDiaryWindow(CDiaryWindow* window);
+
+    // Runs a command through the routing chain; false when nobody handles it or it is disabled.
+    bool Route(int id);
+    // Enabling and check mark of a command through the same chain; disabled when unhandled.
+    CommandState QueryState(int id);
+
+    QAction* action(int id) const { return m_actions.value(id); }
+    QString MessageText() const;
+    void SetMessageText(const QString& text);
+    // The recent files shown in the File menu, most recent first.
+    void SetRecentFiles(const QStringList& paths);
+    QStringList RecentFiles() const { return m_recentFiles; }
+    // True while menu 3 (the diary window's menu) is in the menu bar.
+    bool ShowsDiaryMenu() const { return m_diaryMenuShown; }
+
+    // The main window's own commands: bars, window arrangement, 32939, registered tools.
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    // Refreshes the enabling and check marks of every action (toolbar, shortcuts).
+    void UpdateAllActions();
+
+signals:
+    // Files dropped on the window, in the order given.
+    void filesDropped(const QStringList& paths);
+
+public:
+    // Asked before the window closes (Exit or the close box): false keeps it open. The
+    // application closes the documents here, asking to save modified ones.
+    void SetCloseHandler(std::function<bool()> handler) { m_closeHandler = std::move(handler); }
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    QMenu* NewMenu(const QString& title, std::initializer_list<int> items);
+    void AddRecentFileItems(QMenu* menu);
+    void UpdateRecentFileActions();
+    void UpdateMenuActions(QMenu* menu);
+    void UpdateFrameState();
+    void ShowMenuBar(bool diary);
+    void UpdateCommandState(int id);
+
+    QMdiArea* m_mdiArea = nullptr;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_messagePane = nullptr;
+    CLockIndicators* m_lockIndicators = nullptr;
+    QTimer* m_idleTimer = nullptr;
+    QHash<int, QAction*> m_actions;
+    QList<QMenu*> m_menus2;
+    QList<QMenu*> m_menus3;
+    QAction* m_noRecentFile = nullptr;
+    QStringList m_recentFiles;
+    CCommandTarget* m_appTarget = nullptr;
+    bool m_diaryMenuShown = false;
+    std::function<bool()> m_closeHandler;
 };
 
 }  // namespace corvane

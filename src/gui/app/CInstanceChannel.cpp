@@ -1,0 +1,140 @@
+#include "gui/app/CInstanceChannel.h"
+
+#include "core/io/OpenRequest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+// A request that trickles in is dropped after this long, so a stuck client cannot pin a socket.
+constexpr int kRequestTimeoutMs = 5000;
+}  // namespace
+
+CInstanceChannel::CInstanceChannel(QObject* parent) : QObject(parent) {}
+
+CInstanceChannel::~CInstanceChannel()
+{
+    if (m_server)
+        m_server->close();
+}
+
+QString CInstanceChannel::DefaultServerName()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
+        return QDir(runtime).filePath(QStringLiteral("corvane-instance"));
+    return QStringLiteral("corvane-instance-%1").arg(::getuid());
+}
+
+bool CInstanceChannel::SendOpenRequest(const QString& serverName, const QString& path, int timeoutMs)
+{
+    QLocalSocket socket;
+    socket.connectToServer(serverName, QIODevice::WriteOnly);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    const std::string request = FormatOpenRequest(path.toStdString());
+    socket.write(request.data(), static_cast<qint64>(request.size()));
+    if (!socket.waitForBytesWritten(timeoutMs))
+        return false;
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
+    return true;
+}
+
+bool CInstanceChannel::Listen(const QString& serverName)
+{
+    // listen() would silently take the name over from a live instance: ask first, and only when
+    // nobody answers clear the stale name.
+    {
+        QLocalSocket probe;
+        probe.connectToServer(serverName);
+        if (probe.waitForConnected(500)) {
+            probe.abort();
+            return false;
+        }
+    }
+    QLocalServer::removeServer(serverName);
+    auto* server = new QLocalServer(this);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(serverName)) {
+        delete server;
+        return false;
+    }
+    connect(server, &QLocalServer::newConnection, this, &CInstanceChannel::OnNewConnection);
+    m_server = server;
+    return true;
+}
+
+bool CInstanceChannel::IsListening() const
+{
+    return m_server && m_server->isListening();
+}
+
+QString CInstanceChannel::ServerName() const
+{
+    return m_server ? m_server->fullServerName() : QString();
+}
+
+void CInstanceChannel::OnNewConnection()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        if (!IsSameUserPeer(*socket)) {
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        socket->setReadBufferSize(static_cast<qint64>(kMaxOpenRequestBytes) + 1);
+        QPointer<QLocalSocket> guard(socket);
+        connect(socket, &QLocalSocket::readyRead, this, [socket] {
+            if (socket->bytesAvailable() > static_cast<qint64>(kMaxOpenRequestBytes))
+                socket->abort();
+        });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { OnRequestComplete(socket); });
+        QTimer::singleShot(kRequestTimeoutMs, this, [guard] {
+            if (guard)
+                guard->abort();
+        });
+        if (socket->state() != QLocalSocket::ConnectedState)
+            OnRequestComplete(socket);
+    }
+}
+
+void CInstanceChannel::OnRequestComplete(QLocalSocket* socket)
+{
+    if (socket->property("corvaneDone").toBool())
+        return;
+    socket->setProperty("corvaneDone", true);
+    const QByteArray bytes = socket->readAll();
+    socket->deleteLater();
+    if (bytes.size() > static_cast<qsizetype>(kMaxOpenRequestBytes))
+        return;
+    const QString text = QString::fromUtf8(bytes);
+    // Invalid UTF-8 comes back different from the bytes sent: not a request of ours.
+    if (text.toUtf8() != bytes)
+        return;
+    const std::optional<std::string> path = ParseOpenRequest(bytes.toStdString());
+    if (path)
+        emit openRequested(QString::fromStdString(*path));
+}
+
+bool IsSameUserPeer(const QLocalSocket& socket)
+{
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    const auto fd = static_cast<int>(socket.socketDescriptor());
+    if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
+        return false;
+    return credentials.uid == ::getuid();
+}
+
+}  // namespace corvane

@@ -1,0 +1,326 @@
+#include "gui/app/CVelApp.h"
+
+#include "core/diary/CVelDoc.h"
+#include "core/food/PersonalFoodDatabase.h"
+#include "gui/app/AppPrinter.h"
+#include "gui/app/CDiaryWindow.h"
+#include "gui/app/CHelpWindow.h"
+#include "gui/app/CInstanceChannel.h"
+#include "gui/app/CMainFrame.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/CommandRouter.h"
+#include "gui/app/DesktopIntegration.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/MessageBox.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QPageSetupDialog>
+#include <QScreen>
+#include <QWhatsThis>
+
+// Resources of a static library are registered by hand, outside any namespace.
+static void InitCorvaneResources()
+{
+    Q_INIT_RESOURCE(corvane);
+}
+
+namespace corvane {
+
+namespace {
+
+QStringList ToStringList(const std::vector<std::string>& paths)
+{
+    QStringList list;
+    for (const std::string& path : paths)
+        list.append(QString::fromStdString(path));
+    return list;
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
+    if (!ca.isEmpty() && !cb.isEmpty())
+        return ca == cb;
+    return fa.absoluteFilePath() == fb.absoluteFilePath();
+}
+
+}  // namespace
+
+CVelApp::CVelApp(Options options) : m_options(std::move(options))
+{
+    InitCorvaneResources();
+    // Program-wide objects that live as long as the process: the personal food file is opened
+    // and counted once.
+    OpenPersonalDatabase();
+}
+
+CVelApp::~CVelApp()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+    if (m_help && m_help->parent() == nullptr)
+        delete m_help;
+    m_frame.reset();
+}
+
+bool CVelApp::InitInstance(const CommandLineAction& commandLine)
+{
+    // 1. Dialog colours.
+    ApplyDialogColors();
+    // 2. The recent file list.
+    m_recent.ReadList();
+    // 3. The custom controls' event names.
+    RegisterStandardControlEvents();
+    // 4. The document type: diary days shown in diary windows (CDiaryWindow); the tools' entries.
+    RegisterToolCommands(CommandRouter::instance());
+
+    // 5. The main window.
+    m_frame = std::make_unique<CMainFrame>();
+    m_frame->SetAppTarget(this);
+    m_frame->SetRecentFiles(ToStringList(m_recent.GetEntries()));
+    m_frame->SetCloseHandler([this] { return CloseAllDocuments(); });
+    connect(m_frame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
+        for (const QString& path : paths)
+            OpenDocumentFile(path);
+    });
+    qApp->installEventFilter(this);
+
+    // 6. Maximized, whatever the start state. The normal geometry covers the screen as well, for
+    // desktops without a window manager that would carry out the maximizing.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_frame->setGeometry(screen->availableGeometry());
+    m_frame->showMaximized();
+
+    // 7. Dropped files are accepted by the main window (see CMainFrame::dropEvent).
+
+    // 8. Open requests and the desktop's file type.
+    if (m_options.listen) {
+        m_channel = new CInstanceChannel(this);
+        connect(m_channel, &CInstanceChannel::openRequested, this, &CVelApp::OnOpenRequest);
+        m_channel->Listen(m_options.serverName.isEmpty() ? CInstanceChannel::DefaultServerName()
+                                                         : m_options.serverName);
+    }
+    if (m_options.registerDesktop) {
+        RegisterDesktopIntegration(m_options.executablePath.isEmpty() ? QCoreApplication::applicationFilePath()
+                                                                      : m_options.executablePath);
+    }
+
+    // 9. The command line.
+    switch (commandLine.kind) {
+    case CommandLineAction::Kind::NewDocument:
+        OnFileNew();
+        break;
+    case CommandLineAction::Kind::WaitForRequest:
+        break;
+    case CommandLineAction::Kind::OpenFile:
+        OpenDocumentFile(QString::fromStdString(commandLine.fileName));
+        break;
+    }
+    return true;
+}
+
+void CVelApp::ExitInstance()
+{
+    m_recent.WriteList();
+    ClosePersonalDatabase();
+}
+
+CDiaryWindow* CVelApp::AddWindow(std::unique_ptr<CVelDoc> document)
+{
+    auto* window = new CDiaryWindow(std::move(document));
+    connect(window, &CDiaryWindow::documentSaved, this, &CVelApp::AddToRecentFiles);
+    m_frame->AddDiaryWindow(window);
+    return window;
+}
+
+CDiaryWindow* CVelApp::OnFileNew()
+{
+    auto document = std::make_unique<CVelDoc>();
+    document->OnNewDocument();
+    document->SetTitle("QV" + std::to_string(++m_untitledCount));
+    return AddWindow(std::move(document));
+}
+
+CDiaryWindow* CVelApp::OpenDocumentFile(const QString& path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (CDiaryWindow* window : m_frame->DiaryWindows()) {
+        const std::filesystem::path& open = window->document().GetPathName();
+        if (!open.empty() && SameFile(QString::fromStdString(open.string()), absolute)) {
+            m_frame->mdiArea()->setActiveSubWindow(window);
+            return window;
+        }
+    }
+    auto document = std::make_unique<CVelDoc>();
+    const DocumentResult result = document->OnOpenDocument(absolute.toStdString());
+    if (!result) {
+        MessageBox(m_frame.get(), QString::fromStdString(result.message), QMessageBox::Ok,
+                   QMessageBox::Warning);
+        return nullptr;
+    }
+    AddToRecentFiles(absolute);
+    return AddWindow(std::move(document));
+}
+
+bool CVelApp::CloseAllDocuments()
+{
+    for (CDiaryWindow* window : m_frame->DiaryWindows()) {
+        m_frame->mdiArea()->setActiveSubWindow(window);
+        if (!window->close())
+            return false;
+    }
+    return true;
+}
+
+void CVelApp::AddToRecentFiles(const QString& path)
+{
+    m_recent.Add(path.toStdString());
+    m_frame->SetRecentFiles(ToStringList(m_recent.GetEntries()));
+}
+
+void CVelApp::OnFileOpen()
+{
+    const QString path = GetOpenDiaryFileName(m_frame.get());
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+void CVelApp::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&AppPrinter(), m_frame.get());
+    dialog.exec();
+}
+
+void CVelApp::OnOpenRecentFile(int index)
+{
+    if (index < 0 || index >= m_recent.GetSize())
+        return;
+    const QString path = QString::fromStdString(m_recent.GetEntries()[static_cast<size_t>(index)]);
+    if (!OpenDocumentFile(path)) {
+        // A file that can no longer be opened leaves the list, as it would be of no use there.
+        m_recent.Remove(index);
+        m_frame->SetRecentFiles(ToStringList(m_recent.GetEntries()));
+    }
+}
+
+void CVelApp::OnAbout()
+{
+    // The About box proper registers itself in the router; this is the fallback without it.
+    MessageBox(m_frame.get(), QStringLiteral("Corvane\nVersion %1").arg(QCoreApplication::applicationVersion()));
+}
+
+void CVelApp::OnOpenRequest(const QString& path)
+{
+    m_frame->setWindowState((m_frame->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    m_frame->raise();
+    m_frame->activateWindow();
+    OpenDocumentFile(path);
+}
+
+void CVelApp::ShowHelp(const QString& page)
+{
+    // While a modal dialog runs, help opens as that dialog's own window so that it can be used.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal ? modal : m_frame.get();
+    if (!m_help || m_help->parentWidget() != owner) {
+        if (m_help && !modal)
+            m_help->deleteLater();
+        m_help = new CHelpWindow(owner);
+    }
+    m_help->ShowTopic(page);
+}
+
+bool CVelApp::OnCommand(int id)
+{
+    switch (id) {
+    case cmd::FileNew:
+        OnFileNew();
+        return true;
+    case cmd::FileOpen:
+        OnFileOpen();
+        return true;
+    case cmd::FilePrintSetup:
+        OnFilePrintSetup();
+        return true;
+    case cmd::AppExit:
+        m_frame->close();
+        return true;
+    case cmd::HelpAbout:
+        OnAbout();
+        return true;
+    case cmd::HelpIndex:
+        ShowHelp(QStringLiteral("index.html"));
+        return true;
+    case cmd::HelpUsing:
+        ShowHelp(QStringLiteral("usinghelp.html"));
+        return true;
+    case cmd::HelpCurrent: {
+        QWidget* active = QApplication::activeWindow();
+        if (!active || active == m_frame.get())
+            ShowHelp(m_frame->ActiveDiaryWindow() ? QStringLiteral("diary.html") : QStringLiteral("mainwindow.html"));
+        else
+            ShowHelp(CHelpWindow::TopicForWidget(active));
+        return true;
+    }
+    case cmd::HelpContext:
+        QWhatsThis::enterWhatsThisMode();
+        return true;
+    default:
+        if (id >= cmd::FileMru1 && id <= cmd::FileMru4) {
+            OnOpenRecentFile(id - cmd::FileMru1);
+            return true;
+        }
+        return false;
+    }
+}
+
+bool CVelApp::OnUpdateCommand(int id, CommandState& state)
+{
+    switch (id) {
+    case cmd::FileNew:
+    case cmd::FileOpen:
+    case cmd::FilePrintSetup:
+    case cmd::AppExit:
+    case cmd::HelpAbout:
+    case cmd::HelpIndex:
+    case cmd::HelpUsing:
+    case cmd::HelpCurrent:
+    case cmd::HelpContext:
+        state.enabled = true;
+        return true;
+    default:
+        if (id >= cmd::FileMru1 && id <= cmd::FileMru4) {
+            state.enabled = id - cmd::FileMru1 < m_recent.GetSize();
+            return true;
+        }
+        return false;
+    }
+}
+
+bool CVelApp::eventFilter(QObject* watched, QEvent* event)
+{
+    // The main window's F1 and Shift+F1 do not reach a running modal dialog: help it here.
+    if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && key->key() == Qt::Key_F1) {
+            if (key->modifiers() == Qt::ShiftModifier)
+                QWhatsThis::enterWhatsThisMode();
+            else if (key->modifiers() == Qt::NoModifier)
+                ShowHelp(CHelpWindow::TopicForWidget(modal));
+            else
+                return QObject::eventFilter(watched, event);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace corvane

@@ -1,0 +1,82 @@
+#pragma once
+
+// The application object: start-up, the document type (diary days in diary windows), the recent
+// file list, open requests from other launches, help, and the application's commands.
+
+#include "core/io/CommandLine.h"
+#include "core/settings/RecentFileList.h"
+#include "gui/app/CHelpWindow.h"
+#include "gui/app/CCommandTarget.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+namespace corvane {
+
+class CDiaryWindow;
+class CHelpWindow;
+class CInstanceChannel;
+class CMainFrame;
+
+class CVelApp : public QObject, public CCommandTarget {
+    Q_OBJECT
+public:
+    struct Options {
+        QString serverName;          // local socket of open requests; empty: the per-user default
+        bool listen = true;          // accept open requests from other launches
+        bool registerDesktop = true; // desktop entry and MIME type at start
+        QString executablePath;      // for the desktop entry; empty: this program
+    };
+
+    explicit CVelApp(Options options);
+    CVelApp() : CVelApp(Options{}) {}
+    ~CVelApp() override;
+
+    // The start-up sequence; false when the main window cannot be created.
+    bool InitInstance(const CommandLineAction& commandLine);
+    // Saves the recent file list and closes the personal food file.
+    void ExitInstance();
+
+    CMainFrame* mainFrame() const { return m_frame.get(); }
+    CInstanceChannel* instanceChannel() const { return m_channel; }
+    const CRecentFileList& recentFiles() const { return m_recent; }
+
+    // New (57600): a new untitled diary, QV1, QV2, ...
+    CDiaryWindow* OnFileNew();
+    // Opens a diary file in a new window (or activates the window that has it open already);
+    // reports failure in a message box and returns nullptr.
+    CDiaryWindow* OpenDocumentFile(const QString& path);
+    // Closes every diary window, asking to save modified ones; false when the user cancels.
+    bool CloseAllDocuments();
+
+    // Opens the help window at a page.
+    void ShowHelp(const QString& page);
+    CHelpWindow* helpWindow() const { return m_help; }
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnOpenRecentFile(int index);
+    void OnAbout();
+    void OnOpenRequest(const QString& path);
+    void AddToRecentFiles(const QString& path);
+    CDiaryWindow* AddWindow(std::unique_ptr<class CVelDoc> document);
+
+    Options m_options;
+    std::unique_ptr<CMainFrame> m_frame;
+    CInstanceChannel* m_channel = nullptr;
+    QPointer<CHelpWindow> m_help;
+    CRecentFileList m_recent;
+    int m_untitledCount = 0;
+};
+
+}  // namespace corvane

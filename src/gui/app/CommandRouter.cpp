@@ -1,0 +1,73 @@
+#include "gui/app/CommandRouter.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QWidget>
+
+namespace corvane {
+
+CommandRouter& CommandRouter::instance()
+{
+    static CommandRouter router;
+    return router;
+}
+
+void CommandRouter::setHandler(int id, Handler handler, Updater updater)
+{
+    m_entries[id] = Entry{std::move(handler), std::move(updater), false};
+}
+
+void CommandRouter::setDiaryHandler(int id, Handler handler, Updater updater)
+{
+    m_entries[id] = Entry{std::move(handler), std::move(updater), true};
+}
+
+void CommandRouter::removeHandler(int id)
+{
+    m_entries.erase(id);
+}
+
+bool CommandRouter::hasHandler(int id) const
+{
+    return m_entries.contains(id);
+}
+
+bool CommandRouter::run(int id, bool diaryActive)
+{
+    CommandState state;
+    if (!update(id, diaryActive, state) || !state.enabled)
+        return false;
+    // Copy: the handler may replace its own entry while it runs.
+    const Handler handler = m_entries.at(id).handler;
+    if (handler)
+        handler();
+    return true;
+}
+
+bool CommandRouter::update(int id, bool diaryActive, CommandState& state) const
+{
+    const auto it = m_entries.find(id);
+    if (it == m_entries.end())
+        return false;
+    state = CommandState{};
+    if (it->second.needsDiary && !diaryActive) {
+        state.enabled = false;
+        return true;
+    }
+    if (it->second.updater)
+        it->second.updater(state);
+    return true;
+}
+
+QWidget* DialogOwner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<QMainWindow*>(widget))
+            return main;
+    }
+    return QApplication::activeWindow();
+}
+
+}  // namespace corvane

@@ -1,0 +1,81 @@
+#pragma once
+
+// Handlers that other parts of the program register for command numbers; the main window runs
+// them after the active diary window and its own commands have passed (see CMainFrame::Route).
+//
+// A tool dialog plugs in with one line in ToolCommands.cpp, for example:
+//
+//     router.setHandler(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>);
+//
+// and the status-bar text of command 32939 with
+//
+//     router.setCaloricEquivalenceText([](int32_t kcal) { return ...; });
+//
+// A command that only makes sense with a diary window open (the Options menu's dialogs) uses
+// setDiaryHandler: it is disabled while no diary window is active and, when run, finds the
+// window through ActiveDiaryWindow().
+
+#include "gui/app/CCommandTarget.h"
+
+#include <functional>
+#include <unordered_map>
+
+class QWidget;
+
+namespace corvane {
+
+class CommandRouter {
+public:
+    using Handler = std::function<void()>;
+    using Updater = std::function<void(CommandState&)>;
+
+    static CommandRouter& instance();
+
+    // Runs `handler` for `id`; `updater`, when given, decides enabling and check mark.
+    void setHandler(int id, Handler handler, Updater updater = {});
+    // The same, for commands that need an active diary window.
+    void setDiaryHandler(int id, Handler handler, Updater updater = {});
+    void removeHandler(int id);
+
+    bool hasHandler(int id) const;
+    // Runs the handler of `id`; false when there is none or it is disabled now.
+    bool run(int id, bool diaryActive);
+    // Fills `state`; false when no handler is registered.
+    bool update(int id, bool diaryActive, CommandState& state) const;
+
+    // The status-bar text of command 32939 for the current food energy (-1: no current food).
+    // Empty until the caloric expenditure tool provides it.
+    using EquivalenceText = std::function<QString(int32_t kcal)>;
+    void setCaloricEquivalenceText(EquivalenceText text) { m_equivalenceText = std::move(text); }
+    QString caloricEquivalenceText(int32_t kcal) const
+    {
+        return m_equivalenceText ? m_equivalenceText(kcal) : QString();
+    }
+
+private:
+    struct Entry {
+        Handler handler;
+        Updater updater;
+        bool needsDiary = false;
+    };
+    std::unordered_map<int, Entry> m_entries;
+    EquivalenceText m_equivalenceText;
+};
+
+// Parent for modal tool dialogs: the window the user works in (a running modal dialog, else the
+// main window).
+QWidget* DialogOwner();
+
+// Constructs a dialog, runs it modally and destroys it: nothing goes in, nothing comes out; the
+// dialog reads and writes the profile itself.
+template <typename Dialog>
+void RunModal()
+{
+    Dialog dialog(DialogOwner());
+    dialog.exec();
+}
+
+// Fills the router with the tool dialogs' handlers (ToolCommands.cpp).
+void RegisterToolCommands(CommandRouter& router);
+
+}  // namespace corvane
