@@ -2,14 +2,17 @@
 """Writes data/foods/foods-curated.csv: for every row of the published table its food group,
 display name and serving text.
 
-Groups come from keyword rules in the order of the bulletin's sub-sections, then a hand-made list
-of overrides for the rows the rules get wrong; names come from expanding the table's abbreviations,
-then a hand-made list of names. Run it after changing a rule and look at the group listing it
+Groups come from keyword rules by what each food is, following the sub-sections of the bulletin's
+printed edition; names come from expanding the table's abbreviations, or from a hand-made list
+where that does not read well. See data/foods/CURATION.md for the decisions. Run it after changing a rule and look at the group listing it
 prints: every group must come out with its published count.
 
-    tools/foodtable/curate_foods.py [--list]
+    tools/foodtable/curate_foods.py [--list] [--check]
+
+--list also prints every food with its number; --check compares instead of writing.
 """
 import csv
+import io
 import os
 import re
 import sys
@@ -108,8 +111,20 @@ RULES = [
                r"^RHUBARB|^STRAWBERRIES|^TANGERINES|^WATERMELON"),
 ]
 
-# Rows the rules place wrongly, by source row.
+# Rows the rules place wrongly, by source row (none at present: the rules name the borderline
+# foods themselves).
 GROUP_OVERRIDES = {
+}
+
+# Foods whose number, name and serving the program's documents give; the curation must keep them.
+PINNED = {
+    0: "100% Natural cereal[1 oz",
+    73: "Blue cheese[1 oz",
+    98: "Swiss cheese[1 oz",
+    244: "Apples, dried, sulfured[10 rings",
+    245: "Apples, raw, peeled, sliced[1 cup",
+    860: "Parsley, freeze-dried[1 Tbsp",
+    960: "Yeast, brewers, dry[1 Tbsp",
 }
 
 
@@ -474,6 +489,9 @@ def main():
     out.sort(key=lambda row: (row[1], ORDER_KEYS.get(row[0], row[0])))
 
     problems = []
+    for n, text in PINNED.items():
+        if "%s[%s" % (out[n][2], out[n][3]) != text:
+            problems.append("food %d is %s[%s, wants %s" % (n, out[n][2], out[n][3], text))
     for n, (number, group, name, serving) in enumerate(out):
         text = "%d;%s[%s" % (n, name, serving)
         if len(name) > 60 or len(serving) > 12 or len(text) > 72:
@@ -481,11 +499,18 @@ def main():
         if re.search(r"[\[\];\"\\]", name + serving):
             problems.append("row %d holds a reserved character: %s" % (number, text))
 
-    with open(CURATED, "w", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(["source_row", "group", "name", "serving"])
-        for row in out:
-            w.writerow(row)
+    buffer = io.StringIO()
+    w = csv.writer(buffer, lineterminator="\n")
+    w.writerow(["source_row", "group", "name", "serving"])
+    for row in out:
+        w.writerow(row)
+    if "--check" in sys.argv:
+        with open(CURATED, newline="") as f:
+            if f.read() != buffer.getvalue():
+                problems.append("%s is not what the rules give; run this script" % CURATED)
+    else:
+        with open(CURATED, "w", newline="") as f:
+            f.write(buffer.getvalue())
 
     counts = [0] * len(GROUPS)
     for row in out:
