@@ -1,0 +1,264 @@
+#include "DialogTestApp.h"
+
+#include "core/settings/Profile.h"
+#include "core/tools/CaloricExpenditure.h"
+#include "core/tools/IntakePreference.h"
+#include "core/tools/RecommendedIntake.h"
+#include "gui/controls/C3DButton.h"
+#include "gui/controls/CSpinButton.h"
+#include "gui/dialogs/CCaloricExpenditureDlg.h"
+#include "gui/dialogs/CCaloricNeedDlg.h"
+#include "gui/dialogs/CFatWarningDlg.h"
+#include "gui/dialogs/CIntakePreferenceDlg.h"
+#include "gui/dialogs/MessageBox.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace corvane {
+namespace {
+
+class CalcDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::DialogTestApp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = std::filesystem::temp_directory_path() / (std::string("corvane-calc-dialogs-") + info->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        m_path = m_dir / "corvane.INI";
+        SetProfilePath(m_path);
+        g_intakeChanged = false;
+        SetCaloricNeedDialogRunner({});
+        test_hooks::ClearMessageBoxAnswers();
+        test_hooks::ClearMessageBoxLog();
+    }
+
+    void TearDown() override
+    {
+        SetCaloricNeedDialogRunner({});
+        std::filesystem::remove_all(m_dir);
+    }
+
+    void WriteProfile(const std::string& text) { std::ofstream(m_path, std::ios::binary) << text; }
+
+    std::string ReadProfile() const
+    {
+        std::ifstream in(m_path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    template <typename T>
+    static T* Find(QWidget* dialog, const char* name)
+    {
+        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    static QString Text(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text(); }
+
+    static void ClickOk(QDialog& dialog)
+    {
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "OK");
+        QTest::mouseClick(ok, Qt::LeftButton);
+    }
+
+    static void Show(QDialog& dialog)
+    {
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    std::filesystem::path m_dir;
+    std::filesystem::path m_path;
+};
+
+TEST_F(CalcDialogTest, CaloricNeedSpinsAndStoresOnOk)
+{
+    CCaloricNeedDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "CALORIC NEED and NUTRIENT REQUIREMENTS");
+    EXPECT_EQ(Text(&dialog, "age"), "40");
+    EXPECT_EQ(Text(&dialog, "idealWeight"), "180");
+    EXPECT_EQ(Text(&dialog, "activity"), "5");
+    EXPECT_EQ(Text(&dialog, "energy"), "2650");
+    EXPECT_EQ(Text(&dialog, "protein"), "65");
+    EXPECT_EQ(Text(&dialog, "carbohydrate"), "331");
+    EXPECT_EQ(Text(&dialog, "fat"), "88");
+    EXPECT_EQ(Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT")->Delay(), 100);
+
+    // The keyboard spins: Up on the age, Down twice on the activity level.
+    auto* age = Find<CSpinButton>(&dialog, "IDC_SPINAGE");
+    QTest::keyClick(age, Qt::Key_Up);
+    EXPECT_EQ(Text(&dialog, "age"), "41");
+    auto* activity = Find<CSpinButton>(&dialog, "IDC_SPINACTIVITY");
+    QTest::keyClick(activity, Qt::Key_Down);
+    QTest::keyClick(activity, Qt::Key_Down);
+    EXPECT_EQ(Text(&dialog, "activity"), "3");
+    // 180 x 124 / 9 - 160
+    EXPECT_EQ(Text(&dialog, "energy"), "2320");
+    EXPECT_FALSE(std::filesystem::exists(m_path));
+
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(g_intakeChanged);
+    EXPECT_EQ(GetProfileInt("Caloric Need", "Age", 0), 41);
+    EXPECT_EQ(GetProfileInt("Caloric Need", "Weight", 0), 180);
+    EXPECT_EQ(GetProfileInt("Caloric Need", "Ideal Weight", 0), 180);
+    EXPECT_EQ(GetProfileInt("Caloric Need", "Activity", 0), 3);
+}
+
+TEST_F(CalcDialogTest, CaloricNeedCancelWritesNothing)
+{
+    WriteProfile("[Caloric Need]\nAge=99\nActivity=0\n");
+    const std::string before = ReadProfile();
+    CCaloricNeedDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(Text(&dialog, "age"), "65");
+    EXPECT_EQ(Text(&dialog, "activity"), "1");
+    QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINAGE"), Qt::Key_Down);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(ReadProfile(), before);
+    EXPECT_FALSE(g_intakeChanged);
+}
+
+TEST_F(CalcDialogTest, FatWarningStopsAt99AndStores)
+{
+    WriteProfile("[Options]\nFat Warning Percent=150\n");
+    CFatWarningDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "SET FAT WARNING LEVEL");
+    EXPECT_EQ(Text(&dialog, "fatLevel"), "99");
+    auto* spin = Find<CSpinButton>(&dialog, "IDC_SPINFAT");
+    EXPECT_EQ(spin->Delay(), 50);
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(Text(&dialog, "fatLevel"), "99");
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(Text(&dialog, "fatLevel"), "98");
+    ClickOk(dialog);
+    EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 0), 98);
+    EXPECT_EQ(GetFatWarningLevel(), 98);
+}
+
+TEST_F(CalcDialogTest, IntakePreferenceValidatesUsesRdaAndStores)
+{
+    WriteProfile("[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\n[NIP]\nF1=2000\nT1=2100\n");
+    CIntakePreferenceDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "NUTRIENT INTAKE PREFERENCE");
+    EXPECT_EQ(dialog.fromEdit(kEnergy)->text(), "2000");
+    EXPECT_EQ(dialog.toEdit(kCholesterol)->text(), "300");
+
+    // An invalid edit keeps the dialog open with the message and gets the focus.
+    dialog.toEdit(kProtein)->setText("lots");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    ClickOk(dialog);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), "Please enter an integer.");
+    EXPECT_EQ(test_hooks::LastMessageBoxCaption(), "Quillet Nutrition Series");
+    EXPECT_EQ(QApplication::focusWidget(), dialog.toEdit(kProtein));
+    dialog.toEdit(kProtein)->setText("10000");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    ClickOk(dialog);
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), "Please enter an integer between 0 and 9999.");
+    EXPECT_FALSE(std::filesystem::exists(m_path.string() + ".new"));
+    EXPECT_EQ(GetProfileString("NIP", "F2", ""), "");
+
+    // "Use RDA" of the energy row puts back the recommended range and every typed text.
+    dialog.fromEdit(kCarbohydrate)->setText("5");
+    QTest::mouseClick(Find<C3DButton>(&dialog, "IDC_COMMAND3D1"), Qt::LeftButton);
+    EXPECT_EQ(dialog.fromEdit(kEnergy)->text(), "2385");
+    EXPECT_EQ(dialog.toEdit(kEnergy)->text(), "2915");
+    EXPECT_EQ(dialog.toEdit(kProtein)->text(), "78");
+    EXPECT_EQ(dialog.fromEdit(kCarbohydrate)->text(), "331");
+
+    dialog.fromEdit(kSaturatedFat)->setText("60");
+    dialog.toEdit(kSaturatedFat)->setText("20");
+    ClickOk(dialog);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
+    EXPECT_EQ(GetProfileString("NIP", "F1", ""), "2385");
+    EXPECT_EQ(GetProfileString("NIP", "F5", ""), "20");
+    EXPECT_EQ(GetProfileString("NIP", "T5", ""), "60");
+    EXPECT_EQ(g_preferredIntakeTo[kSaturatedFat], 60);
+}
+
+TEST_F(CalcDialogTest, IntakePreferenceAsksForCaloricNeedUntilConfirmed)
+{
+    InstallCaloricNeedDialogRunner();
+    int shown = 0;
+    // The caloric need dialog comes first: cancelled once, it comes back; then confirmed.
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* need = qobject_cast<CCaloricNeedDlg*>(QApplication::activeModalWidget());
+        if (!need) {
+            return;
+        }
+        if (++shown == 1) {
+            need->reject();
+        } else {
+            need->accept();
+        }
+    });
+    answerer.start();
+    CIntakePreferenceDlg dialog;
+    answerer.stop();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(GetProfileInt("Caloric Need", "Ideal Weight", 0), 180);
+    EXPECT_EQ(dialog.fromEdit(kEnergy)->text(), "2385");
+}
+
+TEST_F(CalcDialogTest, CaloricExpenditureFavoriteAndOk)
+{
+    CCaloricExpenditureDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Caloric Expenditure");
+    auto* list = Find<QListWidget>(&dialog, "activities");
+    ASSERT_EQ(list->count(), kActivityCount);
+    EXPECT_EQ(list->item(57)->text(), "Jumping rope,  70 jumps per minute");
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(Text(&dialog, "weight"), "200");
+    EXPECT_EQ(Text(&dialog, "duration"), "45");
+    EXPECT_EQ(Text(&dialog, "calories"), "548");
+    EXPECT_EQ(Text(&dialog, "repetitions"), "5.8 times.");
+    EXPECT_EQ(Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT")->Delay(), 50);
+    EXPECT_EQ(Find<CSpinButton>(&dialog, "IDC_SPINDURATION")->Delay(), 50);
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(Text(&dialog, "calories"), "417");  // 200 x 45 x 51 / 1100
+    QTest::mouseClick(Find<QPushButton>(&dialog, "setFavorite"), Qt::LeftButton);
+    EXPECT_EQ(GetProfileInt("CalExp", "Favorite Activity", -1), 1);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(BuildCaloricEquivalenceText(250), "");  // no weight stored yet
+
+    QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINDURATION"), Qt::Key_Up);
+    EXPECT_EQ(Text(&dialog, "duration"), "46");
+    ClickOk(dialog);
+    EXPECT_TRUE(g_intakeChanged);
+    EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 200);
+    EXPECT_EQ(GetProfileInt("CalExp", "Duration", -1), 46);
+    EXPECT_EQ(GetProfileInt("CalExp", "Activity", -1), 1);
+    // 250 x 1100 / (200 x 51)
+    EXPECT_EQ(BuildCaloricEquivalenceText(250), "Caloric equivalence: 26 minutes of Aerobic dance, medium");
+}
+
+}  // namespace
+}  // namespace corvane
