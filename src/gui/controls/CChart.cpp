@@ -1,0 +1,140 @@
+#include "gui/controls/CChart.h"
+
+#include "gui/controls/ControlEvents.h"
+#include "render/ChartPainter.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace corvane {
+
+namespace {
+
+QString g_nextPrintFile;
+bool g_lastPrintOk = false;
+
+}  // namespace
+
+namespace test_hooks {
+
+void SetNextChartPrintFile(const QString& pdfPath)
+{
+    g_nextPrintFile = pdfPath;
+}
+
+bool LastChartPrintSucceeded()
+{
+    return g_lastPrintOk;
+}
+
+}  // namespace test_hooks
+
+CChart::CChart(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAccessibleName(tr("Chart"));
+}
+
+QSize CChart::sizeHint() const
+{
+    return QSize(280, 210);
+}
+
+void CChart::SetNumProperty(std::string_view name, long value)
+{
+    switch (m_model.SetNumber(name, value)) {
+    case ChartRequest::Print:
+        update();
+        Print();
+        break;
+    case ChartRequest::Draw:
+    case ChartRequest::None:
+        Changed();
+        break;
+    }
+}
+
+void CChart::SetRealProperty(std::string_view name, double value)
+{
+    m_model.SetReal(name, value);
+    Changed();
+}
+
+void CChart::SetTextProperty(std::string_view name, const QString& text)
+{
+    m_model.SetText(name, text.toStdString());
+    Changed();
+}
+
+long CChart::GetNumProperty(std::string_view name) const
+{
+    return m_model.GetNumber(name);
+}
+
+void CChart::Changed()
+{
+    const QString title = QString::fromStdString(m_model.Title());
+    setAccessibleName(title.isEmpty() ? tr("Chart") : title);
+    update();
+}
+
+void CChart::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    ChartPaintOptions options;
+    options.font = font();
+    options.textColor = palette().color(QPalette::WindowText);
+    PaintChart(painter, QRectF(rect()), m_model, options);
+}
+
+void CChart::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        RaiseEvent(kClick);
+    QWidget::mouseReleaseEvent(event);
+}
+
+bool CChart::PrintTo(QPrinter& printer)
+{
+    ChartPaintOptions options;
+    options.font = font();
+    options.font.setPointSizeF(11);
+    options.monochrome = m_model.PrintStyle() == 0 || printer.colorMode() == QPrinter::GrayScale;
+    const QString title = QString::fromStdString(m_model.Title());
+    printer.setDocName(title.isEmpty() ? tr("Chart") : title);
+    return PrintChartPage(printer, m_model, options);
+}
+
+bool CChart::Print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    bool ok = false;
+    if (!g_nextPrintFile.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(g_nextPrintFile);
+        g_nextPrintFile.clear();
+        ok = PrintTo(printer);
+    } else {
+        QPrintDialog dialog(&printer, this);
+        if (dialog.exec() != QDialog::Accepted) {
+            g_lastPrintOk = false;
+            return false;
+        }
+        ok = PrintTo(printer);
+        if (!ok) {
+            // This control sits below the dialogs' message helper, so it shows the box itself,
+            // with the program's message caption.
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillet Nutrition Series"),
+                            tr("The chart could not be printed."), QMessageBox::Ok, this);
+            box.exec();
+        }
+    }
+    g_lastPrintOk = ok;
+    emit printed(ok);
+    return ok;
+}
+
+}  // namespace corvane
