@@ -2,14 +2,21 @@
 
 #include "core/io/AtomicFile.h"
 
+#include <new>
+
 namespace corvane {
 
 CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& result)
 {
     result = {};
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        // A file that cannot be opened simply adds nothing.
+    try {
+        if (!ReadWholeFile(path, bytes)) {
+            // A file that cannot be opened simply adds nothing.
+            return {};
+        }
+    } catch (const std::bad_alloc&) {
+        result = MakeDocumentError(DocumentErrorKind::Failed, FileOperation::Load, path);
         return {};
     }
     CDay day;

@@ -77,9 +77,13 @@ DocumentResult WriteDiary(const CDay& day, std::string& bytes)
 DocumentResult LoadDiaryFile(const std::filesystem::path& path, CDay& day)
 {
     std::string bytes;
-    FileResult read = ReadWholeFile(path, bytes);
-    if (!read) {
-        return FromFileResult(read, FileOperation::Load, path);
+    try {
+        FileResult read = ReadWholeFile(path, bytes);
+        if (!read) {
+            return FromFileResult(read, FileOperation::Load, path);
+        }
+    } catch (const std::bad_alloc&) {
+        return MakeDocumentError(DocumentErrorKind::Failed, FileOperation::Load, path);
     }
     return ReadDiary(bytes, day);
 }

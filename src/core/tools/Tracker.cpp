@@ -139,10 +139,14 @@ template <typename Tracker>
 DocumentResult LoadTracker(const std::filesystem::path& path, Tracker& tracker, bool valuesInTriples)
 {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
-        // No file yet: no users.
-        tracker.RemoveAll();
-        return {};
+    try {
+        if (!ReadWholeFile(path, bytes)) {
+            // No file yet: no users.
+            tracker.RemoveAll();
+            return {};
+        }
+    } catch (const std::bad_alloc&) {
+        return MakeDocumentError(DocumentErrorKind::Failed, FileOperation::Load, path);
     }
     return ReadTracker(bytes, tracker, valuesInTriples);
 }
