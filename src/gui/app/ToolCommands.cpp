@@ -9,6 +9,12 @@
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandRouter.h"
 
+#include "core/tools/CaloricExpenditure.h"
+#include "gui/dialogs/CCaloricExpenditureDlg.h"
+#include "gui/dialogs/CCaloricNeedDlg.h"
+#include "gui/dialogs/CFatWarningDlg.h"
+#include "gui/dialogs/CIntakePreferenceDlg.h"
+
 #if __has_include("gui/dialogs/AboutDlg.h")
 #include "gui/dialogs/AboutDlg.h"
 #define CORVANE_HAS_ABOUT_BOX 1
@@ -21,6 +27,16 @@ void RegisterToolCommands(CommandRouter& router)
 #ifdef CORVANE_HAS_ABOUT_BOX
     router.setHandler(cmd::HelpAbout, [] { ShowAboutBox(DialogOwner()); });
 #endif
+
+    // Caloric need, intake preference, fat warning and caloric expenditure.
+    InstallCaloricNeedDialogRunner();
+    router.setHandler(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>);
+    router.setHandler(cmd::ToolCaloricExpenditure, RunModal<CCaloricExpenditureDlg>);
+    router.setDiaryHandler(cmd::OptFatWarningLevel, RunModal<CFatWarningDlg>);
+    router.setDiaryHandler(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>);
+    router.setCaloricEquivalenceText(
+        [](int32_t kcal) { return QString::fromStdString(BuildCaloricEquivalenceText(kcal)); });
+
     (void)router;
 }
 
