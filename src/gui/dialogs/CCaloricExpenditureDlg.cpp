@@ -65,6 +65,7 @@ void CCaloricExpenditureDlg::CreateControls()
     values->addWidget(durationSpin, 1, 2);
     values->addWidget(new QLabel(QStringLiteral("Calories expended:"), this), 2, 0);
     values->addWidget(m_calories, 2, 1);
+    values->setColumnStretch(0, 1);
 
     auto* information = new QGroupBox(QStringLiteral("[ Information only, not an advice ]"), this);
     auto* lines = new QVBoxLayout(information);

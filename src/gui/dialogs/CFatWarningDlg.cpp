@@ -24,9 +24,9 @@ CFatWarningDlg::CFatWarningDlg(QWidget* parent) : QDialog(parent)
     text->addWidget(new QLabel(QStringLiteral("Warn me when percentage of calories"), this), 0, 0, 1, 4);
     text->addWidget(new QLabel(QStringLiteral("from fat exceeds"), this), 1, 0);
     text->addWidget(m_level, 1, 1);
-    text->addWidget(new QLabel(QStringLiteral("%."), this), 1, 2);
-    text->addWidget(spin, 1, 3);
-    text->setColumnStretch(4, 1);
+    text->addWidget(spin, 1, 2);
+    text->addWidget(new QLabel(QStringLiteral("%."), this), 1, 3);
+    text->setColumnStretch(3, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
