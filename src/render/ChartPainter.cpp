@@ -446,7 +446,20 @@ void Painter::DrawAxisChart(QRectF r)
     }
     const bool haveCategories = categoryLabels && std::any_of(categories.begin(), categories.end(),
                                                               [](const QString& s) { return !s.isEmpty(); });
-    const QFont lf = LabelFont();
+    // Category labels shrink (to no less than the normal size) before any is left out.
+    QFont lf = LabelFont();
+    if (haveCategories && !horizontal && points > 0) {
+        const double room = (r.width() - (valueLabels ? r.width() * 0.15 : 0)) / points - 6 * unit;
+        const qreal normal = Scaled(o.font, 100).pointSizeF();
+        for (int i = 0; i < 12 && lf.pointSizeF() > normal; ++i) {
+            double widest = 0;
+            for (const QString& s : categories)
+                widest = std::max(widest, Width(lf, s));
+            if (widest <= room)
+                break;
+            lf.setPointSizeF(std::max(normal, lf.pointSizeF() * 0.9));
+        }
+    }
     const double lh = Fm(lf);
 
     auto tickText = [&](double t) {

@@ -92,7 +92,8 @@ void C3DPanel::paintEvent(QPaintEvent*)
     // The text takes the colour that reads best on whatever lies under its centre.
     const bool overBar = bar.contains(r.center());
     const QColor under = overBar ? m_floodColor : pal.color(QPalette::Base);
-    const QColor ink = under.lightnessF() > 0.55 ? QColor(0, 0, 0) : QColor(255, 255, 255);
+    const int luma = (299 * under.red() + 587 * under.green() + 114 * under.blue()) / 1000;
+    const QColor ink = luma > 140 ? QColor(0, 0, 0) : QColor(255, 255, 255);
     p.setPen(overBar ? ink : pal.color(QPalette::Text));
     QFont f = font();
     f.setBold(true);

@@ -86,7 +86,10 @@ void CChart::paintEvent(QPaintEvent*)
     QPainter painter(this);
     ChartPaintOptions options;
     options.font = font();
-    options.textColor = palette().color(QPalette::WindowText);
+    // The chart keeps its own dark ink on the light dialogs; on a dark window it takes the
+    // window's text colour so it stays readable.
+    if (palette().color(QPalette::Window).lightnessF() < 0.5)
+        options.textColor = palette().color(QPalette::WindowText);
     PaintChart(painter, QRectF(rect()), m_model, options);
 }
 
