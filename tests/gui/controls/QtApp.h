@@ -4,14 +4,11 @@
 
 namespace corvane::testing_support {
 
-// One QApplication for the whole test program.
+// The test program's QApplication, made by the environment in QtApp.cpp before the first test
+// and destroyed after the last (a static one would outlive Qt's own statics and crash at exit).
 inline QApplication& App()
 {
-    static int argc = 1;
-    static char name[] = "test_controls";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    return *qobject_cast<QApplication*>(QCoreApplication::instance());
 }
 
 // Derive from this first so the application exists before any widget base is constructed.
