@@ -15,6 +15,8 @@
 #include "gui/dialogs/CFatWarningDlg.h"
 #include "gui/dialogs/CIntakePreferenceDlg.h"
 
+#include <utility>
+
 #if __has_include("gui/dialogs/AboutDlg.h")
 #include "gui/dialogs/AboutDlg.h"
 #define CORVANE_HAS_ABOUT_BOX 1
@@ -28,12 +30,23 @@ void RegisterToolCommands(CommandRouter& router)
     router.setHandler(cmd::HelpAbout, [] { ShowAboutBox(DialogOwner()); });
 #endif
 
-    // Caloric need, intake preference, fat warning and caloric expenditure.
+    // Caloric need, intake preference, fat warning and caloric expenditure. A handler already in
+    // place (a test's stand-in) is kept.
     InstallCaloricNeedDialogRunner();
-    router.setHandler(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>);
-    router.setHandler(cmd::ToolCaloricExpenditure, RunModal<CCaloricExpenditureDlg>);
-    router.setDiaryHandler(cmd::OptFatWarningLevel, RunModal<CFatWarningDlg>);
-    router.setDiaryHandler(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>);
+    const auto add = [&router](int id, CommandRouter::Handler handler, bool needsDiary) {
+        if (router.hasHandler(id)) {
+            return;
+        }
+        if (needsDiary) {
+            router.setDiaryHandler(id, std::move(handler));
+        } else {
+            router.setHandler(id, std::move(handler));
+        }
+    };
+    add(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>, false);
+    add(cmd::ToolCaloricExpenditure, RunModal<CCaloricExpenditureDlg>, false);
+    add(cmd::OptFatWarningLevel, RunModal<CFatWarningDlg>, true);
+    add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true);
     router.setCaloricEquivalenceText(
         [](int32_t kcal) { return QString::fromStdString(BuildCaloricEquivalenceText(kcal)); });
 

@@ -1,0 +1,94 @@
+// The caloric need, caloric expenditure, fat warning and intake preference commands reach their
+// dialogs through the router, and command 32939 puts the caloric equivalence on the status bar.
+
+#include "core/settings/Profile.h"
+#include "gui/app/CCommandTarget.h"
+#include "gui/app/CMainFrame.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/CommandRouter.h"
+#include "gui/dialogs/CCaloricExpenditureDlg.h"
+#include "gui/dialogs/CCaloricNeedDlg.h"
+#include "gui/dialogs/CFatWarningDlg.h"
+#include "gui/dialogs/CIntakePreferenceDlg.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace corvane {
+namespace {
+
+class CalcRoutingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedProfile = GetProfilePath();
+        SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
+        RegisterToolCommands(CommandRouter::instance());
+    }
+    void TearDown() override { SetProfilePath(m_savedProfile); }
+
+    // Runs the command; returns the class name of the modal dialog it opened (closed at once).
+    static QString RunAndClose(int id, bool diaryActive)
+    {
+        QString opened;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                opened = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->close();
+            }
+        });
+        if (!CommandRouter::instance().run(id, diaryActive)) {
+            return QStringLiteral("not run");
+        }
+        return opened;
+    }
+
+    QTemporaryDir m_dir;
+    std::filesystem::path m_savedProfile;
+};
+
+TEST_F(CalcRoutingTest, ToolsCommandsOpenTheirDialogsWithAndWithoutADiary)
+{
+    for (const bool diary : {false, true}) {
+        EXPECT_EQ(RunAndClose(cmd::ToolCaloricNeed, diary), "corvane::CCaloricNeedDlg");
+        EXPECT_EQ(RunAndClose(cmd::ToolCaloricExpenditure, diary), "corvane::CCaloricExpenditureDlg");
+    }
+}
+
+TEST_F(CalcRoutingTest, OptionsCommandsNeedADiaryWindow)
+{
+    EXPECT_EQ(RunAndClose(cmd::OptFatWarningLevel, false), "not run");
+    EXPECT_EQ(RunAndClose(cmd::OptFatWarningLevel, true), "corvane::CFatWarningDlg");
+    std::ofstream(m_dir.filePath("corvane.INI").toStdString()) << "[Caloric Need]\nAge=40\nIdeal Weight=180\n";
+    EXPECT_EQ(RunAndClose(cmd::OptIntakePreference, false), "not run");
+    EXPECT_EQ(RunAndClose(cmd::OptIntakePreference, true), "corvane::CIntakePreferenceDlg");
+}
+
+TEST_F(CalcRoutingTest, CaloricEquivalenceGoesToTheStatusBar)
+{
+    CMainFrame frame;
+    g_currentFoodEnergy = 250;
+    frame.Route(cmd::ShowCaloricEquivalence);
+    EXPECT_EQ(frame.MessageText(), "");  // no weight stored yet
+
+    std::ofstream(m_dir.filePath("corvane.INI").toStdString()) << "[CalExp]\nCurrent Weight=150\n";
+    frame.Route(cmd::ShowCaloricEquivalence);
+    EXPECT_EQ(frame.MessageText(), "Please select your favorite exercise from Caloric Expenditure Dialog.");
+
+    std::ofstream(m_dir.filePath("corvane.INI").toStdString()) << "[CalExp]\nCurrent Weight=150\nFavorite Activity=0\n";
+    frame.Route(cmd::ShowCaloricEquivalence);
+    EXPECT_EQ(frame.MessageText(), "Caloric equivalence: 27 minutes of Aerobic dance, intense");
+
+    g_currentFoodEnergy = -1;
+    frame.Route(cmd::ShowCaloricEquivalence);
+    EXPECT_EQ(frame.MessageText(), "");
+}
+
+}  // namespace
+}  // namespace corvane
