@@ -43,7 +43,7 @@ QString RecentFileText(int index, const QString& path)
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("CMainFrame"));
-    setWindowTitle(QStringLiteral("Corvane"));
+    SetTitle(QStringLiteral("Corvane"));
     setWindowIcon(QIcon(QStringLiteral(":/corvane/icons/corvane.svg")));
     setWhatsThis(tr("<b>Corvane</b><p>The main window holds your open diary days. Use the File "
                     "menu to start or open a day, the Tools menu for the health calculators.</p>"));
@@ -75,6 +75,10 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 
 CMainFrame::~CMainFrame()
 {
+    // Children go after this object's members: their last signals must not reach it.
+    m_mdiArea->disconnect(this);
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList())
+        window->disconnect(this);
     CommandSink() = nullptr;
     StatusTextSink() = nullptr;
 }
@@ -276,10 +280,7 @@ void CMainFrame::UpdateFrameState()
     CDiaryWindow* active = ActiveDiaryWindow();
     if (!active && !DiaryWindows().isEmpty())
         active = DiaryWindows().constLast();
-    if (active)
-        setWindowTitle(QStringLiteral("Corvane - ") + active->DocumentTitle());
-    else
-        setWindowTitle(QStringLiteral("Corvane"));
+    SetTitle(active ? QStringLiteral("Corvane - ") + active->DocumentTitle() : QStringLiteral("Corvane"));
     const bool diary = active != nullptr;
     if (diary != m_diaryMenuShown)
         ShowMenuBar(diary);
@@ -400,6 +401,21 @@ void CMainFrame::UpdateAllActions()
 {
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it)
         UpdateCommandState(it.key());
+}
+
+void CMainFrame::SetTitle(const QString& title)
+{
+    m_title = title;
+    setWindowTitle(title);
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    // A maximized child window appends " - [title]" to the main window's title; ours already
+    // names the document, so the title is put back.
+    if (event->type() == QEvent::WindowTitleChange && !m_title.isEmpty() && windowTitle() != m_title)
+        setWindowTitle(m_title);
+    QMainWindow::changeEvent(event);
 }
 
 bool CMainFrame::event(QEvent* event)

@@ -70,6 +70,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -86,6 +87,7 @@ private:
     void UpdateFrameState();
     void ShowMenuBar(bool diary);
     void UpdateCommandState(int id);
+    void SetTitle(const QString& title);
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
@@ -99,6 +101,7 @@ private:
     QStringList m_recentFiles;
     CCommandTarget* m_appTarget = nullptr;
     bool m_diaryMenuShown = false;
+    QString m_title;
     std::function<bool()> m_closeHandler;
 };
 

@@ -1,0 +1,68 @@
+#include "core/settings/Profile.h"
+#include "core/settings/RecentFileList.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+class RecentFileListTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("corvane-recent-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                 "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        m_oldPath = GetProfilePath();
+        SetProfilePath(m_dir / "corvane.INI");
+    }
+    void TearDown() override
+    {
+        SetProfilePath(m_oldPath);
+        std::filesystem::remove_all(m_dir);
+    }
+
+    std::filesystem::path m_dir;
+    std::filesystem::path m_oldPath;
+};
+
+TEST_F(RecentFileListTest, KeepsFourMostRecentFirstWithoutRepeats)
+{
+    CRecentFileList list;
+    for (const char* path : {"/a.qvd", "/b.qvd", "/c.qvd", "/d.qvd", "/e.qvd", "/c.qvd"})
+        list.Add(path);
+    EXPECT_EQ(list.GetEntries(), (std::vector<std::string>{"/c.qvd", "/e.qvd", "/d.qvd", "/b.qvd"}));
+    list.Add("");
+    EXPECT_EQ(list.GetSize(), 4);
+}
+
+TEST_F(RecentFileListTest, SurvivesTheProfileAndForgetsRemovedFiles)
+{
+    CRecentFileList list;
+    for (const char* path : {"/a.qvd", "/b.qvd", "/c.qvd", "/d.qvd"})
+        list.Add(path);
+    list.WriteList();
+    EXPECT_EQ(GetProfileString("Recent File List", "File1", ""), "/d.qvd");
+    EXPECT_EQ(GetProfileString("Recent File List", "File4", ""), "/a.qvd");
+
+    CRecentFileList again;
+    again.ReadList();
+    EXPECT_EQ(again.GetEntries(), list.GetEntries());
+
+    again.Remove(1);
+    again.Remove(1);
+    again.Remove(7);
+    again.WriteList();
+    CRecentFileList third;
+    third.ReadList();
+    EXPECT_EQ(third.GetEntries(), (std::vector<std::string>{"/d.qvd", "/a.qvd"}));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,457 @@
+#include "core/diary/CVelDoc.h"
+#include "core/io/CommandLine.h"
+#include "core/io/OpenRequest.h"
+#include "core/settings/Profile.h"
+#include "gui/app/CDiaryWindow.h"
+#include "gui/app/CInstanceChannel.h"
+#include "gui/app/CMainFrame.h"
+#include "gui/app/CVelApp.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/CommandRouter.h"
+#include "gui/app/CommandTable.h"
+#include "gui/app/DesktopIntegration.h"
+#include "gui/app/FileDialogs.h"
+#include "gui/dialogs/MessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvane {
+namespace {
+
+// One QApplication for the whole executable, with home and data folders of its own so that no
+// test writes into the real home.
+class GuiEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        m_home = std::make_unique<QTemporaryDir>();
+        const QString home = m_home->path();
+        qputenv("HOME", home.toUtf8());
+        qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
+        qputenv("CORVANE_PROFILE", (home + "/corvane.INI").toUtf8());
+        static int argc = 1;
+        static char name[] = "test_gui";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+        SetProfilePath(DefaultProfilePath("corvane"));
+    }
+    void TearDown() override
+    {
+        m_app.reset();
+        m_home.reset();
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QApplication> m_app;
+};
+
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+
+QByteArray ExampleDiaryBytes()
+{
+    // Breakfast: food 5 (28 g) and food 98 (50 g); the other meals empty.
+    const unsigned char bytes[] = {0x02, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 0x43, 0x46, 0x6F,
+                                   0x6F, 0x64, 0x05, 0x00, 0x1C, 0x00, 0x01, 0x80, 0x62, 0x00, 0x32,
+                                   0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+class AppTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test_hooks::ClearMessageBoxAnswers();
+        test_hooks::ClearMessageBoxLog();
+        test_hooks::ClearFileDialogAnswers();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    void TearDown() override
+    {
+        if (m_app) {
+            // Whatever a test left modified closes without questions.
+            for (CDiaryWindow* window : frame()->DiaryWindows())
+                window->document().SetModifiedFlag(false);
+            m_app.reset();
+        }
+        EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0) << "a message box that was expected did not come";
+        EXPECT_EQ(test_hooks::PendingFileDialogAnswers(), 0);
+    }
+
+    CVelApp& Start(const std::vector<std::string>& arguments, bool listen = false)
+    {
+        CVelApp::Options options;
+        options.listen = listen;
+        options.registerDesktop = false;
+        options.serverName = m_dir.filePath("instance");
+        m_app = std::make_unique<CVelApp>(options);
+        EXPECT_TRUE(m_app->InitInstance(ParseCommandLine(arguments)));
+        return *m_app;
+    }
+
+    CMainFrame* frame() const { return m_app->mainFrame(); }
+
+    QString WriteFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QStringList MenuTitles() const
+    {
+        QStringList titles;
+        for (QAction* action : frame()->menuBar()->actions())
+            titles.append(action->text());
+        return titles;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<CVelApp> m_app;
+};
+
+TEST_F(AppTest, NoArgumentsOpenQV1InAMaximizedWindow)
+{
+    Start({});
+    ASSERT_EQ(frame()->DiaryWindows().size(), 1);
+    EXPECT_EQ(frame()->DiaryWindows().first()->DocumentTitle(), "QV1");
+    EXPECT_TRUE(frame()->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(frame()->windowTitle(), "Corvane - QV1");
+    EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"}));
+
+    m_app->OnFileNew();
+    EXPECT_EQ(frame()->windowTitle(), "Corvane - QV2");
+}
+
+TEST_F(AppTest, WaitArgumentsOpenNothing)
+{
+    for (const char* argument : {"-e", "/E"}) {
+        Start({argument});
+        EXPECT_TRUE(frame()->DiaryWindows().isEmpty()) << argument;
+        EXPECT_EQ(frame()->windowTitle(), "Corvane");
+        EXPECT_EQ(MenuTitles(), (QStringList{"&File", "&View", "&Tools", "&Help"}));
+        m_app.reset();
+    }
+}
+
+TEST_F(AppTest, FileArgumentOpensTheFileAndTitlesTheWindow)
+{
+    const QString path = WriteFile("monday.qvd", ExampleDiaryBytes());
+    Start({path.toStdString()});
+    ASSERT_EQ(frame()->DiaryWindows().size(), 1);
+    CDiaryWindow* window = frame()->DiaryWindows().first();
+    EXPECT_TRUE(window->DocumentTitle().startsWith("monday"));
+    EXPECT_EQ(frame()->windowTitle(), "Corvane - " + window->DocumentTitle());
+    EXPECT_EQ(window->document().meal(0).GetCount(), 2);
+    EXPECT_EQ(frame()->RecentFiles().value(0), path);
+
+    // Until the diary view arrives the window lists the day read-only.
+    auto* list = qobject_cast<QTreeWidget*>(window->view());
+    ASSERT_NE(list, nullptr);
+    const auto found = list->findItems("98;", Qt::MatchContains);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found.first()->text(1), "50 g");
+
+    // Opening it again shows the same window.
+    EXPECT_EQ(m_app->OpenDocumentFile(path), window);
+    EXPECT_EQ(frame()->DiaryWindows().size(), 1);
+}
+
+TEST_F(AppTest, AFileThatCannotBeReadIsReportedAndOpensNoWindow)
+{
+    const QString damaged = WriteFile("damaged.qvd", ExampleDiaryBytes().left(20));
+    for (const QString& path : {damaged, m_dir.filePath("missing.qvd")}) {
+        test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+        Start({path.toStdString()});
+        EXPECT_TRUE(frame()->DiaryWindows().isEmpty());
+        EXPECT_EQ(test_hooks::LastMessageBoxCaption(), "Quillet Nutrition Series");
+        m_app.reset();
+    }
+    const QStringList log = test_hooks::MessageBoxLog();
+    ASSERT_EQ(log.size(), 2);
+    EXPECT_EQ(log[0], "Unexpected file format.");
+    EXPECT_TRUE(log[1].contains("Cannot find this file.")) << log[1].toStdString();
+}
+
+TEST_F(AppTest, MessageBoxesCarryTheCaptionAndTheDialogColours)
+{
+    Start({"-e"});
+    QString caption;
+    QString sheet;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        caption = box->windowTitle();
+        sheet = qApp->styleSheet();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    EXPECT_EQ(MessageBox(frame(), "Hello"), QMessageBox::Ok);
+    EXPECT_EQ(caption, "Quillet Nutrition Series");
+    EXPECT_TRUE(sheet.contains("background-color: #ffffff")) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("color: #0000ff"));
+}
+
+TEST_F(AppTest, SaveChangesPromptOnClose)
+{
+    Start({});
+    CDiaryWindow* window = frame()->DiaryWindows().first();
+    window->document().meal(2).Add(98, 50);
+    window->document().SetModifiedFlag();
+
+    // Cancel keeps the window.
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Cancel);
+    EXPECT_FALSE(frame()->Route(cmd::FileClose) && frame()->DiaryWindows().isEmpty());
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), "Save Changes to Untitled?");
+    ASSERT_EQ(frame()->DiaryWindows().size(), 1);
+
+    // Yes saves (asking for a name first), then closes.
+    const QString path = m_dir.filePath("lunch");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
+    test_hooks::PushFileDialogAnswer(path);
+    frame()->Route(cmd::FileClose);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame()->DiaryWindows().isEmpty());
+    QFile saved(path + ".qvd");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.size(), 2 * 5 + 2 + 15);  // five empty meals, lunch's count, one entry
+    EXPECT_EQ(frame()->RecentFiles().value(0), path + ".qvd");
+
+    // No discards.
+    CDiaryWindow* other = m_app->OpenDocumentFile(path + ".qvd");
+    ASSERT_NE(other, nullptr);
+    other->document().meal(2).RemoveAll();
+    other->document().SetModifiedFlag();
+    test_hooks::PushMessageBoxAnswer(QMessageBox::No);
+    frame()->Route(cmd::FileClose);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame()->DiaryWindows().isEmpty());
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), "Save Changes to " + path + ".qvd?");
+    EXPECT_EQ(QFileInfo(path + ".qvd").size(), 27);
+}
+
+TEST_F(AppTest, ExitAsksForEveryModifiedDocumentAndCancelStopsIt)
+{
+    Start({});
+    m_app->OnFileNew();
+    for (CDiaryWindow* window : frame()->DiaryWindows())
+        window->document().SetModifiedFlag();
+
+    test_hooks::PushMessageBoxAnswer(QMessageBox::No);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Cancel);
+    frame()->Route(cmd::AppExit);
+    QApplication::processEvents();
+    EXPECT_TRUE(frame()->isVisible());
+    EXPECT_EQ(frame()->DiaryWindows().size(), 1);
+
+    test_hooks::PushMessageBoxAnswer(QMessageBox::No);
+    frame()->Route(cmd::AppExit);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame()->isVisible());
+}
+
+TEST_F(AppTest, SaveAsAsksBeforeReplacingAFile)
+{
+    const QString existing = WriteFile("old.qvd", QByteArray(12, '\0'));
+    Start({});
+    CDiaryWindow* window = frame()->DiaryWindows().first();
+    window->document().meal(0).Add(5, 28);
+
+    test_hooks::PushFileDialogAnswer(existing);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::No);
+    EXPECT_FALSE(window->DoSaveAs());
+    EXPECT_EQ(QFileInfo(existing).size(), 12);
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("old.qvd already exists."));
+
+    test_hooks::PushFileDialogAnswer(existing);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
+    EXPECT_TRUE(window->DoSaveAs());
+    EXPECT_EQ(QFileInfo(existing).size(), 2 + 15 + 10);
+    EXPECT_EQ(frame()->windowTitle(), "Corvane - " + window->DocumentTitle());
+    EXPECT_TRUE(window->DocumentTitle().startsWith("old"));
+}
+
+TEST_F(AppTest, OpenRequestsFromAnotherLaunch)
+{
+    const QString path = WriteFile("sent.qvd", ExampleDiaryBytes());
+    Start({"-e"}, /*listen=*/true);
+    ASSERT_TRUE(m_app->instanceChannel()->IsListening());
+
+    // A second instance must not take the name over while this one lives.
+    CInstanceChannel second;
+    EXPECT_FALSE(second.Listen(m_dir.filePath("instance")));
+
+    const auto sendRaw = [&](const QByteArray& bytes) {
+        QLocalSocket socket;
+        socket.connectToServer(m_dir.filePath("instance"));
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(bytes);
+        socket.waitForBytesWritten(2000);
+        socket.disconnectFromServer();
+    };
+    for (const QByteArray& malformed :
+         {QByteArray("[open(") + path.toUtf8() + ")]", QByteArray("open(\"") + path.toUtf8() + "\")",
+          QByteArray::fromStdString(FormatOpenRequest(path.toStdString())) + "\n", QByteArray("garbage")}) {
+        sendRaw(malformed);
+    }
+    QTest::qWait(300);
+    EXPECT_TRUE(frame()->DiaryWindows().isEmpty());
+
+    ASSERT_TRUE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), path));
+    QTRY_COMPARE_WITH_TIMEOUT(frame()->DiaryWindows().size(), 1, 3000);
+    EXPECT_TRUE(frame()->windowTitle().startsWith("Corvane - sent"));
+}
+
+TEST_F(AppTest, ToolCommandsRunFromTheRouterWithAndWithoutADiary)
+{
+    Start({"-e"});
+    int runs = 0;
+    int diaryRuns = 0;
+    CommandRouter::instance().setHandler(cmd::ToolBodyMassIndex, [&] { ++runs; });
+    CommandRouter::instance().setDiaryHandler(cmd::OptFatWarningLevel, [&] { ++diaryRuns; });
+
+    EXPECT_TRUE(frame()->Route(cmd::ToolBodyMassIndex));
+    EXPECT_FALSE(frame()->QueryState(cmd::OptFatWarningLevel).enabled);
+    EXPECT_FALSE(frame()->Route(cmd::OptFatWarningLevel));
+    // Commands nobody handles yet are greyed.
+    CommandRouter::instance().removeHandler(cmd::ToolDietTracker);
+    EXPECT_FALSE(frame()->QueryState(cmd::ToolDietTracker).enabled);
+    EXPECT_FALSE(frame()->QueryState(cmd::FileSave).enabled);
+
+    m_app->OnFileNew();
+    frame()->action(cmd::ToolBodyMassIndex)->trigger();
+    EXPECT_TRUE(frame()->Route(cmd::OptFatWarningLevel));
+    EXPECT_TRUE(frame()->QueryState(cmd::FileSave).enabled);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(diaryRuns, 1);
+
+    CommandRouter::instance().removeHandler(cmd::ToolBodyMassIndex);
+    CommandRouter::instance().removeHandler(cmd::OptFatWarningLevel);
+}
+
+TEST_F(AppTest, StatusBarShowsPromptsIdleTextAndTheCaloricEquivalence)
+{
+    Start({});
+    EXPECT_EQ(frame()->MessageText(), "For Help, press F1");
+    QStatusTipEvent tip(FindCommand(cmd::FileOpen)->prompt);
+    QApplication::sendEvent(frame(), &tip);
+    EXPECT_EQ(frame()->MessageText(), "Open an existing document");
+    QStatusTipEvent idle{QString()};
+    QApplication::sendEvent(frame(), &idle);
+    EXPECT_EQ(frame()->MessageText(), "For Help, press F1");
+
+    CommandRouter::instance().setCaloricEquivalenceText(
+        [](int32_t kcal) { return QStringLiteral("%1 kcal").arg(kcal); });
+    g_currentFoodEnergy = 120;
+    SendCommand(cmd::ShowCaloricEquivalence);
+    EXPECT_EQ(frame()->MessageText(), "120 kcal");
+    CommandRouter::instance().setCaloricEquivalenceText({});
+    SendCommand(cmd::ShowCaloricEquivalence);
+    EXPECT_EQ(frame()->MessageText(), "");
+}
+
+TEST_F(AppTest, ToolbarHasTheButtonsInOrderWithIconsAndTips)
+{
+    Start({"-e"});
+    QStringList layout;
+    for (QAction* action : frame()->toolBar()->actions()) {
+        if (action->isSeparator()) {
+            layout.append("|");
+            continue;
+        }
+        EXPECT_FALSE(action->icon().isNull()) << action->toolTip().toStdString();
+        EXPECT_FALSE(action->statusTip().isEmpty());
+        EXPECT_FALSE(action->whatsThis().isEmpty());
+        layout.append(QString::number(action->data().toInt()));
+    }
+    EXPECT_EQ(layout.join(' '),
+              "57600 57601 57603 | 57607 57664 | 32936 32937 | 57635 57634 57637 57633 | "
+              "32943 32794 32780 | 32944 32945 | 32793 | 32772 32773 32777 | 57668");
+}
+
+TEST_F(AppTest, MenusCarryEveryItemOfTheDiaryWindow)
+{
+    Start({});
+    QStringList lines;
+    for (QAction* top : frame()->menuBar()->actions()) {
+        QStringList items;
+        for (QAction* item : top->menu()->actions()) {
+            if (item->isSeparator())
+                items.append("-");
+            else if (item->isVisible())
+                items.append(item->data().isValid() ? QString::number(item->data().toInt()) : item->text());
+        }
+        lines.append(top->text() + ": " + items.join(' '));
+    }
+    const QStringList expected = {
+        "&File: 57600 57601 57602 57603 57604 - 57607 57606 - Recent File - 57665",
+        "&Edit: 57635 57634 57637 57633",
+        "&View: 32785 32786 - 59392 59393",
+        "&Tools: 32780 - 32768 32776 32943 32944 32945 - 32769 32909",
+        "&Options: 32772 32773 32777 - 32941 - 32778 32793 - 32782 32794 - 32903 &Right Mouse Button Options",
+        "&Window: 57650 57651 57649",
+        "&Help: 57666 57667 - 57664",
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(frame()->action(cmd::FileSave)->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(frame()->action(cmd::EditCutMeal)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
+}
+
+TEST_F(AppTest, RecentFilesGoToTheProfileAtTheEnd)
+{
+    const QString path = WriteFile("recent.qvd", ExampleDiaryBytes());
+    Start({path.toStdString()});
+    m_app->ExitInstance();
+    EXPECT_EQ(QString::fromStdString(GetProfileString("Recent File List", "File1", "")), path);
+}
+
+TEST_F(AppTest, DesktopRegistrationWritesIntoTheUsersDataFolders)
+{
+    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    ASSERT_TRUE(data.startsWith(QDir::tempPath()));
+    QDir(config).removeRecursively();
+    QDir().mkpath(config);
+
+    Start({"-e"});
+    RegisterDesktopIntegration("/opt/corvane test/corvane");
+    QFile entry(data + "/applications/corvane.desktop");
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().contains("Exec=\"/opt/corvane test/corvane\" %f"));
+    EXPECT_TRUE(QFile::exists(data + "/mime/packages/corvane-quillet30.xml"));
+    EXPECT_TRUE(QFile::exists(data + "/icons/hicolor/scalable/mimetypes/application-x-quillet30.svg"));
+    QFile mimeapps(config + "/mimeapps.list");
+    ASSERT_TRUE(mimeapps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(mimeapps.readAll().contains("application/x-quillet30=corvane.desktop;"));
+    mimeapps.close();
+
+    // Another program's default is left alone.
+    ASSERT_TRUE(mimeapps.open(QIODevice::WriteOnly));
+    mimeapps.write("[Default Applications]\napplication/x-quillet30=other.desktop;\n");
+    mimeapps.close();
+    RegisterDesktopIntegration("/opt/corvane test/corvane");
+    ASSERT_TRUE(mimeapps.open(QIODevice::ReadOnly));
+    EXPECT_EQ(mimeapps.readAll(), "[Default Applications]\napplication/x-quillet30=other.desktop;\n");
+}
+
+}  // namespace
+}  // namespace corvane
