@@ -193,6 +193,8 @@ std::optional<int32_t> LoadCurrentWeight()
     return weight;
 }
 
+bool IsCurrentWeightStored() { return GetProfileInt(profile::kCalExp, profile::kCurrentWeight, -1) != -1; }
+
 int LoadFavoriteActivity()
 {
     const int favorite = GetProfileInt(profile::kCalExp, profile::kFavoriteActivity, -1);

@@ -38,6 +38,10 @@ int32_t ComputeCaloricEquivalence(int32_t kcal, int activity);
 // The stored current weight, nothing when none has been stored (or a weight that is not positive).
 std::optional<int32_t> LoadCurrentWeight();
 
+// Whether the caloric expenditure dialog has stored a current weight (a diary view asks for it
+// until then).
+bool IsCurrentWeightStored();
+
 // The stored favourite activity, -1 when there is none.
 int LoadFavoriteActivity();
 

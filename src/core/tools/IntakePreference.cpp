@@ -50,9 +50,13 @@ int32_t ParseStoredBound(std::string_view text)
     return static_cast<int32_t>(negative ? -value : value);
 }
 
+bool IsCaloricNeedAgeStored() { return GetProfileInt(profile::kCaloricNeed, profile::kAge, 0) != 0; }
+
+bool IsPreferredIntakeStored() { return !GetProfileString(profile::kNip, "F1", "").empty(); }
+
 bool LoadPreferredIntake()
 {
-    if (GetProfileString(profile::kNip, "F1", "").empty()) {
+    if (!IsPreferredIntakeStored()) {
         return false;
     }
     for (int i = 1; i <= 6; ++i) {

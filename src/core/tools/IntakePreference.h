@@ -29,4 +29,9 @@ int32_t ParseStoredBound(std::string_view text);
 // has been set yet).
 bool LoadPreferredIntake();
 
+// Whether the first-run questions of a diary view have been answered: "Caloric Need" / "Age"
+// stored and not 0; "NIP" / "F1" not empty.
+bool IsCaloricNeedAgeStored();
+bool IsPreferredIntakeStored();
+
 }  // namespace corvane

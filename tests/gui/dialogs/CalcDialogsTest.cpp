@@ -9,6 +9,7 @@
 #include "gui/dialogs/CCaloricExpenditureDlg.h"
 #include "gui/dialogs/CCaloricNeedDlg.h"
 #include "gui/dialogs/CFatWarningDlg.h"
+#include "gui/dialogs/CalculatorStartup.h"
 #include "gui/dialogs/CIntakePreferenceDlg.h"
 #include "gui/dialogs/MessageBox.h"
 
@@ -258,6 +259,48 @@ TEST_F(CalcDialogTest, CaloricExpenditureFavoriteAndOk)
     EXPECT_EQ(GetProfileInt("CalExp", "Activity", -1), 1);
     // 250 x 1100 / (200 x 51)
     EXPECT_EQ(BuildCaloricEquivalenceText(250), "Caloric equivalence: 26 minutes of Aerobic dance, medium");
+}
+
+TEST_F(CalcDialogTest, FirstRunAsksUntilEachAnswerIsStored)
+{
+    // Every dialog is cancelled once, then confirmed.
+    QStringList shown;
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            return;
+        }
+        const QString name = QString::fromLatin1(dialog->metaObject()->className());
+        const bool again = shown.contains(name);
+        shown.append(name);
+        if (again) {
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+    answerer.start();
+    LoadIntakePreferences(nullptr);
+    EnsureCurrentWeight(nullptr);
+    answerer.stop();
+
+    EXPECT_EQ(shown, (QStringList{"corvane::CCaloricNeedDlg", "corvane::CCaloricNeedDlg",
+                                  "corvane::CIntakePreferenceDlg", "corvane::CIntakePreferenceDlg",
+                                  "corvane::CCaloricExpenditureDlg", "corvane::CCaloricExpenditureDlg"}));
+    EXPECT_EQ(g_preferredIntakeFrom[kEnergy], 2385);
+    EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 200);
+
+    // Once answered, nothing is asked again.
+    shown.clear();
+    answerer.start();
+    g_preferredIntakeFrom = {};
+    LoadIntakePreferences(nullptr);
+    EnsureCurrentWeight(nullptr);
+    answerer.stop();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(g_preferredIntakeTo[kCholesterol], 300);
 }
 
 }  // namespace
