@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include <string>
 #include <vector>
 
@@ -34,6 +37,15 @@ TEST(DesktopFiles, EntryAndMimePackageNameTheDiaryType)
     const std::string mime = MakeMimePackage();
     EXPECT_NE(mime.find("<comment>Quillet 3.0 File</comment>"), std::string::npos);
     EXPECT_NE(mime.find("<glob pattern=\"*.qvd\"/>"), std::string::npos);
+}
+
+TEST(DesktopFiles, InstalledMimePackageMatchesThePerUserOne)
+{
+    std::ifstream file(std::string(CORVANE_TEST_DATA) + "/../../data/desktop/corvane-quillet30.xml");
+    ASSERT_TRUE(file);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    EXPECT_EQ(bytes.str(), MakeMimePackage());
 }
 
 TEST(DesktopFiles, AddsTheDefaultOnlyWhereThereIsNone)
