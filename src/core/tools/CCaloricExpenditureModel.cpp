@@ -14,7 +14,6 @@ uint16_t ReadUnsigned(const char* key, int16_t defaultValue)
 {
     return static_cast<uint16_t>(GetProfileInt(profile::kCalExp, key, defaultValue));
 }
-
 }  // namespace
 
 CCaloricExpenditureModel::CCaloricExpenditureModel()

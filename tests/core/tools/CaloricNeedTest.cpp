@@ -142,6 +142,12 @@ TEST_F(CalcProfileTest, LoadRecommendedIntakeReadsTheIdealWeight)
     EXPECT_EQ(r[kEnergy], 1800);
 }
 
+TEST_F(CalcProfileTest, LoadRecommendedIntakeReadsHandEditedValuesAsTheDialogShowsThem)
+{
+    WriteProfile("[Caloric Need]\nAge=200\nIdeal Weight=100\nActivity=0\n");
+    EXPECT_EQ(LoadRecommendedIntake(), ComputeRecommendedIntake(65, 100, 1));
+}
+
 TEST_F(CalcProfileTest, LoadRecommendedIntakeAsksUntilConfirmed)
 {
     // Age is stored, the ideal weight is not: cancelling brings the dialog back at once.
