@@ -19,6 +19,7 @@
 #include <QLocalSocket>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -414,6 +415,33 @@ TEST_F(AppTest, MenusCarryEveryItemOfTheDiaryWindow)
     EXPECT_EQ(frame()->action(cmd::FileSave)->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(frame()->action(cmd::EditCutMeal)->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
+}
+
+TEST_F(AppTest, HelpTopicsAndTheirLinksExist)
+{
+    Start({"-e"});
+    QStringList pages;
+    for (const CommandInfo& info : AllCommands()) {
+        if (!info.helpTopic.isEmpty())
+            pages.append(info.helpTopic);
+    }
+    const QDir help(":/corvane/help");
+    const QStringList files = help.entryList({"*.html"});
+    ASSERT_FALSE(files.isEmpty());
+    const QRegularExpression link("href=\"([^\"#]+)");
+    for (const QString& file : files) {
+        QFile page(help.filePath(file));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        for (auto it = link.globalMatch(text); it.hasNext();)
+            pages.append(it.next().captured(1));
+    }
+    for (const QString& page : pages)
+        EXPECT_TRUE(QFile::exists(help.filePath(page))) << page.toStdString();
+
+    m_app->ShowHelp("files.html");
+    ASSERT_NE(m_app->helpWindow(), nullptr);
+    EXPECT_EQ(m_app->helpWindow()->CurrentTopic(), "files.html");
 }
 
 TEST_F(AppTest, RecentFilesGoToTheProfileAtTheEnd)
