@@ -17,9 +17,11 @@ CDiaryListView::CDiaryListView(CVelDoc& document, QWidget* parent)
     setRootIsDecorated(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Grams stand right after the names, not at the far edge of a maximized window.
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    header()->setStretchLastSection(false);
+    header()->setStretchLastSection(true);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setWhatsThis(tr("<b>Diary day</b><p>The foods of this day, meal by meal, each with the grams "
                     "eaten. The number before the name is the food's number in the database.</p>"));
     Refill();
@@ -43,11 +45,12 @@ void CDiaryListView::Refill()
             auto* item = new QTreeWidgetItem(
                 this, {QStringLiteral("    ") + QString::fromStdString(GetFoodListLine(entry.food())),
                        QStringLiteral("%1 g").arg(grams)});
-            item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+            item->setTextAlignment(1, Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
 }
 
+// The one place that decides what a diary window shows; the diary view takes over here.
 QWidget* CreateDiaryView(CVelDoc& document, QWidget* parent)
 {
     return new CDiaryListView(document, parent);

@@ -21,7 +21,8 @@ private:
     CVelDoc& m_document;
 };
 
-// The content widget of a diary window for `document`.
+// The content widget of a diary window for `document`. A view that answers menu commands derives
+// from CCommandTarget as well; the window finds it with a dynamic_cast and routes to it first.
 QWidget* CreateDiaryView(CVelDoc& document, QWidget* parent);
 
 }  // namespace corvane

@@ -83,7 +83,13 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     m_frame = std::make_unique<CMainFrame>();
     m_frame->SetAppTarget(this);
     m_frame->SetRecentFiles(ToStringList(m_recent.GetEntries()));
-    m_frame->SetCloseHandler([this] { return CloseAllDocuments(); });
+    m_frame->SetCloseHandler([this] {
+        if (!CloseAllDocuments())
+            return false;
+        if (m_help)
+            m_help->close();
+        return true;
+    });
     connect(m_frame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
         for (const QString& path : paths)
             OpenDocumentFile(path);

@@ -19,6 +19,9 @@
 #include <QLocalSocket>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QLabel>
+#include <QMimeData>
+#include <QStatusBar>
 #include <QRegularExpression>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -442,6 +445,35 @@ TEST_F(AppTest, HelpTopicsAndTheirLinksExist)
     m_app->ShowHelp("files.html");
     ASSERT_NE(m_app->helpWindow(), nullptr);
     EXPECT_EQ(m_app->helpWindow()->CurrentTopic(), "files.html");
+}
+
+TEST_F(AppTest, DroppedFilesOpen)
+{
+    const QString a = WriteFile("a.qvd", ExampleDiaryBytes());
+    const QString b = WriteFile("b.qvd", QByteArray(12, '\0'));
+    Start({"-e"});
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)});
+    const QPoint centre = frame()->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame(), &drop);
+    EXPECT_EQ(frame()->DiaryWindows().size(), 2);
+}
+
+TEST_F(AppTest, LockIndicatorsFollowTheLockKeys)
+{
+    Start({"-e"});
+    QLabel* caps = nullptr;
+    for (QLabel* label : frame()->statusBar()->findChildren<QLabel*>())
+        if (label->text() == "CAP")
+            caps = label;
+    ASSERT_NE(caps, nullptr);
+    const bool before = caps->isEnabled();
+    QTest::keyClick(frame()->windowHandle(), Qt::Key_CapsLock);
+    EXPECT_NE(caps->isEnabled(), before);
 }
 
 TEST_F(AppTest, RecentFilesGoToTheProfileAtTheEnd)
