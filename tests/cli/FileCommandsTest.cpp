@@ -266,6 +266,20 @@ TEST_F(FileCommands, TrackersOfTheCurrentFolder)
     ExpectRefused({"tracker", "height"}, "wt.dat");
 }
 
+TEST_F(FileCommands, PersonalFoodsComeFromTheCurrentFolder)
+{
+    Copy("userfood/foods-lf.txt", "userfood.txt");
+    ASSERT_EQ(Cli({"add", "day.qvd", "lunch", "961"}).status, kExitOk);
+    const CliRun show = Cli({"show", "day.qvd", "--json"});
+    ASSERT_EQ(show.status, kExitOk) << show.err;
+    const auto entry = nlohmann::json::parse(show.out)["meals"][2]["entries"][0];
+    EXPECT_EQ(entry["text"], "961;Rice cake");
+    EXPECT_EQ(entry["amount"], 9);
+    EXPECT_EQ(entry["nutrients"], nlohmann::json({9, 35, 1, 7, 0, 0, 0}));
+    const CliRun csv = Cli({"export", "day.qvd", "--csv"});
+    EXPECT_NE(csv.out.find("\r\nday.qvd,LUNCH,961,Rice cake,,9,9,35,1,7,0,0,0\r\n"), std::string::npos) << csv.out;
+}
+
 TEST_F(FileCommands, EveryCommandHasHelp)
 {
     for (const char* command : {"show", "new", "add", "remove", "export", "tracker"}) {
