@@ -19,6 +19,7 @@
 #include <QLocalSocket>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QDialog>
 #include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
@@ -362,6 +363,14 @@ TEST_F(AppTest, StatusBarShowsPromptsIdleTextAndTheCaloricEquivalence)
     QApplication::sendEvent(frame(), &idle);
     EXPECT_EQ(frame()->MessageText(), "For Help, press F1");
 
+    // Highlighting an item of an open menu shows its prompt.
+    QMenu* file = frame()->menuBar()->actions().at(0)->menu();
+    frame()->menuBar()->setActiveAction(frame()->menuBar()->actions().at(0));
+    QTRY_VERIFY(file->isVisible());
+    file->setActiveAction(frame()->action(cmd::FileSaveAs));
+    EXPECT_EQ(frame()->MessageText(), "Save the active document with a new name");
+    file->hide();
+
     CommandRouter::instance().setCaloricEquivalenceText(
         [](int32_t kcal) { return QStringLiteral("%1 kcal").arg(kcal); });
     g_currentFoodEnergy = 120;
@@ -474,6 +483,35 @@ TEST_F(AppTest, LockIndicatorsFollowTheLockKeys)
     const bool before = caps->isEnabled();
     QTest::keyClick(frame()->windowHandle(), Qt::Key_CapsLock);
     EXPECT_NE(caps->isEnabled(), before);
+}
+
+TEST_F(AppTest, F1OpensTheTopicOfTheCurrentWindow)
+{
+    Start({"-e"});
+    frame()->Route(cmd::HelpCurrent);
+    ASSERT_NE(m_app->helpWindow(), nullptr);
+    EXPECT_EQ(m_app->helpWindow()->CurrentTopic(), "mainwindow.html");
+    m_app->OnFileNew();
+    frame()->activateWindow();
+    frame()->Route(cmd::HelpCurrent);
+    EXPECT_EQ(m_app->helpWindow()->CurrentTopic(), "diary.html");
+
+    // In a running tool dialog F1 opens that tool's page, in a window the dialog owns.
+    QDialog dialog(frame());
+    dialog.setObjectName("CCaloricNeedDlg");
+    QString topic;
+    QWidget* helpParent = nullptr;
+    QTimer::singleShot(0, [&] {
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_F1);
+        if (m_app->helpWindow()) {
+            topic = m_app->helpWindow()->CurrentTopic();
+            helpParent = m_app->helpWindow()->parentWidget();
+        }
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(topic, "caloricneed.html");
+    EXPECT_EQ(helpParent, &dialog);
 }
 
 TEST_F(AppTest, RecentFilesGoToTheProfileAtTheEnd)
