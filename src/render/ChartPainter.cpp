@@ -694,7 +694,7 @@ QColor ChartColor(const CChartModel& model, int index, bool monochrome)
     }
     if (monochrome) {
         // Greys far enough apart to tell neighbours apart on paper.
-        static constexpr int kGreys[] = {60, 150, 100, 200, 80, 175, 125};
+        static constexpr int kGreys[] = {50, 200, 110, 235, 80, 165, 140};
         const int g = kGreys[((index % 7) + 7) % 7];
         return QColor(g, g, g);
     }

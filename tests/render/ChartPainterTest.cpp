@@ -227,8 +227,16 @@ TEST(PaintChart, EveryChartKindDrawsSomething)
         s.fill(m);
         const QImage img = RenderChartImage(m, QSize(420, 300));
         EXPECT_GT(NonWhitePixels(img), 420 * 300 / 200) << s.name;
-        if (preview)
-            img.save(QDir(QString::fromLocal8Bit(preview)).filePath(QString::fromLatin1(s.name) + ".png"));
+        if (preview) {
+            const QDir dir(QString::fromLocal8Bit(preview));
+            img.save(dir.filePath(QString::fromLatin1(s.name) + ".png"));
+            QPdfWriter writer(dir.filePath(QString::fromLatin1(s.name) + ".pdf"));
+            writer.setResolution(1200);
+            ChartPaintOptions paper;
+            paper.font.setPointSizeF(11);
+            paper.monochrome = std::string(s.name) == "nutrient-pie";
+            PrintChartPage(writer, m, paper);
+        }
     }
 }
 

@@ -262,7 +262,10 @@ void CSpinButton::paintEvent(QPaintEvent*)
             r.adjust(1, 1, -1, -1);
         }
         const QPointF c = QRectF(r).center() + (sunken ? QPointF(1, 1) : QPointF(0, 0));
-        const qreal s = std::max<qreal>(2.0, std::min(r.width(), r.height()) * 0.28);
+        // As large as the face allows: the arrow runs 1.7 s along its direction and 2 s across.
+        const qreal along = m_orientation == 1 ? r.width() : r.height();
+        const qreal across = m_orientation == 1 ? r.height() : r.width();
+        const qreal s = std::max<qreal>(1.5, std::min(across * 0.35, along * 0.8 / 1.7));
         QPainterPath tri;
         if (m_orientation == 1) {
             const qreal dir = arrow == Arrow::Up ? 1 : -1;
