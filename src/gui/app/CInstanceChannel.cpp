@@ -37,11 +37,15 @@ QString CInstanceChannel::DefaultServerName()
 
 bool CInstanceChannel::SendOpenRequest(const QString& serverName, const QString& path, int timeoutMs)
 {
+    // A path the receiver would refuse (a quote or control character in it) is not sent: this
+    // launch then opens it itself instead of handing it to nowhere.
+    const std::string request = FormatOpenRequest(path.toStdString());
+    if (!ParseOpenRequest(request))
+        return false;
     QLocalSocket socket;
     socket.connectToServer(serverName, QIODevice::WriteOnly);
     if (!socket.waitForConnected(timeoutMs))
         return false;
-    const std::string request = FormatOpenRequest(path.toStdString());
     socket.write(request.data(), static_cast<qint64>(request.size()));
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;

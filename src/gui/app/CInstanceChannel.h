@@ -20,7 +20,8 @@ public:
     // Per user: in $XDG_RUNTIME_DIR when there is one, else a name Qt puts in the temp folder.
     static QString DefaultServerName();
 
-    // Sends the open request for `path` to a running instance; false when none answers.
+    // Sends the open request for `path` to a running instance; false when none answers or the
+    // path cannot travel in a request.
     static bool SendOpenRequest(const QString& serverName, const QString& path, int timeoutMs = 2000);
 
     // Starts listening unless another live instance already holds the name (then false).

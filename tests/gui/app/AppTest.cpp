@@ -320,6 +320,9 @@ TEST_F(AppTest, OpenRequestsFromAnotherLaunch)
     QTest::qWait(300);
     EXPECT_TRUE(frame()->DiaryWindows().isEmpty());
 
+    // A name the receiver would refuse is not sent (the launch opens it itself).
+    EXPECT_FALSE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), m_dir.filePath("a\"b.qvd")));
+
     ASSERT_TRUE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), path));
     QTRY_COMPARE_WITH_TIMEOUT(frame()->DiaryWindows().size(), 1, 3000);
     EXPECT_TRUE(frame()->windowTitle().startsWith("Corvane - sent"));
