@@ -161,6 +161,8 @@ void CMainFrame::CreateMenus()
         {OptGramQuickInput, OptOunceQuickInput, OptServingQuickInput});
     options->addMenu(rightButton);
     QMenu* window = NewMenu(QStringLiteral("&Window"), {WindowCascade, WindowTile, WindowArrange});
+    m_windowMenu = window;
+    connect(window, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
 
     m_menus2 = {file2, view2, tools, help};
     m_menus3 = {file3, edit, view3, tools, options, window, help};
@@ -235,6 +237,29 @@ void CMainFrame::UpdateRecentFileActions()
             action->setText(RecentFileText(i, m_recentFiles.at(i)));
     }
     m_noRecentFile->setVisible(m_recentFiles.isEmpty());
+}
+
+void CMainFrame::UpdateWindowList()
+{
+    // The open diary windows follow the arrangement commands, as "1 QV1", "2 monday.qvd", ...
+    qDeleteAll(m_windowListActions);
+    m_windowListActions.clear();
+    const QList<CDiaryWindow*> windows = DiaryWindows();
+    if (windows.isEmpty())
+        return;
+    m_windowListActions.append(m_windowMenu->addSeparator());
+    CDiaryWindow* current = ActiveDiaryWindow();
+    for (int i = 0; i < windows.size() && i < 9; ++i) {
+        CDiaryWindow* window = windows.at(i);
+        QString title = window->DocumentTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = m_windowMenu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(title));
+        action->setCheckable(true);
+        action->setChecked(window == current);
+        action->setStatusTip(tr("Activate this window"));
+        connect(action, &QAction::triggered, this, [this, window] { m_mdiArea->setActiveSubWindow(window); });
+        m_windowListActions.append(action);
+    }
 }
 
 void CMainFrame::ShowMenuBar(bool diary)

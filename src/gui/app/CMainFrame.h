@@ -88,6 +88,7 @@ private:
     void ShowMenuBar(bool diary);
     void UpdateCommandState(int id);
     void SetTitle(const QString& title);
+    void UpdateWindowList();
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
@@ -98,6 +99,8 @@ private:
     QList<QMenu*> m_menus2;
     QList<QMenu*> m_menus3;
     QAction* m_noRecentFile = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QList<QAction*> m_windowListActions;
     QStringList m_recentFiles;
     CCommandTarget* m_appTarget = nullptr;
     bool m_diaryMenuShown = false;

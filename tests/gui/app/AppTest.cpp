@@ -427,6 +427,17 @@ TEST_F(AppTest, MenusCarryEveryItemOfTheDiaryWindow)
         "&Help: 57666 57667 - 57664",
     };
     EXPECT_EQ(lines, expected);
+
+    // The Window menu lists the open diary windows, the current one checked.
+    m_app->OnFileNew();
+    QMenu* windowMenu = frame()->menuBar()->actions().at(5)->menu();
+    emit windowMenu->aboutToShow();
+    QStringList windows;
+    for (QAction* item : windowMenu->actions())
+        if (item->text().startsWith('&') && item->isCheckable())
+            windows.append(item->text() + (item->isChecked() ? "*" : ""));
+    EXPECT_EQ(windows, (QStringList{"&1 QV1", "&2 QV2*"}));
+
     EXPECT_EQ(frame()->action(cmd::FileSave)->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(frame()->action(cmd::EditCutMeal)->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+X"), QKeySequence("Shift+Del")}));
