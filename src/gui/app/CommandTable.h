@@ -2,12 +2,17 @@
 
 // The one command table: every menu item, toolbar button and accelerator of the program, keyed by
 // its command number. Menus, toolbar, the status-bar prompts, "What's This" texts and the view's
-// pop-up menus all take their texts from here, so one number means one thing everywhere.
+// pop-up menus all take their texts from here, so one number means one thing everywhere. Header
+// only, so the view and the dialogs can use it without linking the application.
+
+#include "gui/app/CommandIds.h"
 
 #include <QKeySequence>
 #include <QList>
 #include <QString>
 
+#include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 namespace corvane {
@@ -24,13 +29,274 @@ struct CommandInfo {
     QString helpTopic;  // page of the help window that explains the command
 };
 
-// The whole table, in no particular order.
-const std::vector<CommandInfo>& AllCommands();
+// AllCommands(): the whole table, in no particular order. FindCommand(id): the entry of `id`, or
+// nullptr when the number is not a command of the program. ToolbarLayout(): the toolbar, left to
+// right: command numbers, 0 for a separator gap.
+namespace command_table_detail {
 
-// The entry of `id`, or nullptr when the number is not a command of the program.
-const CommandInfo* FindCommand(int id);
+inline QList<QKeySequence> Keys(std::initializer_list<const char*> keys)
+{
+    QList<QKeySequence> list;
+    for (const char* key : keys)
+        list.append(QKeySequence(QString::fromLatin1(key)));
+    return list;
+}
 
-// The toolbar, left to right: command numbers, 0 for a separator gap.
-const std::vector<int>& ToolbarLayout();
+inline CommandInfo Make(int id, const char* text, const char* prompt, const char* whatsThis,
+                 const char* topic, QList<QKeySequence> shortcuts = {}, const char* tip = "",
+                 const char* icon = "", bool checkable = false)
+{
+    CommandInfo info;
+    info.id = id;
+    info.text = QString::fromUtf8(text);
+    info.prompt = QString::fromUtf8(prompt);
+    info.whatsThis = QString::fromUtf8(whatsThis);
+    info.helpTopic = QString::fromUtf8(topic);
+    info.shortcuts = std::move(shortcuts);
+    info.tip = QString::fromUtf8(tip);
+    info.icon = icon[0] ? QStringLiteral(":/corvane/icons/%1.svg").arg(QString::fromUtf8(icon)) : QString();
+    info.checkable = checkable;
+    return info;
+}
+
+inline std::vector<CommandInfo> BuildTable()
+{
+    using namespace cmd;
+    std::vector<CommandInfo> t;
+
+    // File
+    t.push_back(Make(FileNew, "&New", "Create a new document",
+        "<b>New</b><p>Opens a new, empty diary day in its own window. New days are named QV1, QV2 "
+        "and so on until you save them under a name of your own.</p>",
+        "files.html", Keys({"Ctrl+N"}), "New", "new"));
+    t.push_back(Make(FileOpen, "&Open...", "Open an existing document",
+        "<b>Open</b><p>Opens a diary day saved before (a <i>.qvd</i> file) in a new window.</p>",
+        "files.html", Keys({"Ctrl+O"}), "Open", "open"));
+    t.push_back(Make(FileClose, "&Close", "Close the active document",
+        "<b>Close</b><p>Closes the active diary window. If the day has changes that are not "
+        "saved, you are asked whether to save them first.</p>",
+        "files.html", Keys({"F4"})));
+    t.push_back(Make(FileSave, "&Save", "Save the active document",
+        "<b>Save</b><p>Saves the active diary day under its file name. A day that has never been "
+        "saved asks for a name first.</p>",
+        "files.html", Keys({"Ctrl+S"}), "Save", "save"));
+    t.push_back(Make(FileSaveAs, "Save &As...", "Save the active document with a new name",
+        "<b>Save As</b><p>Saves the active diary day under a new file name; the window then "
+        "shows the new name.</p>",
+        "files.html"));
+    t.push_back(Make(FilePrintSetup, "P&rint Setup...", "Change the printer and printing options",
+        "<b>Print Setup</b><p>Chooses the printer, the paper and its orientation for the printed "
+        "reports.</p>",
+        "printing.html"));
+    t.push_back(Make(FilePrint, "&Print...", "Print the active document",
+        "<b>Print</b><p>Prints the nutritional analysis of the active diary day: every meal with "
+        "its foods and amounts, the meal and day totals and the comparison with your recommended "
+        "daily intake.</p>",
+        "printing.html", Keys({"Ctrl+P"}), "Print", "print"));
+    for (int i = 0; i < 4; ++i) {
+        t.push_back(Make(FileMru1 + i, "Recent File", "Open this document",
+            "<b>Recent file</b><p>Opens one of the four diary days you used last.</p>",
+            "files.html"));
+    }
+    t.push_back(Make(AppExit, "E&xit", "Quit the application; prompts to save documents",
+        "<b>Exit</b><p>Ends the program. For every diary day with unsaved changes you are asked "
+        "whether to save it.</p>",
+        "files.html"));
+
+    // Edit
+    t.push_back(Make(EditCutMeal, "Cu&t Meal", "Move all foods from current meal to clipboard",
+        "<b>Cut Meal</b><p>Moves every food of the meal shown to the meal clipboard and leaves the "
+        "meal empty. Paste it into another meal or another day.</p>",
+        "diary.html", Keys({"Ctrl+X", "Shift+Del"}), "Cut Meal", "cutmeal"));
+    t.push_back(Make(EditCopyMeal, "&Copy Meal", "Copy all foods from current meal to clipboard",
+        "<b>Copy Meal</b><p>Copies every food of the meal shown to the meal clipboard; the meal "
+        "stays as it is.</p>",
+        "diary.html", Keys({"Ctrl+C", "Ctrl+Ins"}), "Copy Meal", "copymeal"));
+    t.push_back(Make(EditPasteMeal, "&Paste Meal", "Insert all foods from clipboard to current meal",
+        "<b>Paste Meal</b><p>Inserts the foods of the meal clipboard into the meal shown. The "
+        "clipboard keeps them, so you can paste the same meal into several days.</p>",
+        "diary.html", Keys({"Ctrl+V", "Shift+Ins"}), "Paste Meal", "pastemeal"));
+    t.push_back(Make(EditClearMeal, "C&lear Meal", "Delete all foods from current meal",
+        "<b>Clear Meal</b><p>Deletes every food of the meal shown.</p>",
+        "diary.html", {}, "Clear Meal", "clearmeal"));
+
+    // View
+    t.push_back(Make(ViewCaloricAnalysis, "&Caloric analysis ...",
+        "Chart the shares of energy from protein, carbohydrate and fat for the day",
+        "<b>Caloric analysis</b><p>Shows two charts of the day: how much of its energy comes from "
+        "protein, carbohydrate and fat, and how many grams of each you ate.</p>",
+        "charts.html"));
+    t.push_back(Make(ViewNutrientAnalysis, "&Nutrient analysis ...",
+        "Chart how a nutrient of the day is spread over the meals",
+        "<b>Nutrient analysis</b><p>Charts, for a nutrient you choose, how the day's total is "
+        "spread over the six meals. The chart can be printed.</p>",
+        "charts.html"));
+    t.push_back(Make(ViewToolbar, "&Toolbar", "Show or hide the toolbar",
+        "<b>Toolbar</b><p>Shows or hides the row of buttons below the menu.</p>",
+        "mainwindow.html", {}, "", "", true));
+    t.push_back(Make(ViewStatusBar, "&Status Bar", "Show or hide the status bar",
+        "<b>Status Bar</b><p>Shows or hides the line at the bottom of the window with command "
+        "descriptions, the energy equivalent of the selected food and the keyboard lock keys.</p>",
+        "mainwindow.html", {}, "", "", true));
+
+    // Tools
+    t.push_back(Make(ToolWeightControlPlan, "&Weight Control Plan ...", "Set up plan to control your weight",
+        "<b>Weight Control Plan</b><p>Projects your weight day by day from a set of saved diary "
+        "days, your activity level and your current weight.</p>",
+        "weightplan.html", {}, "Weight Control Plan", "weightplan"));
+    t.push_back(Make(ToolDesirableWeight, "&Desirable weight ...", "Find your ideal weight",
+        "<b>Desirable weight</b><p>Shows the range of normal body weight for your height, sex and "
+        "age group.</p>",
+        "desirableweight.html"));
+    t.push_back(Make(ToolBodyMassIndex, "&Body Mass Index ...", "Determine your body mass index",
+        "<b>Body Mass Index</b><p>Computes your body mass index from weight and height and compares "
+        "it with an average and an obesity value.</p>",
+        "bmi.html"));
+    t.push_back(Make(ToolTargetHeartRate, "&Target Heart Rate ...", "Determine your target heart rate",
+        "<b>Target Heart Rate</b><p>Derives your maximum heart rate and the training range from "
+        "your age, and rates a pulse counted during exercise.</p>",
+        "heartrate.html", {}, "Target Heart Rate", "heartrate"));
+    t.push_back(Make(ToolWeightTracker, "&Weight Tracker ...", "Keep track of your weight loss progress",
+        "<b>Weight Tracker</b><p>Keeps a weekly weight history for each user and charts it.</p>",
+        "weighttracker.html", {}, "Weight Tracker", "weighttracker"));
+    t.push_back(Make(ToolDietTracker, "D&iet Tracker ...", "Keep track of your diet",
+        "<b>Diet Tracker</b><p>Keeps, for each user, the calories from protein, carbohydrate and fat "
+        "of saved diary days and charts them.</p>",
+        "diettracker.html", {}, "Diet Tracker", "diettracker"));
+    t.push_back(Make(ToolCaloricNeed, "Caloric &need ...", "Determine your caloric and nutrient requirements",
+        "<b>Caloric need</b><p>Computes the energy you need per day and your recommended daily "
+        "intake of each nutrient from your age, sex, height, weight and activity level.</p>",
+        "caloricneed.html"));
+    t.push_back(Make(ToolCaloricExpenditure, "Caloric &expenditure ...",
+        "Determine caloric expenditure of common activities and exercises",
+        "<b>Caloric expenditure</b><p>Shows how much energy 130 activities and exercises burn for "
+        "your weight and the time you spend on them, and sets your favourite activity.</p>",
+        "expenditure.html"));
+
+    // Options
+    t.push_back(Make(OptSearchFoodByName, "&Search Food by Name", "Find foods by a part of their name",
+        "<b>Search Food by Name</b><p>Replaces the food group list by a search field: type a part "
+        "of a food's name and search the whole database or the list shown.</p>",
+        "diary.html", {}, "Search Food by Name", "search"));
+    t.push_back(Make(OptShowFoodGroups, "Show Food &Groups", "Choose foods from their food group",
+        "<b>Show Food Groups</b><p>Brings back the food group list, so that you pick foods group by "
+        "group.</p>",
+        "diary.html", {}, "Show Food Groups", "groups"));
+    t.push_back(Make(OptPersonalFoodDatabase, "&Personal Food Database", "List the foods of your personal food file",
+        "<b>Personal Food Database</b><p>Lists the foods of your own food file, userfood.txt.</p>",
+        "personalfood.html", {}, "Personal Food Database", "personalfood"));
+    t.push_back(Make(OptReverseFoodGroups, "Re&verse Food Group List", "Reverse the order of the food groups",
+        "<b>Reverse Food Group List</b><p>Lists the food groups from the last to the first, or back "
+        "again.</p>",
+        "diary.html"));
+    t.push_back(Make(OptPrinterFont, "Choose Printer &Font ...", "Select font for printed nutritional analysis",
+        "<b>Choose Printer Font</b><p>Chooses the font of the printed reports for this session.</p>",
+        "printing.html"));
+    t.push_back(Make(OptScreenColor, "Choose Screen &Color ...", "Choose the background colour of the diary windows",
+        "<b>Choose Screen Color</b><p>Chooses the background colour of the diary windows. The "
+        "colour is kept for the next start.</p>",
+        "diary.html", {}, "Choose Screen Color", "color"));
+    t.push_back(Make(OptFatWarningLevel, "Set Fat &Warning Level ...",
+        "Set warning flag when fat calories exceeds threshold",
+        "<b>Set Fat Warning Level</b><p>Sets the share of energy from fat at which a food is marked "
+        "as too rich in fat.</p>",
+        "preferences.html"));
+    t.push_back(Make(OptIntakePreference, "Set &Nutrient Intake Preference ...",
+        "Color of the RDA analysis bars will reflect your preferred nutrient intake levels.",
+        "<b>Set Nutrient Intake Preference</b><p>Sets, per nutrient, the range of the recommended "
+        "daily intake you aim for; the analysis bars are coloured against it.</p>",
+        "preferences.html", {}, "Set Nutrient Intake Preference", "preference"));
+    t.push_back(Make(OptLeftQuickInput, "&Left Mouse Button Quick Input On",
+        "Open the quick input menu with the left mouse button",
+        "<b>Left Mouse Button Quick Input</b><p>When checked, a left click on the diary window's "
+        "background opens the quick input menu of common amounts.</p>",
+        "diary.html", {}, "", "", true));
+    t.push_back(Make(OptGramQuickInput, "&Gram Quick Input Mode", "The right mouse button offers amounts in grams",
+        "<b>Gram Quick Input Mode</b><p>The right mouse button offers amounts in grams.</p>",
+        "diary.html", {}, "", "", true));
+    t.push_back(Make(OptOunceQuickInput, "&Ounce Quick Input Mode", "The right mouse button offers amounts in ounces",
+        "<b>Ounce Quick Input Mode</b><p>The right mouse button offers amounts in ounces.</p>",
+        "diary.html", {}, "", "", true));
+    t.push_back(Make(OptServingQuickInput, "&Serving Quick Input Mode", "The right mouse button offers amounts in servings",
+        "<b>Serving Quick Input Mode</b><p>The right mouse button offers amounts in servings.</p>",
+        "diary.html", {}, "", "", true));
+
+    // Nutrient extremes
+    t.push_back(Make(FindLowest, "Find food lowest in a nutrient", "Find the food of the day lowest in a nutrient",
+        "<b>Find food lowest in a nutrient</b><p>Selects the food of the day that gives the least "
+        "of a nutrient you choose. Used again, it goes on in the next meals.</p>",
+        "diary.html", {}, "Find food lowest in a nutrient", "findlowest"));
+    t.push_back(Make(FindHighest, "Find food highest in a nutrient", "Find the food of the day highest in a nutrient",
+        "<b>Find food highest in a nutrient</b><p>Selects the food of the day that gives the most "
+        "of a nutrient you choose. Used again, it goes on in the next meals.</p>",
+        "diary.html", {}, "Find food highest in a nutrient", "findhighest"));
+
+    // Window
+    t.push_back(Make(WindowCascade, "&Cascade", "Arrange windows so they overlap",
+        "<b>Cascade</b><p>Arranges the diary windows so that they overlap with their titles "
+        "visible.</p>", "mainwindow.html"));
+    t.push_back(Make(WindowTile, "&Tile", "Arrange windows as non-overlapping tiles",
+        "<b>Tile</b><p>Arranges the diary windows side by side.</p>", "mainwindow.html"));
+    t.push_back(Make(WindowArrange, "&Arrange Icons", "Arrange icons at the bottom of the window",
+        "<b>Arrange Icons</b><p>Lines up the minimized diary windows at the bottom.</p>",
+        "mainwindow.html"));
+
+    // Help
+    t.push_back(Make(HelpIndex, "&Index", "List Help topics",
+        "<b>Index</b><p>Opens the help window at the list of topics.</p>", "index.html"));
+    t.push_back(Make(HelpUsing, "&Using Help", "Display instructions about how to use help",
+        "<b>Using Help</b><p>Explains how to move around in the help window.</p>", "usinghelp.html"));
+    t.push_back(Make(HelpAbout, "&About ...", "Display program information, version number and copyright",
+        "<b>About</b><p>Shows the program's name and version and facts about this computer.</p>",
+        "mainwindow.html", {}, "About", "about"));
+    t.push_back(Make(HelpCurrent, "Help", "Display help for current task or command",
+        "<b>Help</b><p>Opens the help topic of the window you are working in.</p>", "index.html",
+        Keys({"F1"})));
+    t.push_back(Make(HelpContext, "What's This?",
+        "Context sensitive help: Display help for clicked on buttons, menus and windows",
+        "<b>Context help</b><p>Click this button, then any button, menu item or control to read "
+        "what it does.</p>",
+        "usinghelp.html", Keys({"Shift+F1"}), "Context help", "contexthelp"));
+
+    t.push_back(Make(ShowCaloricEquivalence, "", "", "", "diary.html"));
+    return t;
+}
+
+}  // namespace command_table_detail
+
+inline const std::vector<CommandInfo>& AllCommands()
+{
+    static const std::vector<CommandInfo> table = command_table_detail::BuildTable();
+    return table;
+}
+
+inline const CommandInfo* FindCommand(int id)
+{
+    static const std::unordered_map<int, const CommandInfo*> index = [] {
+        std::unordered_map<int, const CommandInfo*> map;
+        for (const CommandInfo& info : AllCommands())
+            map.emplace(info.id, &info);
+        return map;
+    }();
+    const auto it = index.find(id);
+    return it == index.end() ? nullptr : it->second;
+}
+
+inline const std::vector<int>& ToolbarLayout()
+{
+    using namespace cmd;
+    static const std::vector<int> layout = {
+        FileNew, FileOpen, FileSave, 0,
+        FilePrint, HelpAbout, 0,
+        FindLowest, FindHighest, 0,
+        EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal, 0,
+        ToolTargetHeartRate, OptIntakePreference, ToolWeightControlPlan, 0,
+        ToolWeightTracker, ToolDietTracker, 0,
+        OptScreenColor, 0,
+        OptSearchFoodByName, OptShowFoodGroups, OptPersonalFoodDatabase, 0,
+        HelpContext,
+    };
+    return layout;
+}
 
 }  // namespace corvane
