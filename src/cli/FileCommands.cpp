@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "core/io/AsciiCase.h"
+
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
 #include "core/food/FoodString.h"
@@ -45,13 +47,6 @@ void ReportFileError(Context& context, const DocumentResult& result)
     Refuse(context, result.message);
 }
 
-std::string Lowercase(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // A meal index, a meal name in any case, or an unambiguous beginning of a name or of the part
 // after "SNACK - " ("morning").
 std::optional<int> ParseMeal(const std::string& text)
@@ -59,14 +54,14 @@ std::optional<int> ParseMeal(const std::string& text)
     if (text.size() == 1 && text[0] >= '0' && text[0] < '0' + kMealCount) {
         return text[0] - '0';
     }
-    const std::string typed = Lowercase(text);
+    const std::string typed = ToLowerAscii(text);
     if (typed.empty()) {
         return std::nullopt;
     }
     std::optional<int> match;
     int matches = 0;
     for (int m = 0; m < kMealCount; ++m) {
-        const std::string name = Lowercase(GetMealName(m));
+        const std::string name = ToLowerAscii(GetMealName(m));
         if (name == typed) {
             return m;
         }

@@ -1,5 +1,7 @@
 #include "core/food/FoodSearch.h"
 
+#include "core/io/AsciiCase.h"
+
 #include "core/food/FoodTable.h"
 #include "core/food/PersonalFoodDatabase.h"
 
@@ -9,17 +11,6 @@
 namespace corvane {
 
 namespace {
-
-// The built-in names are plain ASCII; other bytes of a personal name are left as they are, so a
-// UTF-8 name is never split or altered.
-char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string ToLowerAscii(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower) c = ToLowerAscii(c);
-    return lower;
-}
 
 std::string_view BuiltInCandidate(int food)
 {

@@ -1,5 +1,7 @@
 #include "core/settings/IniFile.h"
 
+#include "core/io/AsciiCase.h"
+
 namespace corvane {
 
 namespace {
@@ -20,20 +22,7 @@ std::string_view Trim(std::string_view s)
     return s;
 }
 
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
+bool EqualNoCase(std::string_view a, std::string_view b) { return EqualsIgnoringAsciiCase(a, b); }
 
 struct ParsedLine {
     enum Kind { Other, Section, Key } kind = Other;

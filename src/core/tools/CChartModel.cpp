@@ -1,5 +1,7 @@
 #include "core/tools/CChartModel.h"
 
+#include "core/io/AsciiCase.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -7,17 +9,7 @@ namespace corvane {
 
 namespace {
 
-bool NameIs(std::string_view name, std::string_view property)
-{
-    if (name.size() != property.size())
-        return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(name[i]) != lower(property[i]))
-            return false;
-    }
-    return true;
-}
+bool NameIs(std::string_view name, std::string_view property) { return EqualsIgnoringAsciiCase(name, property); }
 
 int Clamp(long value, int low, int high)
 {

@@ -1,5 +1,7 @@
 #include "gui/controls/CCustomControl.h"
 
+#include "core/io/AsciiCase.h"
+
 #include "gui/controls/ControlEvents.h"
 
 #include <cmath>
@@ -31,16 +33,6 @@ void CCustomControl::RaiseEvent(std::string_view eventName)
     emit m_events.raised(QString::fromUtf8(eventName.data(), static_cast<qsizetype>(eventName.size())));
 }
 
-bool PropertyIs(std::string_view name, std::string_view property)
-{
-    if (name.size() != property.size())
-        return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(name[i]) != lower(property[i]))
-            return false;
-    }
-    return true;
-}
+bool PropertyIs(std::string_view name, std::string_view property) { return EqualsIgnoringAsciiCase(name, property); }
 
 }  // namespace corvane
