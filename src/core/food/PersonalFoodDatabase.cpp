@@ -1,5 +1,7 @@
 #include "core/food/PersonalFoodDatabase.h"
 
+#include "core/io/LeadingInteger.h"
+
 #include "core/food/FoodString.h"
 #include "core/food/FoodTable.h"
 
@@ -15,21 +17,9 @@ namespace {
 
 int32_t ParseValue(std::string_view piece)
 {
-    size_t i = 0;
-    while (i < piece.size() && (piece[i] == ' ' || piece[i] == '\t')) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < piece.size() && (piece[i] == '+' || piece[i] == '-')) {
-        negative = piece[i] == '-';
-        ++i;
-    }
-    int32_t value = 0;
-    for (; i < piece.size() && piece[i] >= '0' && piece[i] <= '9'; ++i) {
-        // A value too large for 16 bits is as large as a value can be, not a wrapped one.
-        value = std::min<int32_t>(value * 10 + (piece[i] - '0'), kMaxPersonalValue);
-    }
-    return negative ? 0 : value;
+    // A value too large for 16 bits is as large as a value can be, not a wrapped one.
+    const LeadingInteger number = ScanLeadingInteger(piece);
+    return number.negative ? 0 : static_cast<int32_t>(std::min<uint64_t>(number.magnitude, kMaxPersonalValue));
 }
 
 int64_t Nanoseconds(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }

@@ -1,5 +1,7 @@
 #include "core/settings/IniFile.h"
 
+#include "core/io/LeadingInteger.h"
+
 #include "core/io/AsciiCase.h"
 
 namespace corvane {
@@ -194,22 +196,8 @@ std::string IniFile::Serialize() const
 
 int16_t ParseProfileInt(std::string_view text)
 {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    uint16_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = static_cast<uint16_t>(value * 10u + static_cast<unsigned>(text[i] - '0'));
-    }
-    if (negative) {
-        value = static_cast<uint16_t>(0u - value);
-    }
+    const LeadingInteger number = ScanLeadingInteger(text);
+    const uint16_t value = number.negative ? static_cast<uint16_t>(0u - number.low16) : number.low16;
     return static_cast<int16_t>(value);
 }
 

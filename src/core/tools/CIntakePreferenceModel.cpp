@@ -1,5 +1,7 @@
 #include "core/tools/CIntakePreferenceModel.h"
 
+#include "core/io/LeadingInteger.h"
+
 #include "core/settings/Profile.h"
 #include "core/tools/ProfileKeys.h"
 
@@ -23,30 +25,19 @@ std::string OutOfRangeMessage()
 
 IntegerCheck CheckIntegerText(std::string_view text, int32_t low, int32_t high, int32_t& value)
 {
-    size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const size_t firstDigit = i;
-    int64_t magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        magnitude = std::min<int64_t>(magnitude * 10 + (text[i] - '0'), int64_t{1} << 40);
-    }
-    if (i == firstDigit) {
+    const LeadingInteger scanned = ScanLeadingInteger(text);
+    if (scanned.digitCount == 0) {
         return IntegerCheck::NotAnInteger;
     }
+    size_t i = scanned.end;
     while (i < text.size() && IsBlank(text[i])) {
         ++i;
     }
     if (i != text.size()) {
         return IntegerCheck::NotAnInteger;
     }
-    const int64_t number = negative ? -magnitude : magnitude;
+    const auto magnitude = static_cast<int64_t>(scanned.magnitude);
+    const int64_t number = scanned.negative ? -magnitude : magnitude;
     if (number < low || number > high) {
         return IntegerCheck::OutOfRange;
     }

@@ -1,5 +1,7 @@
 #include "core/tools/IntakePreference.h"
 
+#include "core/io/LeadingInteger.h"
+
 #include "core/settings/Profile.h"
 #include "core/tools/ProfileKeys.h"
 #include "core/tools/RecommendedIntake.h"
@@ -34,20 +36,9 @@ RecommendedRanges ComputeRecommendedRanges() { return ComputeRecommendedRanges(L
 
 int32_t ParseStoredBound(std::string_view text)
 {
-    size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = std::min<int64_t>(value * 10 + (text[i] - '0'), INT32_MAX);
-    }
-    return static_cast<int32_t>(negative ? -value : value);
+    const LeadingInteger number = ScanLeadingInteger(text);
+    const auto value = static_cast<int64_t>(std::min<uint64_t>(number.magnitude, INT32_MAX));
+    return static_cast<int32_t>(number.negative ? -value : value);
 }
 
 bool IsCaloricNeedAgeStored() { return GetProfileInt(profile::kCaloricNeed, profile::kAge, 0) != 0; }
