@@ -1,4 +1,5 @@
 #include "core/io/AtomicFile.h"
+#include "support/TestFiles.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -9,33 +10,16 @@
 
 namespace fs = std::filesystem;
 using namespace corvane;
+using corvane::testing::EntryCount;
+using corvane::testing::TempDir;
 
 namespace {
-
-struct TempDir {
-    fs::path path;
-    TempDir()
-    {
-        char pattern[] = "/tmp/corvane-io-XXXXXX";
-        path = ::mkdtemp(pattern);
-    }
-    ~TempDir()
-    {
-        ::chmod(path.c_str(), 0700);
-        fs::remove_all(path);
-    }
-};
 
 std::string Read(const fs::path& p)
 {
     std::string bytes;
     EXPECT_TRUE(ReadWholeFile(p, bytes));
     return bytes;
-}
-
-size_t EntryCount(const fs::path& dir)
-{
-    return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/io/AtomicFile.h"
 #include "core/tools/Tracker.h"
+#include "support/TestFiles.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -11,32 +12,15 @@
 
 namespace fs = std::filesystem;
 using namespace corvane;
+using corvane::testing::Hex;
+using corvane::testing::ReadBytes;
+using corvane::testing::TempDir;
 
 namespace {
 
 fs::path TrackerFixture(const std::string& name)
 {
     return fs::path(CORVANE_TEST_DATA) / "tracker" / name;
-}
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in) << path;
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Hex(std::string_view bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string text;
-    for (char c : bytes) {
-        auto b = static_cast<unsigned char>(c);
-        text += digits[b >> 4];
-        text += digits[b & 15];
-        text += ' ';
-    }
-    return text;
 }
 
 template <typename Tracker>
@@ -56,15 +40,6 @@ std::string FromHex(std::string_view hex)
     return bytes;
 }
 
-struct TempDir {
-    fs::path path;
-    TempDir()
-    {
-        char pattern[] = "/tmp/corvane-tracker-XXXXXX";
-        path = ::mkdtemp(pattern);
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 }  // namespace
 
