@@ -1,0 +1,318 @@
+#include "core/view/FoodListModel.h"
+
+#include "core/food/FoodSearch.h"
+#include "core/food/FoodString.h"
+#include "core/food/FoodTable.h"
+#include "core/food/Format.h"
+#include "core/food/Nutrients.h"
+#include "core/food/PersonalFoodDatabase.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <new>
+
+namespace corvane {
+
+namespace {
+
+constexpr uint16_t kSortAmount = 100;  // sorting compares values per 100 g
+constexpr int kFirstSortNutrient = kEnergy;
+constexpr int kLastSortNutrient = kCholesterol;
+
+bool IsSortNutrient(int nutrient) { return nutrient >= kFirstSortNutrient && nutrient <= kLastSortNutrient; }
+
+// Cuts at most kMaxListLineLength bytes without splitting a UTF-8 character.
+std::string LimitLineLength(std::string text)
+{
+    if (text.size() <= kMaxListLineLength) return text;
+    size_t end = kMaxListLineLength;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.erase(end);
+    return text;
+}
+
+int PersonalListCount()
+{
+    if (!HasPersonalDatabase()) return 0;
+    return std::min<int>(GetPersonalFoodCount(), kMaxPersonalFoods);
+}
+
+}  // namespace
+
+std::string NotEnoughMemoryToSortText(size_t lineCount)
+{
+    return "Not enough memory to sort " + std::to_string(lineCount) + " items.";
+}
+
+FoodBrowsingState& GetFoodBrowsingState()
+{
+    static FoodBrowsingState state;
+    return state;
+}
+
+std::string GetListLineDisplayText(std::string_view line)
+{
+    const auto semicolon = line.find(';');
+    if (semicolon == std::string_view::npos) return std::string(line);
+    std::string shown = "- ";
+    shown += line.substr(semicolon + 1);
+    return shown;
+}
+
+std::optional<int16_t> ParseListLineFood(std::string_view line)
+{
+    int value = 0;
+    const char* first = line.data();
+    const char* last = line.data() + line.size();
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc() || end == first) return std::nullopt;
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int16_t>(value);
+}
+
+CFoodListModel::CFoodListModel(FoodBrowsingState& shared)
+    : m_shared(shared), m_groupOrder(shared.groupOrderNormal ? GroupOrder::Normal : GroupOrder::Reverse)
+{
+}
+
+std::optional<int16_t> CFoodListModel::SelectedFood() const
+{
+    if (m_selection < 0 || static_cast<size_t>(m_selection) >= m_lines.size()) return std::nullopt;
+    return m_lines[static_cast<size_t>(m_selection)].food;
+}
+
+SortedValueOutcome CFoodListModel::SetSelection(int line)
+{
+    m_selection = line >= 0 && static_cast<size_t>(line) < m_lines.size() ? line : -1;
+    return ShowSortedValue();
+}
+
+SortedValueOutcome CFoodListModel::ShowSortedValue() const
+{
+    SortedValueOutcome outcome;
+    if (!m_shared.listSorted) return outcome;
+    outcome.disarmQuickInput = true;
+    const auto food = SelectedFood();
+    const int nutrient = m_shared.sortNutrient;
+    if (!food || nutrient < 0 || nutrient >= kNutrientCount) return outcome;
+    const CNutrients values = GetFoodNutrients(*food, kSortAmount);
+    outcome.popupLines.push_back(std::string(GetNutrientName(nutrient)) + ":");
+    outcome.popupLines.push_back(FormatLong(values[nutrient]) + " " + GetNutrientUnitAbbreviation(nutrient));
+    return outcome;
+}
+
+std::vector<std::string> CFoodListModel::GroupSelectorNames() const
+{
+    std::vector<std::string> names;
+    names.reserve(kFoodGroupCount);
+    for (int position = 0; position < kFoodGroupCount; ++position) {
+        names.emplace_back(GetFoodGroupName(GroupAtPosition(position)));
+    }
+    return names;
+}
+
+int CFoodListModel::GroupAtPosition(int position) const
+{
+    if (position < 0 || position >= kFoodGroupCount) return -1;
+    return m_groupOrder == GroupOrder::Normal ? position : kFoodGroupCount - 1 - position;
+}
+
+FoodListOutcome CFoodListModel::FillGroup(int position)
+{
+    FoodListOutcome outcome;
+    const int group = GroupAtPosition(position);
+    if (group < 0) return outcome;
+    m_groupSelection = position;
+    const FoodGroup& foods = GetFoodGroups()[static_cast<size_t>(group)];
+    m_lines.clear();
+    for (int food = foods.first; food < foods.first + foods.count; ++food) {
+        if (!AddLine(GetFoodListLine(static_cast<int16_t>(food)))) break;
+    }
+    m_selection = m_lines.empty() ? -1 : 0;
+    m_contents = FoodListContents::Group;
+    outcome.linesChanged = true;
+    SetSortPictures(false);
+    return outcome;
+}
+
+FoodListOutcome CFoodListModel::FillGroup() { return FillGroup(m_groupSelection); }
+
+FoodListOutcome CFoodListModel::SetGroupOrder(GroupOrder order)
+{
+    if (order == m_groupOrder) return {};
+    m_groupOrder = order;
+    m_shared.groupOrderNormal = order == GroupOrder::Normal;
+    FoodListOutcome outcome = FillGroup(0);
+    outcome.groupSelectorChanged = true;
+    return outcome;
+}
+
+FoodListOutcome CFoodListModel::ToggleGroupOrder()
+{
+    return SetGroupOrder(m_groupOrder == GroupOrder::Normal ? GroupOrder::Reverse : GroupOrder::Normal);
+}
+
+FoodListOutcome CFoodListModel::EnterSearchMode()
+{
+    m_mode = FoodListMode::Search;
+    FoodListOutcome outcome;
+    outcome.focusSearchField = true;
+    return outcome;
+}
+
+FoodListOutcome CFoodListModel::EnterGroupMode()
+{
+    m_mode = FoodListMode::Group;
+    return FillGroup();
+}
+
+FoodListOutcome CFoodListModel::SearchGlobal(std::string_view searchText)
+{
+    FoodListOutcome outcome;
+    const auto search = ParseSearchText(searchText);
+    if (!search) return outcome;
+    m_lines.clear();
+    const FoodSearchOutcome found = SearchFoodsByName(*search, [this](int16_t food) {
+        return AddLine(GetFoodListLine(food));
+    });
+    if (found == FoodSearchOutcome::Refused) {
+        outcome.message = kNotEnoughMemoryToDisplayText;
+    } else if (m_lines.empty()) {
+        outcome.message = kNoEntryFoundText;
+    }
+    m_selection = m_lines.empty() ? -1 : 0;
+    m_contents = m_lines.empty() ? FoodListContents::Empty : FoodListContents::Search;
+    outcome.linesChanged = true;
+    outcome.focusSearchField = true;
+    SetSortPictures(false);
+    return outcome;
+}
+
+FoodListOutcome CFoodListModel::SearchLocal(std::string_view searchText)
+{
+    FoodListOutcome outcome;
+    if (m_lines.empty()) return outcome;
+    const auto search = ParseSearchText(searchText);
+    if (!search) return outcome;
+    std::erase_if(m_lines, [&](const FoodListLine& line) { return !IsLineTaken(*search, line.text); });
+    m_selection = m_lines.empty() ? -1 : 0;
+    if (m_lines.empty()) m_contents = FoodListContents::Empty;
+    outcome.linesChanged = true;
+    outcome.focusSearchField = true;
+    return outcome;
+}
+
+FoodListOutcome CFoodListModel::ListPersonalFoods()
+{
+    FoodListOutcome outcome;
+    if (!HasPersonalDatabase()) {
+        outcome.message = kNoPersonalDatabaseText;
+        return outcome;
+    }
+    m_lines.clear();
+    const int count = PersonalListCount();
+    for (int i = 0; i < count; ++i) {
+        if (!AddLine(GetFoodListLine(static_cast<int16_t>(kFirstPersonalFood + i)))) {
+            outcome.message = kNotEnoughMemoryToDisplayText;
+            break;
+        }
+    }
+    m_selection = m_lines.empty() ? -1 : 0;
+    m_contents = m_lines.empty() ? FoodListContents::Empty : FoodListContents::Personal;
+    outcome.linesChanged = true;
+    SetSortPictures(false);
+    return outcome;
+}
+
+std::vector<PopupMenuItem> CFoodListModel::OpenSortMenu(SortDirection direction)
+{
+    const bool ascending = direction == SortDirection::Ascending;
+    m_shared.sortAscending = ascending;
+    std::vector<PopupMenuItem> items;
+    items.push_back({ascending ? "Sort ASCENDING:" : "Sort DESCENDING:", kInertTitleCommand});
+    items.push_back({"(per 100g of food)", kInertTitleCommand});
+    for (int k = kFirstSortNutrient; k <= kLastSortNutrient; ++k) {
+        items.push_back({GetNutrientName(k), kSortCommandBase + k});
+    }
+    return items;
+}
+
+bool CFoodListModel::IsSortCommand(int command) const
+{
+    return command >= kSortCommandBase && command <= kSortCommandLast;
+}
+
+FoodListOutcome CFoodListModel::SortFoodListCommand(int command)
+{
+    if (!IsSortCommand(command)) return {};
+    return SortFoodList(command - kSortCommandBase);
+}
+
+FoodListOutcome CFoodListModel::SortFoodList(int nutrient)
+{
+    FoodListOutcome outcome;
+    // Only the menu's nutrients have a value to sort by; any other number changes nothing.
+    if (!IsSortNutrient(nutrient) || m_lines.size() <= 1) return outcome;
+    m_shared.sortNutrient = nutrient;
+
+    struct SortRecord {
+        int16_t food;
+        int32_t value;
+        std::string line;
+    };
+    std::vector<SortRecord> table;
+    try {
+        table.reserve(m_lines.size());
+        for (const FoodListLine& line : m_lines) {
+            table.push_back({line.food, GetFoodNutrients(line.food, kSortAmount)[nutrient], {}});
+        }
+        const bool ascending = m_shared.sortAscending;
+        std::stable_sort(table.begin(), table.end(), [ascending](const SortRecord& a, const SortRecord& b) {
+            return ascending ? a.value < b.value : a.value > b.value;
+        });
+        for (SortRecord& record : table) record.line = LimitLineLength(GetFoodSortedLine(record.food));
+    } catch (const std::bad_alloc&) {
+        outcome.message = NotEnoughMemoryToSortText(m_lines.size());
+        return outcome;
+    }
+
+    m_lines.clear();
+    for (SortRecord& record : table) {
+        const auto food = ParseListLineFood(record.line);
+        m_lines.push_back({food.value_or(kPlaceholderFood), std::move(record.line)});
+    }
+    m_selection = -1;
+    m_contents = FoodListContents::Sorted;
+    outcome.linesChanged = true;
+    SetSortPictures(true);
+    return outcome;
+}
+
+bool CFoodListModel::AddLine(std::string text)
+{
+    if (m_lines.size() >= m_lineLimit) return false;
+    try {
+        text = LimitLineLength(std::move(text));
+        const auto food = ParseListLineFood(text);
+        m_lines.push_back({food.value_or(kPlaceholderFood), std::move(text)});
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+void CFoodListModel::SetSortPictures(bool sorted)
+{
+    m_shared.listSorted = sorted;
+    // Both buttons go idle when the list is no longer sorted, so a picture left over from another
+    // direction (or set by another window) never stays behind.
+    m_ascendingPicture = SortPicture::Idle;
+    m_descendingPicture = SortPicture::Idle;
+    if (!sorted) return;
+    (m_shared.sortAscending ? m_ascendingPicture : m_descendingPicture) = SortPicture::Sorted;
+}
+
+}  // namespace corvane
