@@ -122,6 +122,23 @@ struct PanelText {
     std::string text;
     PanelColour colour;
     TextAlign align = TextAlign::TopLeft;
+    bool opaque = false;            // the text's own box filled with `background` (the headers)
+    PanelColour background;
+};
+
+// A one-pixel outline just inside `rect`, not filled.
+struct PanelOutline {
+    PanelRect rect;
+    PanelColour colour;
+};
+
+// A one-pixel line; both end points are drawn. Horizontal or vertical only.
+struct PanelLine {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+    PanelColour colour;
 };
 
 struct EnergyShareBar {
@@ -146,7 +163,8 @@ struct RdaRowModel {
     int32_t percent = 0;
     IntakeBand band = IntakeBand::Below;
     PanelColour barColour;
-    PanelRect bar;              // empty when zero wide; outlined grey, white lines bottom and right
+    PanelRect bar;              // empty when zero wide; filled barColour, outlined grey
+    std::vector<PanelLine> barHighlight;  // white lines along the bar's bottom and right edges
     PanelText text;             // the percentage followed by "%"
 };
 
@@ -154,6 +172,9 @@ enum class FatIndicator { Hidden, Below, AtOrAbove };
 
 struct AnalysisPanelModel {
     AnalysisPanelLayout layout;
+    PanelRect upperArea;                               // light grey, outlined grey
+    std::vector<PanelOutline> frameOutlines;           // etched frames of the column bodies
+    std::vector<PanelLine> headerEdges;                // raised edges of the header strips
     std::array<PanelText, kPanelColumnCount> headers;  // two blanks and the title
     std::array<PanelText, kPanelRowCount> names;       // "Information" column
     std::array<PanelText, kPanelRowCount> units;       // "Unit" column
@@ -169,5 +190,10 @@ AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input,
 // The input from the program-wide values: fat warning level and preferred ranges; the caller
 // fills in the totals, the entry and the recommended intake.
 AnalysisPanelInput MakeAnalysisPanelInput();
+
+// The view keeps its recommended intake; after the caloric need or expenditure dialog changed
+// what it depends on (g_intakeChanged), it is loaded again before the next "% RDA" drawing and the
+// flag is cleared. Returns whether it was reloaded.
+bool ReloadRecommendedIntakeIfChanged(CNutrients& recommendedIntake);
 
 }  // namespace corvane
