@@ -1,0 +1,38 @@
+#pragma once
+
+// The search for the entry of a day that gives the least or the most of one nutrient as eaten.
+
+#include "core/diary/CDay.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+inline constexpr const char* kNoFoodInFileText = "There is no food in this file!";
+
+// The find menus send kFindExtremeCommandBase + k for nutrient k; only 0..6 are nutrients.
+inline constexpr int kFindExtremeCommandBase = 32938;
+
+struct FoundEntry {
+    int meal = -1;
+    int entry = -1;
+    int32_t value = 0;
+    bool operator==(const FoundEntry&) const = default;
+};
+
+// Searches the meals from the one after `lastFoundMeal` (-1: from breakfast) round to
+// `lastFoundMeal`, entries in order; only a strictly better value replaces the one found, so the
+// first of equal values in that order wins. Nothing for an empty day or a nutrient outside 0..6.
+std::optional<FoundEntry> FindExtremeEntry(const CDay& day, int nutrient, bool highest, int lastFoundMeal);
+
+// The find menu: its inert title, then the nutrients 1..6 with their commands.
+struct FindMenuItem {
+    std::string text;
+    int command;  // 0: the title, does nothing
+};
+std::vector<FindMenuItem> GetFindMenuItems(bool highest);
+
+}  // namespace corvane

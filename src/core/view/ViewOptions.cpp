@@ -1,0 +1,68 @@
+#include "core/view/ViewOptions.h"
+
+#include "core/settings/Profile.h"
+#include "core/tools/ProfileKeys.h"
+
+#include <string>
+
+namespace corvane {
+
+namespace {
+constexpr const char* kLeftButtonKey = "Left Button QInput";
+constexpr const char* kRightButtonKey = "Right Button";
+constexpr const char* kColorSection = "Color";
+constexpr const char* kViewLowKey = "View LW";
+constexpr const char* kViewHighKey = "View HW";
+}  // namespace
+
+ViewOptions& GetViewOptions()
+{
+    static ViewOptions options;
+    return options;
+}
+
+void LoadViewOptions(ViewOptions& options)
+{
+    options.leftQuickInput = GetProfileInt(profile::kOptions, kLeftButtonKey, 1) != 0;
+    const int mode = GetProfileInt(profile::kOptions, kRightButtonKey, 0);
+    options.rightButtonMode = mode >= 0 && mode <= 2 ? static_cast<QuickInputMenu>(mode) : QuickInputMenu::Grams;
+}
+
+void SetRightButtonMode(QuickInputMenu mode, ViewOptions& options)
+{
+    options.rightButtonMode = mode;
+    WriteProfileInt(profile::kOptions, kRightButtonKey, static_cast<int>(mode));
+}
+
+void ToggleLeftQuickInput(ViewOptions& options)
+{
+    options.leftQuickInput = !options.leftQuickInput;
+    WriteProfileInt(profile::kOptions, kLeftButtonKey, options.leftQuickInput ? 1 : 0);
+}
+
+void DisarmLeftClick(ViewOptions& options) { options.leftClickArmed = false; }
+
+bool TakeLeftClick(ViewOptions& options)
+{
+    if (!options.leftClickArmed) {
+        options.leftClickArmed = true;
+        return false;
+    }
+    return options.leftQuickInput;
+}
+
+uint32_t LoadScreenColor()
+{
+    const auto low = static_cast<uint16_t>(GetProfileInt(kColorSection, kViewLowKey, -1));
+    const auto high = static_cast<uint16_t>(GetProfileInt(kColorSection, kViewHighKey, 0));
+    return (static_cast<uint32_t>(high) << 16) | low;
+}
+
+void StoreScreenColor(uint32_t rgb)
+{
+    // Unsigned words, so the file reads as the colour it holds ("65535", not "-1").
+    WriteProfileString(kColorSection, kViewHighKey, std::to_string(rgb >> 16));
+    WriteProfileString(kColorSection, kViewLowKey, std::to_string(rgb & 0xFFFFu));
+}
+
+}  // namespace corvane

@@ -1,0 +1,89 @@
+#include "core/view/ViewOptions.h"
+
+#include "core/settings/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace corvane {
+namespace {
+
+class ViewOptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("corvane-viewoptions-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        SetProfilePath(m_dir / "corvane.INI");
+    }
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+    void WriteProfile(const std::string& text) { std::ofstream(m_dir / "corvane.INI") << text; }
+
+    std::filesystem::path m_dir;
+};
+
+TEST_F(ViewOptionsTest, OptionsAreReadAndWritten)
+{
+    struct Case {
+        const char* profile;
+        bool left;
+        QuickInputMenu mode;
+    };
+    const Case cases[] = {
+        {"", true, QuickInputMenu::Grams},
+        {"[Options]\nLeft Button QInput=0\nRight Button=1\n", false, QuickInputMenu::Ounces},
+        {"[Options]\nRight Button=2\n", true, QuickInputMenu::Servings},
+        {"[Options]\nRight Button=7\n", true, QuickInputMenu::Grams},
+    };
+    for (const Case& c : cases) {
+        WriteProfile(c.profile);
+        ViewOptions options;
+        LoadViewOptions(options);
+        EXPECT_EQ(options.leftQuickInput, c.left) << c.profile;
+        EXPECT_EQ(options.rightButtonMode, c.mode) << c.profile;
+    }
+
+    WriteProfile("");
+    ViewOptions options;
+    SetRightButtonMode(QuickInputMenu::Servings, options);
+    ToggleLeftQuickInput(options);
+    EXPECT_FALSE(options.leftQuickInput);
+    EXPECT_EQ(GetProfileInt("Options", "Right Button", -1), 2);
+    EXPECT_EQ(GetProfileInt("Options", "Left Button QInput", -1), 0);
+    ToggleLeftQuickInput(options);
+    EXPECT_EQ(GetProfileInt("Options", "Left Button QInput", -1), 1);
+}
+
+TEST_F(ViewOptionsTest, OneLeftClickPassesAfterTheSortedValuePopup)
+{
+    ViewOptions options;
+    EXPECT_TRUE(TakeLeftClick(options));
+    DisarmLeftClick(options);
+    EXPECT_FALSE(TakeLeftClick(options));
+    EXPECT_TRUE(TakeLeftClick(options));
+    options.leftQuickInput = false;
+    EXPECT_FALSE(TakeLeftClick(options));
+    DisarmLeftClick(options);
+    EXPECT_FALSE(TakeLeftClick(options));
+    EXPECT_TRUE(options.leftClickArmed);
+}
+
+TEST_F(ViewOptionsTest, ScreenColourIsTwoWords)
+{
+    EXPECT_EQ(LoadScreenColor(), 0x0000FFFFu);  // nothing stored: red 255, green 255, blue 0
+    const uint32_t colours[] = {0x00123456u, 0x00FF8000u, 0x00000000u, 0x00FFFFFFu};
+    for (uint32_t rgb : colours) {
+        StoreScreenColor(rgb);
+        EXPECT_EQ(LoadScreenColor(), rgb);
+        EXPECT_EQ(GetProfileString("Color", "View HW", ""), std::to_string(rgb >> 16));
+        EXPECT_EQ(GetProfileString("Color", "View LW", ""), std::to_string(rgb & 0xFFFF));
+    }
+}
+
+}  // namespace
+}  // namespace corvane
