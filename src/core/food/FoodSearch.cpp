@@ -55,10 +55,17 @@ bool IsTaken(const SearchText& search, std::string_view candidate, CandidateKind
 FoodSearchOutcome SearchFoodsByName(const SearchText& search,
                                     const std::function<bool(int16_t food)>& take)
 {
+    return SearchFoodStringsByName(search, [&](int16_t food, std::string_view) { return take(food); });
+}
+
+FoodSearchOutcome SearchFoodStringsByName(
+    const SearchText& search, const std::function<bool(int16_t food, std::string_view foodString)>& take)
+{
     bool anyTaken = false;
     for (int food = 0; food < kBuiltInFoodCount; ++food) {
         if (!IsTaken(search, BuiltInCandidate(food), CandidateKind::Numbered)) continue;
-        if (!take(static_cast<int16_t>(food))) return FoodSearchOutcome::Refused;
+        const char* text = GetBuiltInFoodString(food);
+        if (!take(static_cast<int16_t>(food), text != nullptr ? text : "")) return FoodSearchOutcome::Refused;
         anyTaken = true;
     }
     if (HasPersonalDatabase()) {
@@ -69,7 +76,7 @@ FoodSearchOutcome SearchFoodsByName(const SearchText& search,
             const auto food = static_cast<int16_t>(kFirstPersonalFood + i);
             const std::string name = GetPersonalFoodName(food);
             if (!IsTaken(search, PersonalName(name), CandidateKind::PersonalName)) continue;
-            if (!take(food)) return FoodSearchOutcome::Refused;
+            if (!take(food, name)) return FoodSearchOutcome::Refused;
             anyTaken = true;
         }
     }

@@ -46,6 +46,11 @@ enum class FoodSearchOutcome {
 FoodSearchOutcome SearchFoodsByName(const SearchText& search,
                                     const std::function<bool(int16_t food)>& take);
 
+// The same search, handing over each food's string as read for matching ("98;Swiss cheese[1 oz",
+// "961;Rice cake"), so that a caller listing personal foods need not read each one again.
+FoodSearchOutcome SearchFoodStringsByName(
+    const SearchText& search, const std::function<bool(int16_t food, std::string_view foodString)>& take);
+
 // Every food the global search takes, in list order.
 std::vector<int16_t> FindFoodsByName(const SearchText& search);
 

@@ -175,8 +175,9 @@ FoodListOutcome CFoodListModel::SearchGlobal(std::string_view searchText)
     const auto search = ParseSearchText(searchText);
     if (!search) return outcome;
     m_lines.clear();
-    const FoodSearchOutcome found = SearchFoodsByName(*search, [this](int16_t food) {
-        return AddLine(GetFoodListLine(food));
+    // A personal food's line is its string as the search read it: one read of each record.
+    const FoodSearchOutcome found = SearchFoodStringsByName(*search, [this](int16_t food, std::string_view text) {
+        return AddLine(IsPersonalFood(food) ? std::string(text) : GetFoodListLine(food));
     });
     if (found == FoodSearchOutcome::Refused) {
         outcome.message = kNotEnoughMemoryToDisplayText;
@@ -266,14 +267,17 @@ FoodListOutcome CFoodListModel::SortFoodList(int nutrient)
     std::vector<SortRecord> table;
     try {
         table.reserve(m_lines.size());
+        // Each value is read once, before sorting: a personal food's values come from its file.
+        // A personal food's sorted line is the line the list already shows, so its record is not
+        // read a second time; any other line is made from the table.
         for (const FoodListLine& line : m_lines) {
-            table.push_back({line.food, GetFoodNutrients(line.food, kSortAmount)[nutrient], {}});
+            const int32_t value = GetFoodNutrients(line.food, kSortAmount)[nutrient];
+            table.push_back({line.food, value, IsPersonalFood(line.food) ? line.text : GetFoodSortedLine(line.food)});
         }
         const bool ascending = m_shared.sortAscending;
         std::stable_sort(table.begin(), table.end(), [ascending](const SortRecord& a, const SortRecord& b) {
             return ascending ? a.value < b.value : a.value > b.value;
         });
-        for (SortRecord& record : table) record.line = LimitLineLength(GetFoodSortedLine(record.food));
     } catch (const std::bad_alloc&) {
         outcome.message = NotEnoughMemoryToSortText(m_lines.size());
         return outcome;
