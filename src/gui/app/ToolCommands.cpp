@@ -14,6 +14,8 @@
 #include "gui/dialogs/CCaloricNeedDlg.h"
 #include "gui/dialogs/CFatWarningDlg.h"
 #include "gui/dialogs/CIntakePreferenceDlg.h"
+#include "gui/dialogs/CNormalWeightDlg.h"
+#include "gui/dialogs/CTargetHeartRateDlg.h"
 
 #include <utility>
 
@@ -47,6 +49,8 @@ void RegisterToolCommands(CommandRouter& router)
     add(cmd::ToolCaloricExpenditure, RunModal<CCaloricExpenditureDlg>, false);
     add(cmd::OptFatWarningLevel, RunModal<CFatWarningDlg>, true);
     add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true);
+    add(cmd::ToolDesirableWeight, RunModal<CNormalWeightDlg>, false);
+    add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);
     router.setCaloricEquivalenceText(
         [](int32_t kcal) { return QString::fromStdString(BuildCaloricEquivalenceText(kcal)); });
 

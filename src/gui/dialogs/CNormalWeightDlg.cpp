@@ -1,0 +1,150 @@
+#include "gui/dialogs/CNormalWeightDlg.h"
+
+#include "gui/controls/CSpinButton.h"
+#include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& objectName, int controlId)
+{
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(objectName);
+    radio->setProperty("controlId", controlId);
+    return radio;
+}
+
+}  // namespace
+
+CNormalWeightDlg::CNormalWeightDlg(QWidget* parent) : QDialog(parent)
+{
+    PrepareToolDialog(this, QStringLiteral("NORMAL WEIGHT"));
+    CreateControls();
+    BindEvents();
+
+    const DesirableWeightInputs& in = m_model.inputs();
+    (in.sex == Sex::Female ? m_female : m_male)->setChecked(true);
+    (in.ageGroup == AgeGroup::From19To34 ? m_young : m_older)->setChecked(true);
+    ShowHeight();
+    ShowRange();
+}
+
+void CNormalWeightDlg::CreateControls()
+{
+    m_height = MakeValueField(this, QStringLiteral("6'11\"   or   999 cm."), QStringLiteral("height"), IDC_HEIGHT);
+    m_result = MakeValueField(this, QStringLiteral("999 - 999 lbs.    or    999 - 999 kg."), QStringLiteral("result"),
+                              IDC_RESULT);
+    auto* spin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), QStringLiteral("Height"));
+    spin->SetNumProperty("Delay", CDesirableWeightModel::kSpinDelay);
+    spin->SetNumProperty("SpinOrientation", CDesirableWeightModel::kSpinOrientation);
+    spin->SetNumProperty("ForeColor", CDesirableWeightModel::kSpinForeColor);
+    spin->SetNumProperty("BorderThickness", CDesirableWeightModel::kSpinBorderThickness);
+    spin->SetNumProperty("TdThickness", CDesirableWeightModel::kSpinTdThickness);
+    spin->AttachBuddy(m_height);
+
+    m_male = MakeRadio(this, QStringLiteral("&Male"), QStringLiteral("male"), IDC_MALE);
+    m_female = MakeRadio(this, QStringLiteral("&Female"), QStringLiteral("female"), IDC_FEMALE);
+    m_young = MakeRadio(this, QStringLiteral("19 - 34"), QStringLiteral("age19to34"), IDC_AGE19TO34);
+    m_older = MakeRadio(this, QStringLiteral("over 34"), QStringLiteral("over34"), IDC_OVER34);
+    // Two groups, so each pair is exclusive on its own and the arrow keys move within it.
+    for (const auto& pair : {std::pair{m_male, m_female}, std::pair{m_young, m_older}}) {
+        auto* group = new QButtonGroup(this);
+        group->addButton(pair.first);
+        group->addButton(pair.second);
+    }
+
+    auto* heightLabel = new QLabel(QStringLiteral("Your Height ( without shoes ):"), this);
+    auto* sexes = new QHBoxLayout;
+    sexes->addWidget(m_male);
+    sexes->addWidget(m_female);
+    sexes->addStretch(1);
+    auto* ages = new QHBoxLayout;
+    ages->addWidget(m_young);
+    ages->addWidget(m_older);
+    ages->addStretch(1);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(heightLabel, 0, 0);
+    grid->addWidget(m_height, 0, 1);
+    grid->addWidget(spin, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Sex:"), this), 1, 0);
+    grid->addLayout(sexes, 1, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Age:"), this), 2, 0);
+    grid->addLayout(ages, 2, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Normal Weight ( without clothes ):"), this), 3, 0);
+    grid->addWidget(m_result, 3, 1, 1, 2);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(spin, m_male);
+    setTabOrder(m_male, m_female);
+    setTabOrder(m_female, m_young);
+    setTabOrder(m_young, m_older);
+    setTabOrder(m_older, ok);
+    spin->setFocus();
+}
+
+void CNormalWeightDlg::BindEvents()
+{
+    ControlEventMap events(this);
+    events.bind(IDC_SPINHEIGHT, kSpinDown, [this] { OnSpinHeight(SpinStep::Down); });
+    events.bind(IDC_SPINHEIGHT, kSpinUp, [this] { OnSpinHeight(SpinStep::Up); });
+
+    const struct {
+        QRadioButton* button;
+        void (*choose)(CDesirableWeightModel&);
+    } choices[] = {
+        {m_male, [](CDesirableWeightModel& m) { m.SetSex(Sex::Male); }},
+        {m_female, [](CDesirableWeightModel& m) { m.SetSex(Sex::Female); }},
+        {m_young, [](CDesirableWeightModel& m) { m.SetAgeGroup(AgeGroup::From19To34); }},
+        {m_older, [](CDesirableWeightModel& m) { m.SetAgeGroup(AgeGroup::Over34); }},
+    };
+    for (const auto& c : choices) {
+        connect(c.button, &QRadioButton::toggled, this, [this, choose = c.choose](bool checked) {
+            if (checked) {
+                choose(m_model);
+                ShowRange();
+            }
+        });
+    }
+}
+
+void CNormalWeightDlg::OnSpinHeight(SpinStep step)
+{
+    if (m_model.SpinHeight(step)) {
+        ShowHeight();
+    }
+    ShowRange();
+}
+
+void CNormalWeightDlg::ShowHeight() { m_height->setText(ToQString(m_model.HeightText())); }
+
+void CNormalWeightDlg::ShowRange() { m_result->setText(ToQString(m_model.RangeText())); }
+
+void CNormalWeightDlg::accept()
+{
+    m_model.Ok();
+    QDialog::accept();
+}
+
+}  // namespace corvane

@@ -1,0 +1,132 @@
+#include "DialogTestApp.h"
+
+#include "core/settings/Profile.h"
+#include "gui/controls/CSpinButton.h"
+#include "gui/dialogs/CNormalWeightDlg.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace corvane {
+namespace {
+
+class NormalWeightDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::DialogTestApp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = std::filesystem::temp_directory_path() / (std::string("corvane-normal-weight-") + info->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        m_path = m_dir / "corvane.INI";
+        SetProfilePath(m_path);
+    }
+
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    std::string ReadProfile() const
+    {
+        std::ifstream in(m_path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    template <typename T>
+    static T* Find(QWidget* dialog, const char* name)
+    {
+        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    static QString Text(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text(); }
+
+    static void Show(QDialog& dialog)
+    {
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    std::filesystem::path m_dir;
+    std::filesystem::path m_path;
+};
+
+TEST_F(NormalWeightDlgTest, SpinsChoosesAndStoresOnOk)
+{
+    CNormalWeightDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "NORMAL WEIGHT");
+    EXPECT_EQ(Text(&dialog, "height"), "5'8\"   or   172 cm.");
+    EXPECT_EQ(Text(&dialog, "result"), "148 - 180 lbs.    or    67 - 81 kg.");
+    EXPECT_TRUE(Find<QRadioButton>(&dialog, "male")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(&dialog, "over34")->isChecked());
+    auto* spin = Find<CSpinButton>(&dialog, "IDC_SPINHEIGHT");
+    EXPECT_EQ(spin->Delay(), 150);
+    EXPECT_EQ(spin->GetNumProperty("SpinOrientation"), 1);
+    EXPECT_EQ(spin->GetNumProperty("ForeColor"), 0x00FF00FF);
+    EXPECT_EQ(QApplication::focusWidget(), spin);
+
+    // Four steps up from the keyboard, then Female by its mnemonic.
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(spin, Qt::Key_Up);
+    }
+    EXPECT_EQ(Text(&dialog, "height"), "6'0\"   or   182 cm.");
+    EXPECT_EQ(Text(&dialog, "result"), "164 - 200 lbs.    or    74 - 90 kg.");
+    // A mnemonic clicks its button after a short animation.
+    auto* female = Find<QRadioButton>(&dialog, "female");
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([female] { return female->isChecked(); }));
+    EXPECT_EQ(Text(&dialog, "result"), "157 - 190 lbs.    or    71 - 86 kg.");
+    QTest::mouseClick(Find<QRadioButton>(&dialog, "age19to34"), Qt::LeftButton);
+    EXPECT_FALSE(Find<QRadioButton>(&dialog, "over34")->isChecked());
+    EXPECT_TRUE(Find<QRadioButton>(&dialog, "female")->isChecked());
+    // 86 + trunc(3.722 x 15) = 141; trunc(trunc(141 x 1.31) x 0.95) = 174
+    EXPECT_EQ(Text(&dialog, "result"), "141 - 174 lbs.    or    63 - 78 kg.");
+    EXPECT_FALSE(std::filesystem::exists(m_path));
+
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(GetProfileInt("Recommended Weight", "Height", 0), 72);
+    EXPECT_EQ(GetProfileInt("Recommended Weight", "Sex", -1), 1);
+    EXPECT_EQ(GetProfileInt("Recommended Weight", "Age", -1), 1);
+}
+
+TEST_F(NormalWeightDlgTest, OpensClampedAndCancelWritesNothing)
+{
+    std::ofstream(m_path, std::ios::binary) << "[Recommended Weight]\nHeight=90\nSex=1\nAge=0\n";
+    const std::string before = ReadProfile();
+    CNormalWeightDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(Text(&dialog, "height"), "6'8\"   or   203 cm.");
+    EXPECT_TRUE(Find<QRadioButton>(&dialog, "female")->isChecked());
+    auto* spin = Find<CSpinButton>(&dialog, "IDC_SPINHEIGHT");
+    QTest::keyClick(spin, Qt::Key_Up);
+    EXPECT_EQ(Text(&dialog, "height"), "6'8\"   or   203 cm.");
+    QTest::keyClick(spin, Qt::Key_Down);
+    EXPECT_EQ(Text(&dialog, "height"), "6'7\"   or   200 cm.");
+    auto* male = Find<QRadioButton>(&dialog, "male");
+    QTest::keyClick(&dialog, Qt::Key_M, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([male] { return male->isChecked(); }));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(ReadProfile(), before);
+
+    CNormalWeightDlg reopened;
+    EXPECT_EQ(Text(&reopened, "height"), "6'8\"   or   203 cm.");
+    EXPECT_TRUE(Find<QRadioButton>(&reopened, "female")->isChecked());
+}
+
+}  // namespace
+}  // namespace corvane
