@@ -102,6 +102,8 @@ RdaRowModel BuildRdaRow(int row, const AnalysisPanelInput& input, const Analysis
     }
     const PanelRect textBox{cell.left, cell.top + 1, cell.right - 2, cell.bottom - 1};
     rda.text = MakeText(textBox, FormatLong(rda.percent) + "%", GetRowTextColour(row), TextAlign::TopRight);
+    // The box is shorter than a line of most fonts; clipping would cut the digits at their foot.
+    rda.text.clip = false;
     return rda;
 }
 

@@ -124,6 +124,7 @@ struct PanelText {
     TextAlign align = TextAlign::TopLeft;
     bool opaque = false;            // the text's own box filled with `background` (the headers)
     PanelColour background;
+    bool clip = true;               // false: glyphs may reach past the box
 };
 
 // A one-pixel outline just inside `rect`, not filled.

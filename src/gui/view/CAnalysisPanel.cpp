@@ -5,11 +5,109 @@
 
 namespace corvane {
 
-void PaintAnalysisPanel(QPainter&, const AnalysisPanelModel&, bool) {}
+namespace {
+
+QColor ToQColor(const PanelColour& c) { return QColor(c.red, c.green, c.blue); }
+
+// Model rectangles exclude their right and bottom edges, as QRect(topLeft, bottomRight) includes them.
+QRect ToQRect(const PanelRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+void Fill(QPainter& painter, const PanelRect& rect, const PanelColour& colour)
+{
+    if (!rect.isEmpty()) painter.fillRect(ToQRect(rect), ToQColor(colour));
+}
+
+void Outline(QPainter& painter, const PanelRect& rect, const PanelColour& colour)
+{
+    if (rect.isEmpty()) return;
+    painter.setPen(QPen(ToQColor(colour), 0));
+    painter.setBrush(Qt::NoBrush);
+    // A one-pixel pen on QRect(x, y, w - 1, h - 1) covers exactly the w x h border.
+    painter.drawRect(QRect(rect.left, rect.top, rect.width() - 1, rect.height() - 1));
+}
+
+void DrawLine(QPainter& painter, const PanelLine& line)
+{
+    painter.setPen(QPen(ToQColor(line.colour), 0));
+    painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+}
+
+int AlignFlags(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::TopRight: return Qt::AlignRight | Qt::AlignTop;
+    case TextAlign::RightVCenter: return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::TopLeft: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void DrawText(QPainter& painter, const PanelText& text)
+{
+    if (text.rect.isEmpty() || text.text.empty()) return;
+    const QRect rect = ToQRect(text.rect);
+    const int flags = AlignFlags(text.align) | Qt::TextSingleLine | (text.clip ? 0 : Qt::TextDontClip);
+    const QString string = QString::fromStdString(text.text);
+    if (text.opaque) {
+        painter.fillRect(painter.boundingRect(rect, flags, string).intersected(rect), ToQColor(text.background));
+    }
+    painter.setPen(ToQColor(text.colour));
+    painter.drawText(rect, flags, string);
+}
+
+void PaintValueColumn(QPainter& painter, const ValueColumnModel& column)
+{
+    Fill(painter, column.background, panel_colour::kLightGrey);
+    if (!column.filled) return;
+    for (const EnergyShareBar& bar : column.shareBars) Fill(painter, bar.rect, bar.fill);
+    painter.setPen(QPen(ToQColor(panel_colour::kLightGrey), 0));
+    for (int x : column.scaleLineXs) {
+        painter.drawLine(x, column.scaleArea.top, x, column.scaleArea.bottom - 1);
+    }
+    for (const PanelText& text : column.texts) DrawText(painter, text);
+}
+
+void PaintRdaRow(QPainter& painter, const RdaRowModel& rda)
+{
+    Fill(painter, rda.cell, panel_colour::kLightGrey);
+    Outline(painter, rda.cell, panel_colour::kLightGrey);
+    if (!rda.bar.isEmpty()) {
+        Fill(painter, rda.bar, rda.barColour);
+        Outline(painter, rda.bar, panel_colour::kGrey);
+        for (const PanelLine& line : rda.barHighlight) DrawLine(painter, line);
+    }
+    DrawText(painter, rda.text);
+}
+
+}  // namespace
+
+void PaintAnalysisPanel(QPainter& painter, const AnalysisPanelModel& model, bool includeUpperArea)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    if (includeUpperArea) {
+        Fill(painter, model.upperArea, panel_colour::kLightGrey);
+        Outline(painter, model.upperArea, panel_colour::kGrey);
+    }
+    for (const PanelOutline& frame : model.frameOutlines) Outline(painter, frame.rect, frame.colour);
+    for (const PanelText& header : model.headers) DrawText(painter, header);
+    for (const PanelLine& edge : model.headerEdges) DrawLine(painter, edge);
+
+    for (const ValueColumnModel& column : model.values) PaintValueColumn(painter, column);
+    for (const PanelText& name : model.names) DrawText(painter, name);
+    for (const PanelText& unit : model.units) DrawText(painter, unit);
+    for (const RdaRowModel& rda : model.rda) PaintRdaRow(painter, rda);
+
+    painter.restore();
+}
 
 int AnalysisPanelLineHeight(const QWidget& widget) { return widget.fontMetrics().lineSpacing(); }
 
-CAnalysisPanel::CAnalysisPanel(QWidget* parent) : QWidget(parent) {}
+CAnalysisPanel::CAnalysisPanel(QWidget* parent) : QWidget(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
 
 void CAnalysisPanel::SetInput(const AnalysisPanelInput& input)
 {
@@ -31,11 +129,21 @@ void CAnalysisPanel::SetBackgroundColour(const QColor& colour)
 
 QSize CAnalysisPanel::sizeHint() const
 {
-    return {640, AnalysisPanelHeight(AnalysisPanelLineHeight(*this))};
+    const int ch = AnalysisPanelLineHeight(*this);
+    return {60 * fontMetrics().averageCharWidth(), AnalysisPanelHeight(ch)};
 }
 
-QSize CAnalysisPanel::minimumSizeHint() const { return sizeHint(); }
+QSize CAnalysisPanel::minimumSizeHint() const
+{
+    return {30 * fontMetrics().averageCharWidth(), AnalysisPanelHeight(AnalysisPanelLineHeight(*this))};
+}
 
-void CAnalysisPanel::paintEvent(QPaintEvent*) {}
+void CAnalysisPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.fillRect(rect(), m_background);
+    PaintAnalysisPanel(painter, Model());
+}
 
 }  // namespace corvane

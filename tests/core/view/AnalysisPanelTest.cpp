@@ -363,6 +363,7 @@ TEST(AnalysisPanelModelTest, RdaRowsShowTheTruePercentAndACappedBar)
     EXPECT_EQ(model.rda[0].text.rect, (PanelRect{cell.left, cell.top + 1, cell.right - 2, cell.bottom - 1}));
     EXPECT_EQ(model.rda[0].text.align, TextAlign::TopRight);
     EXPECT_EQ(model.rda[0].text.colour, panel_colour::kBlue);
+    EXPECT_FALSE(model.rda[0].text.clip);
     EXPECT_TRUE(model.rda[3].barHighlight.empty());
 }
 
