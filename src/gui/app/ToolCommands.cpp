@@ -16,6 +16,7 @@
 #include "gui/dialogs/CIntakePreferenceDlg.h"
 #include "gui/dialogs/CNormalWeightDlg.h"
 #include "gui/dialogs/CTargetHeartRateDlg.h"
+#include "gui/dialogs/CWeightTrackerDlg.h"
 
 #include <utility>
 
@@ -51,6 +52,7 @@ void RegisterToolCommands(CommandRouter& router)
     add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true);
     add(cmd::ToolDesirableWeight, RunModal<CNormalWeightDlg>, false);
     add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);
+    add(cmd::ToolWeightTracker, RunModal<CWeightTrackerDlg>, false);
     router.setCaloricEquivalenceText(
         [](int32_t kcal) { return QString::fromStdString(BuildCaloricEquivalenceText(kcal)); });
 
