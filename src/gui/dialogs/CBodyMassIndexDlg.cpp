@@ -1,0 +1,204 @@
+#include "gui/dialogs/CBodyMassIndexDlg.h"
+
+#include "gui/controls/CChart.h"
+#include "gui/controls/CSpinButton.h"
+#include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+namespace {
+
+QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& objectName, int controlId)
+{
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(objectName);
+    radio->setProperty("controlId", controlId);
+    return radio;
+}
+
+}  // namespace
+
+CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : QDialog(parent)
+{
+    PrepareToolDialog(this, QStringLiteral("Body Mass Index"));
+    CreateControls();
+    Send(CBodyMassIndexModel::ChartTemplate());
+
+    ShowInputs();
+    (m_model.IsFemale() ? m_female : m_male)->setChecked(true);
+    ShowIndex();
+    Send(CBodyMassIndexModel::ChartSetup());
+    // Bound after the opening values are in place, so checking the stored sex is not a click.
+    BindEvents();
+}
+
+void CBodyMassIndexDlg::CreateControls()
+{
+    m_weight = MakeValueField(this, QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT);
+    m_height = MakeValueField(this, QStringLiteral("7'11\""), QStringLiteral("height"), IDC_HEIGHT);
+    m_index = new QLabel(QStringLiteral("bmi"), this);
+    m_index->setObjectName(QStringLiteral("bmi"));
+    m_index->setProperty("controlId", IDC_BMI);
+    m_index->setMinimumWidth(m_index->fontMetrics().horizontalAdvance(QStringLiteral("122.100")));
+    auto* note = new QLabel(this);
+    note->setObjectName(QStringLiteral("bmiNote"));
+    note->setProperty("controlId", IDC_BMINOTE);
+
+    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), QStringLiteral("Your weight"));
+    auto* heightSpin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), QStringLiteral("Your height"));
+    for (CSpinButton* spin : {weightSpin, heightSpin}) {
+        spin->SetNumProperty("Delay", CBodyMassIndexModel::kSpinDelay);
+        spin->SetNumProperty("ForeColor", CBodyMassIndexModel::kSpinForeColor);
+    }
+    weightSpin->AttachBuddy(m_weight);
+    heightSpin->AttachBuddy(m_height);
+
+    m_male = MakeRadio(this, QStringLiteral("&Male"), QStringLiteral("male"), IDC_MALE);
+    m_female = MakeRadio(this, QStringLiteral("&Female"), QStringLiteral("female"), IDC_FEMALE);
+    auto* sexGroup = new QButtonGroup(this);
+    sexGroup->addButton(m_male);
+    sexGroup->addButton(m_female);
+
+    m_chart = new CChart(this);
+    m_chart->SetControlId(IDC_GRAPHBMI);
+    m_chart->setObjectName(QStringLiteral("IDC_GRAPHBMI"));
+    m_chart->setMinimumSize(m_chart->sizeHint());
+
+    auto* sexes = new QHBoxLayout;
+    sexes->addWidget(m_male);
+    sexes->addWidget(m_female);
+    sexes->addStretch(1);
+
+    auto* inputs = new QGridLayout;
+    inputs->addWidget(new QLabel(QStringLiteral("Your weight:"), this), 0, 0);
+    inputs->addWidget(m_weight, 0, 1);
+    inputs->addWidget(weightSpin, 0, 2);
+    inputs->addWidget(new QLabel(QStringLiteral("lbs."), this), 0, 3);
+    inputs->addWidget(new QLabel(QStringLiteral("Your height:"), this), 1, 0);
+    inputs->addWidget(m_height, 1, 1);
+    inputs->addWidget(heightSpin, 1, 2);
+    inputs->addWidget(new QLabel(QStringLiteral("Sex:"), this), 2, 0);
+    inputs->addLayout(sexes, 2, 1, 1, 3);
+    inputs->addWidget(new QLabel(QStringLiteral("Your BMI value:"), this), 3, 0);
+    inputs->addWidget(m_index, 3, 1, 1, 3);
+    inputs->addWidget(note, 4, 0, 1, 4);
+    inputs->setRowStretch(5, 1);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(inputs);
+    body->addSpacing(12);
+    body->addWidget(m_chart, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setDefault(true);
+    m_print = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::ActionRole);
+    m_print->setObjectName(QStringLiteral("print"));
+    m_print->setProperty("controlId", IDC_PRINT);
+    m_print->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_print, &QPushButton::clicked, this, &CBodyMassIndexDlg::OnPrint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(weightSpin, heightSpin);
+    setTabOrder(heightSpin, m_male);
+    setTabOrder(m_male, m_female);
+    setTabOrder(m_female, m_print);
+    setTabOrder(m_print, ok);
+    weightSpin->setFocus();
+}
+
+void CBodyMassIndexDlg::BindEvents()
+{
+    ControlEventMap events(this);
+    const struct {
+        int id;
+        bool (CBodyMassIndexModel::*spin)(SpinStep);
+    } spins[] = {{IDC_SPINWEIGHT, &CBodyMassIndexModel::SpinWeight},
+                 {IDC_SPINHEIGHT, &CBodyMassIndexModel::SpinHeight}};
+    for (const auto& s : spins) {
+        events.bind(s.id, kSpinDown, [this, spin = s.spin] { OnSpin(spin, SpinStep::Down); });
+        events.bind(s.id, kSpinUp, [this, spin = s.spin] { OnSpin(spin, SpinStep::Up); });
+    }
+
+    // The index does not depend on sex: only the reference bars change.
+    connect(m_male, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            m_model.ChooseMale();
+            Send(m_model.ChartUpdate());
+        }
+    });
+    connect(m_female, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked) {
+            m_model.ChooseFemale();
+            Send(m_model.ChartUpdate());
+        }
+    });
+}
+
+void CBodyMassIndexDlg::OnSpin(bool (CBodyMassIndexModel::*spin)(SpinStep), SpinStep step)
+{
+    if ((m_model.*spin)(step)) {
+        ShowInputs();
+        ShowIndex();
+    }
+}
+
+void CBodyMassIndexDlg::OnPrint()
+{
+    // The chart prints itself (and tells the user when it cannot).
+    Send(CBodyMassIndexModel::ChartPrint());
+}
+
+void CBodyMassIndexDlg::ShowInputs()
+{
+    m_weight->setText(ToQString(m_model.WeightText()));
+    m_height->setText(ToQString(m_model.HeightText()));
+}
+
+void CBodyMassIndexDlg::ShowIndex()
+{
+    m_index->setText(ToQString(m_model.IndexText()));
+    Send(m_model.ChartUpdate());
+}
+
+void CBodyMassIndexDlg::Send(const CBodyMassIndexModel::ChartCalls& calls)
+{
+    using Kind = CBodyMassIndexModel::ChartCall::Kind;
+    for (const auto& call : calls) {
+        switch (call.kind) {
+        case Kind::Number:
+            m_chart->SetNumProperty(call.name, static_cast<long>(call.value));
+            break;
+        case Kind::Real:
+            m_chart->SetRealProperty(call.name, call.value);
+            break;
+        case Kind::Text:
+            m_chart->SetTextProperty(call.name, ToQString(call.text));
+            break;
+        }
+    }
+}
+
+void CBodyMassIndexDlg::accept()
+{
+    m_model.Ok();
+    QDialog::accept();
+}
+
+}  // namespace corvane

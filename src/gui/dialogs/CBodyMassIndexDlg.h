@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/tools/CBodyMassIndexModel.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace corvane {
+
+class CChart;
+
+// "Body Mass Index": weight, height and sex with the index shown live as a number and in a
+// comparison chart beside the average and obesity values; the chart can be printed. The rules
+// are CBodyMassIndexModel's.
+class CBodyMassIndexDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum {
+        IDD = 113,
+        IDC_WEIGHT = 167,
+        IDC_SPINWEIGHT = 154,
+        IDC_HEIGHT = 160,
+        IDC_SPINHEIGHT = 161,
+        IDC_MALE = 162,
+        IDC_FEMALE = 163,
+        IDC_BMI = 173,
+        IDC_BMINOTE = 174,
+        IDC_GRAPHBMI = 138,
+        IDC_PRINT = 222,
+    };
+
+    explicit CBodyMassIndexDlg(QWidget* parent = nullptr);
+
+    const CBodyMassIndexModel& model() const { return m_model; }
+
+public slots:
+    void accept() override;
+
+private:
+    void CreateControls();
+    void BindEvents();
+    void OnSpin(bool (CBodyMassIndexModel::*spin)(SpinStep), SpinStep step);
+    void OnPrint();
+    void ShowInputs();
+    // Shows the index and refills the chart.
+    void ShowIndex();
+    void Send(const CBodyMassIndexModel::ChartCalls& calls);
+
+    CBodyMassIndexModel m_model;
+    QLabel* m_weight = nullptr;
+    QLabel* m_height = nullptr;
+    QLabel* m_index = nullptr;
+    QRadioButton* m_male = nullptr;
+    QRadioButton* m_female = nullptr;
+    CChart* m_chart = nullptr;
+    QPushButton* m_print = nullptr;
+};
+
+}  // namespace corvane

@@ -1,0 +1,201 @@
+#include "DialogTestApp.h"
+
+#include "core/settings/Profile.h"
+#include "gui/controls/CChart.h"
+#include "gui/controls/CSpinButton.h"
+#include "gui/dialogs/CBodyMassIndexDlg.h"
+#include "gui/dialogs/MessageBox.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+class BodyMassIndexDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::DialogTestApp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = std::filesystem::temp_directory_path() / (std::string("corvane-bmi-dialog-") + info->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        m_path = m_dir / "corvane.INI";
+        SetProfilePath(m_path);
+        test_hooks::ClearMessageBoxAnswers();
+        test_hooks::ClearMessageBoxLog();
+    }
+
+    void TearDown() override { std::filesystem::remove_all(m_dir); }
+
+    void WriteProfile(const std::string& text) { std::ofstream(m_path, std::ios::binary) << text; }
+
+    std::string ReadProfile() const
+    {
+        std::ifstream in(m_path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    template <typename T>
+    static T* Find(QWidget* dialog, const char* name)
+    {
+        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    static QString Text(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text(); }
+
+    static std::vector<float> Bars(QWidget* dialog)
+    {
+        const CChartModel& chart = Find<CChart>(dialog, "IDC_GRAPHBMI")->Model();
+        std::vector<float> bars;
+        for (int p = 0; p < chart.NumPoints(); ++p)
+            bars.push_back(static_cast<float>(chart.Value(0, p)));
+        return bars;
+    }
+
+    static void Show(QDialog& dialog)
+    {
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+
+    std::filesystem::path m_dir;
+    std::filesystem::path m_path;
+};
+
+TEST_F(BodyMassIndexDlgTest, OpensWithDefaultsSpinsAndStoresOnOk)
+{
+    CBodyMassIndexDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Body Mass Index");
+    EXPECT_EQ(Text(&dialog, "weight"), "225");
+    EXPECT_EQ(Text(&dialog, "height"), "5'6\"");
+    EXPECT_EQ(Text(&dialog, "bmi"), "36.32");
+    EXPECT_EQ(Text(&dialog, "bmiNote"), "");
+    EXPECT_TRUE(Find<QRadioButton>(&dialog, "male")->isChecked());
+    EXPECT_EQ(Find<QRadioButton>(&dialog, "male")->text(), "&Male");
+    EXPECT_EQ(Find<QRadioButton>(&dialog, "female")->text(), "&Female");
+    for (const char* name : {"IDC_SPINWEIGHT", "IDC_SPINHEIGHT"}) {
+        auto* spin = Find<CSpinButton>(&dialog, name);
+        EXPECT_EQ(spin->Delay(), 50);
+        EXPECT_EQ(spin->GetNumProperty("ForeColor"), 0x00FF00FF);
+    }
+
+    auto* chart = Find<CChart>(&dialog, "IDC_GRAPHBMI");
+    EXPECT_EQ(chart->ControlId(), CBodyMassIndexDlg::IDC_GRAPHBMI);
+    EXPECT_EQ(chart->Model().Title(), "Comparison BMI Values");
+    EXPECT_EQ(chart->Model().Label(0), "Avg.");
+    EXPECT_EQ(chart->Model().Legend(2), "You");
+    EXPECT_EQ(Bars(&dialog), (std::vector<float>{22.7f, 26.1f, dialog.model().Index()}));
+
+    // The keyboard spins: the weight spin has the focus at opening.
+    auto* weightSpin = Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT");
+    EXPECT_TRUE(weightSpin->hasFocus());
+    QTest::keyClick(weightSpin, Qt::Key_Down);
+    QTest::keyClick(weightSpin, Qt::Key_Down);
+    QTest::keyClick(weightSpin, Qt::Key_Down);
+    EXPECT_EQ(Text(&dialog, "weight"), "210");
+    QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINHEIGHT"), Qt::Key_Up);
+    EXPECT_EQ(Text(&dialog, "height"), "5'7\"");
+    // 210 lb at 67 inches
+    EXPECT_EQ(Text(&dialog, "bmi"), "32.89");
+    EXPECT_EQ(Bars(&dialog).back(), dialog.model().Index());
+
+    // Alt+F picks "Female": the reference bars change, the index does not.
+    QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
+    // A mnemonic clicks the way a mouse does, a moment after the key.
+    auto* female = Find<QRadioButton>(&dialog, "female");
+    EXPECT_TRUE(QTest::qWaitFor([female] { return female->isChecked(); }));
+    EXPECT_EQ(female, QApplication::focusWidget());
+    EXPECT_EQ(Text(&dialog, "bmi"), "32.89");
+    EXPECT_EQ(Bars(&dialog), (std::vector<float>{22.1f, 25.2f, dialog.model().Index()}));
+    QTest::mouseClick(Find<QRadioButton>(&dialog, "male"), Qt::LeftButton);
+    EXPECT_EQ(Bars(&dialog), (std::vector<float>{22.7f, 26.1f, dialog.model().Index()}));
+    EXPECT_FALSE(std::filesystem::exists(m_path));
+
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_TRUE(ok->isDefault());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(GetProfileInt("BMI", "Weight", 0), 210);
+    EXPECT_EQ(GetProfileInt("BMI", "Height", 0), 67);
+    EXPECT_EQ(ReadProfile().find("Sex"), std::string::npos);
+    EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
+}
+
+TEST_F(BodyMassIndexDlgTest, EscapeCancelsWithoutStoring)
+{
+    WriteProfile("[BMI]\nWeight=400\nHeight=48\n");
+    const std::string before = ReadProfile();
+    CBodyMassIndexDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(Text(&dialog, "bmi"), "122.1");
+    auto* weightSpin = Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT");
+    QTest::keyClick(weightSpin, Qt::Key_Up);  // at the top already
+    EXPECT_EQ(Text(&dialog, "weight"), "400");
+    QTest::keyClick(weightSpin, Qt::Key_Down);
+    EXPECT_EQ(Text(&dialog, "weight"), "395");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(ReadProfile(), before);
+}
+
+TEST_F(BodyMassIndexDlgTest, StoredFemaleOpensWithFemaleValuesAndClampedInputs)
+{
+    WriteProfile("[BMI]\nSex=0\nWeight=20\nHeight=99\n");
+    CBodyMassIndexDlg dialog;
+    Show(dialog);
+    EXPECT_TRUE(Find<QRadioButton>(&dialog, "female")->isChecked());
+    EXPECT_FALSE(Find<QRadioButton>(&dialog, "male")->isChecked());
+    EXPECT_EQ(Text(&dialog, "weight"), "50");
+    EXPECT_EQ(Text(&dialog, "height"), "7'1\"");
+    EXPECT_EQ(Text(&dialog, "bmi"), "4.866");
+    EXPECT_EQ(Bars(&dialog), (std::vector<float>{22.1f, 25.2f, dialog.model().Index()}));
+}
+
+TEST_F(BodyMassIndexDlgTest, PrintButtonPrintsTheChart)
+{
+    CBodyMassIndexDlg dialog;
+    Show(dialog);
+    const QString pdf = QString::fromStdString((m_dir / "bmi.pdf").string());
+    test_hooks::SetNextChartPrintFile(pdf);
+    auto* print = Find<QPushButton>(&dialog, "print");
+    EXPECT_EQ(print->text(), "Print");
+    EXPECT_FALSE(print->isDefault());
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_TRUE(test_hooks::LastChartPrintSucceeded());
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(Find<CChart>(&dialog, "IDC_GRAPHBMI")->GetNumProperty("PrintStyle"), 1);
+    EXPECT_TRUE(dialog.isVisible());  // printing leaves the dialog open
+
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    QProcess process;
+    process.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(10000));
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const char* expected : {"Comparison BMI Values", "Avg.", "Obese", "You"})
+        EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
+}
+
+}  // namespace
+}  // namespace corvane
