@@ -1,0 +1,148 @@
+#include "gui/view/CFoodListBox.h"
+
+#include "core/food/FoodTable.h"
+#include "core/view/FoodListModel.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+QApplication& ListBoxTestApp()
+{
+    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
+    static int argc = 1;
+    static char name[] = "test_view";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// The application must exist before the fixture's widget is made.
+struct WithApp {
+    WithApp() { ListBoxTestApp(); }
+};
+
+class FoodListBoxTest : public ::testing::Test, private WithApp {
+protected:
+
+    void Show(int width, int height)
+    {
+        box.resize(width, height);
+        box.show();
+        QApplication::processEvents();
+    }
+
+    CFoodListBox box;
+};
+
+bool IsReddish(QRgb c) { return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90; }
+bool IsBluish(QRgb c) { return qBlue(c) > 180 && qRed(c) < 90 && qGreen(c) < 90; }
+
+int CountPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
+{
+    int n = 0;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) n += test(image.pixel(x, y));
+    }
+    return n;
+}
+
+TEST_F(FoodListBoxTest, ShowsLinesWithoutNumbersAndKeepsTheirFoods)
+{
+    QSignalSpy rowChanges(&box, &QListWidget::currentRowChanged);
+    box.SetLines({"245;Apples, raw, peeled, sliced [1 cup]", "961;Rice cake", "9999;Name missing from database!"}, 1);
+    EXPECT_EQ(rowChanges.count(), 0);  // filling is not a selection by the user
+    ASSERT_EQ(box.count(), 3);
+    EXPECT_EQ(box.item(0)->text(), "- Apples, raw, peeled, sliced [1 cup]");
+    EXPECT_EQ(box.item(0)->data(Qt::UserRole).toString(), "245;Apples, raw, peeled, sliced [1 cup]");
+    EXPECT_EQ(box.item(2)->data(CFoodListBox::FoodRole).toInt(), 9999);
+    EXPECT_EQ(box.SelectedLine(), 1);
+    EXPECT_EQ(box.SelectedFood(), 961);
+
+    box.SetLines({"1;A", "2;B"}, -1);
+    EXPECT_EQ(box.count(), 2);
+    EXPECT_EQ(box.SelectedLine(), -1);
+    EXPECT_EQ(box.SelectedFood(), -1);
+    box.SetLines({}, 0);
+    EXPECT_EQ(box.SelectedLine(), -1);
+}
+
+TEST_F(FoodListBoxTest, ShowsTheModelAndReportsTheUsersChoice)
+{
+    FoodBrowsingState shared;
+    CFoodListModel model(shared);
+    model.FillGroup(0);
+    box.ShowModel(model);
+    ASSERT_EQ(static_cast<size_t>(box.count()), model.Lines().size());
+    EXPECT_EQ(box.SelectedFood(), GetFoodGroups()[0].first);
+
+    Show(300, 200);
+    QSignalSpy rowChanges(&box, &QListWidget::currentRowChanged);
+    box.setFocus();
+    box.setCurrentRow(2);
+    ASSERT_EQ(rowChanges.count(), 1);
+    model.SetSelection(rowChanges.takeFirst().at(0).toInt());
+    EXPECT_EQ(model.SelectedFood(), box.SelectedFood());
+}
+
+TEST_F(FoodListBoxTest, SelectedLineIsRedOthersBlueOnTheBackground)
+{
+    box.SetLines({"1;MMMMMMMM", "2;MMMMMMMM", "3;MMMMMMMM"}, 1);
+    Show(240, 160);
+    const QImage image = box.viewport()->grab().toImage();
+    const QRect selected = box.visualItemRect(box.item(1));
+    const QRect unselected = box.visualItemRect(box.item(0));
+    EXPECT_GT(CountPixels(image, selected, IsReddish), 10);
+    EXPECT_EQ(CountPixels(image, selected, IsBluish), 0);
+    EXPECT_GT(CountPixels(image, unselected, IsBluish), 10);
+    EXPECT_EQ(CountPixels(image, unselected, IsReddish), 0);
+    // No highlight bar: the selected line's background is the unselected line's background.
+    EXPECT_EQ(image.pixel(selected.right() - 2, selected.center().y()),
+              image.pixel(unselected.right() - 2, unselected.center().y()));
+}
+
+TEST_F(FoodListBoxTest, LinesAreAsHighAsTheirWrappedText)
+{
+    const std::string longLine =
+        "962;Chicken and vegetable casserole with brown rice, mushrooms and a cream sauce, home made";
+    box.SetLines({"1;Egg", longLine}, 0);
+    Show(160, 300);
+    const int shortHeight = box.visualItemRect(box.item(0)).height();
+    const int narrowHeight = box.visualItemRect(box.item(1)).height();
+    EXPECT_GE(narrowHeight, 3 * shortHeight);
+
+    box.resize(900, 300);
+    QApplication::processEvents();
+    const int wideHeight = box.visualItemRect(box.item(1)).height();
+    EXPECT_LT(wideHeight, narrowHeight);
+    EXPECT_EQ(box.visualItemRect(box.item(0)).height(), shortHeight);
+}
+
+// The largest list (every built-in and every personal food) fills and lays out quickly.
+TEST_F(FoodListBoxTest, FillsTheLargestListQuickly)
+{
+    std::vector<std::string> lines;
+    for (int food = 0; food < 32768; ++food) {
+        lines.push_back(std::to_string(food) + ";Food " + std::to_string(food) + " home made [1 cup]");
+    }
+    Show(300, 400);
+    const auto start = std::chrono::steady_clock::now();
+    box.SetLines(lines, 0);
+    box.scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+    EXPECT_EQ(box.count(), 32768);
+}
+
+}  // namespace
+}  // namespace corvane
