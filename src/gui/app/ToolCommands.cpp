@@ -12,11 +12,13 @@
 #include "core/tools/CaloricExpenditure.h"
 #include "gui/dialogs/CCaloricExpenditureDlg.h"
 #include "gui/dialogs/CCaloricNeedDlg.h"
+#include "gui/dialogs/CDietTrackerDlg.h"
 #include "gui/dialogs/CFatWarningDlg.h"
 #include "gui/dialogs/CIntakePreferenceDlg.h"
 #include "gui/dialogs/CNormalWeightDlg.h"
 #include "gui/dialogs/CTargetHeartRateDlg.h"
 #include "gui/dialogs/CWeightTrackerDlg.h"
+#include "gui/dialogs/CWeightControlPlanDlg.h"
 
 #include <utility>
 
@@ -48,11 +50,13 @@ void RegisterToolCommands(CommandRouter& router)
     };
     add(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>, false);
     add(cmd::ToolCaloricExpenditure, RunModal<CCaloricExpenditureDlg>, false);
+    add(cmd::ToolDietTracker, RunModal<CDietTrackerDlg>, false);
     add(cmd::OptFatWarningLevel, RunModal<CFatWarningDlg>, true);
     add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true);
     add(cmd::ToolDesirableWeight, RunModal<CNormalWeightDlg>, false);
     add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);
     add(cmd::ToolWeightTracker, RunModal<CWeightTrackerDlg>, false);
+    add(cmd::ToolWeightControlPlan, RunModal<CWeightControlPlanDlg>, false);
     router.setCaloricEquivalenceText(
         [](int32_t kcal) { return QString::fromStdString(BuildCaloricEquivalenceText(kcal)); });
 

@@ -1,0 +1,367 @@
+#include "gui/dialogs/CWeightControlPlanDlg.h"
+
+#include "gui/controls/C3DButton.h"
+#include "gui/controls/CSpinButton.h"
+#include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace corvane {
+
+namespace {
+
+PlanDayChartOpener& ChartOpener()
+{
+    static PlanDayChartOpener opener;
+    return opener;
+}
+
+PlanPrinterSource& PrinterSource()
+{
+    static PlanPrinterSource source;
+    return source;
+}
+
+// File names are bytes on this system; show them the way the file manager does.
+QString FileNameText(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
+
+// The chart button's picture: a bar chart of four coloured bars.
+QPixmap ChartPicture()
+{
+    QPixmap picture(30, 30);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setPen(Qt::black);
+    painter.drawLine(3, 27, 27, 27);
+    painter.drawLine(3, 3, 3, 27);
+    const struct {
+        int height;
+        QColor colour;
+    } bars[] = {{12, QColor(0xc0, 0x20, 0x20)}, {20, QColor(0x20, 0x80, 0x20)}, {8, QColor(0x20, 0x40, 0xc0)},
+                {16, QColor(0xd0, 0xa0, 0x10)}};
+    int x = 6;
+    for (const auto& bar : bars) {
+        painter.fillRect(x, 27 - bar.height, 4, bar.height, bar.colour);
+        painter.drawRect(x, 27 - bar.height, 4, bar.height);
+        x += 5;
+    }
+    return picture;
+}
+
+QLabel* MakeText(QWidget* parent, const QString& widest, const QString& objectName, int controlId)
+{
+    return MakeValueField(parent, widest, objectName, controlId);
+}
+
+}  // namespace
+
+void SetPlanDayChartOpener(PlanDayChartOpener opener) { ChartOpener() = std::move(opener); }
+void SetPlanPrinterSource(PlanPrinterSource source) { PrinterSource() = std::move(source); }
+
+CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* parent)
+    : CWeightControlPlanDlg(std::filesystem::current_path(), parent)
+{
+}
+
+CWeightControlPlanDlg::CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent)
+    : QDialog(parent), m_model(std::move(folder))
+{
+    setObjectName(QStringLiteral("CWeightControlPlanDlg"));
+    PrepareToolDialog(this, QStringLiteral("Weight Control Plan"));
+    CreateControls();
+    BindEvents();
+    ShowSettings();
+    ShowPlan();
+}
+
+void CWeightControlPlanDlg::CreateControls()
+{
+    // The plan: diary files on the left, the plan on the right, the buttons between them.
+    m_diaryFiles = new QListWidget(this);
+    m_diaryFiles->setObjectName(QStringLiteral("diaryFiles"));
+    m_diaryFiles->setProperty("controlId", static_cast<int>(IDC_DIARYFILES));
+    m_diaryFiles->setAccessibleName(QStringLiteral("Daily consumption"));
+    for (const std::string& name : m_model.diaryFiles()) {
+        m_diaryFiles->addItem(FileNameText(name));
+    }
+    if (m_diaryFiles->count() > 0) {
+        m_diaryFiles->setCurrentRow(0);
+    }
+    m_plan = new QListWidget(this);
+    m_plan->setObjectName(QStringLiteral("plan"));
+    m_plan->setProperty("controlId", static_cast<int>(IDC_PLAN));
+    m_plan->setAccessibleName(QStringLiteral("Plan"));
+    m_plan->installEventFilter(this);
+    for (QListWidget* list : {m_diaryFiles, m_plan}) {
+        list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMM.qvd")));
+        list->setMinimumHeight(list->fontMetrics().height() * 8);
+    }
+
+    m_add = new QPushButton(QStringLiteral("&Add to Plan"), this);
+    m_add->setObjectName(QStringLiteral("addToPlan"));
+    m_add->setAutoDefault(false);
+    m_remove = new QPushButton(QStringLiteral("&Remove from Plan"), this);
+    m_remove->setObjectName(QStringLiteral("removeFromPlan"));
+    m_remove->setAutoDefault(false);
+    m_chart = new C3DButton(this);
+    m_chart->SetControlId(IDC_CMDGRAPH);
+    m_chart->setObjectName(QStringLiteral("IDC_CMDGRAPH"));
+    m_chart->setAccessibleName(QStringLiteral("Caloric analysis of the selected plan day"));
+    m_chart->setToolTip(m_chart->accessibleName());
+    m_chart->setIcon(ChartPicture());
+    m_chart->setIconSize(QSize(30, 30));
+    m_chart->setAutoDefault(false);
+
+    m_planDays = new QLabel(this);
+    m_planDays->setObjectName(QStringLiteral("planDays"));
+    m_planDays->setProperty("controlId", static_cast<int>(IDC_PLANDAYS));
+    auto* planHeading = new QHBoxLayout;
+    planHeading->setSpacing(0);
+    planHeading->addWidget(new QLabel(QStringLiteral("Your "), this));
+    planHeading->addWidget(m_planDays);
+    planHeading->addWidget(new QLabel(QStringLiteral("-day plan:"), this));
+    planHeading->addStretch(1);
+
+    auto* dailyLabel = new QLabel(QStringLiteral("Daily consumption:"), this);
+    dailyLabel->setBuddy(m_diaryFiles);
+    auto* middle = new QVBoxLayout;
+    middle->addStretch(1);
+    middle->addWidget(m_add);
+    middle->addWidget(m_remove);
+    middle->addWidget(m_chart, 0, Qt::AlignHCenter);
+    middle->addStretch(1);
+
+    auto* lists = new QGridLayout;
+    lists->addWidget(dailyLabel, 0, 0);
+    lists->addWidget(m_diaryFiles, 1, 0);
+    lists->addLayout(middle, 1, 1);
+    lists->addLayout(planHeading, 0, 2);
+    lists->addWidget(m_plan, 1, 2);
+
+    // The person and the projection.
+    m_weight = MakeText(this, QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT);
+    m_activity = MakeText(this, QStringLiteral("99"), QStringLiteral("activity"), IDC_ACTIVITY);
+    m_maintenance = MakeText(this, QStringLiteral("9999"), QStringLiteral("maintenance"), IDC_MAINTENANCE);
+    m_averageEnergy = MakeText(this, QStringLiteral("99999"), QStringLiteral("averageEnergy"), IDC_AVERAGEENERGY);
+    m_fatPercent = MakeText(this, QStringLiteral("99"), QStringLiteral("fatPercent"), IDC_FATPERCENT);
+    m_direction = MakeText(this, QStringLiteral("LOSE"), QStringLiteral("direction"), IDC_DIRECTION);
+    m_direction->setAlignment(Qt::AlignCenter);
+    m_perWeek = MakeText(this, QStringLiteral("99.9"), QStringLiteral("perWeek"), IDC_PERWEEK);
+    m_perMonth = MakeText(this, QStringLiteral("99.9"), QStringLiteral("perMonth"), IDC_PERMONTH);
+    m_perQuarter = MakeText(this, QStringLiteral("999"), QStringLiteral("perQuarter"), IDC_PERQUARTER);
+    m_projectedWeight = MakeText(this, QStringLiteral("9999"), QStringLiteral("projectedWeight"), IDC_PROJECTEDWEIGHT);
+    m_days = MakeText(this, QStringLiteral("999"), QStringLiteral("days"), IDC_DAYS);
+
+    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), QStringLiteral("Your weight"));
+    auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), QStringLiteral("Activity level"));
+    auto* daySpin = MakeSpin(this, IDC_SPINDAY, QStringLiteral("IDC_SPINDAY"), QStringLiteral("Days"));
+    const std::pair<CSpinButton*, int> delays[] = {{weightSpin, CWeightControlPlanModel::kWeightSpinDelay},
+                                                   {activitySpin, CWeightControlPlanModel::kActivitySpinDelay},
+                                                   {daySpin, CWeightControlPlanModel::kDaysSpinDelay}};
+    for (const auto& [spin, delay] : delays) {
+        spin->SetNumProperty("Delay", delay);
+        spin->SetNumProperty("SpinOrientation", 1);
+        spin->SetNumProperty("BorderThickness", 1);
+        spin->SetNumProperty("TdThickness", 2);
+    }
+    weightSpin->AttachBuddy(m_weight);
+    activitySpin->AttachBuddy(m_activity);
+    daySpin->AttachBuddy(m_days);
+
+    const auto text = [this](const char* s) { return new QLabel(QString::fromUtf8(s), this); };
+    auto* person = new QGridLayout;
+    person->addWidget(text("Your weight"), 0, 0);
+    person->addWidget(m_weight, 0, 1);
+    person->addWidget(weightSpin, 0, 2);
+    person->addWidget(text("lbs."), 0, 3);
+    person->addWidget(text("Activity level"), 1, 0);
+    person->addWidget(m_activity, 1, 1);
+    person->addWidget(activitySpin, 1, 2);
+    person->addWidget(text("[ 1 = Sedentary   to   10 = Strenuous ]"), 1, 3, 1, 3);
+    person->addWidget(text("Calories required to maintain your\ncurrent weight:"), 2, 0);
+    person->addWidget(m_maintenance, 2, 1);
+    person->addWidget(text("Calories a day."), 2, 3);
+    person->addWidget(text("Average daily caloric intake:"), 3, 0);
+    person->addWidget(m_averageEnergy, 3, 1);
+    person->addWidget(text("Average fat content of plan:"), 4, 0);
+    person->addWidget(m_fatPercent, 4, 1);
+    person->addWidget(text("%"), 4, 3);
+    person->setColumnStretch(5, 1);
+
+    auto* projection = new QGridLayout;
+    projection->addWidget(text("With this plan, on average, you"), 0, 0, 1, 3);
+    projection->addWidget(m_direction, 1, 0, 3, 1);
+    projection->addWidget(m_perWeek, 1, 1);
+    projection->addWidget(text("lbs. per week."), 1, 2);
+    projection->addWidget(m_perMonth, 2, 1);
+    projection->addWidget(text("lbs. per month."), 2, 2);
+    projection->addWidget(m_perQuarter, 3, 1);
+    projection->addWidget(text("lbs. per quarter."), 3, 2);
+    projection->setColumnStretch(3, 1);
+
+    auto* inOtherWords = new QHBoxLayout;
+    inOtherWords->addWidget(text("In other words, you should weigh"));
+    inOtherWords->addWidget(m_projectedWeight);
+    inOtherWords->addWidget(text("lbs. in"));
+    inOtherWords->addWidget(m_days);
+    inOtherWords->addWidget(daySpin);
+    inOtherWords->addWidget(text("days."));
+    inOtherWords->addStretch(1);
+
+    m_print = new QPushButton(QStringLiteral("&Print Plan"), this);
+    m_print->setObjectName(QStringLiteral("printPlan"));
+    m_print->setAutoDefault(false);
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* done = buttons->addButton(QStringLiteral("&Done"), QDialogButtonBox::AcceptRole);
+    done->setObjectName(QStringLiteral("done"));
+    done->setDefault(true);
+    buttons->addButton(m_print, QDialogButtonBox::ActionRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addLayout(person);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addLayout(projection);
+    layout->addLayout(inOtherWords);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_add, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnAdd);
+    connect(m_diaryFiles, &QListWidget::itemDoubleClicked, this, &CWeightControlPlanDlg::OnAdd);
+    connect(m_remove, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnRemove);
+    connect(m_print, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnPrint);
+
+    QWidget* order[] = {m_diaryFiles, m_add, m_remove, m_chart, m_plan, weightSpin, activitySpin, daySpin, done, m_print};
+    for (size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    m_diaryFiles->setFocus();
+}
+
+void CWeightControlPlanDlg::BindEvents()
+{
+    ControlEventMap events(this);
+    const struct {
+        int id;
+        bool (CWeightControlPlanModel::*spin)(SpinStep);
+    } spins[] = {{IDC_SPINWEIGHT, &CWeightControlPlanModel::SpinWeight},
+                 {IDC_SPINACTIVITY, &CWeightControlPlanModel::SpinActivity},
+                 {IDC_SPINDAY, &CWeightControlPlanModel::SpinDays}};
+    for (const auto& s : spins) {
+        events.bind(s.id, kSpinDown, [this, spin = s.spin] { OnSpin(spin, SpinStep::Down); });
+        events.bind(s.id, kSpinUp, [this, spin = s.spin] { OnSpin(spin, SpinStep::Up); });
+    }
+    events.bind(IDC_CMDGRAPH, kClick, [this] { OnChart(); });
+}
+
+bool CWeightControlPlanDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Delete in the plan removes the selected day, like the button.
+    if (watched == m_plan && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        OnRemove();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CWeightControlPlanDlg::OnAdd()
+{
+    QListWidgetItem* item = m_diaryFiles->currentItem();
+    if (!item || !item->isSelected()) {
+        return;
+    }
+    if (m_model.AddDiaryFile(m_diaryFiles->row(item))) {
+        m_plan->addItem(item->text());
+        ShowPlan();
+    }
+}
+
+void CWeightControlPlanDlg::OnRemove()
+{
+    QListWidgetItem* item = m_plan->currentItem();
+    if (!item || !item->isSelected()) {
+        return;
+    }
+    const int row = m_plan->row(item);
+    if (m_model.RemoveFromPlan(row)) {
+        delete m_plan->takeItem(row);
+        ShowPlan();
+    }
+}
+
+void CWeightControlPlanDlg::OnChart()
+{
+    QListWidgetItem* item = m_plan->currentItem();
+    if (!item || !item->isSelected()) {
+        MessageBox(this, QString::fromLatin1(CWeightControlPlanModel::kSelectPlanItemFirst));
+        return;
+    }
+    const std::string& name = m_model.planFiles()[static_cast<size_t>(m_plan->row(item))];
+    if (ChartOpener()) {
+        ChartOpener()(this, m_model.DayTotals(name), item->text());
+    }
+}
+
+void CWeightControlPlanDlg::OnPrint()
+{
+    if (!m_model.CanPrint()) {
+        return;
+    }
+    // Printing comes with the printout.
+    (void)PrinterSource();
+}
+
+void CWeightControlPlanDlg::OnSpin(bool (CWeightControlPlanModel::*spin)(SpinStep), SpinStep step)
+{
+    if ((m_model.*spin)(step)) {
+        ShowSettings();
+        ShowPlan();
+    }
+}
+
+void CWeightControlPlanDlg::ShowSettings()
+{
+    m_weight->setText(ToQString(m_model.WeightText()));
+    m_activity->setText(ToQString(m_model.ActivityText()));
+    m_maintenance->setText(ToQString(m_model.MaintenanceText()));
+    m_days->setText(ToQString(m_model.DaysText()));
+}
+
+void CWeightControlPlanDlg::ShowPlan()
+{
+    m_planDays->setText(ToQString(m_model.PlanDaysText()));
+    m_averageEnergy->setText(ToQString(m_model.AverageEnergyText()));
+    m_fatPercent->setText(ToQString(m_model.FatPercentText()));
+    m_direction->setText(ToQString(m_model.DirectionText()));
+    m_perWeek->setText(ToQString(m_model.PerWeekText()));
+    m_perMonth->setText(ToQString(m_model.PerMonthText()));
+    m_perQuarter->setText(ToQString(m_model.PerQuarterText()));
+    m_projectedWeight->setText(ToQString(m_model.ProjectedWeightText()));
+    m_print->setEnabled(m_model.CanPrint());
+}
+
+void CWeightControlPlanDlg::accept()
+{
+    m_model.Done();
+    QDialog::accept();
+}
+
+}  // namespace corvane

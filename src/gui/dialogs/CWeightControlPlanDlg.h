@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/tools/CWeightControlPlanModel.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QPrinter;
+
+namespace corvane {
+
+class C3DButton;
+
+// "Weight Control Plan": diary days of the current folder picked into a plan, set against the
+// calories that keep the current weight. The rules are CWeightControlPlanModel's.
+class CWeightControlPlanDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum {
+        IDD = 111,
+        IDC_DIARYFILES = 129,
+        IDC_ADDTOPLAN = 131,
+        IDC_PLAN = 142,
+        IDC_REMOVEFROMPLAN = 130,
+        IDC_CMDGRAPH = 218,
+        IDC_PRINTPLAN = 136,
+        IDC_WEIGHT = 145,
+        IDC_SPINWEIGHT = 154,
+        IDC_ACTIVITY = 146,
+        IDC_SPINACTIVITY = 155,
+        IDC_MAINTENANCE = 147,
+        IDC_AVERAGEENERGY = 156,
+        IDC_FATPERCENT = 157,
+        IDC_PLANDAYS = 158,
+        IDC_DIRECTION = 159,
+        IDC_PERWEEK = 148,
+        IDC_PERMONTH = 149,
+        IDC_PERQUARTER = 150,
+        IDC_PROJECTEDWEIGHT = 151,
+        IDC_DAYS = 152,
+        IDC_SPINDAY = 134,
+    };
+
+    // Lists the diary files of the current folder.
+    explicit CWeightControlPlanDlg(QWidget* parent = nullptr);
+    CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent);
+
+    const CWeightControlPlanModel& model() const { return m_model; }
+
+public slots:
+    void accept() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    void BindEvents();
+    void OnAdd();
+    void OnRemove();
+    void OnChart();
+    void OnPrint();
+    void OnSpin(bool (CWeightControlPlanModel::*spin)(SpinStep), SpinStep step);
+    void ShowSettings();
+    void ShowPlan();
+
+    CWeightControlPlanModel m_model;
+    QListWidget* m_diaryFiles = nullptr;
+    QListWidget* m_plan = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_remove = nullptr;
+    C3DButton* m_chart = nullptr;
+    QPushButton* m_print = nullptr;
+    QLabel* m_weight = nullptr;
+    QLabel* m_activity = nullptr;
+    QLabel* m_maintenance = nullptr;
+    QLabel* m_averageEnergy = nullptr;
+    QLabel* m_fatPercent = nullptr;
+    QLabel* m_planDays = nullptr;
+    QLabel* m_direction = nullptr;
+    QLabel* m_perWeek = nullptr;
+    QLabel* m_perMonth = nullptr;
+    QLabel* m_perQuarter = nullptr;
+    QLabel* m_projectedWeight = nullptr;
+    QLabel* m_days = nullptr;
+};
+
+// The caloric analysis of one plan day (the chart button): its day totals and the plan entry's
+// text as the label. Whoever owns that chart dialog installs it; until then the button only
+// checks that an entry is selected.
+using PlanDayChartOpener = std::function<void(QWidget* owner, const CNutrients& totals, const QString& label)>;
+void SetPlanDayChartOpener(PlanDayChartOpener opener);
+
+// The printer "&Print Plan" prints on: by default the system's default printer, or nothing (and
+// no message) when there is none. The program or a test may hand another one; returning null
+// prints nothing.
+using PlanPrinterSource = std::function<QPrinter*()>;
+void SetPlanPrinterSource(PlanPrinterSource source);
+
+}  // namespace corvane

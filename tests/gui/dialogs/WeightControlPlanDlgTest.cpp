@@ -1,0 +1,248 @@
+#include "DialogTestApp.h"
+
+#include "core/diary/CDay.h"
+#include "core/diary/DiaryFile.h"
+#include "core/food/Format.h"
+#include "core/settings/Profile.h"
+#include "gui/controls/C3DButton.h"
+#include "gui/controls/CSpinButton.h"
+#include "gui/dialogs/CWeightControlPlanDlg.h"
+#include "gui/dialogs/MessageBox.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace corvane {
+namespace {
+
+class WeightControlPlanDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::DialogTestApp();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = std::filesystem::temp_directory_path() / (std::string("corvane-plan-dialog-") + info->name());
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        m_profile = m_dir / "corvane.INI";
+        SetProfilePath(m_profile);
+        test_hooks::ClearMessageBoxAnswers();
+        test_hooks::ClearMessageBoxLog();
+        SetPlanDayChartOpener({});
+
+        CDay light;
+        light.meal(0).Add(98, 100);
+        ASSERT_TRUE(SaveDiaryFile(m_dir / "monday.qvd", light));
+        CDay heavy;
+        heavy.meal(0).Add(98, 300);
+        heavy.meal(4).Add(98, 400);
+        ASSERT_TRUE(SaveDiaryFile(m_dir / "Sunday.qvd", heavy));
+        std::ofstream(m_dir / "notes.txt") << "not a diary";
+        m_light = GetDayTotals(light);
+        m_heavy = GetDayTotals(heavy);
+    }
+
+    void TearDown() override
+    {
+        SetPlanDayChartOpener({});
+        std::filesystem::remove_all(m_dir);
+    }
+
+    std::string ReadProfile() const
+    {
+        std::ifstream in(m_profile, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    template <typename T>
+    static T* Find(QWidget* dialog, const char* name)
+    {
+        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    static std::string Text(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text().toStdString(); }
+
+    static void Show(QDialog& dialog)
+    {
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    }
+
+    static void Click(QWidget* dialog, const char* name) { QTest::mouseClick(Find<QPushButton>(dialog, name), Qt::LeftButton); }
+
+    std::filesystem::path m_dir;
+    std::filesystem::path m_profile;
+    CNutrients m_light;
+    CNutrients m_heavy;
+};
+
+std::vector<std::string> Items(QListWidget* list)
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < list->count(); ++i) {
+        items.push_back(list->item(i)->text().toStdString());
+    }
+    return items;
+}
+using Names = std::vector<std::string>;
+
+TEST_F(WeightControlPlanDlgTest, BuildsAPlanFromDiaryFilesAndProjectsIt)
+{
+    std::ofstream(m_profile) << "[Weight Control Plan]\nCurrent Weight=50\nActivity Level=0\nDays=60\n";
+    CWeightControlPlanDlg dialog(m_dir, nullptr);
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Weight Control Plan");
+    auto* files = Find<QListWidget>(&dialog, "diaryFiles");
+    auto* plan = Find<QListWidget>(&dialog, "plan");
+    EXPECT_EQ(Items(files), (Names{"monday.qvd", "Sunday.qvd"}));
+    EXPECT_EQ(Text(&dialog, "weight"), "100");
+    EXPECT_EQ(Text(&dialog, "activity"), "1");
+    EXPECT_EQ(Text(&dialog, "maintenance"), "1080");
+    EXPECT_EQ(Text(&dialog, "days"), "60");
+    EXPECT_EQ(Text(&dialog, "planDays"), "0");
+    EXPECT_EQ(Text(&dialog, "averageEnergy"), "");
+    EXPECT_EQ(Text(&dialog, "projectedWeight"), "");
+    EXPECT_FALSE(Find<QPushButton>(&dialog, "printPlan")->isEnabled());
+    EXPECT_EQ(Find<CSpinButton>(&dialog, "IDC_SPINACTIVITY")->Delay(), 150);
+    EXPECT_EQ(Find<CSpinButton>(&dialog, "IDC_SPINDAY")->GetNumProperty("SpinOrientation"), 1);
+
+    // Add the first file with the button, the second by double-click and again by the button.
+    files->setCurrentRow(0);
+    Click(&dialog, "addToPlan");
+    files->setCurrentRow(1);
+    QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(1)).center());
+    QTest::mouseDClick(files->viewport(), Qt::LeftButton, {}, files->visualItemRect(files->item(1)).center());
+    Click(&dialog, "addToPlan");
+    EXPECT_EQ(Items(plan), (Names{"monday.qvd", "Sunday.qvd", "Sunday.qvd"}));
+    EXPECT_EQ(Text(&dialog, "planDays"), "3");
+    const int32_t average = (m_light[kEnergy] + 2 * m_heavy[kEnergy]) / 3;
+    EXPECT_EQ(Text(&dialog, "averageEnergy"), FormatLong(average));
+    EXPECT_TRUE(Find<QPushButton>(&dialog, "printPlan")->isEnabled());
+    EXPECT_EQ(Text(&dialog, "direction"), average > 1080 ? "GAIN" : "LOSE");
+    EXPECT_FALSE(Text(&dialog, "perWeek").empty());
+    const int32_t expected = 100 + (1080 - average) * 60 / -3200;
+    EXPECT_EQ(Text(&dialog, "projectedWeight"), std::to_string(expected));
+
+    // Removing one occurrence keeps the other; Delete in the plan list removes too.
+    plan->setCurrentRow(2);
+    Click(&dialog, "removeFromPlan");
+    EXPECT_EQ(Items(plan), (Names{"monday.qvd", "Sunday.qvd"}));
+    plan->setCurrentRow(0);
+    plan->setFocus();
+    QTest::keyClick(plan, Qt::Key_Delete);
+    EXPECT_EQ(Items(plan), (Names{"Sunday.qvd"}));
+    EXPECT_EQ(Text(&dialog, "averageEnergy"), FormatLong(m_heavy[kEnergy]));
+
+    plan->setCurrentRow(0);
+    Click(&dialog, "removeFromPlan");
+    EXPECT_TRUE(Items(plan).empty());
+    EXPECT_EQ(Text(&dialog, "planDays"), "0");
+    EXPECT_EQ(Text(&dialog, "averageEnergy"), "");
+    EXPECT_EQ(Text(&dialog, "fatPercent"), "");
+    EXPECT_EQ(Text(&dialog, "perWeek"), "");
+    EXPECT_EQ(Text(&dialog, "projectedWeight"), "");
+    EXPECT_EQ(Text(&dialog, "direction"), "GAIN");  // keeps its last word
+    EXPECT_FALSE(Find<QPushButton>(&dialog, "printPlan")->isEnabled());
+
+    // Nothing selected: Remove does nothing.
+    Click(&dialog, "removeFromPlan");
+    EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
+}
+
+TEST_F(WeightControlPlanDlgTest, SpinsByKeyboardStopAtTheLimitsAndDoneStores)
+{
+    std::ofstream(m_profile) << "[Weight Control Plan]\nCurrent Weight=399\nActivity Level=10\nDays=8\n";
+    CWeightControlPlanDlg dialog(m_dir, nullptr);
+    Show(dialog);
+    auto* weight = Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT");
+    auto* activity = Find<CSpinButton>(&dialog, "IDC_SPINACTIVITY");
+    auto* days = Find<CSpinButton>(&dialog, "IDC_SPINDAY");
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(weight, Qt::Key_Up);
+        QTest::keyClick(activity, Qt::Key_Up);
+        QTest::keyClick(days, Qt::Key_Down);
+    }
+    EXPECT_EQ(Text(&dialog, "weight"), "400");
+    EXPECT_EQ(Text(&dialog, "activity"), "10");
+    EXPECT_EQ(Text(&dialog, "maintenance"), "7200");
+    EXPECT_EQ(Text(&dialog, "days"), "7");
+    QTest::keyClick(activity, Qt::Key_Down);
+    EXPECT_EQ(Text(&dialog, "maintenance"), "6880");  // 17.2 kcal a pound at level 9
+    const std::string before = ReadProfile();
+
+    QTest::mouseClick(Find<QPushButton>(&dialog, "done"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_NE(ReadProfile(), before);
+    EXPECT_EQ(GetProfileInt("Weight Control Plan", "Current Weight", 0), 400);
+    EXPECT_EQ(GetProfileInt("Weight Control Plan", "Activity Level", 0), 9);
+    EXPECT_EQ(GetProfileInt("Weight Control Plan", "Days", 0), 7);
+}
+
+TEST_F(WeightControlPlanDlgTest, EscapeWritesNothing)
+{
+    CWeightControlPlanDlg dialog(m_dir, nullptr);
+    Show(dialog);
+    QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT"), Qt::Key_Up);
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(std::filesystem::exists(m_profile));
+}
+
+TEST_F(WeightControlPlanDlgTest, ChartButtonNeedsASelectedPlanDay)
+{
+    QString label;
+    CNutrients totals;
+    int opened = 0;
+    SetPlanDayChartOpener([&](QWidget*, const CNutrients& t, const QString& l) {
+        ++opened;
+        totals = t;
+        label = l;
+    });
+    CWeightControlPlanDlg dialog(m_dir, nullptr);
+    Show(dialog);
+    auto* chart = Find<C3DButton>(&dialog, "IDC_CMDGRAPH");
+
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    QTest::mouseClick(chart, Qt::LeftButton);
+    EXPECT_EQ(test_hooks::LastMessageBoxText().toStdString(), "Please select an item in your plan first.");
+    EXPECT_EQ(test_hooks::LastMessageBoxCaption(), MessageBoxCaption());
+    EXPECT_EQ(opened, 0);
+
+    auto* files = Find<QListWidget>(&dialog, "diaryFiles");
+    files->setCurrentRow(1);
+    Click(&dialog, "addToPlan");
+    Find<QListWidget>(&dialog, "plan")->setCurrentRow(0);
+    chart->setFocus();
+    QTest::keyClick(chart, Qt::Key_Space);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(label.toStdString(), "Sunday.qvd");
+    EXPECT_EQ(totals, m_heavy);
+    EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
+}
+
+TEST_F(WeightControlPlanDlgTest, AMnemonicAddsTheSelectedFile)
+{
+    CWeightControlPlanDlg dialog(m_dir, nullptr);
+    Show(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    auto* files = Find<QListWidget>(&dialog, "diaryFiles");
+    files->setCurrentRow(0);
+    // A mnemonic clicks its button after a short animation.
+    QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
+    auto* plan = Find<QListWidget>(&dialog, "plan");
+    EXPECT_TRUE(QTest::qWaitFor([plan] { return plan->count() == 1; }));
+    EXPECT_EQ(Items(plan), (Names{"monday.qvd"}));
+}
+
+}  // namespace
+}  // namespace corvane
