@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/tools/CDietTrackerModel.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvane {
+
+class CChart;
+
+// "Diet Tracker": per user of "dt.dat", the calories from protein, carbohydrate and fat of the
+// diary days the user records, as a chart. The rules are CDietTrackerModel's.
+class CDietTrackerDlg : public QDialog {
+    Q_OBJECT
+public:
+    enum {
+        IDD = 142,
+        IDC_GRAPH1 = 1000,
+        IDC_USERS = 1001,
+        IDC_DELETEUSER = 1007,
+        IDC_ADDUSER = 1008,
+        IDC_NAME = 1010,
+        IDC_DIARYFILES = 1013,
+        IDC_ADDFILE = 1004,
+        IDC_DELETELAST = 1005,
+        IDC_CLEARALL = 1006,
+        IDC_PERCENT = 1015,
+        IDC_CHARTTYPE = 1014,
+        IDC_PRINTGRAPH = 136,
+        IDC_DAYS = 1011,
+        IDC_SAVE = 1012,
+    };
+
+    explicit CDietTrackerDlg(QWidget* parent = nullptr);
+
+    const CDietTrackerModel& model() const { return m_model; }
+
+public slots:
+    // Saves, then closes; a failed save keeps the dialog open so nothing is lost.
+    void accept() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    class ChartTarget;
+
+    void CreateControls();
+    QPushButton* MakeButton(const QString& text, const char* objectName, int controlId);
+    void FillLists();
+    void ShowState();
+
+    void OnUserChosen(int index);
+    void OnAddUser();
+    void OnDeleteUser();
+    void OnAddFile();
+    void OnDeleteLastEntry();
+    void OnClearAll();
+    void OnPercent();
+    void OnChartType(int index);
+    void OnPrintGraph();
+    bool OnSave();
+
+    CDietTrackerModel m_model;
+    DocumentResult m_openProblem;
+    bool m_openProblemShown = false;
+
+    CChart* m_chart = nullptr;
+    QComboBox* m_users = nullptr;
+    QPushButton* m_deleteUser = nullptr;
+    QPushButton* m_addUser = nullptr;
+    QLineEdit* m_name = nullptr;
+    QComboBox* m_diaryFiles = nullptr;
+    QPushButton* m_addFile = nullptr;
+    QPushButton* m_deleteLast = nullptr;
+    QPushButton* m_clearAll = nullptr;
+    QPushButton* m_percent = nullptr;
+    QComboBox* m_chartType = nullptr;
+    QPushButton* m_printGraph = nullptr;
+    QLabel* m_days = nullptr;
+    QPushButton* m_save = nullptr;
+    QPushButton* m_ok = nullptr;
+};
+
+// Shows the average day of a diet record ("Average Caloric Content of Diet"). Until one is set the
+// figures and their shares are shown in a message box.
+using AverageCaloricContentPresenter = std::function<void(QWidget* parent, const CaloricAverages& averages)>;
+void SetAverageCaloricContentPresenter(AverageCaloricContentPresenter presenter);
+
+}  // namespace corvane

@@ -1,0 +1,369 @@
+#include "DialogTestApp.h"
+
+#include "core/diary/CDay.h"
+#include "core/diary/DiaryFile.h"
+#include "core/io/AtomicFile.h"
+#include "gui/controls/CChart.h"
+#include "gui/dialogs/CDietTrackerDlg.h"
+#include "gui/dialogs/MessageBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace corvane {
+namespace {
+
+std::string ReadFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// Each test works in a folder of its own, as the current folder: that is where "dt.dat" and the
+// diary files are.
+class DietTrackerDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::DialogTestApp();
+        m_previous = fs::current_path();
+        char pattern[] = "/tmp/corvane-diet-dialog-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        fs::current_path(m_dir);
+        test_hooks::ClearMessageBoxAnswers();
+        test_hooks::ClearMessageBoxLog();
+        SetAverageCaloricContentPresenter({});
+    }
+
+    void TearDown() override
+    {
+        SetAverageCaloricContentPresenter({});
+        test_hooks::ClearMessageBoxAnswers();
+        fs::current_path(m_previous);
+        std::error_code ignored;
+        fs::remove_all(m_dir, ignored);
+    }
+
+    // A diary day of a few foods; returns its calories as the tracker records them.
+    std::vector<uint16_t> WriteDiary(const char* name, int16_t food, uint16_t grams)
+    {
+        CDay day;
+        day.meal(2).Add(std::make_unique<CFood>(food, grams));
+        EXPECT_TRUE(SaveDiaryFile(m_dir / name, day));
+        DocumentResult result;
+        const CNutrients totals = LoadDayTotals(m_dir / name, result);
+        return {GetProteinCalories(totals), GetCarbohydrateCalories(totals), GetFatCalories(totals)};
+    }
+
+    template <typename T>
+    static T* Find(QWidget* dialog, const char* name)
+    {
+        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static QPushButton* Button(QWidget* dialog, const char* name) { return Find<QPushButton>(dialog, name); }
+    static void Click(QWidget* dialog, const char* name) { QTest::mouseClick(Button(dialog, name), Qt::LeftButton); }
+    static QString Days(QWidget* dialog) { return Find<QLabel>(dialog, "IDC_DAYS")->text(); }
+    static const CChartModel& Chart(QWidget* dialog) { return Find<CChart>(dialog, "IDC_GRAPH1")->Model(); }
+
+    static void Show(QDialog& dialog)
+    {
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+    }
+
+    static void AddUser(QDialog& dialog, const QString& name)
+    {
+        auto* edit = Find<QLineEdit>(&dialog, "IDC_NAME");
+        edit->setText(name);
+        Click(&dialog, "IDC_ADDUSER");
+    }
+
+    static std::vector<bool> Enabled(QWidget* dialog)
+    {
+        std::vector<bool> enabled;
+        for (const char* name :
+             {"IDC_DELETEUSER", "IDC_ADDFILE", "IDC_DELETELAST", "IDC_CLEARALL", "IDC_PERCENT", "IDC_PRINTGRAPH"}) {
+            enabled.push_back(Button(dialog, name)->isEnabled());
+        }
+        return enabled;
+    }
+
+    fs::path m_previous;
+    fs::path m_dir;
+};
+
+TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
+{
+    const std::vector<uint16_t> monday = WriteDiary("monday.qvd", 98, 100);
+    const std::vector<uint16_t> friday = WriteDiary("Friday.qvd", 1, 300);
+    WriteFile(m_dir / "notes.txt", "not a diary");
+
+    CDietTrackerDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Diet Tracker");
+    auto* files = Find<QComboBox>(&dialog, "IDC_DIARYFILES");
+    ASSERT_EQ(files->count(), 2);
+    EXPECT_EQ(files->itemText(0), "Friday.qvd");
+    EXPECT_EQ(files->itemText(1), "monday.qvd");
+    EXPECT_EQ(files->currentIndex(), 0);
+    auto* styles = Find<QComboBox>(&dialog, "IDC_CHARTTYPE");
+    ASSERT_EQ(styles->count(), 2);
+    EXPECT_EQ(styles->itemText(0), "Caloric percentage");
+    EXPECT_EQ(styles->itemText(1), "Calories from nutrient");
+    EXPECT_EQ(Enabled(&dialog), std::vector<bool>(6, false));
+    EXPECT_EQ(Days(&dialog), "0 days");
+    EXPECT_EQ(Chart(&dialog).Legend(0), "Pro");
+
+    AddUser(dialog, "Dad");
+    auto* users = Find<QComboBox>(&dialog, "IDC_USERS");
+    ASSERT_EQ(users->count(), 1);
+    EXPECT_EQ(users->currentText(), "Dad");
+    EXPECT_TRUE(Find<QLineEdit>(&dialog, "IDC_NAME")->text().isEmpty());
+    EXPECT_EQ(Enabled(&dialog), (std::vector<bool>{true, true, false, false, false, false}));
+
+    Click(&dialog, "IDC_ADDFILE");
+    files->setCurrentIndex(1);
+    Click(&dialog, "IDC_ADDFILE");
+    EXPECT_EQ(Days(&dialog), "2 days");
+    EXPECT_EQ(Enabled(&dialog), std::vector<bool>(6, true));
+    ASSERT_EQ(Chart(&dialog).NumPoints(), 2);
+    EXPECT_EQ(Chart(&dialog).Value(0, 0), friday[0]);
+    EXPECT_EQ(Chart(&dialog).Value(2, 1), monday[2]);
+
+    styles->setCurrentIndex(1);
+    emit styles->activated(1);
+    EXPECT_EQ(Chart(&dialog).GraphStyle(), 0);
+
+    // "%" shows the average day.
+    CaloricAverages shown;
+    int presented = 0;
+    SetAverageCaloricContentPresenter([&](QWidget*, const CaloricAverages& averages) {
+        shown = averages;
+        ++presented;
+    });
+    Click(&dialog, "IDC_PERCENT");
+    ASSERT_EQ(presented, 1);
+    EXPECT_EQ(shown.protein, (friday[0] + monday[0]) / 2);
+    EXPECT_EQ(shown.fat, (friday[2] + monday[2]) / 2);
+    EXPECT_EQ(shown.total, shown.protein + shown.carbohydrate + shown.fat);
+
+    // Printing titles the printed chart only.
+    const QString pdf = QString::fromStdString((m_dir / "chart.pdf").string());
+    test_hooks::SetNextChartPrintFile(pdf);
+    Click(&dialog, "IDC_PRINTGRAPH");
+    EXPECT_TRUE(test_hooks::LastChartPrintSucceeded());
+    EXPECT_GT(fs::file_size(m_dir / "chart.pdf"), 0u);
+    EXPECT_EQ(Chart(&dialog).Title(), "");
+    EXPECT_FALSE(fs::exists(m_dir / "dt.dat"));
+
+    Click(&dialog, "IDOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(test_hooks::MessageBoxLog(), QStringList{});
+
+    // Reopened, the record is back and the first user chosen.
+    CDietTrackerDlg again;
+    Show(again);
+    auto* againUsers = Find<QComboBox>(&again, "IDC_USERS");
+    ASSERT_EQ(againUsers->count(), 1);
+    EXPECT_EQ(againUsers->currentIndex(), 0);
+    EXPECT_EQ(Days(&again), "2 days");
+    EXPECT_EQ(again.model().tracker().GetAt(0).values(),
+              (std::vector<uint16_t>{friday[0], friday[1], friday[2], monday[0], monday[1], monday[2]}));
+}
+
+TEST_F(DietTrackerDlgTest, AveragesWithoutAPresenterAreShownInAMessageBox)
+{
+    CDietTracker tracker;
+    tracker.AddUser("Dad");
+    tracker.GetAt(0).values() = {320, 1100, 630, 400, 1000, 700};
+    ASSERT_TRUE(tracker.Save(m_dir / "dt.dat"));
+    CDietTrackerDlg dialog;
+    Show(dialog);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    Click(&dialog, "IDC_PERCENT");
+    EXPECT_EQ(test_hooks::LastMessageBoxCaption(), "Quillet Nutrition Series");
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().contains("Total calories: 2075"));
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().contains("Protein calories: 360"));
+}
+
+TEST_F(DietTrackerDlgTest, AnEmptyNameAsksForOneAndTheKeyboardReachesEverything)
+{
+    CDietTrackerDlg dialog;
+    Show(dialog);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    // A mnemonic clicks its button after a short animation.
+    QTest::keyClick(&dialog, Qt::Key_A, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return test_hooks::PendingMessageBoxAnswers() == 0; }));
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), "Please enter a name first.");
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&dialog, "IDC_NAME"));
+    EXPECT_EQ(dialog.model().tracker().GetCount(), 0);
+
+    // Typing a name and Enter adds the user without closing the dialog.
+    QTest::keyClicks(QApplication::focusWidget(), "Mom");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Find<QComboBox>(&dialog, "IDC_USERS")->currentText(), "Mom");
+    EXPECT_FALSE(fs::exists(m_dir / "dt.dat"));
+
+    QTest::keyClick(&dialog, Qt::Key_T, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>(&dialog, "IDC_CHARTTYPE"));
+    // A group's mnemonic goes back into the group: the name field had the focus there last.
+    QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&dialog, "IDC_NAME"));
+    QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Find<QComboBox>(&dialog, "IDC_DIARYFILES"));
+    QTest::keyClick(&dialog, Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return fs::exists(m_dir / "dt.dat"); }));
+    EXPECT_TRUE(dialog.isVisible()) << "Save keeps the dialog open";
+}
+
+TEST_F(DietTrackerDlgTest, CancelWritesNothing)
+{
+    CDietTracker tracker;
+    tracker.AddUser("Dad");
+    ASSERT_TRUE(tracker.Save(m_dir / "dt.dat"));
+    const std::string before = ReadFile(m_dir / "dt.dat");
+    CDietTrackerDlg dialog;
+    Show(dialog);
+    AddUser(dialog, "Mom");
+    Click(&dialog, "IDC_DELETEUSER");
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(ReadFile(m_dir / "dt.dat"), before);
+}
+
+TEST_F(DietTrackerDlgTest, DeletingTheLastUserEmptiesListChartAndButtons)
+{
+    WriteDiary("day.qvd", 98, 100);
+    CDietTrackerDlg dialog;
+    Show(dialog);
+    AddUser(dialog, "Dad");
+    Click(&dialog, "IDC_ADDFILE");
+    AddUser(dialog, "Mom");
+    auto* users = Find<QComboBox>(&dialog, "IDC_USERS");
+    EXPECT_EQ(users->currentIndex(), 1);
+    EXPECT_EQ(Days(&dialog), "0 days");
+    users->setCurrentIndex(0);
+    emit users->activated(0);
+    EXPECT_EQ(Days(&dialog), "1 days");
+
+    Click(&dialog, "IDC_DELETEUSER");
+    EXPECT_EQ(users->count(), 1);
+    EXPECT_EQ(users->currentText(), "Mom");
+    Click(&dialog, "IDC_DELETEUSER");
+    EXPECT_EQ(users->count(), 0);
+    EXPECT_EQ(Enabled(&dialog), std::vector<bool>(6, false));
+    EXPECT_EQ(Chart(&dialog).NumPoints(), 0);
+    EXPECT_EQ(Days(&dialog), "0 days");
+}
+
+TEST_F(DietTrackerDlgTest, DeleteLastEntryAndClearAll)
+{
+    WriteDiary("day.qvd", 98, 100);
+    CDietTrackerDlg dialog;
+    Show(dialog);
+    AddUser(dialog, "Dad");
+    for (int i = 0; i < 3; ++i) {
+        Click(&dialog, "IDC_ADDFILE");
+    }
+    EXPECT_EQ(Days(&dialog), "3 days");
+    Click(&dialog, "IDC_DELETELAST");
+    EXPECT_EQ(Days(&dialog), "2 days");
+    EXPECT_EQ(Chart(&dialog).NumPoints(), 2);
+    Click(&dialog, "IDC_CLEARALL");
+    EXPECT_EQ(Days(&dialog), "0 days");
+    EXPECT_EQ(Enabled(&dialog), (std::vector<bool>{true, true, false, false, false, false}));
+}
+
+TEST_F(DietTrackerDlgTest, WithoutDiaryFilesAddingAFileStaysDisabled)
+{
+    CDietTrackerDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(Find<QComboBox>(&dialog, "IDC_DIARYFILES")->count(), 0);
+    AddUser(dialog, "Dad");
+    EXPECT_TRUE(Button(&dialog, "IDC_DELETEUSER")->isEnabled());
+    EXPECT_FALSE(Button(&dialog, "IDC_ADDFILE")->isEnabled());
+}
+
+TEST_F(DietTrackerDlgTest, ADamagedDiaryFileIsReportedAndNotRecorded)
+{
+    WriteFile(m_dir / "broken.qvd", "garbage");
+    CDietTrackerDlg dialog;
+    Show(dialog);
+    AddUser(dialog, "Dad");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    Click(&dialog, "IDC_ADDFILE");
+    EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
+    EXPECT_FALSE(test_hooks::LastMessageBoxText().isEmpty());
+    EXPECT_EQ(Days(&dialog), "0 days");
+}
+
+TEST_F(DietTrackerDlgTest, AnUnreadableFileIsReportedAndKept)
+{
+    const std::string damaged = std::string("\x02\x00\xff\xff\x00\x00\x10\x00", 8) + "CUserDietHistory\x03" + "Dad";
+    WriteFile(m_dir / "dt.dat", damaged);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    CDietTrackerDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0) << "the problem is told when the dialog opens";
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().contains("dt.dat"));
+    EXPECT_EQ(Find<QComboBox>(&dialog, "IDC_USERS")->count(), 0);
+
+    AddUser(dialog, "Mom");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    Click(&dialog, "IDOK");
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), QString::fromStdString(UnreadableDietFileMessage()));
+    EXPECT_TRUE(dialog.isVisible()) << "OK does not close over changes it could not save";
+    EXPECT_EQ(ReadFile(m_dir / "dt.dat"), damaged);
+    dialog.reject();
+}
+
+TEST_F(DietTrackerDlgTest, AFailedSaveIsReportedAndKeepsTheDialogAndTheOldFile)
+{
+    CDietTracker tracker;
+    tracker.AddUser("Dad");
+    ASSERT_TRUE(tracker.Save(m_dir / "dt.dat"));
+    const std::string before = ReadFile(m_dir / "dt.dat");
+    CDietTrackerDlg dialog;
+    Show(dialog);
+    AddUser(dialog, "Mom");
+    test_hooks::FailNextAtomicWriteAfter(3, ENOSPC);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    Click(&dialog, "IDOK");
+    EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
+    EXPECT_FALSE(test_hooks::LastMessageBoxText().isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(ReadFile(m_dir / "dt.dat"), before);
+
+    Click(&dialog, "IDOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    CDietTracker saved;
+    ASSERT_TRUE(saved.Load(m_dir / "dt.dat"));
+    EXPECT_EQ(saved.GetCount(), 2);
+}
+
+}  // namespace
+}  // namespace corvane
