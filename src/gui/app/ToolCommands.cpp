@@ -13,7 +13,6 @@
 #include "gui/dialogs/CCaloricExpenditureDlg.h"
 #include "gui/dialogs/CCaloricNeedDlg.h"
 #include "gui/dialogs/CDietTrackerDlg.h"
-#include "gui/dialogs/CDietTrackerDlg.h"
 #include "gui/dialogs/CFatWarningDlg.h"
 #include "gui/dialogs/CIntakePreferenceDlg.h"
 #include "gui/dialogs/CNormalWeightDlg.h"
@@ -51,7 +50,6 @@ void RegisterToolCommands(CommandRouter& router)
     };
     add(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>, false);
     add(cmd::ToolCaloricExpenditure, RunModal<CCaloricExpenditureDlg>, false);
-    add(cmd::ToolDietTracker, RunModal<CDietTrackerDlg>, false);
     add(cmd::ToolDietTracker, RunModal<CDietTrackerDlg>, false);
     add(cmd::OptFatWarningLevel, RunModal<CFatWarningDlg>, true);
     add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true);
