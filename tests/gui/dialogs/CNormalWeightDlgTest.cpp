@@ -86,7 +86,12 @@ TEST_F(NormalWeightDlgTest, SpinsChoosesAndStoresOnOk)
     QTest::keyClick(&dialog, Qt::Key_F, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([female] { return female->isChecked(); }));
     EXPECT_EQ(Text(&dialog, "result"), "157 - 190 lbs.    or    71 - 86 kg.");
-    QTest::mouseClick(Find<QRadioButton>(&dialog, "age19to34"), Qt::LeftButton);
+    // The age group has no mnemonics: Tab reaches it, Space chooses.
+    auto* young = Find<QRadioButton>(&dialog, "age19to34");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), young);
+    QTest::keyClick(young, Qt::Key_Space);
+    EXPECT_TRUE(Find<QRadioButton>(&dialog, "age19to34")->isChecked());
     EXPECT_FALSE(Find<QRadioButton>(&dialog, "over34")->isChecked());
     EXPECT_TRUE(Find<QRadioButton>(&dialog, "female")->isChecked());
     // 86 + trunc(3.722 x 15) = 141; trunc(trunc(141 x 1.31) x 0.95) = 174
