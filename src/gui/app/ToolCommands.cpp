@@ -10,6 +10,7 @@
 #include "gui/app/CommandRouter.h"
 
 #include "core/tools/CaloricExpenditure.h"
+#include "gui/dialogs/CBodyMassIndexDlg.h"
 #include "gui/dialogs/CCaloricExpenditureDlg.h"
 #include "gui/dialogs/CCaloricNeedDlg.h"
 #include "gui/dialogs/CDietTrackerDlg.h"
@@ -57,6 +58,7 @@ void RegisterToolCommands(CommandRouter& router)
     add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);
     add(cmd::ToolWeightTracker, RunModal<CWeightTrackerDlg>, false);
     add(cmd::ToolWeightControlPlan, RunModal<CWeightControlPlanDlg>, false);
+    add(cmd::ToolBodyMassIndex, RunModal<CBodyMassIndexDlg>, false);
     router.setCaloricEquivalenceText(
         [](int32_t kcal) { return QString::fromStdString(BuildCaloricEquivalenceText(kcal)); });
 
