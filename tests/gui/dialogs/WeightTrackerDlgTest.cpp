@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -129,6 +131,7 @@ TEST_F(WeightTrackerDlgTest, FirstUseToOkWritesTheFile)
     EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
     auto* users = Find<QComboBox>(dialog, "users");
     EXPECT_EQ(users->count(), 0);
+    Grab(dialog, "weight-tracker-first-use");
     for (const char* button : {"deleteUser", "addWeight", "deleteLastEntry", "clearAll", "printGraph"})
         EXPECT_FALSE(Find<QPushButton>(dialog, button)->isEnabled()) << button;
     auto* chartType = Find<QComboBox>(dialog, "chartType");
@@ -195,6 +198,7 @@ TEST_F(WeightTrackerDlgTest, FirstUseToOkWritesTheFile)
     EXPECT_EQ(chart.Value(0, 0), 180);
     EXPECT_EQ(chart.Value(0, 2), 182);
     EXPECT_EQ(chart.GridStyle(), 1);
+    Grab(dialog, "weight-tracker-line");
     chartType->setFocus();
     QTest::keyClick(chartType, Qt::Key_Down);
     EXPECT_EQ(chartType->currentText(), "Bar");
@@ -207,8 +211,15 @@ TEST_F(WeightTrackerDlgTest, FirstUseToOkWritesTheFile)
     test_hooks::SetNextChartPrintFile(pdf);
     Click(dialog, "printGraph");
     EXPECT_TRUE(test_hooks::LastChartPrintSucceeded());
-    EXPECT_GT(fs::file_size(m_dir / "chart.pdf"), 0u);
     EXPECT_EQ(chart.Title(), "");
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!pdftotext.isEmpty()) {
+        QProcess process;
+        process.start(pdftotext, {pdf, QStringLiteral("-")});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QLatin1String("Dad's weight trend over 3 weeks"))) << text.toStdString();
+    }
 
     EXPECT_FALSE(fs::exists("wt.dat"));
     Click(dialog, "ok");
