@@ -2,6 +2,7 @@
 
 #include "core/view/FoodListModel.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QStyledItemDelegate>
@@ -104,6 +105,47 @@ int CFoodListBox::SelectedFood() const
 {
     const QListWidgetItem* item = currentItem();
     return item != nullptr && item->isSelected() ? item->data(FoodRole).toInt() : -1;
+}
+
+QPoint CFoodListBox::SortMenuPosition() const { return mapToGlobal(QPoint(0, height() / 2)); }
+
+QPoint CFoodListBox::SortedValuePosition(QSize menuSize) const
+{
+    return mapToGlobal(QPoint(0, height() / 2)) - QPoint(menuSize.width(), 0);
+}
+
+namespace {
+
+QMenu* MakeMenu(QWidget* parent, const std::vector<PopupMenuItem>& items)
+{
+    auto* menu = new QMenu(parent);
+    for (const PopupMenuItem& item : items) {
+        QAction* action = menu->addAction(QString::fromStdString(item.text));
+        action->setData(item.command);
+    }
+    return menu;
+}
+
+}  // namespace
+
+int CFoodListBox::ExecSortMenu(const std::vector<PopupMenuItem>& items)
+{
+    QMenu* menu = MakeMenu(this, items);
+    const QAction* chosen = menu->exec(SortMenuPosition());
+    const int command = chosen != nullptr ? chosen->data().toInt() : 0;
+    delete menu;
+    return command == kInertValueCommand ? 0 : command;
+}
+
+QMenu* CFoodListBox::ShowSortedValuePopup(const std::vector<std::string>& lines)
+{
+    if (lines.empty()) return nullptr;
+    std::vector<PopupMenuItem> items;
+    for (const std::string& line : lines) items.push_back({line, kInertValueCommand});
+    QMenu* menu = MakeMenu(this, items);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(SortedValuePosition(menu->sizeHint()));
+    return menu;
 }
 
 void CFoodListBox::resizeEvent(QResizeEvent* event)

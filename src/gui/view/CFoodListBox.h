@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QListWidget>
+#include <QMenu>
+#include <QPoint>
 
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 namespace corvane {
 
 class CFoodListModel;
+struct PopupMenuItem;
 
 // The list box of the diary view's food list and meal list: lines of "number;text" shown as
 // "- text", word-wrapped to the box's width with each line as high as its text, blue, the selected
@@ -28,6 +31,17 @@ public:
     int SelectedLine() const;
     // The selected line's food number, -1 for none.
     int SelectedFood() const;
+
+    // The sort menu, its left edge at the list's left edge and halfway down the list. Returns
+    // the command of the item chosen, 0 when nothing (or a title line) was chosen.
+    int ExecSortMenu(const std::vector<PopupMenuItem>& items);
+    // The sorted value of the selected food, its right edge at the list's left edge and halfway
+    // down; it closes on the next click. Returns the menu (deleted when closed), nullptr for no lines.
+    QMenu* ShowSortedValuePopup(const std::vector<std::string>& lines);
+
+    // Where the two pop-ups open for a menu of `menuSize`, in global coordinates.
+    QPoint SortMenuPosition() const;
+    QPoint SortedValuePosition(QSize menuSize) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

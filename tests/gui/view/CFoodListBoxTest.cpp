@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,56 @@ TEST_F(FoodListBoxTest, LinesAreAsHighAsTheirWrappedText)
     const int wideHeight = box.visualItemRect(box.item(1)).height();
     EXPECT_LT(wideHeight, narrowHeight);
     EXPECT_EQ(box.visualItemRect(box.item(0)).height(), shortHeight);
+}
+
+TEST_F(FoodListBoxTest, SortMenuOpensBesideTheListAndGivesTheChosenCommand)
+{
+    Show(300, 400);
+    FoodBrowsingState shared;
+    CFoodListModel model(shared);
+    const auto items = model.OpenSortMenu(SortDirection::Ascending);
+    struct Case {
+        int item;  // -1: closed without a choice
+        int command;
+    };
+    for (const Case c : {Case{4, kSortCommandBase + 3}, Case{0, 0}, Case{-1, 0}}) {
+        QPoint openedAt;
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            openedAt = menu->pos();
+            for (const QAction* action : menu->actions()) texts << action->text();
+            if (c.item >= 0) {
+                menu->setActiveAction(menu->actions().at(c.item));
+                QTest::keyClick(menu, Qt::Key_Return);
+            } else {
+                QTest::keyClick(menu, Qt::Key_Escape);
+            }
+        });
+        EXPECT_EQ(box.ExecSortMenu(items), c.command) << c.item;
+        EXPECT_EQ(openedAt, box.SortMenuPosition());
+        ASSERT_EQ(texts.size(), 8);
+        EXPECT_EQ(texts[0], "Sort ASCENDING:");
+        EXPECT_EQ(texts[7], "Cholesterol");
+    }
+    EXPECT_EQ(box.SortMenuPosition(), box.mapToGlobal(QPoint(0, 200)));
+}
+
+TEST_F(FoodListBoxTest, SortedValueOpensLeftOfTheList)
+{
+    box.move(400, 100);
+    Show(300, 400);
+    EXPECT_EQ(box.ShowSortedValuePopup({}), nullptr);
+    QMenu* popup = box.ShowSortedValuePopup({"Energy:", "52 kcal"});
+    ASSERT_NE(popup, nullptr);
+    QApplication::processEvents();
+    ASSERT_EQ(popup->actions().size(), 2);
+    EXPECT_EQ(popup->actions().at(1)->text(), "52 kcal");
+    EXPECT_EQ(popup->actions().at(0)->data().toInt(), kInertValueCommand);
+    EXPECT_EQ(popup->geometry().right() + 1, box.mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_EQ(popup->geometry().top(), box.mapToGlobal(QPoint(0, 200)).y());
+    popup->close();
 }
 
 // The largest list (every built-in and every personal food) fills and lays out quickly.
