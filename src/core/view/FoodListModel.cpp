@@ -176,9 +176,10 @@ FoodListOutcome CFoodListModel::SearchGlobal(std::string_view searchText)
     if (!search) return outcome;
     m_lines.clear();
     // A personal food's line is its string as the search read it: one read of each record.
-    const FoodSearchOutcome found = SearchFoodStringsByName(*search, [this](int16_t food, std::string_view text) {
+    const auto take = [this](int16_t food, std::string_view text) {
         return AddLine(IsPersonalFood(food) ? std::string(text) : GetFoodListLine(food));
-    });
+    };
+    const FoodSearchOutcome found = SearchFoodStringsByName(*search, take);
     if (found == FoodSearchOutcome::Refused) {
         outcome.message = kNotEnoughMemoryToDisplayText;
     } else if (m_lines.empty()) {
@@ -272,7 +273,8 @@ FoodListOutcome CFoodListModel::SortFoodList(int nutrient)
         // read a second time; any other line is made from the table.
         for (const FoodListLine& line : m_lines) {
             const int32_t value = GetFoodNutrients(line.food, kSortAmount)[nutrient];
-            table.push_back({line.food, value, IsPersonalFood(line.food) ? line.text : GetFoodSortedLine(line.food)});
+            const bool personal = IsPersonalFood(line.food);
+            table.push_back({line.food, value, personal ? line.text : GetFoodSortedLine(line.food)});
         }
         const bool ascending = m_shared.sortAscending;
         std::stable_sort(table.begin(), table.end(), [ascending](const SortRecord& a, const SortRecord& b) {

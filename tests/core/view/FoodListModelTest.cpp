@@ -127,7 +127,8 @@ TEST_F(FoodListModelTest, ReverseOrderTurnsSelectorAndGroupsAround)
     // Every position lists the group whose name it shows.
     for (int position = 0; position < 30; ++position) {
         model.FillGroup(position);
-        EXPECT_EQ(GetFoodGroupName(GetFoodGroupOf(model.Lines().front().food)), names[static_cast<size_t>(position)]);
+        const int group = GetFoodGroupOf(model.Lines().front().food);
+        EXPECT_EQ(GetFoodGroupName(group), names[static_cast<size_t>(position)]);
     }
 
     // Asking for the order already shown changes nothing.
@@ -535,8 +536,8 @@ TEST_F(FoodListModelTest, SortMixesBuiltInAndPersonalFoods)
     model.OpenSortMenu(SortDirection::Descending);
     model.SortFoodList(kEnergy);
     const auto foods = Foods(model);
-    EXPECT_TRUE(std::is_sorted(foods.begin(), foods.end(),
-                               [](int16_t a, int16_t b) { return Per100g(a, kEnergy) > Per100g(b, kEnergy); }));
+    const auto moreEnergy = [](int16_t a, int16_t b) { return Per100g(a, kEnergy) > Per100g(b, kEnergy); };
+    EXPECT_TRUE(std::is_sorted(foods.begin(), foods.end(), moreEnergy));
     const auto texts = Texts(model);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "962;Apple crumble PIE"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "245;Apples, raw, peeled, sliced"), texts.end());

@@ -13,28 +13,34 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace corvane {
 namespace {
 
-QApplication& ListBoxTestApp()
-{
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    static int argc = 1;
-    static char name[] = "test_view";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The application lives from before the first test to after the last and is gone before exit
+// (a static one outlives what Qt needs to tear it down). Another test file may have made it.
+class ListBoxTestEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (QCoreApplication::instance() != nullptr) return;
+        static int argc = 1;
+        static char name[] = "test_view";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
 
-// The application must exist before the fixture's widget is made.
-struct WithApp {
-    WithApp() { ListBoxTestApp(); }
+private:
+    std::unique_ptr<QApplication> m_app;
 };
 
-class FoodListBoxTest : public ::testing::Test, private WithApp {
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ListBoxTestEnvironment);
+
+class FoodListBoxTest : public ::testing::Test {
 protected:
 
     void Show(int width, int height)
@@ -63,7 +69,8 @@ int CountPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
 TEST_F(FoodListBoxTest, ShowsLinesWithoutNumbersAndKeepsTheirFoods)
 {
     QSignalSpy rowChanges(&box, &QListWidget::currentRowChanged);
-    box.SetLines({"245;Apples, raw, peeled, sliced [1 cup]", "961;Rice cake", "9999;Name missing from database!"}, 1);
+    box.SetLines({"245;Apples, raw, peeled, sliced [1 cup]", "961;Rice cake", "9999;Name missing from database!"},
+                 1);
     EXPECT_EQ(rowChanges.count(), 0);  // filling is not a selection by the user
     ASSERT_EQ(box.count(), 3);
     EXPECT_EQ(box.item(0)->text(), "- Apples, raw, peeled, sliced [1 cup]");
