@@ -20,27 +20,34 @@
 namespace corvane {
 namespace {
 
-// The application lives from before the first test to after the last and is gone before exit
-// (a static one outlives what Qt needs to tear it down). Another test file may have made it.
-class ListBoxTestEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
+// Another test file of this program may already have made the application; if not, the first
+// fixture makes it and it is destroyed after the last test, before exit (a static one would
+// outlive what Qt needs to tear it down).
+std::unique_ptr<QApplication>& OwnApp()
+{
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+
+struct WithApp {
+    WithApp()
     {
         if (QCoreApplication::instance() != nullptr) return;
         static int argc = 1;
         static char name[] = "test_view";
         static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
+        OwnApp() = std::make_unique<QApplication>(argc, argv);
     }
-    void TearDown() override { m_app.reset(); }
+};
 
-private:
-    std::unique_ptr<QApplication> m_app;
+class ListBoxTestEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { OwnApp().reset(); }
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ListBoxTestEnvironment);
 
-class FoodListBoxTest : public ::testing::Test {
+class FoodListBoxTest : public ::testing::Test, private WithApp {
 protected:
 
     void Show(int width, int height)
