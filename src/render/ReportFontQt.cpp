@@ -1,0 +1,51 @@
+#include "render/ReportFontQt.h"
+
+#include <QFontInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace corvane {
+
+QFont MakeQFont(const FontDescription& d)
+{
+    QFont font(QString::fromStdString(d.faceName));
+    font.setPixelSize(std::max(1, std::abs(static_cast<int>(d.height))));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(d.weight == 0 ? 400 : d.weight, 1, 1000)));
+    font.setItalic(d.italic != 0);
+    font.setUnderline(d.underline != 0);
+    font.setStrikeOut(d.strikeOut != 0);
+    if ((d.pitchAndFamily & 0xF0) == ReportFont::kRomanFamily) {
+        font.setStyleHint(QFont::Serif);
+    }
+    if (d.width != 0 && d.height != 0) {
+        // Qt stretches in percent of the normal width; a cell's normal width is about half its height.
+        const int normal = std::max(1, std::abs(static_cast<int>(d.height)) / 2);
+        font.setStretch(std::clamp(std::abs(static_cast<int>(d.width)) * 100 / normal, 1, 4000));
+    }
+    return font;
+}
+
+FontDescription DescribeQFont(const QFont& font, int screenDpiY)
+{
+    FontDescription d;
+    d.faceName = font.family().toStdString();
+    const double pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * screenDpiY / 72.0;
+    d.height = static_cast<int16_t>(-std::lround(pixels));
+    d.weight = static_cast<uint16_t>(font.weight());
+    d.italic = font.italic() ? 1 : 0;
+    d.pitchAndFamily = font.styleHint() == QFont::Serif ? ReportFont::kRomanFamily : 0;
+    return d;
+}
+
+std::optional<QFont> SelectedReportFont()
+{
+    const ReportFont& report = GetReportFont();
+    if (!report.HasFont()) {
+        return std::nullopt;
+    }
+    return MakeQFont(report.description());
+}
+
+}  // namespace corvane
