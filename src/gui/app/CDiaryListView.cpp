@@ -3,6 +3,7 @@
 #include "core/diary/CVelDoc.h"
 #include "core/food/FoodString.h"
 #include "core/food/Nutrients.h"
+#include "gui/view/CVelView.h"
 
 #include <QHeaderView>
 
@@ -53,7 +54,7 @@ void CDiaryListView::Refill()
 // The one place that decides what a diary window shows; the diary view takes over here.
 QWidget* CreateDiaryView(CVelDoc& document, QWidget* parent)
 {
-    return new CDiaryListView(document, parent);
+    return new CVelView(document, parent);
 }
 
 }  // namespace corvane

@@ -12,6 +12,8 @@
 #include "gui/app/DesktopIntegration.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/dialogs/MessageBox.h"
+#include "gui/view/CFoodListBox.h"
+#include "gui/view/CVelView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 namespace corvane {
 namespace {
@@ -55,6 +58,12 @@ public:
         static char* argv[] = {name, nullptr};
         m_app = std::make_unique<QApplication>(argc, argv);
         SetProfilePath(DefaultProfilePath("corvane"));
+        // The first-run questions of a diary window are answered already, so no dialog waits.
+        for (const auto& [section, key, value] :
+             {std::tuple{"Caloric Need", "Age", "35"}, {"Caloric Need", "Ideal Weight", "150"},
+              {"Caloric Need", "Activity", "5"}, {"NIP", "F1", "1800"}, {"NIP", "T1", "2200"},
+              {"CalExp", "Current Weight", "150"}})
+            WriteProfileString(section, key, value);
     }
     void TearDown() override
     {
@@ -168,12 +177,11 @@ TEST_F(AppTest, FileArgumentOpensTheFileAndTitlesTheWindow)
     EXPECT_EQ(window->document().meal(0).GetCount(), 2);
     EXPECT_EQ(frame()->RecentFiles().value(0), path);
 
-    // Until the diary view arrives the window lists the day read-only.
-    auto* list = qobject_cast<QTreeWidget*>(window->view());
-    ASSERT_NE(list, nullptr);
-    const auto found = list->findItems("98;", Qt::MatchContains);
-    ASSERT_EQ(found.size(), 1);
-    EXPECT_EQ(found.first()->text(1), "50 g");
+    // The diary view shows the breakfast.
+    auto* view = qobject_cast<CVelView*>(window->view());
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->mealList()->count(), 2);
+    EXPECT_TRUE(view->mealList()->item(1)->data(Qt::UserRole).toString().startsWith("98;"));
 
     // Opening it again shows the same window.
     EXPECT_EQ(m_app->OpenDocumentFile(path), window);
@@ -358,7 +366,8 @@ TEST_F(AppTest, ToolCommandsRunFromTheRouterWithAndWithoutADiary)
 TEST_F(AppTest, StatusBarShowsPromptsIdleTextAndTheCaloricEquivalence)
 {
     Start({});
-    EXPECT_EQ(frame()->MessageText(), "For Help, press F1");
+    // The new diary's view has reported that no food is selected: no caloric equivalence text.
+    EXPECT_EQ(frame()->MessageText(), "");
     QStatusTipEvent tip(FindCommand(cmd::FileOpen)->prompt);
     QApplication::sendEvent(frame(), &tip);
     EXPECT_EQ(frame()->MessageText(), "Open an existing document");

@@ -1,0 +1,775 @@
+#include "gui/view/CVelView.h"
+
+#include "core/food/FoodString.h"
+#include "core/settings/Profile.h"
+#include "core/tools/CFatWarningModel.h"
+#include "core/tools/CaloricExpenditure.h"
+#include "core/tools/IntakePreference.h"
+#include "core/tools/ProfileKeys.h"
+#include "core/tools/RecommendedIntake.h"
+#include "core/view/AmountEntry.h"
+#include "core/view/AnalysisPanel.h"
+#include "core/view/ViewOptions.h"
+#include "gui/app/CommandIds.h"
+#include "gui/dialogs/CFatWarningDlg.h"
+#include "gui/dialogs/CalculatorStartup.h"
+#include "gui/dialogs/MessageBox.h"
+#include "gui/view/CAnalysisPanel.h"
+#include "gui/view/CFoodListBox.h"
+#include "gui/view/CPictureButton.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace corvane {
+
+namespace {
+
+std::vector<CVelView*>& AllViews()
+{
+    static std::vector<CVelView*> views;
+    return views;
+}
+
+CVelView* g_lastFocusedView = nullptr;
+// A view asking the first-run questions: a second window waits for the answers instead of
+// asking the same questions in a nested loop.
+bool g_askingFirstRun = false;
+
+CVelView::CaloricAnalysisHandler& CaloricAnalysis()
+{
+    static CVelView::CaloricAnalysisHandler handler;
+    return handler;
+}
+
+QColor ScreenColor()
+{
+    const uint32_t rgb = LoadScreenColor();
+    return {static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF)};
+}
+
+QRect ToQRect(const ViewRect& r) { return {r.left, r.top, std::max(0, r.width()), std::max(0, r.height())}; }
+
+// Whether opening a view may have to ask the user something before it can judge a day.
+bool FirstRunQuestionsPending()
+{
+    return !IsPreferredIntakeStored() || !IsCaloricNeedAgeStored() ||
+           GetProfileInt(profile::kCaloricNeed, profile::kIdealWeight, 0) == 0 || !IsCurrentWeightStored();
+}
+
+void RefreshAllViews()
+{
+    for (CVelView* view : AllViews()) {
+        view->RefreshPanel();
+    }
+}
+
+const QColor kPanelGrey(128, 128, 128);
+const QColor kPanelLightGrey(192, 192, 192);
+
+}  // namespace
+
+CVelView::CVelView(CVelDoc& document, QWidget* parent) : QWidget(parent), m_state(document)
+{
+    setObjectName(QStringLiteral("CVelView"));
+    SetFatWarningLevel(LoadFatWarningLevel());
+    // A click on the surface gives the view the focus, which it hands on to I Eat.
+    setFocusPolicy(Qt::ClickFocus);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen != nullptr ? screen->geometry().height() : 768;
+    const bool monochrome = screen != nullptr && screen->depth() == 1;
+    m_pictures = ChooseViewPictures(monochrome, screenHeight);
+
+    CreateControls();
+    ConnectControls();
+    FillMealSelector();
+    FillGroupSelector();
+    ApplyFoodListOutcome(m_foodList.FillGroup(m_foodList.GroupSelection()));
+    ShowFoodListMode();
+    LoadViewOptions();
+    AllViews().push_back(this);
+    ShowMeal(0);
+    m_eat->setFocus();
+    setWhatsThis(tr("<b>Diary day</b><p>Pick a food group and a food on the right and press "
+                    "<b>I Eat</b> to add one serving to the meal on the left. Select an entry to "
+                    "see its values below, type its grams and press <b>Amt. OK</b>, or click the "
+                    "window's background for quick amounts.</p>"));
+
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && (now == this || isAncestorOf(now))) {
+            g_lastFocusedView = this;
+        }
+    });
+
+    if (FirstRunQuestionsPending()) {
+        // Asked once the window is up, so the questions have the diary behind them.
+        QTimer::singleShot(0, this, &CVelView::FinishInitialUpdate);
+    } else {
+        FinishInitialUpdate();
+    }
+}
+
+CVelView::~CVelView()
+{
+    auto& views = AllViews();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+    if (g_lastFocusedView == this) {
+        g_lastFocusedView = nullptr;
+    }
+}
+
+CVelView* CVelView::LastFocusedView() { return g_lastFocusedView; }
+
+void CVelView::SetCaloricAnalysisHandler(CaloricAnalysisHandler handler) { CaloricAnalysis() = std::move(handler); }
+
+void CVelView::CreateControls()
+{
+    // Creation order is the tab order.
+    m_mealSelector = new QComboBox(this);
+    m_mealSelector->setObjectName(QStringLiteral("mealSelector"));
+    m_groupSelector = new QComboBox(this);
+    m_groupSelector->setObjectName(QStringLiteral("groupSelector"));
+    m_groupSelector->setMaxVisibleItems(30);
+    m_mealList = new CFoodListBox(this);
+    m_mealList->setObjectName(QStringLiteral("mealList"));
+    m_foodListBox = new CFoodListBox(this);
+    m_foodListBox->setObjectName(QStringLiteral("foodList"));
+    m_delete = new QPushButton(tr("&Delete"), this);
+    m_search = new QPushButton(tr("&Search"), this);
+    m_search->hide();  // the Global button does the same
+    m_searchField = new QLineEdit(this);
+    m_searchField->setObjectName(QStringLiteral("searchField"));
+    m_eat = new QPushButton(tr("I &Eat"), this);
+    m_amountField = new QLineEdit(this);
+    m_amountField->setObjectName(QStringLiteral("amountField"));
+    m_amountField->setAccessibleName(tr("Amount in grams"));
+    m_amountOk = new QPushButton(tr("Amt. O&K"), this);
+    for (QPushButton* button : {m_delete, m_search, m_eat, m_amountOk}) {
+        button->setAutoDefault(false);
+    }
+
+    const auto picture = [this](const QString& caption, int bitmap, const char* name) {
+        auto* button = new CPictureButton(caption, this);
+        button->setObjectName(QLatin1String(name));
+        button->SetPicture(bitmap);
+        return button;
+    };
+    m_fatAbove = picture(tr("Fat warning"), m_pictures.fatAtOrAbove, "fatAtOrAbove");
+    m_fatBelow = picture(tr("Fat below warning level"), m_pictures.fatBelow, "fatBelow");
+    m_chart = picture(tr("Caloric analysis"), m_pictures.chart, "chart");
+    m_global = picture(tr("&Global"), m_pictures.global, "global");
+    m_local = picture(tr("&Local"), m_pictures.local, "local");
+    m_normal = picture(tr("&Normal"), m_pictures.normalActive, "normal");
+    m_reverse = picture(tr("&Reverse"), m_pictures.reverseInactive, "reverse");
+    m_sortAscending = picture(tr("Sort ascending"), m_pictures.sortAscendingIdle, "sortAscending");
+    m_sortDescending = picture(tr("Sort descending"), m_pictures.sortDescendingIdle, "sortDescending");
+    m_fatAbove->hide();
+    m_fatBelow->hide();
+    m_chart->hide();
+
+    m_panel = new CAnalysisPanel(this);
+    m_panel->setObjectName(QStringLiteral("analysisPanel"));
+    m_panel->setFocusPolicy(Qt::NoFocus);
+}
+
+void CVelView::ConnectControls()
+{
+    connect(m_mealSelector, &QComboBox::currentIndexChanged, this, [this](int meal) { ShowMeal(meal); });
+    connect(m_groupSelector, &QComboBox::currentIndexChanged, this,
+            [this](int position) { ApplyFoodListOutcome(m_foodList.FillGroup(position)); });
+    connect(m_mealList, &QListWidget::itemSelectionChanged, this, &CVelView::OnMealListSelection);
+    connect(m_foodListBox, &QListWidget::itemSelectionChanged, this, &CVelView::OnFoodListSelection);
+    connect(m_foodListBox, &QListWidget::itemDoubleClicked, this, [this] { EatSelectedFood(); });
+    connect(m_eat, &QPushButton::clicked, this, &CVelView::EatSelectedFood);
+    connect(m_delete, &QPushButton::clicked, this, &CVelView::DeleteEntry);
+    connect(m_amountOk, &QPushButton::clicked, this, &CVelView::ApplyAmount);
+    connect(m_amountField, &QLineEdit::returnPressed, this, &CVelView::ApplyAmount);
+    const auto searchGlobal = [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const FoodListOutcome outcome = m_foodList.SearchGlobal(m_searchField->text().toStdString());
+        QApplication::restoreOverrideCursor();
+        ApplyFoodListOutcome(outcome);
+    };
+    connect(m_search, &QPushButton::clicked, this, searchGlobal);
+    connect(m_global, &CPictureButton::clicked, this, searchGlobal);
+    connect(m_searchField, &QLineEdit::returnPressed, this, searchGlobal);
+    connect(m_local, &CPictureButton::clicked, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const FoodListOutcome outcome = m_foodList.SearchLocal(m_searchField->text().toStdString());
+        QApplication::restoreOverrideCursor();
+        ApplyFoodListOutcome(outcome);
+    });
+    connect(m_fatAbove, &CPictureButton::clicked, this, &CVelView::RunFatWarningLevelDialog);
+    connect(m_fatBelow, &CPictureButton::clicked, this, &CVelView::RunFatWarningLevelDialog);
+    connect(m_chart, &CPictureButton::clicked, this, [this] {
+        if (CaloricAnalysis()) {
+            CaloricAnalysis()(this, m_state.itemTotals());
+        }
+    });
+    connect(m_sortAscending, &CPictureButton::clicked, this, [this] { OpenSortMenu(SortDirection::Ascending); });
+    connect(m_sortDescending, &CPictureButton::clicked, this, [this] { OpenSortMenu(SortDirection::Descending); });
+    connect(m_normal, &CPictureButton::clicked, this,
+            [this] { ApplyFoodListOutcome(m_foodList.SetGroupOrder(GroupOrder::Normal)); });
+    connect(m_reverse, &CPictureButton::clicked, this,
+            [this] { ApplyFoodListOutcome(m_foodList.SetGroupOrder(GroupOrder::Reverse)); });
+}
+
+void CVelView::FinishInitialUpdate()
+{
+    if (m_initialUpdateDone) {
+        return;
+    }
+    if (g_askingFirstRun) {
+        QTimer::singleShot(100, this, &CVelView::FinishInitialUpdate);
+        return;
+    }
+    g_askingFirstRun = true;
+    LoadIntakePreferences(this);
+    m_recommendedIntake = LoadRecommendedIntake();
+    EnsureCurrentWeight(this);
+    g_askingFirstRun = false;
+    m_initialUpdateDone = true;
+    RefreshPanel();
+    ReportFoodEnergy();
+}
+
+// ---- Layout and painting --------------------------------------------------------------------
+
+void CVelView::ApplyLayout()
+{
+    ViewMetrics metrics;
+    metrics.width = width();
+    metrics.height = height();
+    metrics.charWidth = fontMetrics().averageCharWidth();
+    metrics.lineHeight = fontMetrics().lineSpacing();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    metrics.screenHeight = screen != nullptr ? screen->geometry().height() : 768;
+    m_layout = ComputeViewLayout(metrics);
+    const ViewLayout& l = m_layout;
+
+    // Drop-down lists take one edit line; their opened list reaches as far as the layout says.
+    const auto comboRect = [&l](const ViewRect& r) {
+        return QRect(r.left, r.top, std::max(0, r.width()), l.eh);
+    };
+    m_mealSelector->setGeometry(comboRect(l.mealSelector));
+    m_groupSelector->setGeometry(comboRect(l.groupSelector));
+    m_searchField->setGeometry(ToQRect(l.searchField));
+    m_search->setGeometry(ToQRect(l.searchButton));
+    m_mealList->setGeometry(ToQRect(l.mealList));
+    m_foodListBox->setGeometry(ToQRect(l.foodList));
+    m_delete->setGeometry(ToQRect(l.deleteButton));
+    m_amountOk->setGeometry(ToQRect(l.amountOkButton));
+    m_amountField->setGeometry(ToQRect(l.amountField));
+    m_eat->setGeometry(ToQRect(l.eatButton));
+    const auto place = [](CPictureButton* button, const ViewPoint& cell) { button->move(cell.x, cell.y); };
+    place(m_fatAbove, l.fatIndicatorCell);
+    place(m_fatBelow, l.fatIndicatorCell);
+    place(m_chart, l.chartButtonCell);
+    place(m_normal, l.normalGlobalCell);
+    place(m_global, l.normalGlobalCell);
+    place(m_reverse, l.reverseLocalCell);
+    place(m_local, l.reverseLocalCell);
+    place(m_sortAscending, l.sortAscendingCell);
+    place(m_sortDescending, l.sortDescendingCell);
+    m_panel->setGeometry(0, l.panelTop, width(), std::max(0, height() - l.panelTop));
+}
+
+void CVelView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Recomputed for every size: the arrangement stays, the window may be any size.
+    ApplyLayout();
+}
+
+void CVelView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QColor background = ScreenColor();
+    painter.fillRect(event->rect(), background);
+    painter.setPen(kPanelGrey);
+    painter.setBrush(kPanelLightGrey);
+    const QRect upper = ToQRect(m_layout.upperArea);
+    if (!upper.isEmpty()) {
+        painter.drawRect(upper.adjusted(0, 0, -1, -1));
+    }
+    if (m_panel->property("screenColour").value<QColor>() != background) {
+        m_panel->setProperty("screenColour", background);
+        m_panel->SetBackgroundColour(background);
+    }
+}
+
+void CVelView::RefreshPanel()
+{
+    if (g_intakeChanged) {
+        // One reload serves every window: the flag is program-wide.
+        const CNutrients recommended = LoadRecommendedIntake();
+        g_intakeChanged = false;
+        for (CVelView* view : AllViews()) {
+            view->m_recommendedIntake = recommended;
+            if (view != this) {
+                view->RefreshPanel();
+            }
+        }
+    }
+    AnalysisPanelInput input = MakeAnalysisPanelInput();
+    input.hasEntry = m_state.HasSelection();
+    input.entry = m_state.itemTotals();
+    input.servingsText = m_state.ServingsText();
+    input.meal = m_state.CurrentMealTotals();
+    input.day = m_state.dayTotals();
+    input.recommendedIntake = m_recommendedIntake;
+    m_panel->SetInput(input);
+    const AnalysisPanelModel model = m_panel->Model();
+    m_fatBelow->setVisible(model.fatIndicator == FatIndicator::Below);
+    m_fatAbove->setVisible(model.fatIndicator == FatIndicator::AtOrAbove);
+    m_chart->setVisible(model.chartButtonVisible);
+}
+
+void CVelView::ShowPictures()
+{
+    m_sortAscending->SetPicture(m_foodList.AscendingPicture() == SortPicture::Sorted ? m_pictures.sortAscendingSorted
+                                                                                     : m_pictures.sortAscendingIdle);
+    m_sortDescending->SetPicture(m_foodList.DescendingPicture() == SortPicture::Sorted
+                                     ? m_pictures.sortDescendingSorted
+                                     : m_pictures.sortDescendingIdle);
+    const bool normal = m_foodList.NormalButtonActive();
+    m_normal->SetPicture(normal ? m_pictures.normalActive : m_pictures.normalInactive);
+    m_reverse->SetPicture(normal ? m_pictures.reverseInactive : m_pictures.reverseActive);
+}
+
+// ---- Meals and entries ----------------------------------------------------------------------
+
+void CVelView::FillMealSelector()
+{
+    const QSignalBlocker blocker(m_mealSelector);
+    m_mealSelector->clear();
+    for (int m = 0; m < kMealCount; ++m) {
+        m_mealSelector->addItem(QString::fromUtf8(GetMealName(m)));
+    }
+    m_mealSelector->setCurrentIndex(m_state.currentMeal());
+}
+
+void CVelView::FillMealList()
+{
+    std::vector<std::string> lines;
+    for (const CFood& entry : m_state.CurrentMeal()) {
+        lines.push_back(GetFoodListLine(entry.food()));
+    }
+    m_mealList->SetLines(lines, m_state.selectedEntry());
+}
+
+void CVelView::ShowItem()
+{
+    m_amountField->setText(QString::fromStdString(m_state.AmountText()));
+    RefreshPanel();
+    ReportFoodEnergy();
+}
+
+void CVelView::ReportFoodEnergy()
+{
+    g_currentFoodEnergy = m_state.CurrentFoodEnergy();
+    SendCommand(cmd::ShowCaloricEquivalence);
+}
+
+void CVelView::ShowMeal(int meal)
+{
+    if (meal < 0 || meal >= kMealCount) {
+        return;
+    }
+    m_state.ShowMeal(meal);
+    if (m_mealSelector->currentIndex() != meal) {
+        const QSignalBlocker blocker(m_mealSelector);
+        m_mealSelector->setCurrentIndex(meal);
+    }
+    FillMealList();
+    ShowItem();
+}
+
+void CVelView::OnMealListSelection()
+{
+    m_state.SelectEntry(m_mealList->SelectedLine());
+    ShowItem();
+}
+
+void CVelView::EatSelectedFood()
+{
+    const int food = m_foodListBox->SelectedFood();
+    if (food < 0) {
+        return;
+    }
+    m_state.EatFood(static_cast<int16_t>(food));
+    FillMealList();
+    m_mealList->scrollToItem(m_mealList->currentItem());
+    ShowItem();
+}
+
+void CVelView::ApplyAmount()
+{
+    if (m_state.ApplyAmount(m_amountField->text().toStdString())) {
+        ShowItem();
+    }
+}
+
+void CVelView::QuickInput(int command)
+{
+    if (m_state.QuickInput(command)) {
+        ShowItem();
+    }
+}
+
+void CVelView::DeleteEntry()
+{
+    if (!m_state.DeleteEntry()) {
+        return;
+    }
+    FillMealList();
+    ShowItem();
+    m_delete->setFocus();
+}
+
+void CVelView::ShowMessage(const std::string& text) { MessageBox(this, QString::fromStdString(text)); }
+
+void CVelView::CopyMeal()
+{
+    const MealEditResult result = m_state.CopyMeal();
+    if (result != MealEditResult::Done) {
+        ShowMessage(GetMealEditMessage(result));
+    }
+}
+
+void CVelView::CutMeal()
+{
+    const MealEditResult result = m_state.CutMeal();
+    if (result != MealEditResult::Done) {
+        ShowMessage(GetMealEditMessage(result));
+        return;
+    }
+    FillMealList();
+    ShowItem();
+}
+
+void CVelView::ClearMeal()
+{
+    const MealEditResult result = m_state.ClearMeal();
+    if (result != MealEditResult::Done) {
+        ShowMessage(GetMealEditMessage(result));
+        return;
+    }
+    FillMealList();
+    ShowItem();
+}
+
+void CVelView::PasteMeal()
+{
+    const MealEditResult result = m_state.PasteMeal();
+    if (result != MealEditResult::Done) {
+        ShowMessage(GetMealEditMessage(result));
+    } else {
+        FillMealList();
+        ShowItem();
+    }
+    m_eat->setFocus();
+}
+
+void CVelView::FindExtreme(int command)
+{
+    if (m_state.currentDay().GetEntryCount() == 0) {
+        ShowMessage(kNoFoodInFileText);
+        return;
+    }
+    const std::optional<FoundEntry> found = m_state.FindExtremeCommand(command);
+    if (!found) {
+        return;
+    }
+    {
+        const QSignalBlocker blocker(m_mealSelector);
+        m_mealSelector->setCurrentIndex(found->meal);
+    }
+    FillMealList();
+    m_mealList->scrollToItem(m_mealList->currentItem());
+    ShowItem();
+    m_amountField->selectAll();
+    m_amountField->setFocus();
+}
+
+// ---- Food list ------------------------------------------------------------------------------
+
+void CVelView::FillGroupSelector()
+{
+    const QSignalBlocker blocker(m_groupSelector);
+    m_groupSelector->clear();
+    for (const std::string& name : m_foodList.GroupSelectorNames()) {
+        m_groupSelector->addItem(QString::fromStdString(name));
+    }
+    m_groupSelector->setCurrentIndex(m_foodList.GroupSelection());
+}
+
+void CVelView::ApplyFoodListOutcome(const FoodListOutcome& outcome)
+{
+    if (outcome.groupSelectorChanged) {
+        FillGroupSelector();
+    }
+    if (outcome.linesChanged) {
+        m_foodListBox->ShowModel(m_foodList);
+        if (QListWidgetItem* item = m_foodListBox->currentItem()) {
+            m_foodListBox->scrollToItem(item);
+        }
+    }
+    ShowPictures();
+    if (!outcome.message.empty()) {
+        ShowMessage(outcome.message);
+    }
+    if (outcome.focusSearchField) {
+        m_searchField->selectAll();
+        m_searchField->setFocus();
+    }
+}
+
+void CVelView::ShowFoodListMode()
+{
+    const bool search = m_foodList.Mode() == FoodListMode::Search;
+    m_groupSelector->setVisible(!search);
+    m_normal->setVisible(!search);
+    m_reverse->setVisible(!search);
+    m_searchField->setVisible(search);
+    m_global->setVisible(search);
+    m_local->setVisible(search);
+}
+
+void CVelView::OnFoodListSelection()
+{
+    const SortedValueOutcome outcome = m_foodList.SetSelection(m_foodListBox->SelectedLine());
+    if (outcome.disarmQuickInput) {
+        DisarmLeftClick();
+    }
+    if (outcome.popupLines.empty()) {
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const std::string& line : outcome.popupLines) {
+        menu->addAction(QString::fromStdString(line));
+    }
+    // Right edge at the food list's left edge, at the list's middle.
+    const QPoint anchor = m_foodListBox->mapToGlobal(QPoint(0, m_foodListBox->height() / 2));
+    menu->popup(anchor - QPoint(menu->sizeHint().width(), 0));
+}
+
+int CVelView::RunPopup(QMenu& menu, const QPoint& globalPos)
+{
+    const QAction* chosen = menu.exec(globalPos);
+    return chosen != nullptr ? chosen->data().toInt() : 0;
+}
+
+void CVelView::OpenSortMenu(SortDirection direction)
+{
+    QMenu menu(this);
+    for (const PopupMenuItem& item : m_foodList.OpenSortMenu(direction)) {
+        menu.addAction(QString::fromStdString(item.text))->setData(item.command);
+    }
+    const int command = RunPopup(menu, m_foodListBox->mapToGlobal(QPoint(0, m_foodListBox->height() / 2)));
+    if (m_foodList.IsSortCommand(command)) {
+        ApplyFoodListOutcome(m_foodList.SortFoodListCommand(command));
+    }
+}
+
+void CVelView::OpenFindMenu(bool highest)
+{
+    m_state.SetFindDirection(highest);
+    QMenu menu(this);
+    for (const FindMenuItem& item : GetFindMenuItems(highest)) {
+        menu.addAction(QString::fromStdString(item.text))->setData(item.command);
+    }
+    const int command = RunPopup(menu, m_mealList->mapToGlobal(QPoint(0, m_mealList->height() / 2)));
+    if (command != 0) {
+        FindExtreme(command);
+    }
+}
+
+// ---- Mouse, focus, options ------------------------------------------------------------------
+
+void CVelView::ShowQuickInputMenu(QuickInputMenu kind, const QPoint& globalPos)
+{
+    QMenu menu(this);
+    for (const QuickInputItem& item : GetQuickInputItems(kind)) {
+        menu.addAction(QString::fromStdString(item.text))->setData(item.command);
+    }
+    // Centred on the point, its top at the point.
+    const int command = RunPopup(menu, globalPos - QPoint(menu.sizeHint().width() / 2, 0));
+    if (IsQuickInputCommand(command)) {
+        QuickInput(command);
+    }
+}
+
+void CVelView::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    const QPoint globalPos = event->globalPosition().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        if (TakeLeftClick()) {
+            ShowQuickInputMenu(QuickInputMenu::Servings, globalPos);
+        }
+    } else if (event->button() == Qt::RightButton) {
+        ShowQuickInputMenu(GetViewOptions().rightButtonMode, globalPos);
+    }
+}
+
+void CVelView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    g_lastFocusedView = this;
+    m_eat->setFocus(Qt::OtherFocusReason);
+}
+
+void CVelView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Back from a tool dialog, which may have changed the recommended intake, the preferred
+    // ranges or the fat warning level.
+    if (event->type() == QEvent::ActivationChange && m_initialUpdateDone && isActiveWindow()) {
+        RefreshPanel();
+    }
+}
+
+void CVelView::RunFatWarningLevelDialog()
+{
+    RunFatWarningDialog(this);
+    RefreshAllViews();
+}
+
+void CVelView::ChooseScreenColor()
+{
+    for (int i = 0; i < 16; ++i) {
+        QColorDialog::setCustomColor(i, Qt::white);
+    }
+    QColorDialog dialog(Qt::black, this);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    const QColor colour = dialog.selectedColor();
+    StoreScreenColor(static_cast<uint32_t>(colour.red()) | (static_cast<uint32_t>(colour.green()) << 8) |
+                     (static_cast<uint32_t>(colour.blue()) << 16));
+    for (CVelView* view : AllViews()) {
+        view->update();
+    }
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+bool CVelView::OnCommand(int id)
+{
+    switch (id) {
+    case cmd::OptSearchFoodByName: {
+        const FoodListOutcome outcome = m_foodList.EnterSearchMode();
+        ShowFoodListMode();
+        m_searchField->setText(QString::fromUtf8(kSearchFieldPrompt));
+        ApplyFoodListOutcome(outcome);
+        m_searchField->selectAll();
+        m_searchField->setFocus();
+        return true;
+    }
+    case cmd::OptShowFoodGroups: {
+        const FoodListOutcome outcome = m_foodList.EnterGroupMode();
+        ShowFoodListMode();
+        ApplyFoodListOutcome(outcome);
+        return true;
+    }
+    case cmd::OptPersonalFoodDatabase:
+        ApplyFoodListOutcome(m_foodList.ListPersonalFoods());
+        return true;
+    case cmd::OptReverseFoodGroups:
+        ApplyFoodListOutcome(m_foodList.ToggleGroupOrder());
+        return true;
+    case cmd::OptLeftQuickInput:
+        ToggleLeftQuickInput();
+        return true;
+    case cmd::OptGramQuickInput:
+        SetRightButtonMode(QuickInputMenu::Grams);
+        return true;
+    case cmd::OptOunceQuickInput:
+        SetRightButtonMode(QuickInputMenu::Ounces);
+        return true;
+    case cmd::OptServingQuickInput:
+        SetRightButtonMode(QuickInputMenu::Servings);
+        return true;
+    case cmd::EditCutMeal:
+        CutMeal();
+        return true;
+    case cmd::EditCopyMeal:
+        CopyMeal();
+        return true;
+    case cmd::EditPasteMeal:
+        PasteMeal();
+        return true;
+    case cmd::EditClearMeal:
+        ClearMeal();
+        return true;
+    case cmd::FindLowest:
+        OpenFindMenu(false);
+        return true;
+    case cmd::FindHighest:
+        OpenFindMenu(true);
+        return true;
+    case cmd::OptScreenColor:
+        ChooseScreenColor();
+        return true;
+    default:
+        // The fat warning and intake preference dialogs run from the command router; the panel
+        // follows when the window is active again. The find menus' own numbers (32938..32945)
+        // are also Tools commands of the main menu: the view runs them only from its pop-up.
+        return false;
+    }
+}
+
+bool CVelView::OnUpdateCommand(int id, CommandState& state)
+{
+    const ViewOptions& options = GetViewOptions();
+    switch (id) {
+    case cmd::EditCutMeal:
+    case cmd::EditCopyMeal:
+    case cmd::EditClearMeal:
+        state.enabled = m_state.CanEditMeal();
+        return true;
+    case cmd::EditPasteMeal:
+        state.enabled = CVelViewState::CanPaste();
+        return true;
+    case cmd::FindLowest:
+    case cmd::FindHighest:
+        state.enabled = m_state.CanFindExtreme();
+        return true;
+    case cmd::OptLeftQuickInput:
+        state.enabled = true;
+        state.checked = options.leftQuickInput;
+        return true;
+    case cmd::OptGramQuickInput:
+    case cmd::OptOunceQuickInput:
+    case cmd::OptServingQuickInput:
+        state.enabled = true;
+        state.checked = static_cast<int>(options.rightButtonMode) == id - cmd::OptGramQuickInput;
+        return true;
+    case cmd::OptSearchFoodByName:
+    case cmd::OptShowFoodGroups:
+    case cmd::OptPersonalFoodDatabase:
+    case cmd::OptReverseFoodGroups:
+    case cmd::OptScreenColor:
+        state.enabled = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,174 @@
+#pragma once
+
+// The diary view: the content of every diary window. It shows one day, lets the user pick foods
+// and add them to the current meal, change amounts, delete entries and move whole meals through
+// the meal clipboard, and shows the nutrient analysis of the selected entry, the meal and the day.
+// Its rules are CVelViewState's and CFoodListModel's; this class maps them to widgets.
+
+#include "core/view/AmountEntry.h"
+#include "core/view/CVelViewState.h"
+#include "core/view/FoodListModel.h"
+#include "core/view/ViewLayout.h"
+#include "gui/app/CCommandTarget.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace corvane {
+
+class CAnalysisPanel;
+class CFoodListBox;
+class CPictureButton;
+
+class CVelView : public QWidget, public CCommandTarget {
+    Q_OBJECT
+public:
+    // Control identities, also the tab order of creation.
+    enum {
+        IDC_MEALSELECTOR = 2,
+        IDC_GROUPSELECTOR = 3,
+        IDC_MEALLIST = 4,
+        IDC_FOODLIST = 5,
+        IDC_EAT = 56,
+        IDC_DELETE = 57,
+        IDC_AMOUNTOK = 58,
+        IDC_SEARCH = 59,
+        IDC_SEARCHFIELD = 60,
+        IDC_AMOUNT = 110,
+        IDC_FATINDICATOR = 112,
+        IDC_CHART = 113,
+        IDC_SORTASCENDING = 114,
+        IDC_SORTDESCENDING = 115,
+        IDC_NORMAL = 116,
+        IDC_REVERSE = 117,
+        IDC_GLOBAL = 118,
+        IDC_LOCAL = 119,
+    };
+
+    explicit CVelView(CVelDoc& document, QWidget* parent = nullptr);
+    ~CVelView() override;
+
+    bool OnCommand(int id) override;
+    bool OnUpdateCommand(int id, CommandState& state) override;
+
+    CVelDoc& document() const { return m_state.currentDay(); }
+    const CVelViewState& state() const { return m_state; }
+    const CFoodListModel& foodListModel() const { return m_foodList; }
+    const CNutrients& recommendedIntake() const { return m_recommendedIntake; }
+    // The view that last had the focus (the nutrient graph reads its day); null when none.
+    static CVelView* LastFocusedView();
+
+    // The caloric analysis chart of the selected entry (chart button), once charts exist.
+    using CaloricAnalysisHandler = std::function<void(QWidget* parent, const CNutrients& values)>;
+    static void SetCaloricAnalysisHandler(CaloricAnalysisHandler handler);
+
+    // The operations behind the controls and menus.
+    void ShowMeal(int meal);
+    void EatSelectedFood();
+    void ApplyAmount();
+    void DeleteEntry();
+    void QuickInput(int command);
+    void CutMeal();
+    void CopyMeal();
+    void PasteMeal();
+    void ClearMeal();
+    // A find menu command (32938 + nutrient) in the direction set by the last find menu.
+    void FindExtreme(int command);
+    void SetFindDirection(bool highest) { m_state.SetFindDirection(highest); }
+    void ChooseScreenColor();
+
+    // The steps of the first opening that may ask the user (intake preferences, recommended
+    // intake, current weight); run once the window is up, or at once by tests.
+    void FinishInitialUpdate();
+    bool InitialUpdateDone() const { return m_initialUpdateDone; }
+
+    // Controls, for tests and for the window's keyboard handling.
+    QComboBox* mealSelector() const { return m_mealSelector; }
+    QComboBox* groupSelector() const { return m_groupSelector; }
+    CFoodListBox* mealList() const { return m_mealList; }
+    CFoodListBox* foodList() const { return m_foodListBox; }
+    QPushButton* eatButton() const { return m_eat; }
+    QPushButton* deleteButton() const { return m_delete; }
+    QPushButton* amountOkButton() const { return m_amountOk; }
+    QLineEdit* amountField() const { return m_amountField; }
+    QLineEdit* searchField() const { return m_searchField; }
+    CPictureButton* fatIndicatorBelow() const { return m_fatBelow; }
+    CPictureButton* fatIndicatorAtOrAbove() const { return m_fatAbove; }
+    CPictureButton* chartButton() const { return m_chart; }
+    CPictureButton* sortAscendingButton() const { return m_sortAscending; }
+    CPictureButton* sortDescendingButton() const { return m_sortDescending; }
+    CPictureButton* normalButton() const { return m_normal; }
+    CPictureButton* reverseButton() const { return m_reverse; }
+    CPictureButton* globalButton() const { return m_global; }
+    CPictureButton* localButton() const { return m_local; }
+    CAnalysisPanel* analysisPanel() const { return m_panel; }
+    const ViewLayout& layoutUsed() const { return m_layout; }
+
+    // Redraws the analysis panel and the fat indicators from the state.
+    void RefreshPanel();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectControls();
+    void ApplyLayout();
+    void FillMealSelector();
+    void FillGroupSelector();
+    void FillMealList();
+    // After every change of the selected entry or the totals: amount field, panel, status line.
+    void ShowItem();
+    void ReportFoodEnergy();
+    void OnMealListSelection();
+    void OnFoodListSelection();
+    void ApplyFoodListOutcome(const FoodListOutcome& outcome);
+    void ShowFoodListMode();
+    void ShowPictures();
+    void OpenSortMenu(SortDirection direction);
+    void OpenFindMenu(bool highest);
+    void ShowQuickInputMenu(QuickInputMenu menu, const QPoint& globalPos);
+    int RunPopup(QMenu& menu, const QPoint& globalPos);
+    void ShowMessage(const std::string& text);
+    void RunFatWarningLevelDialog();
+
+    CVelViewState m_state;
+    CFoodListModel m_foodList;
+    CNutrients m_recommendedIntake;
+    ViewPictures m_pictures;
+    ViewLayout m_layout;
+    bool m_initialUpdateDone = false;
+
+    QComboBox* m_mealSelector = nullptr;
+    QComboBox* m_groupSelector = nullptr;
+    CFoodListBox* m_mealList = nullptr;
+    CFoodListBox* m_foodListBox = nullptr;
+    QPushButton* m_delete = nullptr;
+    QPushButton* m_search = nullptr;
+    QLineEdit* m_searchField = nullptr;
+    QPushButton* m_eat = nullptr;
+    QLineEdit* m_amountField = nullptr;
+    QPushButton* m_amountOk = nullptr;
+    CPictureButton* m_fatAbove = nullptr;
+    CPictureButton* m_fatBelow = nullptr;
+    CPictureButton* m_chart = nullptr;
+    CPictureButton* m_global = nullptr;
+    CPictureButton* m_local = nullptr;
+    CPictureButton* m_normal = nullptr;
+    CPictureButton* m_reverse = nullptr;
+    CPictureButton* m_sortAscending = nullptr;
+    CPictureButton* m_sortDescending = nullptr;
+    CAnalysisPanel* m_panel = nullptr;
+};
+
+}  // namespace corvane

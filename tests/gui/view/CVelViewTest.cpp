@@ -1,0 +1,382 @@
+#include "gui/view/CVelView.h"
+
+#include "core/diary/CVelDoc.h"
+#include "core/food/FoodTable.h"
+#include "core/settings/Profile.h"
+#include "core/tools/IntakePreference.h"
+#include "core/view/MealClipboard.h"
+#include "core/view/ViewOptions.h"
+#include "gui/app/CommandIds.h"
+#include "gui/dialogs/MessageBox.h"
+#include "gui/view/CFoodListBox.h"
+#include "gui/view/CPictureButton.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+class ViewEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        static int argc = 1;
+        static char name[] = "test_view";
+        static char* argv[] = {name, nullptr};
+        m_app = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_app;
+};
+const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ViewEnvironment);
+
+constexpr const char* kAnsweredProfile =
+    "[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
+    "[NIP]\nF1=1800\nT1=2200\n"
+    "[CalExp]\nCurrent Weight=150\n";
+
+class CVelViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedProfile = GetProfilePath();
+        SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
+        test_hooks::ClearMessageBoxAnswers();
+        test_hooks::ClearMessageBoxLog();
+        GetMealClipboard().RemoveAll();
+        GetViewOptions() = ViewOptions{};
+        CommandSink() = [this](int id) {
+            m_commands.push_back(id);
+            m_energies.push_back(g_currentFoodEnergy);
+        };
+    }
+    void TearDown() override
+    {
+        CommandSink() = nullptr;
+        m_views.clear();
+        SetProfilePath(m_savedProfile);
+        EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
+    }
+
+    void WriteProfile(const char* text)
+    {
+        QFile file(m_dir.filePath("corvane.INI"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    CVelView& Open(CVelDoc& doc)
+    {
+        m_views.push_back(std::make_unique<CVelView>(doc));
+        CVelView& view = *m_views.back();
+        view.resize(1024, 700);
+        view.show();
+        return view;
+    }
+
+    static CommandState State(CVelView& view, int id)
+    {
+        CommandState state;
+        EXPECT_TRUE(view.OnUpdateCommand(id, state)) << id;
+        return state;
+    }
+
+    QTemporaryDir m_dir;
+    std::filesystem::path m_savedProfile;
+    std::vector<std::unique_ptr<CVelView>> m_views;
+    std::vector<int> m_commands;
+    std::vector<int32_t> m_energies;
+};
+
+TEST_F(CVelViewTest, NewDiaryOpensOnBreakfastWithTheFirstGroupAndZeroTotals)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc doc;
+    CVelView& view = Open(doc);
+    EXPECT_TRUE(view.InitialUpdateDone());
+    EXPECT_EQ(view.mealSelector()->count(), 6);
+    EXPECT_EQ(view.mealSelector()->currentText(), "BREAKFAST");
+    EXPECT_EQ(view.groupSelector()->count(), 30);
+    EXPECT_EQ(view.groupSelector()->currentIndex(), 0);
+    EXPECT_EQ(view.foodList()->count(), GetFoodGroups()[0].count);
+    EXPECT_EQ(view.mealList()->count(), 0);
+    EXPECT_EQ(view.state().dayTotals(), CNutrients{});
+    EXPECT_FALSE(State(view, cmd::FindLowest).enabled);
+    EXPECT_FALSE(State(view, cmd::FindHighest).enabled);
+    EXPECT_FALSE(State(view, cmd::EditCopyMeal).enabled);
+    EXPECT_FALSE(State(view, cmd::EditPasteMeal).enabled);
+    EXPECT_TRUE(State(view, cmd::OptLeftQuickInput).checked);
+    EXPECT_TRUE(State(view, cmd::OptGramQuickInput).checked);
+    EXPECT_FALSE(State(view, cmd::OptOunceQuickInput).checked);
+    EXPECT_EQ(view.recommendedIntake()[kCholesterol], 300);
+    EXPECT_EQ(g_preferredIntakeFrom[kEnergy], 1800);
+    // No entry selected is reported to the status bar.
+    ASSERT_FALSE(m_commands.empty());
+    EXPECT_EQ(m_commands.back(), cmd::ShowCaloricEquivalence);
+    EXPECT_EQ(m_energies.back(), -1);
+    EXPECT_FALSE(view.fatIndicatorBelow()->isVisible());
+    EXPECT_FALSE(view.chartButton()->isVisible());
+    // The tool commands that share the find menu's numbers are not the view's.
+    EXPECT_FALSE(view.OnCommand(cmd::ToolTargetHeartRate));
+    EXPECT_FALSE(view.OnCommand(cmd::ShowCaloricEquivalence));
+}
+
+TEST_F(CVelViewTest, EatingAFoodThroughTheButtonsUpdatesListTotalsAndDocument)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc doc;
+    CVelView& view = Open(doc);
+    view.mealSelector()->setCurrentIndex(2);
+    view.foodList()->setCurrentRow(1);
+    const int food = view.foodList()->SelectedFood();
+    ASSERT_GE(food, 0);
+    QTest::mouseClick(view.eatButton(), Qt::LeftButton);
+
+    ASSERT_EQ(view.mealList()->count(), 1);
+    EXPECT_EQ(view.mealList()->SelectedLine(), 0);
+    EXPECT_EQ(view.mealList()->SelectedFood(), food);
+    ASSERT_EQ(doc.meal(2).GetCount(), 1);
+    const int serving = GetBuiltInNutrientRow(food)[kWeight];
+    EXPECT_EQ(doc.meal(2).GetAt(0).amount(), serving);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(view.amountField()->text(), QString::number(serving) + "g");
+    EXPECT_EQ(view.state().ServingsText(), "1 unit ");
+    EXPECT_EQ(view.state().dayTotals(), GetDayTotals(doc));
+    EXPECT_EQ(view.state().mealTotals(2), GetMealTotals(doc.meal(2)));
+    EXPECT_EQ(m_energies.back(), GetFoodNutrients(static_cast<int16_t>(food), 0)[kEnergy]);
+    EXPECT_TRUE(view.chartButton()->isVisible());
+    EXPECT_NE(view.fatIndicatorBelow()->isVisible(), view.fatIndicatorAtOrAbove()->isVisible());
+    EXPECT_TRUE(State(view, cmd::FindHighest).enabled);
+    EXPECT_TRUE(State(view, cmd::EditCutMeal).enabled);
+
+    // Typing an amount and pressing Amt. OK.
+    view.amountField()->setText(QStringLiteral("250g"));
+    QTest::mouseClick(view.amountOkButton(), Qt::LeftButton);
+    EXPECT_EQ(doc.meal(2).GetAt(0).amount(), 250);
+    EXPECT_EQ(view.amountField()->text(), "250g");
+    EXPECT_EQ(view.state().dayTotals(), GetDayTotals(doc));
+    view.amountField()->setText(QStringLiteral("abc"));
+    QTest::keyClick(view.amountField(), Qt::Key_Return);
+    EXPECT_EQ(doc.meal(2).GetAt(0).amount(), 100);
+
+    // Another meal shows its own (empty) list; back on lunch the entry is there, unselected.
+    view.mealSelector()->setCurrentIndex(0);
+    EXPECT_EQ(view.mealList()->count(), 0);
+    EXPECT_EQ(view.amountField()->text(), "");
+    view.mealSelector()->setCurrentIndex(2);
+    EXPECT_EQ(view.mealList()->count(), 1);
+    EXPECT_EQ(view.mealList()->SelectedLine(), -1);
+
+    // Delete.
+    view.mealList()->setCurrentRow(0);
+    EXPECT_EQ(view.amountField()->text(), "100g");
+    QTest::mouseClick(view.deleteButton(), Qt::LeftButton);
+    EXPECT_EQ(view.mealList()->count(), 0);
+    EXPECT_TRUE(doc.meal(2).IsEmpty());
+    EXPECT_EQ(view.state().dayTotals(), CNutrients{});
+    EXPECT_EQ(m_energies.back(), -1);
+    EXPECT_FALSE(view.chartButton()->isVisible());
+}
+
+TEST_F(CVelViewTest, MealsMoveBetweenDiariesThroughTheMealClipboard)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc a;
+    a.meal(0).Add(245, 100);
+    a.meal(0).Add(98, 28);
+    CVelDoc b;
+    b.meal(2).Add(98, 10);
+    b.meal(2).Add(98, 20);
+    CVelView& viewA = Open(a);
+    CVelView& viewB = Open(b);
+    EXPECT_FALSE(State(viewB, cmd::EditPasteMeal).enabled);
+    ASSERT_TRUE(viewA.OnCommand(cmd::EditCopyMeal));
+    EXPECT_TRUE(State(viewB, cmd::EditPasteMeal).enabled);
+    EXPECT_FALSE(a.IsModified());
+
+    viewB.mealSelector()->setCurrentIndex(2);
+    viewB.mealList()->setCurrentRow(0);
+    ASSERT_TRUE(viewB.OnCommand(cmd::EditPasteMeal));
+    ASSERT_EQ(b.meal(2).GetCount(), 4);
+    EXPECT_EQ(b.meal(2).GetAt(1), CFood(245, 100));
+    EXPECT_EQ(b.meal(2).GetAt(2), CFood(98, 28));
+    EXPECT_EQ(viewB.mealList()->count(), 4);
+    EXPECT_EQ(viewB.state().dayTotals(), GetDayTotals(b));
+    EXPECT_TRUE(b.IsModified());
+
+    // Cut empties the source meal; pasting into the same diary's dinner brings it back there.
+    ASSERT_TRUE(viewA.OnCommand(cmd::EditCutMeal));
+    EXPECT_TRUE(a.meal(0).IsEmpty());
+    EXPECT_EQ(viewA.mealList()->count(), 0);
+    EXPECT_TRUE(a.IsModified());
+    EXPECT_EQ(viewA.state().dayTotals(), CNutrients{});
+    viewA.mealSelector()->setCurrentIndex(4);
+    viewA.OnCommand(cmd::EditPasteMeal);
+    EXPECT_EQ(a.meal(4).GetCount(), 2);
+    EXPECT_EQ(viewA.state().dayTotals(), GetDayTotals(a));
+
+    // Closing the diary that was copied from leaves the clipboard alone.
+    m_views.front().reset();
+    viewB.mealSelector()->setCurrentIndex(5);
+    viewB.OnCommand(cmd::EditPasteMeal);
+    EXPECT_EQ(b.meal(5).GetCount(), 2);
+}
+
+TEST_F(CVelViewTest, EmptyMealsAndAnEmptyClipboardAreReported)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc doc;
+    CVelView& view = Open(doc);
+    for (int id : {cmd::EditCutMeal, cmd::EditCopyMeal, cmd::EditClearMeal, cmd::EditPasteMeal}) {
+        test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+        view.OnCommand(id);
+    }
+    EXPECT_EQ(test_hooks::MessageBoxLog(),
+              (QStringList{"Meal is empty!", "Meal is empty!", "Meal is empty!", "Clipboard is empty! Nothing to paste."}));
+    EXPECT_FALSE(doc.IsModified());
+
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    view.FindExtreme(32939);
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), "There is no food in this file!");
+}
+
+TEST_F(CVelViewTest, FindingTheHighestOpensItsMealAndSelectsTheEntry)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc doc;
+    doc.meal(0).Add(245, 10);
+    doc.meal(2).Add(98, 100);
+    doc.meal(4).Add(98, 100);
+    CVelView& view = Open(doc);
+    view.SetFindDirection(true);
+    for (int meal : {2, 4, 2}) {
+        view.FindExtreme(32939);
+        EXPECT_EQ(view.mealSelector()->currentIndex(), meal);
+        EXPECT_EQ(view.mealList()->SelectedLine(), 0);
+        EXPECT_EQ(view.amountField()->text(), "100g");
+        EXPECT_EQ(view.amountField()->selectedText(), "100g");
+    }
+    EXPECT_EQ(m_energies.back(), GetFoodNutrients(98, 100)[kEnergy]);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(CVelViewTest, QuickInputMenusFollowTheOptions)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc doc;
+    doc.meal(0).Add(245, 50);
+    CVelView& view = Open(doc);
+    view.mealList()->setCurrentRow(0);
+    ASSERT_TRUE(view.OnCommand(cmd::OptOunceQuickInput));
+    EXPECT_TRUE(State(view, cmd::OptOunceQuickInput).checked);
+    EXPECT_EQ(GetProfileInt("Options", "Right Button", -1), 1);
+
+    // A right click opens the ounce menu; "3 oz." stores 85 g.
+    QStringList seen;
+    QTimer::singleShot(50, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* action : menu->actions()) seen << action->text();
+        for (QAction* action : menu->actions())
+            if (action->text() == "3 oz.") menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(5, view.height() - 3));
+    EXPECT_EQ(seen.size(), 8);
+    EXPECT_EQ(doc.meal(0).GetAt(0).amount(), 85);
+    EXPECT_EQ(view.amountField()->text(), "85g");
+
+    // With the left-button quick input off, a left click opens nothing.
+    ASSERT_TRUE(view.OnCommand(cmd::OptLeftQuickInput));
+    EXPECT_FALSE(State(view, cmd::OptLeftQuickInput).checked);
+    bool opened = false;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = QApplication::activePopupWidget()) {
+            opened = true;
+            menu->close();
+        }
+    });
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(5, view.height() - 3));
+    QTest::qWait(100);
+    EXPECT_FALSE(opened);
+
+    // Servings from the view's own commands: ".1" of the food.
+    view.QuickInput(32795);
+    const int serving = GetBuiltInNutrientRow(245)[kWeight];
+    EXPECT_EQ(doc.meal(0).GetAt(0).amount(), std::max(1, serving / 10));
+    EXPECT_EQ(view.state().dayTotals(), GetDayTotals(doc));
+}
+
+TEST_F(CVelViewTest, FirstRunAsksUntilTheAnswersAreStored)
+{
+    // Nothing stored: caloric need, intake preference, then caloric expenditure; each cancelled
+    // once comes back.
+    QStringList shown;
+    QTimer answerer;
+    answerer.setInterval(5);
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        const QString name = QString::fromLatin1(dialog->metaObject()->className());
+        const bool again = shown.contains(name);
+        shown.append(name);
+        if (again) dialog->accept(); else dialog->reject();
+    });
+    answerer.start();
+    CVelDoc doc;
+    CVelView& view = Open(doc);
+    EXPECT_FALSE(view.InitialUpdateDone());
+    for (int i = 0; i < 400 && !view.InitialUpdateDone(); ++i) QTest::qWait(10);
+    answerer.stop();
+    ASSERT_TRUE(view.InitialUpdateDone());
+    EXPECT_EQ(shown, (QStringList{"corvane::CCaloricNeedDlg", "corvane::CCaloricNeedDlg",
+                                  "corvane::CIntakePreferenceDlg", "corvane::CIntakePreferenceDlg",
+                                  "corvane::CCaloricExpenditureDlg", "corvane::CCaloricExpenditureDlg"}));
+    EXPECT_NE(view.recommendedIntake()[kEnergy], 0);
+
+    // A second window finds everything answered.
+    CVelDoc second;
+    EXPECT_TRUE(Open(second).InitialUpdateDone());
+}
+
+TEST_F(CVelViewTest, ScreenColourIsChosenAndStoredAsTwoWords)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc doc;
+    CVelView& view = Open(doc);
+    EXPECT_EQ(view.grab().toImage().pixelColor(view.width() - 2, view.height() - 2), QColor(255, 255, 0));
+    QColor initial;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return;
+        initial = dialog->currentColor();
+        dialog->setCurrentColor(QColor(1, 2, 3));
+        dialog->accept();
+    });
+    ASSERT_TRUE(view.OnCommand(cmd::OptScreenColor));
+    EXPECT_EQ(initial, QColor(Qt::black));
+    EXPECT_EQ(GetProfileInt("Color", "View HW", -1), 3);
+    EXPECT_EQ(GetProfileInt("Color", "View LW", -1), 2 * 256 + 1);
+    EXPECT_EQ(QColorDialog::customColor(15), QColor(Qt::white));
+    EXPECT_EQ(view.grab().toImage().pixelColor(view.width() - 2, view.height() - 2), QColor(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace corvane
