@@ -6,6 +6,7 @@
 //
 // A command without an entry stays in the menus and does nothing.
 
+#include "gui/app/AppPrinter.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandRouter.h"
 
@@ -20,6 +21,7 @@
 #include "gui/dialogs/CTargetHeartRateDlg.h"
 #include "gui/dialogs/CWeightTrackerDlg.h"
 #include "gui/dialogs/CWeightControlPlanDlg.h"
+#include "gui/dialogs/PrinterFontChooser.h"
 
 #include <utility>
 
@@ -58,6 +60,7 @@ void RegisterToolCommands(CommandRouter& router)
     add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);
     add(cmd::ToolWeightTracker, RunModal<CWeightTrackerDlg>, false);
     add(cmd::ToolWeightControlPlan, RunModal<CWeightControlPlanDlg>, false);
+    add(cmd::OptPrinterFont, [] { ChoosePrinterFont(DialogOwner(), &AppPrinter()); }, true);
     add(cmd::ToolBodyMassIndex, RunModal<CBodyMassIndexDlg>, false);
     router.setCaloricEquivalenceText(
         [](int32_t kcal) { return QString::fromStdString(BuildCaloricEquivalenceText(kcal)); });

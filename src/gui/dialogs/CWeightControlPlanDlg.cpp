@@ -5,7 +5,10 @@
 #include "gui/controls/ControlEvents.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/ToolDialogParts.h"
+#include "render/PlanPrinter.h"
+#include "render/ReportFontQt.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGridLayout>
@@ -16,9 +19,12 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace corvane {
@@ -325,8 +331,21 @@ void CWeightControlPlanDlg::OnPrint()
     if (!m_model.CanPrint()) {
         return;
     }
-    // Printing comes with the printout.
-    (void)PrinterSource();
+    std::unique_ptr<QPrinter> defaultPrinter;
+    QPrinter* printer = nullptr;
+    if (PrinterSource()) {
+        printer = PrinterSource()();
+    } else if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull()) {
+        defaultPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        printer = defaultPrinter.get();
+    }
+    // Without a printer the plan is simply not printed.
+    if (!printer || !printer->isValid()) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PrintPlanReport(*printer, MakePlanReport(m_model), SelectedReportFont());
+    QApplication::restoreOverrideCursor();
 }
 
 void CWeightControlPlanDlg::OnSpin(bool (CWeightControlPlanModel::*spin)(SpinStep), SpinStep step)

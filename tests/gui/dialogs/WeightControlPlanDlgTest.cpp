@@ -8,9 +8,13 @@
 #include "gui/controls/CSpinButton.h"
 #include "gui/dialogs/CWeightControlPlanDlg.h"
 #include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/PrinterFontChooser.h"
+#include "core/tools/ReportFont.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -36,6 +40,9 @@ protected:
         test_hooks::ClearMessageBoxAnswers();
         test_hooks::ClearMessageBoxLog();
         SetPlanDayChartOpener({});
+        SetPlanPrinterSource({});
+        GetReportFont().Reset();
+        test_hooks::ClearFontDialogAnswers();
 
         CDay light;
         light.meal(0).Add(98, 100);
@@ -52,6 +59,9 @@ protected:
     void TearDown() override
     {
         SetPlanDayChartOpener({});
+        SetPlanPrinterSource({});
+        GetReportFont().Reset();
+        test_hooks::ClearFontDialogAnswers();
         std::filesystem::remove_all(m_dir);
     }
 
@@ -242,6 +252,74 @@ TEST_F(WeightControlPlanDlgTest, AMnemonicAddsTheSelectedFile)
     auto* plan = Find<QListWidget>(&dialog, "plan");
     EXPECT_TRUE(QTest::qWaitFor([plan] { return plan->count() == 1; }));
     EXPECT_EQ(Items(plan), (Names{"monday.qvd"}));
+}
+
+std::string RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(20000)) << program.toStdString();
+    return process.readAllStandardOutput().toStdString();
+}
+
+TEST_F(WeightControlPlanDlgTest, PrintPlanPrintsTheDaysAndTheProjectionInTheChosenFont)
+{
+    const QString pdf = QString::fromStdString((m_dir / "plan.pdf").string());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    SetPlanPrinterSource([&printer] { return &printer; });
+
+    // The font is chosen before anything is printed: the report keeps it.
+    QFont chosen(QStringLiteral("Liberation Sans"));
+    chosen.setPointSize(11);
+    test_hooks::PushFontDialogAnswer(chosen);
+    ASSERT_TRUE(ChoosePrinterFont(nullptr, &printer));
+    EXPECT_EQ(GetReportFont().description().faceName, "Liberation Sans");
+    EXPECT_EQ(GetReportFont().description().height, -188);  // 11 pt: 15 screen pixels, 15 × 1200 / 96 = 187.5
+
+    std::ofstream(m_profile) << "[Weight Control Plan]\nCurrent Weight=180\nActivity Level=5\nDays=60\n";
+    CWeightControlPlanDlg dialog(m_dir, nullptr);
+    Show(dialog);
+    Find<QListWidget>(&dialog, "diaryFiles")->setCurrentRow(0);
+    Click(&dialog, "addToPlan");
+    Click(&dialog, "printPlan");
+    ASSERT_TRUE(std::filesystem::exists(m_dir / "plan.pdf"));
+
+    const std::string text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    EXPECT_NE(text.find("Quillet - Weight Control Plan"), std::string::npos) << text;
+    EXPECT_NE(text.find("monday.qvd"), std::string::npos) << text;
+    EXPECT_NE(text.find(FormatLong(m_light[kEnergy])), std::string::npos) << text;
+    const std::string last = "In other words, you should weigh " + Text(&dialog, "projectedWeight") + " lbs. in 60 days.";
+    EXPECT_NE(text.find(last), std::string::npos) << text;
+    EXPECT_NE(RunTool(QStringLiteral("pdffonts"), {pdf}).find("LiberationSans"), std::string::npos);
+}
+
+TEST_F(WeightControlPlanDlgTest, FontChooserProblemsAndCancelLeaveTheReportFontAlone)
+{
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    EXPECT_FALSE(ChoosePrinterFont(nullptr, nullptr));
+    EXPECT_EQ(test_hooks::LastMessageBoxText().toStdString(), "Cannot get printer device defaults.");
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    test_hooks::PushFontDialogAnswer(std::nullopt);
+    EXPECT_FALSE(ChoosePrinterFont(nullptr, &printer));
+    EXPECT_FALSE(GetReportFont().HasFont());
+    EXPECT_FALSE(GetReportFont().fontChosen());
+    EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
+}
+
+TEST_F(WeightControlPlanDlgTest, WithoutAPrinterPrintPlanDoesNothing)
+{
+    SetPlanPrinterSource([] { return nullptr; });
+    CWeightControlPlanDlg dialog(m_dir, nullptr);
+    Show(dialog);
+    Find<QListWidget>(&dialog, "diaryFiles")->setCurrentRow(0);
+    Click(&dialog, "addToPlan");
+    Click(&dialog, "printPlan");
+    EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+// "Choose Printer &Font ...": picks the report font every printout of this run uses.
+
+#include <QFont>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+namespace corvane {
+
+inline constexpr const char* kNoPrinterDefaults = "Cannot get printer device defaults.";
+inline constexpr const char* kNoPrinterContext = "Cannot get printer device context.";
+
+// Shows the font chooser for `printer` (the program's printer) and makes the confirmed font the
+// report font, scaled from the screen to the printer. Cancel changes nothing. Returns true when a
+// font was chosen.
+bool ChoosePrinterFont(QWidget* owner, QPrinter* printer);
+
+namespace test_hooks {
+// Queues the font chooser's next answer (nothing: Cancel); the chooser is then not shown.
+void PushFontDialogAnswer(std::optional<QFont> answer);
+void ClearFontDialogAnswers();
+}  // namespace test_hooks
+
+}  // namespace corvane
