@@ -378,5 +378,65 @@ TEST_F(CVelViewTest, ScreenColourIsChosenAndStoredAsTwoWords)
     EXPECT_EQ(view.grab().toImage().pixelColor(view.width() - 2, view.height() - 2), QColor(1, 2, 3));
 }
 
+TEST_F(CVelViewTest, FoodListModesGroupsAndKeyboard)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc doc;
+    CVelView& view = Open(doc);
+
+    // Another group lists its foods.
+    view.groupSelector()->setCurrentIndex(3);
+    const FoodGroup group = GetFoodGroups()[3];
+    ASSERT_EQ(view.foodList()->count(), group.count);
+    EXPECT_EQ(view.foodList()->item(0)->data(CFoodListBox::FoodRole).toInt(), group.first);
+
+    // Search mode swaps the top row; group mode brings it back and refills the group.
+    ASSERT_TRUE(view.OnCommand(cmd::OptSearchFoodByName));
+    EXPECT_FALSE(view.groupSelector()->isVisibleTo(&view));
+    EXPECT_TRUE(view.searchField()->isVisibleTo(&view));
+    EXPECT_TRUE(view.globalButton()->isVisibleTo(&view));
+    EXPECT_FALSE(view.normalButton()->isVisibleTo(&view));
+    EXPECT_EQ(view.searchField()->text(), "Enter text to be searched");
+    view.searchField()->setText(QStringLiteral("apple"));
+    QTest::mouseClick(view.globalButton(), Qt::LeftButton);
+    ASSERT_GT(view.foodList()->count(), 0);
+    for (int row = 0; row < view.foodList()->count(); ++row) {
+        EXPECT_TRUE(view.foodList()->item(row)->text().contains("apple", Qt::CaseInsensitive));
+    }
+    ASSERT_TRUE(view.OnCommand(cmd::OptShowFoodGroups));
+    EXPECT_TRUE(view.groupSelector()->isVisibleTo(&view));
+    EXPECT_FALSE(view.searchField()->isVisibleTo(&view));
+    EXPECT_EQ(view.foodList()->count(), group.count);
+
+    // Reversing the groups puts the last group first, in the selector and the list.
+    const int normalPicture = view.normalButton()->Picture();
+    ASSERT_TRUE(view.OnCommand(cmd::OptReverseFoodGroups));
+    EXPECT_EQ(view.groupSelector()->currentIndex(), 0);
+    EXPECT_EQ(view.groupSelector()->currentText(), QString::fromUtf8(GetFoodGroupName(29)));
+    EXPECT_EQ(view.foodList()->count(), GetFoodGroups()[29].count);
+    EXPECT_NE(view.normalButton()->Picture(), normalPicture);
+    QTest::mouseClick(view.normalButton(), Qt::LeftButton);
+    EXPECT_EQ(view.groupSelector()->currentText(), QString::fromUtf8(GetFoodGroupName(0)));
+    EXPECT_EQ(view.normalButton()->Picture(), normalPicture);
+
+    // A double click on a food eats it.
+    QListWidgetItem* item = view.foodList()->item(2);
+    view.foodList()->setCurrentItem(item);
+    const QPoint at = view.foodList()->visualItemRect(item).center();
+    QTest::mouseClick(view.foodList()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view.foodList()->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(doc.meal(0).GetCount(), 1);
+
+    // Focus on the view goes to I Eat, and the view becomes the last focused one.
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    EXPECT_TRUE(view.eatButton()->hasFocus());
+    EXPECT_EQ(CVelView::LastFocusedView(), &view);
+    // Tab goes on in creation order: the amount field follows I Eat.
+    QTest::keyClick(view.eatButton(), Qt::Key_Tab);
+    EXPECT_TRUE(view.amountField()->hasFocus());
+}
+
 }  // namespace
 }  // namespace corvane
