@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <map>
 
 namespace corvane {
@@ -63,6 +64,8 @@ struct StoredCase {
     WeightControlPlanSettings opened;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << '"' << c.profileText << '"'; }
+
 class PlanClamping : public PlanTest, public ::testing::WithParamInterface<StoredCase> {};
 
 TEST_P(PlanClamping, ClampsStoredSettingsAtOpening)
@@ -96,6 +99,12 @@ struct ProjectionCase {
     const char* quarter;
     const char* projected;
 };
+
+void PrintTo(const ProjectionCase& c, std::ostream* os)
+{
+    *os << c.settings.currentWeight << " lbs, level " << c.settings.activityLevel << ", " << c.settings.projectionDays
+        << " days, " << c.averageEnergy << " kcal";
+}
 
 class PlanProjection : public PlanTest, public ::testing::WithParamInterface<ProjectionCase> {};
 
@@ -256,6 +265,11 @@ struct SpinCase {
     bool changes;
     uint16_t after;
 };
+
+void PrintTo(const SpinCase& c, std::ostream* os)
+{
+    *os << '"' << c.profileText << "\" " << (c.step == SpinStep::Up ? "up" : "down");
+}
 
 class PlanSpins : public PlanTest, public ::testing::WithParamInterface<SpinCase> {};
 
