@@ -304,8 +304,8 @@ void CVelView::paintEvent(QPaintEvent* event)
     if (!upper.isEmpty()) {
         painter.drawRect(upper.adjusted(0, 0, -1, -1));
     }
-    if (m_panel->property("screenColour").value<QColor>() != background) {
-        m_panel->setProperty("screenColour", background);
+    if (m_panelBackground != background) {
+        m_panelBackground = background;
         m_panel->SetBackgroundColour(background);
     }
 }

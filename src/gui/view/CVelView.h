@@ -11,6 +11,7 @@
 #include "core/view/ViewLayout.h"
 #include "gui/app/CCommandTarget.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -148,6 +149,7 @@ private:
     ViewPictures m_pictures;
     ViewLayout m_layout;
     bool m_initialUpdateDone = false;
+    QColor m_panelBackground;  // the screen colour the panel was last given
 
     QComboBox* m_mealSelector = nullptr;
     QComboBox* m_groupSelector = nullptr;
