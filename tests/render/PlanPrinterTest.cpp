@@ -109,6 +109,30 @@ TEST(PlanPrinter, AFontTooWideForTheColumnsPrintsAbbreviations)
     EXPECT_TRUE(HasLine(text, R"(\(mg\))")) << text;
 }
 
+TEST(PlanPrinter, ALongPlanGoesOnOverFurtherPages)
+{
+    EnsureApp();
+    PlanReport report = TwoDayReport();
+    report.entries.clear();
+    for (int i = 0; i < 80; ++i) {
+        CNutrients day;
+        day[kEnergy] = 2000 + i;
+        report.entries.push_back({"day" + std::to_string(i) + ".qvd", day});
+    }
+    QFont serif(QStringLiteral("Liberation Serif"));
+    serif.setPixelSize(200);
+    const std::string text = PrintToText(report, serif);
+    size_t pages = 0;
+    for (char c : text) {
+        pages += c == '\f' ? 1 : 0;
+    }
+    EXPECT_GE(pages, 2u);
+    for (int i = 0; i < 80; ++i) {
+        EXPECT_TRUE(HasLine(text, "day" + std::to_string(i) + "\\.qvd +0 +" + std::to_string(2000 + i) + " ")) << i;
+    }
+    EXPECT_TRUE(HasLine(text, "In other words, you should weigh 174 lbs. in 60 days."));
+}
+
 TEST(PlanPrinter, WithoutAReportFontTheDevicesOwnFontPrints)
 {
     EnsureApp();
