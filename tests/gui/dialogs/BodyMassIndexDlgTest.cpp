@@ -1,4 +1,4 @@
-#include "DialogTestApp.h"
+#include "DialogTestSupport.h"
 
 #include "core/settings/Profile.h"
 #include "gui/controls/CChart.h"
@@ -24,41 +24,8 @@
 namespace corvane {
 namespace {
 
-class BodyMassIndexDlgTest : public ::testing::Test {
+class BodyMassIndexDlgTest : public testing::ProfileDialogTest {
 protected:
-    void SetUp() override
-    {
-        testing::DialogTestApp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() / (std::string("corvane-bmi-dialog-") + info->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        m_path = m_dir / "corvane.INI";
-        SetProfilePath(m_path);
-        test_hooks::ClearMessageBoxAnswers();
-        test_hooks::ClearMessageBoxLog();
-    }
-
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    void WriteProfile(const std::string& text) { std::ofstream(m_path, std::ios::binary) << text; }
-
-    std::string ReadProfile() const
-    {
-        std::ifstream in(m_path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    template <typename T>
-    static T* Find(QWidget* dialog, const char* name)
-    {
-        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    static QString Text(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text(); }
-
     static std::vector<float> Bars(QWidget* dialog)
     {
         const CChartModel& chart = Find<CChart>(dialog, "IDC_GRAPHBMI")->Model();
@@ -67,16 +34,6 @@ protected:
             bars.push_back(static_cast<float>(chart.Value(0, p)));
         return bars;
     }
-
-    static void Show(QDialog& dialog)
-    {
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-
-    std::filesystem::path m_dir;
-    std::filesystem::path m_path;
 };
 
 TEST_F(BodyMassIndexDlgTest, OpensWithDefaultsSpinsAndStoresOnOk)

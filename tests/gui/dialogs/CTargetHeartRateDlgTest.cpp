@@ -1,4 +1,4 @@
-#include "DialogTestApp.h"
+#include "DialogTestSupport.h"
 
 #include "core/settings/Profile.h"
 #include "gui/controls/C3DPanel.h"
@@ -18,47 +18,7 @@
 namespace corvane {
 namespace {
 
-class TargetHeartRateDlgTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        testing::DialogTestApp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() / (std::string("corvane-thr-") + info->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        m_path = m_dir / "corvane.INI";
-        SetProfilePath(m_path);
-    }
-
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::string ReadProfile() const
-    {
-        std::ifstream in(m_path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    template <typename T>
-    static T* Find(QWidget* dialog, const char* name)
-    {
-        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    static QString Text(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text(); }
-
-    static void Show(QDialog& dialog)
-    {
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-    }
-
-    std::filesystem::path m_dir;
-    std::filesystem::path m_path;
-};
+class TargetHeartRateDlgTest : public testing::ProfileDialogTest {};
 
 TEST_F(TargetHeartRateDlgTest, SpinsRecolourTheGaugeAndOkStores)
 {

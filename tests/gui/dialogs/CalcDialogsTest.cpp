@@ -1,4 +1,4 @@
-#include "DialogTestApp.h"
+#include "DialogTestSupport.h"
 
 #include "core/settings/Profile.h"
 #include "core/tools/CaloricExpenditure.h"
@@ -29,64 +29,20 @@
 namespace corvane {
 namespace {
 
-class CalcDialogTest : public ::testing::Test {
+class CalcDialogTest : public testing::ProfileDialogTest {
 protected:
     void SetUp() override
     {
-        testing::DialogTestApp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() / (std::string("corvane-calc-dialogs-") + info->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        m_path = m_dir / "corvane.INI";
-        SetProfilePath(m_path);
+        ProfileDialogTest::SetUp();
         g_intakeChanged = false;
         SetCaloricNeedDialogRunner({});
-        test_hooks::ClearMessageBoxAnswers();
-        test_hooks::ClearMessageBoxLog();
     }
 
     void TearDown() override
     {
         SetCaloricNeedDialogRunner({});
-        std::filesystem::remove_all(m_dir);
+        ProfileDialogTest::TearDown();
     }
-
-    void WriteProfile(const std::string& text) { std::ofstream(m_path, std::ios::binary) << text; }
-
-    std::string ReadProfile() const
-    {
-        std::ifstream in(m_path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-
-    template <typename T>
-    static T* Find(QWidget* dialog, const char* name)
-    {
-        T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    static QString Text(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text(); }
-
-    static void ClickOk(QDialog& dialog)
-    {
-        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        ASSERT_NE(ok, nullptr);
-        EXPECT_EQ(ok->text(), "OK");
-        QTest::mouseClick(ok, Qt::LeftButton);
-    }
-
-    static void Show(QDialog& dialog)
-    {
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    }
-
-    std::filesystem::path m_dir;
-    std::filesystem::path m_path;
 };
 
 TEST_F(CalcDialogTest, CaloricNeedSpinsAndStoresOnOk)
