@@ -16,18 +16,6 @@
 
 namespace corvane {
 
-namespace {
-
-QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& objectName, int controlId)
-{
-    auto* radio = new QRadioButton(text, parent);
-    radio->setObjectName(objectName);
-    radio->setProperty("controlId", controlId);
-    return radio;
-}
-
-}  // namespace
-
 CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : QDialog(parent)
 {
     PrepareToolDialog(this, QStringLiteral("Body Mass Index"));
@@ -99,15 +87,12 @@ void CBodyMassIndexDlg::CreateControls()
     body->addSpacing(12);
     body->addWidget(m_chart, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QDialogButtonBox* buttons = MakeOkButtons(this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
     m_print = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::ActionRole);
     m_print->setObjectName(QStringLiteral("print"));
     m_print->setProperty("controlId", IDC_PRINT);
     m_print->setAutoDefault(false);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(m_print, &QPushButton::clicked, this, &CBodyMassIndexDlg::OnPrint);
 
     auto* layout = new QVBoxLayout(this);

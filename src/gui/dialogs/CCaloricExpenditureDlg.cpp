@@ -78,11 +78,8 @@ void CCaloricExpenditureDlg::CreateControls()
     m_repetitions->setProperty("controlId", IDC_REPETITIONS);
     lines->addWidget(m_repetitions);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QDialogButtonBox* buttons = MakeOkButtons(this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* left = new QVBoxLayout;
     left->addWidget(activityLabel);

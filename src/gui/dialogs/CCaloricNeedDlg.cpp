@@ -71,11 +71,8 @@ void CCaloricNeedDlg::CreateControls()
     }
     grams->setColumnStretch(0, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QDialogButtonBox* buttons = MakeOkButtons(this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(inputs);

@@ -28,11 +28,8 @@ CFatWarningDlg::CFatWarningDlg(QWidget* parent) : QDialog(parent)
     text->addWidget(new QLabel(QStringLiteral("%."), this), 1, 3);
     text->setColumnStretch(3, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QDialogButtonBox* buttons = MakeOkButtons(this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(text);

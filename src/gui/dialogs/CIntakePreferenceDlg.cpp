@@ -73,11 +73,8 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* parent) : QDialog(parent)
         events.bind(useRda->ControlId(), kClick, [this, n] { OnUseRda(n); });
     }
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QDialogButtonBox* buttons = MakeOkButtons(this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     chain(ok);
 
     auto* layout = new QVBoxLayout(this);

@@ -15,18 +15,6 @@
 
 namespace corvane {
 
-namespace {
-
-QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& objectName, int controlId)
-{
-    auto* radio = new QRadioButton(text, parent);
-    radio->setObjectName(objectName);
-    radio->setProperty("controlId", controlId);
-    return radio;
-}
-
-}  // namespace
-
 CNormalWeightDlg::CNormalWeightDlg(QWidget* parent) : QDialog(parent)
 {
     PrepareToolDialog(this, QStringLiteral("NORMAL WEIGHT"));
@@ -85,11 +73,8 @@ void CNormalWeightDlg::CreateControls()
     grid->addWidget(new QLabel(QStringLiteral("Normal Weight ( without clothes ):"), this), 3, 0);
     grid->addWidget(m_result, 3, 1, 1, 2);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QDialogButtonBox* buttons = MakeOkButtons(this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -87,11 +87,8 @@ void CTargetHeartRateDlg::CreateControls()
         caution->addWidget(label);
     }
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QDialogButtonBox* buttons = MakeOkButtons(this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("OK"));
-    ok->setDefault(true);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(age);

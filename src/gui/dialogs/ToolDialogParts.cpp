@@ -1,5 +1,11 @@
 #include "gui/dialogs/ToolDialogParts.h"
 
+#include <QRadioButton>
+
+#include <QPushButton>
+
+#include <QDialogButtonBox>
+
 #include "gui/controls/CSpinButton.h"
 #include "gui/dialogs/MessageBox.h"
 
@@ -35,6 +41,24 @@ CSpinButton* MakeSpin(QWidget* parent, int controlId, const QString& objectName,
     spin->setObjectName(objectName);
     spin->setAccessibleName(accessibleName);
     return spin;
+}
+
+QDialogButtonBox* MakeOkButtons(QDialog* dialog)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(QStringLiteral("OK"));
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    return buttons;
+}
+
+QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& objectName, int controlId)
+{
+    auto* radio = new QRadioButton(text, parent);
+    radio->setObjectName(objectName);
+    radio->setProperty("controlId", controlId);
+    return radio;
 }
 
 }  // namespace corvane

@@ -8,7 +8,9 @@
 #include <string>
 
 class QDialog;
+class QDialogButtonBox;
 class QLabel;
+class QRadioButton;
 class QWidget;
 
 namespace corvane {
@@ -23,6 +25,12 @@ QLabel* MakeValueField(QWidget* parent, const QString& widest, const QString& ob
 
 // A spin button with its dialog identifier; it takes the focus, so the keyboard spins it too.
 CSpinButton* MakeSpin(QWidget* parent, int controlId, const QString& objectName, const QString& accessibleName);
+
+// The OK button row of a tool dialog: "OK", the default button, accepting the dialog.
+QDialogButtonBox* MakeOkButtons(QDialog* dialog);
+
+// A radio button carrying its dialog identifier.
+QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& objectName, int controlId);
 
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
