@@ -1,0 +1,70 @@
+#include "core/tools/CCaloricAnalysisModel.h"
+
+#include "core/diary/DiaryFile.h"
+#include "core/food/Format.h"
+
+#include <utility>
+
+namespace corvane {
+
+namespace {
+
+std::string LabelOf(CaloricAnalysisSource source, std::string planLabel)
+{
+    switch (source) {
+    case CaloricAnalysisSource::CurrentDay:
+        return CCaloricAnalysisModel::kCurrentDayLabel;
+    case CaloricAnalysisSource::FoodItem:
+        return CCaloricAnalysisModel::kFoodItemLabel;
+    case CaloricAnalysisSource::PlanDay:
+        break;
+    }
+    return planLabel;
+}
+
+}  // namespace
+
+CCaloricAnalysisModel::CCaloricAnalysisModel(CaloricAnalysisSource source, const CNutrients& values,
+                                             std::string planLabel)
+    : m_source(source), m_values(values), m_label(LabelOf(source, std::move(planLabel)))
+{
+}
+
+CCaloricAnalysisModel CCaloricAnalysisModel::ForPlanDay(const std::filesystem::path& diaryFile, std::string label)
+{
+    // A damaged or missing day charts zeros without a message: the chart is only a glance.
+    DocumentResult ignored;
+    return {CaloricAnalysisSource::PlanDay, LoadDayTotals(diaryFile, ignored), std::move(label)};
+}
+
+std::string CCaloricAnalysisModel::EnergyTitle() const { return FormatLong(m_values[kEnergy]) + kCaloriesSuffix; }
+
+std::string CCaloricAnalysisModel::GramsTitle() const { return kNutrientsFrom + m_label; }
+
+ChartCalls CCaloricAnalysisModel::EnergyChart() const
+{
+    return {TextCall("GraphTitle", EnergyTitle()),
+            RealCall("GraphData", GetProteinPercent(m_values)),
+            RealCall("GraphData", GetCarbohydratePercent(m_values)),
+            RealCall("GraphData", GetFatPercent(m_values)),
+            NumberCall("DrawMode", 3),
+            NumberCall("GraphType", static_cast<long>(ChartKind::Pie3D)),
+            NumberCall("GraphStyle", 4),
+            NumberCall("NumPoints", 3)};
+}
+
+ChartCalls CCaloricAnalysisModel::GramsChart() const
+{
+    ChartCalls calls{TextCall("GraphTitle", GramsTitle()),
+                     NumberCall("GraphType", static_cast<long>(ChartKind::Bar2D)),
+                     NumberCall("NumPoints", 3),
+                     NumberCall("FontUse", static_cast<long>(ChartFontUse::Labels)),
+                     NumberCall("FontSize", 200)};
+    for (const char* label : {"Protein", "Carbo.", "Fat"})
+        calls.push_back(TextCall("LabelText", label));
+    for (int nutrient : {kProtein, kCarbohydrate, kTotalFat})
+        calls.push_back(RealCall("GraphData", m_values[nutrient]));
+    return calls;
+}
+
+}  // namespace corvane

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/food/Nutrients.h"
+#include "core/tools/ChartCall.h"
+
+#include <filesystem>
+#include <string>
+
+namespace corvane {
+
+// Where the nutrient vector of a caloric analysis comes from.
+enum class CaloricAnalysisSource { CurrentDay, FoodItem, PlanDay };
+
+// The rules of the caloric analysis: for one nutrient vector, a pie of the energy shares from
+// protein, carbohydrate and fat, and bars of their grams.
+class CCaloricAnalysisModel {
+public:
+    static constexpr const char* kCurrentDayLabel = "current day";
+    static constexpr const char* kFoodItemLabel = "food item";
+    static constexpr const char* kCaloriesSuffix = " calories";
+    static constexpr const char* kNutrientsFrom = "Nutrients from ";
+
+    // The label of a plan day is the plan entry's text (its diary file's name); the other
+    // sources have labels of their own and ignore `planLabel`.
+    CCaloricAnalysisModel(CaloricAnalysisSource source, const CNutrients& values, std::string planLabel = {});
+
+    // A plan day read from its diary file; a file that cannot be read charts zeros.
+    static CCaloricAnalysisModel ForPlanDay(const std::filesystem::path& diaryFile, std::string label);
+
+    CaloricAnalysisSource source() const { return m_source; }
+    const CNutrients& values() const { return m_values; }
+    const std::string& label() const { return m_label; }
+
+    // "1850 calories" ("NA  calories" for a negative energy).
+    std::string EnergyTitle() const;
+    // "Nutrients from current day".
+    std::string GramsTitle() const;
+
+    // The energy shares chart (the right one): title, protein, carbohydrate and fat percent.
+    ChartCalls EnergyChart() const;
+    // The grams chart (the left one): title, labels and protein, carbohydrate and fat grams.
+    ChartCalls GramsChart() const;
+
+private:
+    CaloricAnalysisSource m_source;
+    CNutrients m_values;
+    std::string m_label;
+};
+
+}  // namespace corvane
