@@ -284,7 +284,10 @@ AnalysisReport MakeAnalysisReport(const CDay& day, std::string title)
 std::string GetAnalysisEntryText(int16_t food, uint16_t amount)
 {
     std::string text = GetFoodString(food);
-    const std::string servings = FormatServings(GetFoodServings(food, amount));
+    // An entry stored with 0 grams counts as one serving, so its values are a serving's; its
+    // servings must say so too.
+    const uint16_t grams = amount != 0 ? amount : static_cast<uint16_t>(GetFoodNutrients(food, 0)[kWeight]);
+    const std::string servings = FormatServings(GetFoodServings(food, grams));
     if (static_cast<uint16_t>(food) < kBuiltInFoodCount) {
         text += " x " + servings + "]";
     } else {

@@ -172,6 +172,8 @@ TEST(AnalysisEntryText, NameServingAndServingsEaten)
     } cases[] = {
         {0, static_cast<uint16_t>(2 * GetFoodNutrients(0, 0)[kWeight]), "100% Natural cereal[1 oz x 2.0]"},
         {0, static_cast<uint16_t>(GetFoodNutrients(0, 0)[kWeight] / 2), "100% Natural cereal[1 oz x 0.5]"},
+        // Stored with 0 grams: one serving, as its values are.
+        {0, 0, "100% Natural cereal[1 oz x 1.0]"},
         // A personal food that is gone counts as one serving; the fallback name is kept.
         {2000, 100, "Food has been deleted from personal database! [ x 1.0]"},
         {-3, 100, std::string(GetFoodString(-3)).substr(GetFoodString(-3).find(';') + 1) + " [ x 1.0]"},

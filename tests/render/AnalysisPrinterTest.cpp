@@ -1,0 +1,171 @@
+#include "core/diary/CDay.h"
+#include "core/food/FoodTable.h"
+#include "core/food/Format.h"
+#include "core/tools/AnalysisReport.h"
+#include "core/tools/ReportFont.h"
+#include "render/AnalysisPrinter.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <regex>
+
+namespace corvane {
+namespace {
+
+void EnsureApp()
+{
+    if (QCoreApplication::instance()) {
+        return;
+    }
+    static int argc = 1;
+    static char name[] = "test_render";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+
+struct Printed {
+    std::string text;   // one line per printed line (pdftotext keeps the layout)
+    std::string fonts;  // pdffonts' list
+    int pages = 0;
+};
+
+std::string Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    EXPECT_TRUE(process.waitForFinished(20000)) << program.toStdString();
+    return process.readAllStandardOutput().toStdString();
+}
+
+Printed PrintToPdf(const AnalysisReport& report, ReportFont& font)
+{
+    QTemporaryDir dir;
+    EXPECT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("analysis.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        EXPECT_TRUE(PrintAnalysisReport(writer, report, font));
+    }
+    if (const char* keep = std::getenv("CORVANE_ANALYSIS_PREVIEW")) {
+        QFile::remove(QString::fromLocal8Bit(keep));
+        QFile::copy(pdf, QString::fromLocal8Bit(keep));
+    }
+    Printed printed;
+    printed.text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    printed.fonts = Run(QStringLiteral("pdffonts"), {pdf});
+    for (char c : printed.text) {
+        printed.pages += c == '\f' ? 1 : 0;
+    }
+    return printed;
+}
+
+bool HasLine(const std::string& text, const std::string& pattern)
+{
+    return std::regex_search(text, std::regex(pattern));
+}
+
+std::string Count(const std::string& text, const std::string& what)
+{
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return std::to_string(n);
+}
+
+TEST(AnalysisPrinter, PdfHoldsTheHeaderMealsTotalsAndFootnote)
+{
+    EnsureApp();
+    CDay day;
+    const uint16_t twoServings = static_cast<uint16_t>(2 * GetFoodNutrients(0, 0)[kWeight]);
+    day.meal(0).Add(0, twoServings);  // 100% Natural cereal, fat-rich
+    day.meal(4).Add(0, 0);
+    AnalysisReport report = MakeAnalysisReport(day, "monday.qvd");
+    report.fatWarningLevel = 30;
+    ReportFont font;
+    const Printed printed = PrintToPdf(report, font);
+    const std::string& text = printed.text;
+
+    EXPECT_TRUE(HasLine(text, "NUTRITIONAL +ANALYSIS +File name: monday.qvd")) << text;
+    EXPECT_TRUE(HasLine(text, "Weight +Energy +Protein")) << text;
+    EXPECT_TRUE(HasLine(text, R"(Food Name +\(gram\))")) << text;
+    EXPECT_TRUE(HasLine(text, "BREAKFAST")) << text;
+    EXPECT_FALSE(HasLine(text, "LUNCH")) << text;
+    EXPECT_TRUE(HasLine(text, "DINNER")) << text;
+
+    const CNutrients two = GetFoodNutrients(0, twoServings);
+    std::string numbers;
+    for (int i = 0; i < kNutrientCount; ++i) {
+        numbers += " +" + FormatLong(two[i]);
+    }
+    EXPECT_TRUE(HasLine(text, R"(\* *100% Natural cereal\[1 oz x 2\.0\])" + numbers)) << text;
+    EXPECT_TRUE(HasLine(text, R"(\* *100% Natural cereal\[1 oz x 1\.0\])")) << text;
+    EXPECT_TRUE(HasLine(text, "Total" + numbers)) << text;
+    EXPECT_TRUE(HasLine(text, "Calories from fat: +" + std::to_string(GetFatPercent(two)) + "%")) << text;
+    std::string dayNumbers;
+    for (int i = 0; i < kNutrientCount; ++i) {
+        dayNumbers += " +" + FormatLong(report.dayTotals[i]);
+    }
+    EXPECT_TRUE(HasLine(text, "TOTAL FOR DAY" + dayNumbers)) << text;
+    EXPECT_TRUE(HasLine(text, "Percentage of calories from fat: +" + std::to_string(GetFatPercent(report.dayTotals)) +
+                                  "%"))
+        << text;
+    EXPECT_TRUE(HasLine(text, "IMPORTANT: +Before adopting any diet, please obtain your doctor's approval.")) << text;
+    EXPECT_TRUE(HasLine(text, R"(\* Food item has more than 30% of its calories from fat\.)")) << text;
+    EXPECT_EQ(printed.pages, 1) << text;
+
+    // The first job made the default report font: Times New Roman (Liberation Serif here) and its
+    // bold and italic forms.
+    EXPECT_EQ(font.description().faceName, "Times New Roman");
+    EXPECT_TRUE(HasLine(printed.fonts, "LiberationSerif-Bold")) << printed.fonts;
+    EXPECT_TRUE(HasLine(printed.fonts, "LiberationSerif-Italic")) << printed.fonts;
+}
+
+TEST(AnalysisPrinter, ALongDayGoesOnOverPagesUnderTheHeaderAgain)
+{
+    EnsureApp();
+    CDay day;
+    for (int i = 0; i < 90; ++i) {
+        day.meal(i % 6).Add(static_cast<int16_t>(100 + i), 0);
+    }
+    ReportFont font;
+    const Printed printed = PrintToPdf(MakeAnalysisReport(day, "long.qvd"), font);
+    const std::string& text = printed.text;
+    EXPECT_GE(printed.pages, 2) << text;
+    EXPECT_EQ(Count(text, "NUTRITIONAL"), std::to_string(printed.pages)) << text;
+    EXPECT_EQ(Count(text, "File name: long.qvd"), std::to_string(printed.pages)) << text;
+    EXPECT_EQ(Count(text, "BREAKFAST"), "1") << text;
+    EXPECT_EQ(Count(text, "SNACK - Evening"), "1") << text;
+    EXPECT_EQ(Count(text, "TOTAL FOR DAY"), "1") << text;
+    EXPECT_EQ(Count(text, "Calories from fat:"), "6") << text;
+    // The day section is on the last page.
+    EXPECT_GT(text.find("TOTAL FOR DAY"), text.rfind('\f', text.size() - 2)) << text;
+}
+
+TEST(AnalysisPrinter, AChosenFontIsPrintedInstead)
+{
+    EnsureApp();
+    ReportFont font;
+    FontDescription sans;
+    sans.faceName = "Liberation Sans";
+    sans.height = -200;
+    font.Choose(sans, 96, 96, 96, 96);
+    CDay day;
+    day.meal(1).Add(5, 0);
+    const Printed printed = PrintToPdf(MakeAnalysisReport(day, "x.qvd"), font);
+    EXPECT_TRUE(HasLine(printed.text, "SNACK - Morning")) << printed.text;
+    EXPECT_TRUE(HasLine(printed.fonts, "LiberationSans")) << printed.fonts;
+    EXPECT_FALSE(HasLine(printed.fonts, "LiberationSerif")) << printed.fonts;
+
+}
+
+}  // namespace
+}  // namespace corvane
