@@ -1,6 +1,5 @@
 #include "core/tools/CCaloricAnalysisModel.h"
 
-#include "core/diary/DiaryFile.h"
 #include "core/food/Format.h"
 
 #include <utility>
@@ -28,13 +27,6 @@ CCaloricAnalysisModel::CCaloricAnalysisModel(CaloricAnalysisSource source, const
                                              std::string planLabel)
     : m_source(source), m_values(values), m_label(LabelOf(source, std::move(planLabel)))
 {
-}
-
-CCaloricAnalysisModel CCaloricAnalysisModel::ForPlanDay(const std::filesystem::path& diaryFile, std::string label)
-{
-    // A damaged or missing day charts zeros without a message: the chart is only a glance.
-    DocumentResult ignored;
-    return {CaloricAnalysisSource::PlanDay, LoadDayTotals(diaryFile, ignored), std::move(label)};
 }
 
 std::string CCaloricAnalysisModel::EnergyTitle() const { return FormatLong(m_values[kEnergy]) + kCaloriesSuffix; }

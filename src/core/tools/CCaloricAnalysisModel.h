@@ -3,7 +3,6 @@
 #include "core/food/Nutrients.h"
 #include "core/tools/ChartCall.h"
 
-#include <filesystem>
 #include <string>
 
 namespace corvane {
@@ -21,11 +20,9 @@ public:
     static constexpr const char* kNutrientsFrom = "Nutrients from ";
 
     // The label of a plan day is the plan entry's text (its diary file's name); the other
-    // sources have labels of their own and ignore `planLabel`.
+    // sources have labels of their own and ignore `planLabel`. A plan day's values are the day
+    // totals of its diary file, zeros when it cannot be read (the plan reads them).
     CCaloricAnalysisModel(CaloricAnalysisSource source, const CNutrients& values, std::string planLabel = {});
-
-    // A plan day read from its diary file; a file that cannot be read charts zeros.
-    static CCaloricAnalysisModel ForPlanDay(const std::filesystem::path& diaryFile, std::string label);
 
     CaloricAnalysisSource source() const { return m_source; }
     const CNutrients& values() const { return m_values; }

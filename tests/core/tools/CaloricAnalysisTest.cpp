@@ -1,13 +1,10 @@
 #include "ChartCallText.h"
 
-#include "core/diary/CDay.h"
-#include "core/diary/DiaryFile.h"
 #include "core/tools/CCaloricAnalysisModel.h"
 #include "core/tools/CChartModel.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -122,31 +119,6 @@ TEST(CaloricAnalysis, EachSourceHasItsLabel)
         EXPECT_EQ(model.label(), c.label);
         EXPECT_EQ(model.GramsTitle(), std::string("Nutrients from ") + c.label);
     }
-}
-
-TEST(CaloricAnalysis, PlanDayIsReadFromItsDiaryFileAndZerosWhenItCannotBe)
-{
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "corvane-caloric-plan-day";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    CDay day;
-    day.meal(0).Add(1, 100);
-    day.meal(4).Add(98, 28);
-    ASSERT_TRUE(static_cast<bool>(SaveDiaryFile(dir / "DAY1.QVD", day)));
-
-    const Model read = Model::ForPlanDay(dir / "DAY1.QVD", "DAY1.QVD");
-    EXPECT_EQ(read.source(), CaloricAnalysisSource::PlanDay);
-    EXPECT_EQ(read.label(), "DAY1.QVD");
-    EXPECT_EQ(read.values(), GetDayTotals(day));
-    EXPECT_GT(read.values()[kEnergy], 0);
-
-    const Model missing = Model::ForPlanDay(dir / "GONE.QVD", "GONE.QVD");
-    EXPECT_EQ(missing.values(), CNutrients{});
-    EXPECT_EQ(missing.EnergyTitle(), "0 calories");
-    const Model damaged =
-        Model::ForPlanDay(std::filesystem::path(CORVANE_TEST_DATA) / "diary" / "truncated-entry.qvd", "BAD.QVD");
-    EXPECT_EQ(damaged.values(), CNutrients{});
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#include "gui/dialogs/CCaloricContentDlg.h"
+
+#include "gui/dialogs/CDietTrackerDlg.h"
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+CCaloricContentDlg::CCaloricContentDlg(const CCaloricContentModel& model, QWidget* parent)
+    : QDialog(parent), m_model(model)
+{
+    PrepareToolDialog(this, QStringLiteral("Average Caloric Content of Diet"));
+
+    const struct {
+        const char* caption;
+        std::string value;
+        const char* valueName;
+        int valueId;
+        std::string share;
+        const char* shareName;
+        int shareId;
+    } rows[] = {
+        {"Fat calories:", m_model.FatText(), "fatCalories", IDC_FATCALORIES, m_model.FatShareText(), "fatShare",
+         IDC_FATSHARE},
+        {"Carbohydrate calories:", m_model.CarbohydrateText(), "carbohydrateCalories", IDC_CARBOHYDRATECALORIES,
+         m_model.CarbohydrateShareText(), "carbohydrateShare", IDC_CARBOHYDRATESHARE},
+        {"Protein calories:", m_model.ProteinText(), "proteinCalories", IDC_PROTEINCALORIES,
+         m_model.ProteinShareText(), "proteinShare", IDC_PROTEINSHARE},
+        {"Total calories:", m_model.TotalText(), "totalCalories", IDC_TOTALCALORIES, {}, nullptr, 0},
+    };
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const auto& r : rows) {
+        auto* caption = new QLabel(QString::fromLatin1(r.caption), this);
+        QLabel* value = MakeValueField(this, QStringLiteral("99999"), QString::fromLatin1(r.valueName), r.valueId);
+        value->setText(ToQString(r.value));
+        caption->setBuddy(value);
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(value, row, 1);
+        if (r.shareName != nullptr) {
+            QLabel* share = MakeValueField(this, QStringLiteral("100.0%"), QString::fromLatin1(r.shareName), r.shareId);
+            share->setText(ToQString(r.share));
+            grid->addWidget(share, row, 2);
+        }
+        ++row;
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(MakeOkButtons(this));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ShowAverageCaloricContent(QWidget* parent, int32_t protein, int32_t carbohydrate, int32_t fat, int32_t total)
+{
+    CCaloricContentDlg dialog(CCaloricContentModel(protein, carbohydrate, fat, total), parent);
+    dialog.exec();
+}
+
+void InstallAverageCaloricContent()
+{
+    SetAverageCaloricContentPresenter([](QWidget* parent, const CaloricAverages& averages) {
+        ShowAverageCaloricContent(parent, averages.protein, averages.carbohydrate, averages.fat, averages.total);
+    });
+}
+
+}  // namespace corvane
