@@ -54,6 +54,8 @@ inline constexpr const char* kFootnoteStart = "* Food item has more than ";
 inline constexpr const char* kFootnoteEnd = "% of its calories from fat.";
 inline constexpr const char* kMarked = "*";
 inline constexpr const char* kNotMarked = "-";
+// When the printer fails.
+inline constexpr const char* kNotPrinted = "The nutritional analysis could not be printed.";
 }  // namespace analysis_report
 
 // The line of an entry: the food's name and serving with the number of servings eaten,

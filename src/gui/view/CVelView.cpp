@@ -2,6 +2,7 @@
 
 #include "core/food/FoodString.h"
 #include "core/settings/Profile.h"
+#include "core/tools/AnalysisReport.h"
 #include "core/tools/CFatWarningModel.h"
 #include "core/tools/CaloricExpenditure.h"
 #include "core/tools/IntakePreference.h"
@@ -10,6 +11,7 @@
 #include "core/view/AmountEntry.h"
 #include "core/view/AnalysisPanel.h"
 #include "core/view/ViewOptions.h"
+#include "gui/app/AppPrinter.h"
 #include "gui/app/CommandIds.h"
 #include "gui/dialogs/CFatWarningDlg.h"
 #include "gui/dialogs/CalculatorStartup.h"
@@ -17,6 +19,7 @@
 #include "gui/view/CAnalysisPanel.h"
 #include "gui/view/CFoodListBox.h"
 #include "gui/view/CPictureButton.h"
+#include "render/AnalysisPrinter.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -26,6 +29,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -51,6 +56,12 @@ bool g_askingFirstRun = false;
 CVelView::CaloricAnalysisHandler& CaloricAnalysis()
 {
     static CVelView::CaloricAnalysisHandler handler;
+    return handler;
+}
+
+CVelView::PrintDialogHandler& PrintDialog()
+{
+    static CVelView::PrintDialogHandler handler;
     return handler;
 }
 
@@ -667,11 +678,45 @@ void CVelView::ChooseScreenColor()
     }
 }
 
+void CVelView::SetPrintDialogHandler(PrintDialogHandler handler) { PrintDialog() = std::move(handler); }
+
+void CVelView::Print()
+{
+    QPrinter& printer = AppPrinter();
+    bool confirmed = false;
+    if (PrintDialog()) {
+        confirmed = PrintDialog()(printer, this);
+    } else {
+        QPrintDialog dialog(&printer, this);
+        // The report always prints whole: no page range or selection to offer.
+        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+        confirmed = dialog.exec() == QDialog::Accepted;
+    }
+    if (!confirmed) {
+        return;
+    }
+    // The day as this view totals it.
+    AnalysisReport report = MakeAnalysisReport(document(), document().GetTitle());
+    for (int m = 0; m < kMealCount; ++m) {
+        report.mealTotals[static_cast<size_t>(m)] = m_state.mealTotals(m);
+    }
+    report.dayTotals = m_state.dayTotals();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool printed = PrintAnalysisReport(printer, report);
+    QApplication::restoreOverrideCursor();
+    if (!printed) {
+        ShowMessage(analysis_report::kNotPrinted);
+    }
+}
+
 // ---- Commands -------------------------------------------------------------------------------
 
 bool CVelView::OnCommand(int id)
 {
     switch (id) {
+    case cmd::FilePrint:
+        Print();
+        return true;
     case cmd::OptSearchFoodByName: {
         const FoodListOutcome outcome = m_foodList.EnterSearchMode();
         ShowFoodListMode();
@@ -760,6 +805,7 @@ bool CVelView::OnUpdateCommand(int id, CommandState& state)
         state.enabled = true;
         state.checked = static_cast<int>(options.rightButtonMode) == id - cmd::OptGramQuickInput;
         return true;
+    case cmd::FilePrint:
     case cmd::OptSearchFoodByName:
     case cmd::OptShowFoodGroups:
     case cmd::OptPersonalFoodDatabase:

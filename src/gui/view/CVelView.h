@@ -19,6 +19,7 @@
 class QComboBox;
 class QLineEdit;
 class QMenu;
+class QPrinter;
 class QPushButton;
 
 namespace corvane {
@@ -69,6 +70,11 @@ public:
     using CaloricAnalysisHandler = std::function<void(QWidget* parent, const CNutrients& values)>;
     static void SetCaloricAnalysisHandler(CaloricAnalysisHandler handler);
 
+    // Asks for the printer of the Print command: true when the user confirms. Tests put a file
+    // printer in place of the system's print dialog; an empty handler brings the dialog back.
+    using PrintDialogHandler = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    static void SetPrintDialogHandler(PrintDialogHandler handler);
+
     // The operations behind the controls and menus.
     void ShowMeal(int meal);
     void EatSelectedFood();
@@ -83,6 +89,8 @@ public:
     void FindExtreme(int command);
     void SetFindDirection(bool highest) { m_state.SetFindDirection(highest); }
     void ChooseScreenColor();
+    // Prints the nutritional analysis of the day on the program's printer, page by page.
+    void Print();
 
     // The steps of the first opening that may ask the user (intake preferences, recommended
     // intake, current weight); run once the window is up, or at once by tests.

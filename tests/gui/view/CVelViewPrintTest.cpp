@@ -1,0 +1,142 @@
+#include "core/diary/CVelDoc.h"
+#include "core/settings/Profile.h"
+#include "core/tools/AnalysisReport.h"
+#include "core/tools/ReportFont.h"
+#include "gui/app/AppPrinter.h"
+#include "gui/app/CommandIds.h"
+#include "gui/dialogs/MessageBox.h"
+#include "gui/view/CVelView.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace corvane {
+namespace {
+
+// The diary view tests' environment makes the application; this file only borrows it.
+void EnsureApp()
+{
+    if (QCoreApplication::instance() != nullptr) return;
+    static int argc = 1;
+    static char name[] = "test_view";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+}
+
+class CVelViewPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureApp();
+        ASSERT_TRUE(m_dir.isValid());
+        m_savedProfile = GetProfilePath();
+        SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
+        QFile profile(m_dir.filePath("corvane.INI"));
+        ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+        profile.write("[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
+                      "[NIP]\nF1=1800\nT1=2200\n"
+                      "[CalExp]\nCurrent Weight=150\n");
+        profile.close();
+        test_hooks::ClearMessageBoxAnswers();
+        test_hooks::ClearMessageBoxLog();
+        GetReportFont().Reset();
+        m_dialogs = 0;
+    }
+    void TearDown() override
+    {
+        CVelView::SetPrintDialogHandler(nullptr);
+        AppPrinter().setOutputFileName(QString());
+        AppPrinter().setOutputFormat(QPrinter::NativeFormat);
+        GetReportFont().Reset();
+        m_view.reset();
+        SetProfilePath(m_savedProfile);
+        EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
+    }
+
+    CVelView& Open()
+    {
+        m_view = std::make_unique<CVelView>(m_doc);
+        m_view->show();
+        return *m_view;
+    }
+
+    // The print dialog, answered with a PDF file (or a cancel when `file` is empty).
+    void AnswerPrintDialog(const QString& file)
+    {
+        CVelView::SetPrintDialogHandler([this, file](QPrinter& printer, QWidget*) {
+            ++m_dialogs;
+            if (file.isEmpty()) return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        });
+    }
+
+    static std::string PdfText(const QString& file)
+    {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        EXPECT_TRUE(text.waitForFinished(20000));
+        return text.readAllStandardOutput().toStdString();
+    }
+
+    QTemporaryDir m_dir;
+    std::filesystem::path m_savedProfile;
+    CVelDoc m_doc;
+    std::unique_ptr<CVelView> m_view;
+    int m_dialogs = 0;
+};
+
+TEST_F(CVelViewPrintTest, PrintIsEnabledAndPrintsTheDayShown)
+{
+    m_doc.SetTitle("QV3");
+    m_doc.meal(2).Add(0, 56);
+    CVelView& view = Open();
+    CommandState state;
+    ASSERT_TRUE(view.OnUpdateCommand(cmd::FilePrint, state));
+    EXPECT_TRUE(state.enabled);
+
+    const QString pdf = m_dir.filePath("day.pdf");
+    AnswerPrintDialog(pdf);
+    ASSERT_TRUE(view.OnCommand(cmd::FilePrint));
+    EXPECT_EQ(m_dialogs, 1);
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("File name: QV3"), std::string::npos) << text;
+    EXPECT_NE(text.find("LUNCH"), std::string::npos) << text;
+    EXPECT_EQ(text.find("BREAKFAST"), std::string::npos) << text;
+    EXPECT_NE(text.find("100% Natural cereal[1 oz x 2.0]"), std::string::npos) << text;
+    EXPECT_NE(text.find("TOTAL FOR DAY"), std::string::npos) << text;
+    // The first print of the run made the default report font.
+    EXPECT_TRUE(GetReportFont().HasFont());
+    EXPECT_EQ(GetReportFont().description().faceName, "Times New Roman");
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(CVelViewPrintTest, CancellingTheDialogPrintsNothing)
+{
+    CVelView& view = Open();
+    AnswerPrintDialog(QString());
+    ASSERT_TRUE(view.OnCommand(cmd::FilePrint));
+    EXPECT_EQ(m_dialogs, 1);
+    EXPECT_FALSE(GetReportFont().HasFont());
+    EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
+}
+
+TEST_F(CVelViewPrintTest, APrinterThatCannotStartIsReported)
+{
+    CVelView& view = Open();
+    AnswerPrintDialog(m_dir.filePath("no/such/folder/day.pdf"));
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    ASSERT_TRUE(view.OnCommand(cmd::FilePrint));
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), QString::fromLatin1(analysis_report::kNotPrinted));
+}
+
+}  // namespace
+}  // namespace corvane
