@@ -8,6 +8,8 @@ namespace corvane {
 
 namespace {
 
+constexpr const char* kNutrientLabels[] = {"Protein", "Carbo.", "Fat"};
+
 std::string LabelOf(CaloricAnalysisSource source, std::string planLabel)
 {
     switch (source) {
@@ -35,14 +37,19 @@ std::string CCaloricAnalysisModel::GramsTitle() const { return kNutrientsFrom + 
 
 ChartCalls CCaloricAnalysisModel::EnergyChart() const
 {
-    return {TextCall("GraphTitle", EnergyTitle()),
-            RealCall("GraphData", GetProteinPercent(m_values)),
-            RealCall("GraphData", GetCarbohydratePercent(m_values)),
-            RealCall("GraphData", GetFatPercent(m_values)),
-            NumberCall("DrawMode", 3),
-            NumberCall("GraphType", static_cast<long>(ChartKind::Pie3D)),
-            NumberCall("GraphStyle", 4),
-            NumberCall("NumPoints", 3)};
+    ChartCalls calls{TextCall("GraphTitle", EnergyTitle()),
+                     RealCall("GraphData", GetProteinPercent(m_values)),
+                     RealCall("GraphData", GetCarbohydratePercent(m_values)),
+                     RealCall("GraphData", GetFatPercent(m_values)),
+                     NumberCall("DrawMode", 3),
+                     NumberCall("GraphType", static_cast<long>(ChartKind::Pie3D)),
+                     NumberCall("GraphStyle", 4),
+                     NumberCall("NumPoints", 3)};
+    // The slices carry only their percentages; without a legend nobody could tell which share
+    // is fat's.
+    for (const char* name : kNutrientLabels)
+        calls.push_back(TextCall("LegendText", name));
+    return calls;
 }
 
 ChartCalls CCaloricAnalysisModel::GramsChart() const
@@ -52,7 +59,7 @@ ChartCalls CCaloricAnalysisModel::GramsChart() const
                      NumberCall("NumPoints", 3),
                      NumberCall("FontUse", static_cast<long>(ChartFontUse::Labels)),
                      NumberCall("FontSize", 200)};
-    for (const char* label : {"Protein", "Carbo.", "Fat"})
+    for (const char* label : kNutrientLabels)
         calls.push_back(TextCall("LabelText", label));
     for (int nutrient : {kProtein, kCarbohydrate, kTotalFat})
         calls.push_back(RealCall("GraphData", m_values[nutrient]));

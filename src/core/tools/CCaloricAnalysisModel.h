@@ -33,7 +33,8 @@ public:
     // "Nutrients from current day".
     std::string GramsTitle() const;
 
-    // The energy shares chart (the right one): title, protein, carbohydrate and fat percent.
+    // The energy shares chart (the right one): title, protein, carbohydrate and fat percent, and a
+    // legend naming the slices.
     ChartCalls EnergyChart() const;
     // The grams chart (the left one): title, labels and protein, carbohydrate and fat grams.
     ChartCalls GramsChart() const;

@@ -12,6 +12,8 @@
 
 #include "core/tools/CaloricExpenditure.h"
 #include "gui/dialogs/CBodyMassIndexDlg.h"
+#include "gui/dialogs/CCaloricAnalysisDlg.h"
+#include "gui/dialogs/CCaloricContentDlg.h"
 #include "gui/dialogs/CCaloricExpenditureDlg.h"
 #include "gui/dialogs/CCaloricNeedDlg.h"
 #include "gui/dialogs/CDietTrackerDlg.h"
@@ -22,6 +24,7 @@
 #include "gui/dialogs/CWeightTrackerDlg.h"
 #include "gui/dialogs/CWeightControlPlanDlg.h"
 #include "gui/dialogs/PrinterFontChooser.h"
+#include "gui/view/CVelView.h"
 
 #include <utility>
 
@@ -62,6 +65,10 @@ void RegisterToolCommands(CommandRouter& router)
     add(cmd::ToolWeightControlPlan, RunModal<CWeightControlPlanDlg>, false);
     add(cmd::OptPrinterFont, [] { ChoosePrinterFont(DialogOwner(), &AppPrinter()); }, true);
     add(cmd::ToolBodyMassIndex, RunModal<CBodyMassIndexDlg>, false);
+    // The chart buttons of the diary view and the weight control plan, the diet tracker's "%".
+    CVelView::SetCaloricAnalysisHandler(ShowFoodItemCaloricAnalysis);
+    InstallPlanDayCaloricAnalysis();
+    InstallAverageCaloricContent();
     router.setCaloricEquivalenceText(
         [](int32_t kcal) { return QString::fromStdString(BuildCaloricEquivalenceText(kcal)); });
 

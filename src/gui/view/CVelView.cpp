@@ -13,7 +13,9 @@
 #include "core/view/ViewOptions.h"
 #include "gui/app/AppPrinter.h"
 #include "gui/app/CommandIds.h"
+#include "gui/dialogs/CCaloricAnalysisDlg.h"
 #include "gui/dialogs/CFatWarningDlg.h"
+#include "gui/dialogs/CNutrientGraphDlg.h"
 #include "gui/dialogs/CalculatorStartup.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/view/CAnalysisPanel.h"
@@ -771,6 +773,17 @@ bool CVelView::OnCommand(int id)
     case cmd::OptScreenColor:
         ChooseScreenColor();
         return true;
+    case cmd::ViewCaloricAnalysis:
+        ShowCaloricAnalysis(this, CaloricAnalysisSource::CurrentDay, m_state.dayTotals());
+        return true;
+    case cmd::ViewNutrientAnalysis: {
+        CNutrientGraphModel::MealTotals meals;
+        for (int m = 0; m < kMealCount; ++m) {
+            meals[static_cast<size_t>(m)] = m_state.mealTotals(m);
+        }
+        ShowNutrientGraph(this, meals);
+        return true;
+    }
     default:
         // The fat warning and intake preference dialogs run from the command router; the panel
         // follows when the window is active again. The find menus' own numbers (32938..32945)
@@ -811,6 +824,8 @@ bool CVelView::OnUpdateCommand(int id, CommandState& state)
     case cmd::OptPersonalFoodDatabase:
     case cmd::OptReverseFoodGroups:
     case cmd::OptScreenColor:
+    case cmd::ViewCaloricAnalysis:
+    case cmd::ViewNutrientAnalysis:
         state.enabled = true;
         return true;
     default:

@@ -73,7 +73,8 @@ TEST(CaloricAnalysis, ChartsAreSetInTheirOrder)
     const Model model(CaloricAnalysisSource::CurrentDay, Vector(1850, 50, 200, 60));
     EXPECT_EQ(CallTexts(model.EnergyChart()),
               (Strings{"GraphTitle=1850 calories", "GraphData=14r", "GraphData=57r", "GraphData=29r", "DrawMode=3",
-                       "GraphType=2", "GraphStyle=4", "NumPoints=3"}));
+                       "GraphType=2", "GraphStyle=4", "NumPoints=3", "LegendText=Protein",
+                       "LegendText=Carbo.", "LegendText=Fat"}));
     EXPECT_EQ(CallTexts(model.GramsChart()),
               (Strings{"GraphTitle=Nutrients from current day", "GraphType=3", "NumPoints=3", "FontUse=2",
                        "FontSize=200", "LabelText=Protein", "LabelText=Carbo.", "LabelText=Fat", "GraphData=50r",
@@ -90,6 +91,7 @@ TEST(CaloricAnalysis, ChartsOnFreshControlsShowThreePoints)
     EXPECT_EQ(energy.GraphType(), static_cast<int>(ChartKind::Pie3D));
     EXPECT_EQ(energy.GraphStyle(), 4);
     EXPECT_EQ(Values(energy), (std::vector<double>{14, 57, 29}));
+    EXPECT_EQ((Strings{energy.Legend(0), energy.Legend(1), energy.Legend(2)}), (Strings{"Protein", "Carbo.", "Fat"}));
 
     CChartModel grams;
     PlayChartCalls(grams, model.GramsChart());

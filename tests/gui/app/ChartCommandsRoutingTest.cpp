@@ -1,0 +1,137 @@
+// The diary view opens the nutrient graph and the caloric analysis of its day, and its chart
+// button the caloric analysis of the selected entry once the tool commands are registered.
+
+#include "core/diary/CVelDoc.h"
+#include "core/food/Nutrients.h"
+#include "core/settings/Profile.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/CommandRouter.h"
+#include "gui/controls/CChart.h"
+#include "gui/dialogs/CCaloricAnalysisDlg.h"
+#include "gui/dialogs/CNutrientGraphDlg.h"
+#include "gui/view/CFoodListBox.h"
+#include "gui/view/CPictureButton.h"
+#include "gui/view/CVelView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+constexpr const char* kAnsweredProfile =
+    "[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
+    "[NIP]\nF1=1800\nT1=2200\n"
+    "[CalExp]\nCurrent Weight=150\n";
+
+std::vector<double> Values(const CChart* chart)
+{
+    std::vector<double> values;
+    for (int p = 0; p < chart->Model().NumPoints(); ++p)
+        values.push_back(chart->Model().Value(0, p));
+    return values;
+}
+
+// Runs `open`, which shows a modal dialog, and hands that dialog to `inspect` before closing it.
+template <typename Dialog>
+bool Inspect(const std::function<void()>& open, const std::function<void(Dialog&)>& inspect)
+{
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            seen = true;
+            inspect(*dialog);
+            dialog->reject();
+        }
+    });
+    open();
+    return seen;
+}
+
+class ChartCommandsRoutingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_saved = GetProfilePath();
+        SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
+        QFile file(m_dir.filePath("corvane.INI"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kAnsweredProfile);
+    }
+    void TearDown() override
+    {
+        CVelView::SetCaloricAnalysisHandler({});
+        SetProfilePath(m_saved);
+    }
+
+    QTemporaryDir m_dir;
+    std::filesystem::path m_saved;
+};
+
+TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)
+{
+    CVelDoc doc;
+    doc.meal(0).Add(98, 100);
+    doc.meal(2).Add(1, 200);
+    doc.meal(2).Add(98, 28);
+    CVelView view(doc);
+    view.resize(1024, 700);
+    view.show();
+    ASSERT_TRUE(view.InitialUpdateDone());
+
+    for (int id : {cmd::ViewCaloricAnalysis, cmd::ViewNutrientAnalysis}) {
+        CommandState state;
+        EXPECT_TRUE(view.OnUpdateCommand(id, state)) << id;
+        EXPECT_TRUE(state.enabled) << id;
+    }
+
+    // The nutrient graph: the chosen nutrient of each meal.
+    EXPECT_TRUE(Inspect<CNutrientGraphDlg>([&] { EXPECT_TRUE(view.OnCommand(cmd::ViewNutrientAnalysis)); },
+                                           [&](CNutrientGraphDlg& dialog) {
+                                               EXPECT_EQ(dialog.nutrientList()->currentText(), "Energy");
+                                               std::vector<double> expected;
+                                               for (int m = 0; m < 6; ++m)
+                                                   expected.push_back(GetMealTotals(doc.meal(m))[kEnergy]);
+                                               EXPECT_EQ(Values(dialog.chart()), expected);
+                                               EXPECT_GT(expected[2], 0);
+                                           }));
+
+    // The caloric analysis of the whole day.
+    const CNutrients day = GetDayTotals(doc);
+    EXPECT_TRUE(Inspect<CCaloricAnalysisDlg>(
+        [&] { EXPECT_TRUE(view.OnCommand(cmd::ViewCaloricAnalysis)); },
+        [&](CCaloricAnalysisDlg& dialog) {
+            EXPECT_EQ(dialog.model().label(), "current day");
+            EXPECT_EQ(dialog.model().values(), day);
+            EXPECT_EQ(dialog.energyChart()->Model().Title(), std::to_string(day[kEnergy]) + " calories");
+        }));
+
+    // The chart button: the selected entry, once the tool commands have installed the handler.
+    RegisterToolCommands(CommandRouter::instance());
+    view.mealSelector()->setCurrentIndex(2);
+    view.mealList()->setCurrentRow(1);
+    ASSERT_TRUE(view.chartButton()->isVisible());
+    const CNutrients entry = GetFoodNutrients(98, 28);
+    EXPECT_EQ(view.state().itemTotals(), entry);
+    EXPECT_TRUE(Inspect<CCaloricAnalysisDlg>([&] { QTest::mouseClick(view.chartButton(), Qt::LeftButton); },
+                                             [&](CCaloricAnalysisDlg& dialog) {
+                                                 EXPECT_EQ(dialog.model().label(), "food item");
+                                                 EXPECT_EQ(dialog.model().values(), entry);
+                                                 EXPECT_EQ(dialog.gramsChart()->Model().Title(),
+                                                           "Nutrients from food item");
+                                             }));
+}
+
+}  // namespace
+}  // namespace corvane
