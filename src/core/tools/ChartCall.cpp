@@ -8,7 +8,8 @@ ChartRequest PlayChartCalls(CChartModel& chart, const ChartCalls& calls)
     for (const ChartCall& call : calls) {
         switch (call.kind) {
         case ChartCall::Kind::Number:
-            if (const ChartRequest r = chart.SetNumber(call.name, static_cast<long>(call.value)); r != ChartRequest::None)
+            if (const ChartRequest r = chart.SetNumber(call.name, static_cast<long>(call.value));
+                r != ChartRequest::None)
                 request = r;
             break;
         case ChartCall::Kind::Real:

@@ -27,7 +27,10 @@ inline ChartCall NumberCall(const char* name, long value)
     return {ChartCall::Kind::Number, name, static_cast<double>(value), {}};
 }
 inline ChartCall RealCall(const char* name, double value) { return {ChartCall::Kind::Real, name, value, {}}; }
-inline ChartCall TextCall(const char* name, std::string text) { return {ChartCall::Kind::Text, name, 0, std::move(text)}; }
+inline ChartCall TextCall(const char* name, std::string text)
+{
+    return {ChartCall::Kind::Text, name, 0, std::move(text)};
+}
 
 // Sets the calls on `chart` in order; returns the last draw or print request they made.
 ChartRequest PlayChartCalls(CChartModel& chart, const ChartCalls& calls);

@@ -86,8 +86,8 @@ TEST_F(CaloricContentDlgTest, DietTrackerPercentButtonOpensIt)
         const CNutrients totals = GetDayTotals(day);
         EXPECT_EQ(shown["fatCalories"].toStdString(), std::to_string(GetFatCalories(totals)));
         EXPECT_EQ(shown["proteinCalories"].toStdString(), std::to_string(GetProteinCalories(totals)));
-        EXPECT_EQ(shown["totalCalories"].toStdString(),
-                  std::to_string(GetFatCalories(totals) + GetCarbohydrateCalories(totals) + GetProteinCalories(totals)));
+        const int total = GetFatCalories(totals) + GetCarbohydrateCalories(totals) + GetProteinCalories(totals);
+        EXPECT_EQ(shown["totalCalories"].toStdString(), std::to_string(total));
         EXPECT_TRUE(shown["fatShare"].endsWith('%'));
         EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
     }
