@@ -48,11 +48,9 @@ bool StepBy(uint16_t& value, SpinStep step, uint16_t amount, uint16_t low, uint1
     return false;
 }
 
-using Call = CBodyMassIndexModel::ChartCall;
-
-Call Number(const char* name, long value) { return {Call::Kind::Number, name, static_cast<double>(value), {}}; }
-Call Real(const char* name, float value) { return {Call::Kind::Real, name, static_cast<double>(value), {}}; }
-Call Text(const char* name, const char* text) { return {Call::Kind::Text, name, 0, text}; }
+ChartCall Number(const char* name, long value) { return NumberCall(name, value); }
+ChartCall Real(const char* name, float value) { return RealCall(name, static_cast<double>(value)); }
+ChartCall Text(const char* name, const char* text) { return TextCall(name, text); }
 
 }  // namespace
 

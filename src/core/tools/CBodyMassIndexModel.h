@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tools/ChartCall.h"
 #include "core/tools/SpinStep.h"
 
 #include <cstdint>
@@ -30,16 +31,8 @@ public:
 
     static constexpr const char* kChartTitle = "Comparison BMI Values";
 
-    // One property call on the chart control.
-    struct ChartCall {
-        enum class Kind { Number, Real, Text };
-        Kind kind = Kind::Number;
-        std::string name;
-        double value = 0;  // Number and Real
-        std::string text;  // Text
-        bool operator==(const ChartCall&) const = default;
-    };
-    using ChartCalls = std::vector<ChartCall>;
+    using ChartCall = corvane::ChartCall;
+    using ChartCalls = corvane::ChartCalls;
 
     // Reads "BMI" from the profile.
     CBodyMassIndexModel();

@@ -1,5 +1,7 @@
 #include "gui/dialogs/CBodyMassIndexDlg.h"
 
+#include "gui/controls/ChartCalls.h"
+
 #include "gui/controls/CChart.h"
 #include "gui/controls/CSpinButton.h"
 #include "gui/controls/ControlEvents.h"
@@ -20,12 +22,12 @@ CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : QDialog(parent)
 {
     PrepareToolDialog(this, QStringLiteral("Body Mass Index"));
     CreateControls();
-    Send(CBodyMassIndexModel::ChartTemplate());
+    SendChartCalls(*m_chart, CBodyMassIndexModel::ChartTemplate());
 
     ShowInputs();
     (m_model.IsFemale() ? m_female : m_male)->setChecked(true);
     ShowIndex();
-    Send(CBodyMassIndexModel::ChartSetup());
+    SendChartCalls(*m_chart, CBodyMassIndexModel::ChartSetup());
     // Bound after the opening values are in place, so checking the stored sex is not a click.
     BindEvents();
 }
@@ -125,13 +127,13 @@ void CBodyMassIndexDlg::BindEvents()
     connect(m_male, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {
             m_model.ChooseMale();
-            Send(m_model.ChartUpdate());
+            SendChartCalls(*m_chart, m_model.ChartUpdate());
         }
     });
     connect(m_female, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked) {
             m_model.ChooseFemale();
-            Send(m_model.ChartUpdate());
+            SendChartCalls(*m_chart, m_model.ChartUpdate());
         }
     });
 }
@@ -147,7 +149,7 @@ void CBodyMassIndexDlg::OnSpin(bool (CBodyMassIndexModel::*spin)(SpinStep), Spin
 void CBodyMassIndexDlg::OnPrint()
 {
     // The chart prints itself (and tells the user when it cannot).
-    Send(CBodyMassIndexModel::ChartPrint());
+    SendChartCalls(*m_chart, CBodyMassIndexModel::ChartPrint());
 }
 
 void CBodyMassIndexDlg::ShowInputs()
@@ -159,25 +161,7 @@ void CBodyMassIndexDlg::ShowInputs()
 void CBodyMassIndexDlg::ShowIndex()
 {
     m_index->setText(ToQString(m_model.IndexText()));
-    Send(m_model.ChartUpdate());
-}
-
-void CBodyMassIndexDlg::Send(const CBodyMassIndexModel::ChartCalls& calls)
-{
-    using Kind = CBodyMassIndexModel::ChartCall::Kind;
-    for (const auto& call : calls) {
-        switch (call.kind) {
-        case Kind::Number:
-            m_chart->SetNumProperty(call.name, static_cast<long>(call.value));
-            break;
-        case Kind::Real:
-            m_chart->SetRealProperty(call.name, call.value);
-            break;
-        case Kind::Text:
-            m_chart->SetTextProperty(call.name, ToQString(call.text));
-            break;
-        }
-    }
+    SendChartCalls(*m_chart, m_model.ChartUpdate());
 }
 
 void CBodyMassIndexDlg::accept()

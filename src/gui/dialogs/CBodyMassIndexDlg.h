@@ -47,7 +47,6 @@ private:
     void ShowInputs();
     // Shows the index and refills the chart.
     void ShowIndex();
-    void Send(const CBodyMassIndexModel::ChartCalls& calls);
 
     CBodyMassIndexModel m_model;
     QLabel* m_weight = nullptr;

@@ -10,23 +10,6 @@
 
 namespace corvane {
 
-void SendChartCalls(CChart& chart, const ChartCalls& calls)
-{
-    for (const ChartCall& call : calls) {
-        switch (call.kind) {
-        case ChartCall::Kind::Number:
-            chart.SetNumProperty(call.name, static_cast<long>(call.value));
-            break;
-        case ChartCall::Kind::Real:
-            chart.SetRealProperty(call.name, call.value);
-            break;
-        case ChartCall::Kind::Text:
-            chart.SetTextProperty(call.name, ToQString(call.text));
-            break;
-        }
-    }
-}
-
 CNutrientGraphDlg::CNutrientGraphDlg(const CNutrientGraphModel::MealTotals& mealTotals, QWidget* parent)
     : QDialog(parent), m_model(mealTotals)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/ChartCall.h"
+#include "gui/controls/ChartCalls.h"
 #include "core/tools/CNutrientGraphModel.h"
 
 #include <QDialog>
@@ -46,8 +46,5 @@ private:
 
 // Opens the nutrient graph on a day's six meal totals and runs it modally.
 void ShowNutrientGraph(QWidget* parent, const CNutrientGraphModel::MealTotals& mealTotals);
-
-// Passes chart calls on to a chart control, in order.
-void SendChartCalls(CChart& chart, const ChartCalls& calls);
 
 }  // namespace corvane

@@ -16,27 +16,8 @@ using testing::CalcProfileTest;
 using Model = CBodyMassIndexModel;
 using Call = Model::ChartCall;
 
-// Plays property calls on a chart the way the dialog's chart control does; returns what the last
-// "DrawMode" asked for.
-ChartRequest Play(CChartModel& chart, const Model::ChartCalls& calls)
-{
-    ChartRequest request = ChartRequest::None;
-    for (const Call& c : calls) {
-        switch (c.kind) {
-        case Call::Kind::Number:
-            if (const ChartRequest r = chart.SetNumber(c.name, static_cast<long>(c.value)); r != ChartRequest::None)
-                request = r;
-            break;
-        case Call::Kind::Real:
-            chart.SetReal(c.name, c.value);
-            break;
-        case Call::Kind::Text:
-            chart.SetText(c.name, c.text);
-            break;
-        }
-    }
-    return request;
-}
+// Plays property calls on a chart the way the dialog's chart control does.
+ChartRequest Play(CChartModel& chart, const Model::ChartCalls& calls) { return PlayChartCalls(chart, calls); }
 
 // The chart as the dialog leaves it after opening.
 CChartModel OpenedChart(const Model& model)

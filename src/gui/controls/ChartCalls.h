@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/tools/ChartCall.h"
+
+namespace corvane {
+
+class CChart;
+
+// Passes a dialog model's chart calls on to a chart control, in order.
+void SendChartCalls(CChart& chart, const ChartCalls& calls);
+
+}  // namespace corvane
