@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -499,8 +498,8 @@ TEST_F(FoodListModelTest, SortStateIsSharedBetweenWindows)
 }
 
 // The largest personal file beside the built-in foods: listing, searching and sorting all of it
-// must stay well under a second, reading each record without rescanning the file.
-TEST_F(FoodListModelTest, WholeDatabaseStaysQuick)
+// reads each record without rescanning the file (its speed is measured by bench_FoodListBench).
+TEST_F(FoodListModelTest, WholeDatabaseIsReadWithoutRescans)
 {
     std::ostringstream content;
     for (int i = 0; i < kMaxPersonalFoods + 5; ++i) {
@@ -511,20 +510,14 @@ TEST_F(FoodListModelTest, WholeDatabaseStaysQuick)
     ASSERT_EQ(GetPersonalFoodCount(), kMaxPersonalFoods);
     const uint64_t scans = GetPersonalDatabase().ScanCount();
 
-    // Each operation reads every record at most once; a pass over the file takes about 0.1 s.
-    const auto timed = [](const char* what, auto&& operation) {
-        const auto start = std::chrono::steady_clock::now();
-        operation();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(700)) << what;
-    };
-    timed("global search", [&] { model.SearchGlobal("!zzz"); });
+    model.SearchGlobal("!zzz");
     ASSERT_EQ(model.Lines().size(), static_cast<size_t>(kBuiltInFoodCount + kMaxPersonalFoods));
     EXPECT_EQ(model.Lines().back().food, 32767);
     model.OpenSortMenu(SortDirection::Descending);
-    timed("sort", [&] { model.SortFoodList(kEnergy); });
+    model.SortFoodList(kEnergy);
     ASSERT_EQ(model.Lines().size(), static_cast<size_t>(kBuiltInFoodCount + kMaxPersonalFoods));
-    timed("personal foods", [&] { model.ListPersonalFoods(); });
-    timed("local search", [&] { model.SearchLocal("home"); });
+    model.ListPersonalFoods();
+    model.SearchLocal("home");
     EXPECT_EQ(model.Lines().size(), static_cast<size_t>(kMaxPersonalFoods));
     EXPECT_EQ(GetPersonalDatabase().ScanCount(), scans);
 }
