@@ -18,7 +18,8 @@ struct CommandLineAction {
 
 // The whole argument text is one file name: the arguments (without the program name) are joined
 // with single blanks, so a path with blanks needs no quoting. A text whose first character is a
-// minus sign or a slash and whose second is "e" or "E" means "wait for an open request".
+// minus sign or a slash and whose second is "e" or "E" means "wait for an open request", except
+// an absolute path (a slash in its first word after the leading one), which is a file name.
 CommandLineAction ParseCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace corvane

@@ -64,6 +64,11 @@ TEST(CommandLine, ChoosesTheStartAction)
         {{"-x"}, Kind::OpenFile, "-x"},
         {{"e"}, Kind::OpenFile, "e"},
         {{"/home/ann/day.qvd"}, Kind::OpenFile, "/home/ann/day.qvd"},
+        // Absolute paths under a folder starting with "e" are files, not the switch.
+        {{"/etc/day.qvd"}, Kind::OpenFile, "/etc/day.qvd"},
+        {{"/Export/my", "day.qvd"}, Kind::OpenFile, "/Export/my day.qvd"},
+        {{"/e", "/x"}, Kind::WaitForRequest, ""},
+        {{"-e/x"}, Kind::WaitForRequest, ""},
         // The whole argument text is one name: blanks come back between the pieces.
         {{"/home/ann/my", "day.qvd"}, Kind::OpenFile, "/home/ann/my day.qvd"},
         {{"a", "", "b"}, Kind::OpenFile, "a  b"},
