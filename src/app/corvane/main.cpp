@@ -42,7 +42,8 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("corvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Corvane"));
+    // No display name: the window system would append " — Corvane" to every title, the main
+    // window's "Corvane - day.qvd" and the message boxes' caption alike.
     QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("corvane"));
 
