@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <ostream>
 
 namespace corvane::cli {
@@ -23,11 +24,21 @@ constexpr const char* kNutrientKeys[7] = {"weight", "energy", "protein", "carboh
 
 void Print(Context& context, const Json& value) { context.out << value.dump(2) << '\n'; }
 
+// A range check alone would tell "40.5" or "ten" that they are "not in range 20 to 65".
+const CLI::Validator kWholeNumber(
+    [](std::string& text) -> std::string {
+        const size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+        const bool digits = text.size() > start &&
+                            text.find_first_not_of("0123456789", start) == std::string::npos;
+        return digits ? std::string() : "Value " + text + " is not a whole number";
+    },
+    "");
+
 // Inputs are refused outside the ranges the dialogs allow.
 template <typename T>
 CLI::Option* AddRangedOption(CLI::App* command, const std::string& name, T& value, const std::string& help, T low, T high)
 {
-    return command->add_option(name, value, help)->required()->check(CLI::Range(low, high));
+    return command->add_option(name, value, help)->required()->check(kWholeNumber)->check(CLI::Range(low, high));
 }
 
 void AddCaloricNeed(CLI::App& calc, Context& context)

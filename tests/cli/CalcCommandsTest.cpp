@@ -79,6 +79,24 @@ TEST(CalcCommands, RefusesInputsOutsideTheDialogsRanges)
     }
 }
 
+TEST(CalcCommands, SaysWhyAnInputIsRefused)
+{
+    const struct {
+        std::vector<const char*> args;
+        const char* says;
+    } cases[] = {
+        {{"caloric-need", "--age", "40.5", "--weight", "180", "--activity", "5"}, "40.5 is not a whole number"},
+        {{"equivalence", "--kcal", "ten", "--activity", "0", "--weight", "150"}, "ten is not a whole number"},
+        {{"caloric-need", "--age", "66", "--weight", "180", "--activity", "5"}, "not in range 20 to 65"},
+        {{"expenditure", "--weight", "-1", "--minutes", "45", "--activity", "0"}, "not in range 100 to 300"},
+    };
+    for (const auto& c : cases) {
+        const CalcRun run = RunCalc(c.args);
+        EXPECT_EQ(run.status, kExitUsage);
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
 TEST(CalcCommands, HelpDescribesEachCommand)
 {
     const CalcRun run = RunCalc({"expenditure", "--help"});
