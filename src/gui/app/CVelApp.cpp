@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QPageSetupDialog>
@@ -312,6 +313,24 @@ bool CVelApp::OnUpdateCommand(int id, CommandState& state)
 
 bool CVelApp::eventFilter(QObject* watched, QEvent* event)
 {
+    // "What's This" on a control without a text of its own climbs to its window; a window that
+    // has none either still answers, pointing to the help topic about it, so no click is mute.
+    if ((event->type() == QEvent::WhatsThis || event->type() == QEvent::QueryWhatsThis) &&
+        watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow() && widget->whatsThis().isEmpty() &&
+            !widget->inherits("QMenu") && !widget->inherits("QWhatsThat")) {
+            if (event->type() == QEvent::WhatsThis) {
+                const QString title = widget->windowTitle().toHtmlEscaped();
+                QWhatsThis::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                    tr("<b>%1</b><p>Press F1 to read about this window and each of its fields in "
+                       "the help.</p>").arg(title.isEmpty() ? tr("This window") : title),
+                    widget);
+            }
+            event->accept();
+            return true;
+        }
+    }
     // The main window's F1 and Shift+F1 do not reach a running modal dialog: help it here.
     if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
         auto* key = static_cast<QKeyEvent*>(event);

@@ -28,7 +28,9 @@
 #include <QRegularExpression>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
+#include <QHelpEvent>
 #include <QTest>
+#include <QWhatsThis>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -535,6 +537,30 @@ TEST_F(AppTest, F1OpensTheTopicOfTheCurrentWindow)
     dialog.exec();
     EXPECT_EQ(topic, "caloricneed.html");
     EXPECT_EQ(helpParent, &dialog);
+}
+
+TEST_F(AppTest, WhatsThisOnAControlWithoutTextStillAnswers)
+{
+    Start({"-e"});
+    QDialog dialog(frame());
+    dialog.setWindowTitle("Body Mass Index");
+    auto* field = new QLabel("21", &dialog);
+    dialog.show();
+
+    const auto whatsThatShown = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("QWhatsThat") && top->isVisible())
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(whatsThatShown());
+    QHelpEvent query(QEvent::QueryWhatsThis, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &query);
+    EXPECT_TRUE(query.isAccepted());
+    QHelpEvent click(QEvent::WhatsThis, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &click);
+    EXPECT_TRUE(whatsThatShown());
+    QWhatsThis::hideText();
 }
 
 TEST_F(AppTest, RecentFilesGoToTheProfileAtTheEnd)
