@@ -165,7 +165,7 @@ inline std::vector<CommandInfo> BuildTable()
         "diettracker.html", {}, "Diet Tracker", "diettracker"));
     t.push_back(Make(ToolCaloricNeed, "Caloric &need ...", "Determine your caloric and nutrient requirements",
         "<b>Caloric need</b><p>Computes the energy you need per day and your recommended daily "
-        "intake of each nutrient from your age, sex, height, weight and activity level.</p>",
+        "intake of each nutrient from your age, ideal weight and activity level.</p>",
         "caloricneed.html"));
     t.push_back(Make(ToolCaloricExpenditure, "Caloric &expenditure ...",
         "Determine caloric expenditure of common activities and exercises",
