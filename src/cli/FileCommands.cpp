@@ -4,10 +4,12 @@
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
+#include "core/diary/DocumentResult.h"
 #include "core/food/FoodString.h"
 #include "core/food/FoodTable.h"
 #include "core/food/Nutrients.h"
 #include "core/food/PersonalFoodDatabase.h"
+#include "core/io/AtomicFile.h"
 #include "core/tools/Tracker.h"
 
 #include <CLI/CLI.hpp>
@@ -355,10 +357,27 @@ std::string ValuesText(const std::vector<uint16_t>& values, size_t from, size_t 
     return text;
 }
 
+// The trackers take a file they cannot open as no users. A file that is there but cannot be read
+// is reported here instead, so that its users are not listed as none.
+bool IsReadableOrAbsent(Context& context, const char* file)
+{
+    std::string bytes;
+    const FileResult read = ReadWholeFile(file, bytes);
+    if (!read && read.kind != FileErrorKind::NotFound) {
+        ReportFileError(context, FromFileResult(read, FileOperation::Load, file));
+        return false;
+    }
+    return true;
+}
+
 void RunTracker(Context& context, const TrackerArguments& arguments)
 {
+    const bool weight = arguments.which == "weight";
+    if (!IsReadableOrAbsent(context, weight ? CWeightTracker::kFileName : CDietTracker::kFileName)) {
+        return;
+    }
     json users = json::array();
-    if (arguments.which == "weight") {
+    if (weight) {
         CWeightTracker tracker;
         if (DocumentResult result = tracker.Load(); !result) {
             ReportFileError(context, result);

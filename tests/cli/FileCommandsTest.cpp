@@ -12,6 +12,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -264,6 +266,31 @@ TEST_F(FileCommands, TrackersOfTheCurrentFolder)
     Copy("tracker/bad-schema-1.dat", "wt.dat");
     ExpectRefused({"tracker", "weight"}, "wt.dat", "Unexpected file format.");
     ExpectRefused({"tracker", "height"}, "wt.dat");
+}
+
+TEST_F(FileCommands, UnreadableTrackerFileIsReportedNotListedAsNoUsers)
+{
+    Copy("tracker/dt-example.dat", "dt.dat");
+    ::chmod("dt.dat", 0000);
+    ::chmod(m_dir.c_str(), 0755);
+    // Root reads any file, so the command runs in an unprivileged child.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(3);
+        }
+        const CliRun run = Cli({"tracker", "diet", "--json"});
+        ::_exit(run.status == kExitUsage && run.out.empty() &&
+                        run.err == "Unable to read from dt.dat, it is opened by someone else.\n"
+                    ? 0
+                    : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::chmod("dt.dat", 0644);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(FileCommands, PersonalFoodsComeFromTheCurrentFolder)
