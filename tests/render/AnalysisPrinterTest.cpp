@@ -1,4 +1,5 @@
 #include "core/diary/CDay.h"
+#include "support/PdfText.h"
 #include "core/food/FoodTable.h"
 #include "core/food/Format.h"
 #include "core/tools/AnalysisReport.h"
@@ -59,7 +60,7 @@ Printed PrintToPdf(const AnalysisReport& report, ReportFont& font)
         QFile::copy(pdf, QString::fromLocal8Bit(keep));
     }
     Printed printed;
-    printed.text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    printed.text = corvane::testing::PdfText(pdf, corvane::testing::PdfLayout::Kept);
     printed.fonts = Run(QStringLiteral("pdffonts"), {pdf});
     for (char c : printed.text) {
         printed.pages += c == '\f' ? 1 : 0;

@@ -1,4 +1,5 @@
 #include "render/ChartPainter.h"
+#include "support/PdfText.h"
 
 #include <QDir>
 #include <QFile>
@@ -307,10 +308,7 @@ TEST(PrintChartPage, PdfHoldsTheTitleAndTheLabels)
         writer.setResolution(1200);
         ASSERT_TRUE(PrintChartPage(writer, m));
     }
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(20000));
-    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    const QString out = QString::fromStdString(corvane::testing::PdfText(pdf));
     if (const char* preview = std::getenv("CORVANE_CHART_PREVIEW"))
         QFile::copy(pdf, QDir(QString::fromLocal8Bit(preview)).filePath(QStringLiteral("chart.pdf")));
     EXPECT_TRUE(out.contains(QStringLiteral("Ann's weight trend over 12 weeks"))) << out.toStdString();

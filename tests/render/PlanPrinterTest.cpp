@@ -1,4 +1,5 @@
 #include "core/tools/PlanReport.h"
+#include "support/PdfText.h"
 #include "core/tools/ReportFont.h"
 #include "render/PlanPrinter.h"
 #include "render/ReportFontQt.h"
@@ -64,10 +65,7 @@ std::string PrintToText(const PlanReport& report, const std::optional<QFont>& fo
         QFile::remove(QString::fromLocal8Bit(keep));
         QFile::copy(pdf, QString::fromLocal8Bit(keep));
     }
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(text.waitForFinished(20000));
-    return text.readAllStandardOutput().toStdString();
+    return corvane::testing::PdfText(pdf, corvane::testing::PdfLayout::Kept);
 }
 
 bool HasLine(const std::string& text, const std::string& pattern)

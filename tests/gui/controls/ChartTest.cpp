@@ -1,4 +1,5 @@
 #include "gui/controls/CChart.h"
+#include "support/PdfText.h"
 #include "gui/controls/ControlEvents.h"
 #include "gui/controls/QtApp.h"
 
@@ -16,14 +17,7 @@ namespace {
 
 constexpr int kGraphId = 183;
 
-QString PdfText(const QString& pdf)
-{
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!text.waitForFinished(20000))
-        return {};
-    return QString::fromUtf8(text.readAllStandardOutput());
-}
+QString PdfText(const QString& pdf) { return QString::fromStdString(corvane::testing::PdfText(pdf)); }
 
 TEST(CChart, TakesThePropertiesAndIgnoresUnknownNames)
 {

@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "support/PdfText.h"
 
 #include "core/settings/Profile.h"
 #include "gui/controls/CChart.h"
@@ -143,13 +144,7 @@ TEST_F(BodyMassIndexDlgTest, PrintButtonPrintsTheChart)
     EXPECT_EQ(Find<CChart>(&dialog, "IDC_GRAPHBMI")->GetNumProperty("PrintStyle"), 1);
     EXPECT_TRUE(dialog.isVisible());  // printing leaves the dialog open
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext not installed";
-    QProcess process;
-    process.start(pdftotext, {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(10000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = QString::fromStdString(testing::PdfText(pdf));
     for (const char* expected : {"Comparison BMI Values", "Avg.", "Obese", "You"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
 }

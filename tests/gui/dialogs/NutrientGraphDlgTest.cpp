@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "support/PdfText.h"
 
 #include "core/settings/Profile.h"
 #include "gui/controls/CChart.h"
@@ -117,13 +118,7 @@ TEST_F(NutrientGraphDlgTest, PrintButtonPrintsTheChart)
     EXPECT_EQ(dialog.chart()->GetNumProperty("PrintStyle"), 1);
     EXPECT_TRUE(dialog.isVisible());
 
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
-        GTEST_SKIP() << "pdftotext not installed";
-    QProcess process;
-    process.start(pdftotext, {pdf, QStringLiteral("-")});
-    ASSERT_TRUE(process.waitForFinished(10000));
-    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    const QString text = QString::fromStdString(testing::PdfText(pdf));
     for (const char* expected : {"Energy Percentage from Each Meal", "BREAKFAST", "SNACK - Evening"})
         EXPECT_TRUE(text.contains(QLatin1String(expected))) << expected << " in " << text.toStdString();
 }

@@ -1,4 +1,5 @@
 #include "DialogTestApp.h"
+#include "support/PdfText.h"
 
 #include "core/io/AtomicFile.h"
 #include "core/tools/Tracker.h"
@@ -212,14 +213,8 @@ TEST_F(WeightTrackerDlgTest, FirstUseToOkWritesTheFile)
     Click(dialog, "printGraph");
     EXPECT_TRUE(test_hooks::LastChartPrintSucceeded());
     EXPECT_EQ(chart.Title(), "");
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (!pdftotext.isEmpty()) {
-        QProcess process;
-        process.start(pdftotext, {pdf, QStringLiteral("-")});
-        ASSERT_TRUE(process.waitForFinished(10000));
-        const QString text = QString::fromUtf8(process.readAllStandardOutput());
-        EXPECT_TRUE(text.contains(QLatin1String("Dad's weight trend over 3 weeks"))) << text.toStdString();
-    }
+    const std::string text = testing::PdfText(pdf);
+    EXPECT_NE(text.find("Dad's weight trend over 3 weeks"), std::string::npos) << text;
 
     EXPECT_FALSE(fs::exists("wt.dat"));
     Click(dialog, "ok");

@@ -1,4 +1,5 @@
 #include "core/diary/CVelDoc.h"
+#include "support/PdfText.h"
 #include "core/settings/Profile.h"
 #include "core/tools/AnalysisReport.h"
 #include "core/tools/ReportFont.h"
@@ -79,13 +80,7 @@ protected:
         });
     }
 
-    static std::string PdfText(const QString& file)
-    {
-        QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-        EXPECT_TRUE(text.waitForFinished(20000));
-        return text.readAllStandardOutput().toStdString();
-    }
+    static std::string PdfText(const QString& file) { return testing::PdfText(file, testing::PdfLayout::Kept); }
 
     QTemporaryDir m_dir;
     std::filesystem::path m_savedProfile;
