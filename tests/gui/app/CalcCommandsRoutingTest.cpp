@@ -1,6 +1,8 @@
 // The caloric need, caloric expenditure, fat warning and intake preference commands reach their
 // dialogs through the router, and command 32939 puts the caloric equivalence on the status bar.
 
+#include "ToolRouting.h"
+
 #include "core/settings/Profile.h"
 #include "gui/app/CCommandTarget.h"
 #include "gui/app/CMainFrame.h"
@@ -33,21 +35,7 @@ protected:
     }
     void TearDown() override { SetProfilePath(m_savedProfile); }
 
-    // Runs the command; returns the class name of the modal dialog it opened (closed at once).
-    static QString RunAndClose(int id, bool diaryActive)
-    {
-        QString opened;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* dialog = QApplication::activeModalWidget()) {
-                opened = QString::fromLatin1(dialog->metaObject()->className());
-                dialog->close();
-            }
-        });
-        if (!CommandRouter::instance().run(id, diaryActive)) {
-            return QStringLiteral("not run");
-        }
-        return opened;
-    }
+    static QString RunAndClose(int id, bool diaryActive) { return testing::RunAndClose(id, diaryActive); }
 
     QTemporaryDir m_dir;
     std::filesystem::path m_savedProfile;

@@ -1,0 +1,56 @@
+// The Tools commands open their dialogs through the router, with or without a diary window, and
+// closing a dialog writes nothing: neither the profile nor the trackers' files of the current
+// folder.
+
+#include "ToolRouting.h"
+
+#include "core/settings/Profile.h"
+#include "gui/app/CommandIds.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace corvane {
+namespace {
+
+TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path savedProfile = GetProfilePath();
+    const QString savedFolder = QDir::currentPath();
+    SetProfilePath(dir.filePath("corvane.INI").toStdString());
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    RegisterToolCommands(CommandRouter::instance());
+
+    const struct {
+        int command;
+        const char* dialog;
+    } tools[] = {
+        {cmd::ToolDesirableWeight, "corvane::CNormalWeightDlg"},
+        {cmd::ToolTargetHeartRate, "corvane::CTargetHeartRateDlg"},
+        {cmd::ToolBodyMassIndex, "corvane::CBodyMassIndexDlg"},
+        {cmd::ToolDietTracker, "corvane::CDietTrackerDlg"},
+        {cmd::ToolWeightTracker, "corvane::CWeightTrackerDlg"},
+        {cmd::ToolWeightControlPlan, "corvane::CWeightControlPlanDlg"},
+    };
+    for (const auto& tool : tools) {
+        for (const bool diary : {false, true}) {
+            EXPECT_EQ(testing::RunAndClose(tool.command, diary), tool.dialog) << "diary window: " << diary;
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("corvane.INI")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("dt.dat")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("wt.dat")));
+
+    QDir::setCurrent(savedFolder);
+    SetProfilePath(savedProfile);
+}
+
+}  // namespace
+}  // namespace corvane
