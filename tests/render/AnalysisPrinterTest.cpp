@@ -1,4 +1,5 @@
 #include "core/diary/CDay.h"
+#include "RenderTestApp.h"
 #include "support/PdfText.h"
 #include "core/food/FoodTable.h"
 #include "core/food/Format.h"
@@ -20,16 +21,7 @@
 namespace corvane {
 namespace {
 
-void EnsureApp()
-{
-    if (QCoreApplication::instance()) {
-        return;
-    }
-    static int argc = 1;
-    static char name[] = "test_render";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+void EnsureApp() { testing::EnsureRenderTestApp(); }
 
 struct Printed {
     std::string text;   // one line per printed line (pdftotext keeps the layout)

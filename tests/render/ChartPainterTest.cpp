@@ -1,4 +1,5 @@
 #include "render/ChartPainter.h"
+#include "RenderTestApp.h"
 #include "support/PdfText.h"
 
 #include <QDir>
@@ -18,14 +19,7 @@
 namespace corvane {
 namespace {
 
-QGuiApplication& App()
-{
-    static int argc = 1;
-    static char name[] = "test_render";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
+void App() { testing::EnsureRenderTestApp(); }
 
 struct Scenario {
     const char* name;

@@ -1,4 +1,5 @@
 #include "core/tools/PlanReport.h"
+#include "RenderTestApp.h"
 #include "support/PdfText.h"
 #include "core/tools/ReportFont.h"
 #include "render/PlanPrinter.h"
@@ -18,16 +19,7 @@
 namespace corvane {
 namespace {
 
-void EnsureApp()
-{
-    if (QCoreApplication::instance()) {
-        return;
-    }
-    static int argc = 1;
-    static char name[] = "test_render";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+void EnsureApp() { testing::EnsureRenderTestApp(); }
 
 PlanReport TwoDayReport()
 {
