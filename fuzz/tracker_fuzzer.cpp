@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to both tracker readers; whatever they accept must survive a write and a
 // second read unchanged.
-#include "core/tools/Tracker.h"
+#include "core/trackers/Tracker.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,11 +1,11 @@
 #include "cli/Cli.h"
 
 #include "core/food/Nutrients.h"
-#include "core/tools/CCaloricExpenditureModel.h"
-#include "core/tools/CCaloricNeedModel.h"
-#include "core/tools/CaloricExpenditure.h"
-#include "core/tools/IntakePreference.h"
-#include "core/tools/RecommendedIntake.h"
+#include "core/calc/CCaloricExpenditureModel.h"
+#include "core/calc/CCaloricNeedModel.h"
+#include "core/calc/CaloricExpenditure.h"
+#include "core/calc/IntakePreference.h"
+#include "core/calc/RecommendedIntake.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>

@@ -10,7 +10,7 @@
 #include "core/food/Nutrients.h"
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/io/AtomicFile.h"
-#include "core/tools/Tracker.h"
+#include "core/trackers/Tracker.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 // Prints the nutritional analysis of a diary day on a printer or PDF writer.
 
-#include "core/tools/AnalysisReport.h"
-#include "core/tools/ReportFont.h"
+#include "core/report/AnalysisReport.h"
+#include "core/report/ReportFont.h"
 
 class QPagedPaintDevice;
 

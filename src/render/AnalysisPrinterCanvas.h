@@ -3,7 +3,7 @@
 // The analysis canvas on a QPainter: the report canvas of every printout, plus the average
 // character width of the painter's font and fonts made from report font descriptions.
 
-#include "core/tools/AnalysisReport.h"
+#include "core/report/AnalysisReport.h"
 #include "render/QPainterCanvas.h"
 
 class QPainter;

@@ -4,7 +4,7 @@
 // file or an image. Sizes follow the font, measured on the painter's own device, so a chart
 // printed at 1200 dpi looks like the one on screen.
 
-#include "core/tools/CChartModel.h"
+#include "core/charts/CChartModel.h"
 
 #include <QColor>
 #include <QFont>

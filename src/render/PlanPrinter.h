@@ -2,7 +2,7 @@
 
 // Prints the weight control plan on a printer or PDF writer.
 
-#include "core/tools/PlanReport.h"
+#include "core/plan/PlanReport.h"
 
 #include <QFont>
 

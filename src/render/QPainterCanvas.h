@@ -4,7 +4,7 @@
 // the painter's own device with the painter's current font, since screen metrics do not scale
 // to a printer.
 
-#include "core/tools/ReportCanvas.h"
+#include "core/report/ReportCanvas.h"
 
 class QPainter;
 class QPagedPaintDevice;

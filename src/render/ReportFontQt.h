@@ -2,7 +2,7 @@
 
 // The report font between its stored description and Qt's fonts.
 
-#include "core/tools/ReportFont.h"
+#include "core/report/ReportFont.h"
 
 #include <QFont>
 

@@ -3,8 +3,8 @@
 #include "support/PdfText.h"
 #include "core/food/FoodTable.h"
 #include "core/food/Format.h"
-#include "core/tools/AnalysisReport.h"
-#include "core/tools/ReportFont.h"
+#include "core/report/AnalysisReport.h"
+#include "core/report/ReportFont.h"
 #include "render/AnalysisPrinter.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "core/tools/PlanReport.h"
+#include "core/plan/PlanReport.h"
 #include "RenderTestApp.h"
 #include "support/PdfText.h"
-#include "core/tools/ReportFont.h"
+#include "core/report/ReportFont.h"
 #include "render/PlanPrinter.h"
 #include "render/ReportFontQt.h"
 

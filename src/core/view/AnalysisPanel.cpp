@@ -1,8 +1,8 @@
 #include "core/view/AnalysisPanel.h"
 
 #include "core/food/Format.h"
-#include "core/tools/IntakePreference.h"
-#include "core/tools/RecommendedIntake.h"
+#include "core/calc/IntakePreference.h"
+#include "core/calc/RecommendedIntake.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "core/view/ViewOptions.h"
 
 #include "core/settings/Profile.h"
-#include "core/tools/ProfileKeys.h"
+#include "core/settings/ProfileKeys.h"
 
 #include <string>
 

@@ -10,7 +10,7 @@
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandRouter.h"
 
-#include "core/tools/CaloricExpenditure.h"
+#include "core/calc/CaloricExpenditure.h"
 #include "gui/dialogs/CBodyMassIndexDlg.h"
 #include "gui/dialogs/CCaloricAnalysisDlg.h"
 #include "gui/dialogs/CCaloricContentDlg.h"

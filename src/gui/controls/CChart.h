@@ -1,12 +1,12 @@
 #pragma once
 
-// The chart control of the dialogs: takes the chart properties (see core/tools/CChartModel.h),
+// The chart control of the dialogs: takes the chart properties (see core/charts/CChartModel.h),
 // draws the chart and prints it when "DrawMode" becomes 5. A click raises "CLICK".
 //
 // Printing asks for the printer with the print dialog; tests send the next print to a PDF file
 // instead (test_hooks::SetNextChartPrintFile).
 
-#include "core/tools/CChartModel.h"
+#include "core/charts/CChartModel.h"
 #include "gui/controls/CCustomControl.h"
 
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/ChartCall.h"
+#include "core/charts/ChartCall.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 // The About box: the program's icon and name, and three lines about the machine (available
 // memory, floating-point hardware, free space of the current folder's disk).
 
-#include "core/tools/SystemInfo.h"
+#include "core/system/SystemInfo.h"
 
 #include <QDialog>
 #include <QIcon>

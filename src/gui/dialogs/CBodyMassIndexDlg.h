@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CBodyMassIndexModel.h"
+#include "core/calc/CBodyMassIndexModel.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CCaloricAnalysisModel.h"
+#include "core/charts/CCaloricAnalysisModel.h"
 
 #include <QDialog>
 #include <QString>

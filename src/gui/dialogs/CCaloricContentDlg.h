@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CCaloricContentModel.h"
+#include "core/charts/CCaloricContentModel.h"
 
 #include <QDialog>
 

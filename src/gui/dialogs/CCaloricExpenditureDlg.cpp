@@ -1,6 +1,6 @@
 #include "gui/dialogs/CCaloricExpenditureDlg.h"
 
-#include "core/tools/CaloricExpenditure.h"
+#include "core/calc/CaloricExpenditure.h"
 #include "gui/controls/CSpinButton.h"
 #include "gui/controls/ControlEvents.h"
 #include "gui/dialogs/ToolDialogParts.h"

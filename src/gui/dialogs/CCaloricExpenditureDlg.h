@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CCaloricExpenditureModel.h"
+#include "core/calc/CCaloricExpenditureModel.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CCaloricNeedModel.h"
+#include "core/calc/CCaloricNeedModel.h"
 
 #include <QDialog>
 

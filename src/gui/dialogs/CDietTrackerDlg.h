@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CDietTrackerModel.h"
+#include "core/trackers/CDietTrackerModel.h"
 
 #include <QDialog>
 

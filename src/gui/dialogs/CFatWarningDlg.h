@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CFatWarningModel.h"
+#include "core/calc/CFatWarningModel.h"
 
 #include <QDialog>
 

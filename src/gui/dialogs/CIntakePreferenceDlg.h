@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CIntakePreferenceModel.h"
+#include "core/calc/CIntakePreferenceModel.h"
 
 #include <QDialog>
 

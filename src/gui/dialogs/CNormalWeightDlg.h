@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CDesirableWeightModel.h"
+#include "core/calc/CDesirableWeightModel.h"
 
 #include <QDialog>
 

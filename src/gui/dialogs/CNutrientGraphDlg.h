@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/controls/ChartCalls.h"
-#include "core/tools/CNutrientGraphModel.h"
+#include "core/charts/CNutrientGraphModel.h"
 
 #include <QDialog>
 

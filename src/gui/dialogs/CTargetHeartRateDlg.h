@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CTargetHeartRateModel.h"
+#include "core/calc/CTargetHeartRateModel.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CWeightControlPlanModel.h"
+#include "core/plan/CWeightControlPlanModel.h"
 
 #include <QDialog>
 #include <QString>

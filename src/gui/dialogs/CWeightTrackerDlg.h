@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tools/CWeightTrackerModel.h"
+#include "core/trackers/CWeightTrackerModel.h"
 
 #include <QDialog>
 

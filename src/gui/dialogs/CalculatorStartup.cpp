@@ -1,7 +1,7 @@
 #include "gui/dialogs/CalculatorStartup.h"
 
-#include "core/tools/CaloricExpenditure.h"
-#include "core/tools/IntakePreference.h"
+#include "core/calc/CaloricExpenditure.h"
+#include "core/calc/IntakePreference.h"
 #include "gui/dialogs/CCaloricExpenditureDlg.h"
 #include "gui/dialogs/CCaloricNeedDlg.h"
 #include "gui/dialogs/CIntakePreferenceDlg.h"

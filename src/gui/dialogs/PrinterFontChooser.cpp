@@ -1,6 +1,6 @@
 #include "gui/dialogs/PrinterFontChooser.h"
 
-#include "core/tools/ReportFont.h"
+#include "core/report/ReportFont.h"
 #include "gui/dialogs/MessageBox.h"
 #include "render/ReportFontQt.h"
 

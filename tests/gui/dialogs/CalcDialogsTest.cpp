@@ -1,9 +1,9 @@
 #include "DialogTestSupport.h"
 
 #include "core/settings/Profile.h"
-#include "core/tools/CaloricExpenditure.h"
-#include "core/tools/IntakePreference.h"
-#include "core/tools/RecommendedIntake.h"
+#include "core/calc/CaloricExpenditure.h"
+#include "core/calc/IntakePreference.h"
+#include "core/calc/RecommendedIntake.h"
 #include "gui/controls/C3DButton.h"
 #include "gui/controls/CSpinButton.h"
 #include "gui/dialogs/CCaloricExpenditureDlg.h"

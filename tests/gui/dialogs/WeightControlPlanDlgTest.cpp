@@ -9,7 +9,7 @@
 #include "gui/dialogs/CWeightControlPlanDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/PrinterFontChooser.h"
-#include "core/tools/ReportFont.h"
+#include "core/report/ReportFont.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 #include "support/PdfText.h"
 
 #include "core/io/AtomicFile.h"
-#include "core/tools/Tracker.h"
+#include "core/trackers/Tracker.h"
 #include "gui/controls/CChart.h"
 #include "gui/dialogs/CWeightTrackerDlg.h"
 #include "gui/dialogs/MessageBox.h"

@@ -3,7 +3,7 @@
 #include "core/diary/CVelDoc.h"
 #include "core/food/FoodTable.h"
 #include "core/settings/Profile.h"
-#include "core/tools/IntakePreference.h"
+#include "core/calc/IntakePreference.h"
 #include "core/view/MealClipboard.h"
 #include "core/view/ViewOptions.h"
 #include "gui/app/CommandIds.h"

@@ -1,0 +1,130 @@
+#include "core/calc/CBodyMassIndexModel.h"
+
+#include "core/food/Format.h"
+#include "core/food/UnitConversions.h"
+#include "core/settings/Profile.h"
+#include "core/charts/CChartModel.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+// Section and keys of this tool in the profile; their texts are part of the stored file format.
+constexpr const char* kSection = "BMI";
+constexpr const char* kWeightKey = "Weight";
+constexpr const char* kHeightKey = "Height";
+constexpr const char* kSexKey = "Sex";
+
+// Colour numbers of the three bars: blue, dark grey, red.
+constexpr long kAverageColor = 1, kObeseColor = 8, kIndexColor = 4;
+constexpr const char* kBarTexts[] = {"Avg.", "Obese", "You"};
+
+uint16_t ReadClamped(const char* key, uint16_t defaultValue, uint16_t low, uint16_t high)
+{
+    // A negative stored number reads as a large unsigned one, so it shows as the upper bound.
+    const auto stored = static_cast<uint16_t>(GetProfileInt(kSection, key, static_cast<int16_t>(defaultValue)));
+    return std::clamp(stored, low, high);
+}
+
+// One step of `amount` within [low, high]. A value off the step grid (a hand-edited profile
+// holding 52 lb) lands on the bound instead of leaving the range.
+bool StepBy(uint16_t& value, SpinStep step, uint16_t amount, uint16_t low, uint16_t high)
+{
+    if (step == SpinStep::Down) {
+        if (value > low) {
+            value = value - low > amount ? static_cast<uint16_t>(value - amount) : low;
+            return true;
+        }
+        value = low;
+        return false;
+    }
+    if (value < high) {
+        value = high - value > amount ? static_cast<uint16_t>(value + amount) : high;
+        return true;
+    }
+    value = high;
+    return false;
+}
+
+ChartCall Number(const char* name, long value) { return NumberCall(name, value); }
+ChartCall Real(const char* name, float value) { return RealCall(name, static_cast<double>(value)); }
+ChartCall Text(const char* name, const char* text) { return TextCall(name, text); }
+
+}  // namespace
+
+CBodyMassIndexModel::CBodyMassIndexModel()
+    : m_weight(ReadClamped(kWeightKey, kDefaultWeight, kMinWeight, kMaxWeight)),
+      m_height(ReadClamped(kHeightKey, kDefaultHeight, kMinHeight, kMaxHeight)),
+      m_sexCode(GetProfileInt(kSection, kSexKey, kDefaultSex))
+{
+    Compute();
+}
+
+float CBodyMassIndexModel::ComputeIndex(uint16_t pounds, uint16_t inches)
+{
+    const float kilograms = PoundsToKilograms(pounds);
+    const float metres = InchesToMeters(inches);
+    // Kept in single precision throughout, so the shown digits match the stored float.
+    const float square = metres * metres;
+    return kilograms / square;
+}
+
+std::string CBodyMassIndexModel::WeightText() const { return std::to_string(m_weight); }
+std::string CBodyMassIndexModel::HeightText() const { return FormatFeetInches(m_height); }
+std::string CBodyMassIndexModel::IndexText() const { return FormatReal(m_index, 0, 0); }
+
+bool CBodyMassIndexModel::SpinWeight(SpinStep step)
+{
+    if (!StepBy(m_weight, step, kWeightStep, kMinWeight, kMaxWeight))
+        return false;
+    Compute();
+    return true;
+}
+
+bool CBodyMassIndexModel::SpinHeight(SpinStep step)
+{
+    if (!StepBy(m_height, step, kHeightStep, kMinHeight, kMaxHeight))
+        return false;
+    Compute();
+    return true;
+}
+
+CBodyMassIndexModel::ChartCalls CBodyMassIndexModel::ChartTemplate()
+{
+    return {Text("GraphTitle", kChartTitle), Number("GraphType", static_cast<long>(ChartKind::Bar3D)), Number("Labels", 1),
+            Number("YAxisStyle", 0), Number("GridStyle", 1)};
+}
+
+CBodyMassIndexModel::ChartCalls CBodyMassIndexModel::ChartSetup()
+{
+    ChartCalls calls{Number("NumPoints", 3)};
+    for (const char* text : kBarTexts)
+        calls.push_back(Text("LabelText", text));
+    for (const char* text : kBarTexts)
+        calls.push_back(Text("LegendText", text));
+    for (long color : {kAverageColor, kObeseColor, kIndexColor})
+        calls.push_back(Number("ColorData", color));
+    calls.push_back(Number("DrawMode", 3));
+    return calls;
+}
+
+CBodyMassIndexModel::ChartCalls CBodyMassIndexModel::ChartUpdate() const
+{
+    return {Number("DataReset", 1), Real("GraphData", AverageValue()), Real("GraphData", ObeseValue()),
+            Real("GraphData", m_index), Number("DrawMode", 3)};
+}
+
+CBodyMassIndexModel::ChartCalls CBodyMassIndexModel::ChartPrint()
+{
+    return {Number("PrintStyle", 1), Number("DrawMode", 5)};
+}
+
+void CBodyMassIndexModel::Ok() const
+{
+    WriteProfileInt(kSection, kWeightKey, m_weight);
+    WriteProfileInt(kSection, kHeightKey, m_height);
+}
+
+}  // namespace corvane

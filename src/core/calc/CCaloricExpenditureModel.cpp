@@ -1,0 +1,54 @@
+#include "core/calc/CCaloricExpenditureModel.h"
+
+#include "core/settings/Profile.h"
+#include "core/calc/CaloricExpenditure.h"
+#include "core/settings/ProfileKeys.h"
+#include "core/calc/RecommendedIntake.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+uint16_t ReadUnsigned(const char* key, int16_t defaultValue)
+{
+    return static_cast<uint16_t>(GetProfileInt(profile::kCalExp, key, defaultValue));
+}
+}  // namespace
+
+CCaloricExpenditureModel::CCaloricExpenditureModel()
+    : m_weight(std::clamp(ReadUnsigned(profile::kCurrentWeight, kDefaultWeight), kMinWeight, kMaxWeight)),
+      m_duration(std::clamp(ReadUnsigned(profile::kDuration, kDefaultDuration), kMinDuration, kMaxDuration)),
+      m_selection(std::min<int>(ReadUnsigned(profile::kActivity, 0), kActivityCount - 1))
+{
+}
+
+bool CCaloricExpenditureModel::SpinWeight(SpinStep step) { return StepWithin(m_weight, step, kMinWeight, kMaxWeight); }
+bool CCaloricExpenditureModel::SpinDuration(SpinStep step) { return StepWithin(m_duration, step, kMinDuration, kMaxDuration); }
+
+void CCaloricExpenditureModel::Select(int index) { m_selection = IsValidActivity(index) ? index : -1; }
+
+int32_t CCaloricExpenditureModel::Calories() const
+{
+    return IsValidActivity(m_selection) ? ComputeCaloriesExpended(m_weight, m_duration, m_selection) : 0;
+}
+
+std::string CCaloricExpenditureModel::RepetitionsText() const
+{
+    return IsValidActivity(m_selection) ? FormatRepetitions(Calories()) : std::string("? times.");
+}
+
+void CCaloricExpenditureModel::SetFavoriteActivity() const
+{
+    WriteProfileInt(profile::kCalExp, profile::kFavoriteActivity, m_selection);
+}
+
+void CCaloricExpenditureModel::Ok() const
+{
+    WriteProfileInt(profile::kCalExp, profile::kCurrentWeight, m_weight);
+    WriteProfileInt(profile::kCalExp, profile::kDuration, m_duration);
+    WriteProfileInt(profile::kCalExp, profile::kActivity, m_selection);
+    g_intakeChanged = true;
+}
+
+}  // namespace corvane

@@ -1,0 +1,58 @@
+#include "core/calc/CCaloricNeedModel.h"
+
+#include "core/settings/Profile.h"
+#include "core/settings/ProfileKeys.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+uint16_t ReadUnsigned(const char* key, int16_t defaultValue)
+{
+    return static_cast<uint16_t>(GetProfileInt(profile::kCaloricNeed, key, defaultValue));
+}
+}  // namespace
+
+CCaloricNeedModel::CCaloricNeedModel()
+{
+    m_inputs = Clamp({ReadUnsigned(profile::kAge, kDefaultAge), ReadUnsigned(profile::kWeight, kDefaultWeight),
+                      ReadUnsigned(profile::kActivity, kDefaultActivity)});
+}
+
+CaloricNeedInputs CCaloricNeedModel::Clamp(CaloricNeedInputs inputs)
+{
+    inputs.age = std::clamp(inputs.age, kMinAge, kMaxAge);
+    inputs.idealWeight = std::clamp(inputs.idealWeight, kMinWeight, kMaxWeight);
+    inputs.activity = std::clamp(inputs.activity, kMinActivity, kMaxActivity);
+    return inputs;
+}
+
+bool CCaloricNeedModel::SpinAge(SpinStep step) { return StepWithin(m_inputs.age, step, kMinAge, kMaxAge); }
+bool CCaloricNeedModel::SpinWeight(SpinStep step) { return StepWithin(m_inputs.idealWeight, step, kMinWeight, kMaxWeight); }
+bool CCaloricNeedModel::SpinActivity(SpinStep step) { return StepWithin(m_inputs.activity, step, kMinActivity, kMaxActivity); }
+
+CNutrients CCaloricNeedModel::Results() const
+{
+    return ComputeRecommendedIntake(m_inputs.age, m_inputs.idealWeight, m_inputs.activity);
+}
+
+std::string CCaloricNeedModel::AgeText() const { return std::to_string(m_inputs.age); }
+std::string CCaloricNeedModel::WeightText() const { return std::to_string(m_inputs.idealWeight); }
+std::string CCaloricNeedModel::ActivityText() const { return std::to_string(m_inputs.activity); }
+std::string CCaloricNeedModel::EnergyText() const { return std::to_string(Results()[kEnergy]); }
+std::string CCaloricNeedModel::ProteinText() const { return std::to_string(Results()[kProtein]); }
+std::string CCaloricNeedModel::CarbohydrateText() const { return std::to_string(Results()[kCarbohydrate]); }
+std::string CCaloricNeedModel::FatText() const { return std::to_string(Results()[kTotalFat]); }
+
+CaloricNeedInputs CCaloricNeedModel::Ok() const
+{
+    WriteProfileInt(profile::kCaloricNeed, profile::kAge, m_inputs.age);
+    WriteProfileInt(profile::kCaloricNeed, profile::kWeight, m_inputs.idealWeight);
+    WriteProfileInt(profile::kCaloricNeed, profile::kIdealWeight, m_inputs.idealWeight);
+    WriteProfileInt(profile::kCaloricNeed, profile::kActivity, m_inputs.activity);
+    g_intakeChanged = true;
+    return m_inputs;
+}
+
+}  // namespace corvane

@@ -1,0 +1,78 @@
+#include "core/calc/CDesirableWeightModel.h"
+
+#include "core/food/Format.h"
+#include "core/settings/Profile.h"
+
+#include <algorithm>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kRecommendedWeight = "Recommended Weight";
+constexpr const char* kHeight = "Height";
+constexpr const char* kAge = "Age";
+constexpr const char* kSex = "Sex";
+
+// value × (per / scale), truncated: the factors are exact decimals, so integer arithmetic keeps
+// results such as 200 × 0.95 = 190 from coming out one lower.
+uint32_t Scale(uint32_t value, uint32_t per, uint32_t scale) { return static_cast<uint32_t>(uint64_t{value} * per / scale); }
+
+uint16_t PoundsToWholeKilograms(uint32_t pounds) { return static_cast<uint16_t>(Scale(pounds, 453592, 1000000)); }
+
+}  // namespace
+
+WeightRange ComputeWeightRange(const DesirableWeightInputs& inputs)
+{
+    const bool young = inputs.ageGroup == AgeGroup::From19To34;
+    const bool female = inputs.sex == Sex::Female;
+    // Per inch above 57: 3.722 lb in the younger group, 4.111 lb over 34.
+    const uint32_t perInch = young ? 3722 : 4111;
+    const uint32_t offset = young ? 86 : 96;
+    const uint32_t inchesAbove = inputs.height > 57 ? inputs.height - 57u : 0u;
+
+    WeightRange r;
+    const uint32_t base = offset + Scale(inchesAbove, perInch, 1000);
+    r.baseWeight = static_cast<uint16_t>(base);
+    r.lowerPounds = static_cast<uint16_t>(female ? base : Scale(base, 105, 100));
+    uint32_t upper = Scale(base, young ? 131 : 128, 100);
+    if (female) {
+        upper = Scale(upper, 95, 100);
+    }
+    r.upperPounds = static_cast<uint16_t>(upper);
+    r.lowerKilograms = PoundsToWholeKilograms(r.lowerPounds);
+    r.upperKilograms = PoundsToWholeKilograms(r.upperPounds);
+    return r;
+}
+
+std::string FormatHeightText(uint16_t inches)
+{
+    return FormatFeetInches(inches) + "   or   " + std::to_string(Scale(inches, 254, 100)) + " cm.";
+}
+
+std::string FormatWeightRangeText(const WeightRange& range)
+{
+    return std::to_string(range.lowerPounds) + " - " + std::to_string(range.upperPounds) + " lbs.    or    " +
+           std::to_string(range.lowerKilograms) + " - " + std::to_string(range.upperKilograms) + " kg.";
+}
+
+CDesirableWeightModel::CDesirableWeightModel()
+{
+    // Read as unsigned, so a negative stored height is a tall one.
+    const auto height = static_cast<uint16_t>(GetProfileInt(kRecommendedWeight, kHeight, kDefaultHeight));
+    m_inputs.height = std::clamp(height, kMinHeight, kMaxHeight);
+    m_inputs.sex = GetProfileInt(kRecommendedWeight, kSex, kDefaultSex) == 1 ? Sex::Female : Sex::Male;
+    m_inputs.ageGroup =
+        GetProfileInt(kRecommendedWeight, kAge, kDefaultAgeGroup) != 0 ? AgeGroup::From19To34 : AgeGroup::Over34;
+}
+
+bool CDesirableWeightModel::SpinHeight(SpinStep step) { return StepWithin(m_inputs.height, step, kMinHeight, kMaxHeight); }
+
+void CDesirableWeightModel::Ok() const
+{
+    WriteProfileInt(kRecommendedWeight, kHeight, m_inputs.height);
+    WriteProfileInt(kRecommendedWeight, kAge, static_cast<int>(m_inputs.ageGroup));
+    WriteProfileInt(kRecommendedWeight, kSex, static_cast<int>(m_inputs.sex));
+}
+
+}  // namespace corvane

@@ -1,0 +1,117 @@
+#include "core/calc/CIntakePreferenceModel.h"
+
+#include "core/io/LeadingInteger.h"
+
+#include "core/settings/Profile.h"
+#include "core/settings/ProfileKeys.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace corvane {
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string FromKey(int nutrient) { return "F" + std::to_string(nutrient); }
+std::string ToKey(int nutrient) { return "T" + std::to_string(nutrient); }
+
+std::string OutOfRangeMessage()
+{
+    return "Please enter an integer between " + std::to_string(CIntakePreferenceModel::kMinBound) + " and " +
+           std::to_string(CIntakePreferenceModel::kMaxBound) + ".";
+}
+}  // namespace
+
+IntegerCheck CheckIntegerText(std::string_view text, int32_t low, int32_t high, int32_t& value)
+{
+    const LeadingInteger scanned = ScanLeadingInteger(text);
+    if (scanned.digitCount == 0) {
+        return IntegerCheck::NotAnInteger;
+    }
+    size_t i = scanned.end;
+    while (i < text.size() && IsBlank(text[i])) {
+        ++i;
+    }
+    if (i != text.size()) {
+        return IntegerCheck::NotAnInteger;
+    }
+    const auto magnitude = static_cast<int64_t>(scanned.magnitude);
+    const int64_t number = scanned.negative ? -magnitude : magnitude;
+    if (number < low || number > high) {
+        return IntegerCheck::OutOfRange;
+    }
+    value = static_cast<int32_t>(number);
+    return IntegerCheck::Valid;
+}
+
+CIntakePreferenceModel::CIntakePreferenceModel()
+{
+    const RecommendedRanges ranges = ComputeRecommendedRanges();
+    for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+        const auto i = static_cast<size_t>(n);
+        const std::string from = GetProfileString(profile::kNip, FromKey(n), "");
+        const std::string to = GetProfileString(profile::kNip, ToKey(n), "");
+        m_from[i] = from.empty() ? ranges.lower[n] : ParseStoredBound(from);
+        m_to[i] = to.empty() ? ranges.upper[n] : ParseStoredBound(to);
+    }
+}
+
+CIntakePreferenceModel::EditTexts CIntakePreferenceModel::Texts() const
+{
+    EditTexts texts;
+    for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+        texts.from[static_cast<size_t>(n)] = FromText(n);
+        texts.to[static_cast<size_t>(n)] = ToText(n);
+    }
+    return texts;
+}
+
+void CIntakePreferenceModel::UseRda(int nutrient)
+{
+    if (nutrient < kFirstNutrient || nutrient > kLastNutrient) {
+        return;
+    }
+    const RecommendedRanges ranges = ComputeRecommendedRanges();
+    m_from[static_cast<size_t>(nutrient)] = ranges.lower[nutrient];
+    m_to[static_cast<size_t>(nutrient)] = ranges.upper[nutrient];
+}
+
+std::optional<CIntakePreferenceModel::InvalidEdit> CIntakePreferenceModel::Ok(const EditTexts& texts)
+{
+    std::array<int32_t, 7> from{};
+    std::array<int32_t, 7> to{};
+    for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+        const auto i = static_cast<size_t>(n);
+        for (const bool isTo : {false, true}) {
+            const std::string& text = isTo ? texts.to[i] : texts.from[i];
+            int32_t& value = isTo ? to[i] : from[i];
+            switch (CheckIntegerText(text, kMinBound, kMaxBound, value)) {
+            case IntegerCheck::Valid:
+                break;
+            case IntegerCheck::NotAnInteger:
+                return InvalidEdit{n, isTo, "Please enter an integer."};
+            case IntegerCheck::OutOfRange:
+                return InvalidEdit{n, isTo, OutOfRangeMessage()};
+            }
+        }
+        if (from[i] > to[i]) {
+            std::swap(from[i], to[i]);
+        }
+    }
+    from[kSaturatedFat] = std::min(from[kSaturatedFat], from[kTotalFat]);
+    to[kSaturatedFat] = std::min(to[kSaturatedFat], to[kTotalFat]);
+
+    m_from = from;
+    m_to = to;
+    for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
+        const auto i = static_cast<size_t>(n);
+        WriteProfileString(profile::kNip, FromKey(n), std::to_string(from[i]));
+        WriteProfileString(profile::kNip, ToKey(n), std::to_string(to[i]));
+        g_preferredIntakeFrom[n] = from[i];
+        g_preferredIntakeTo[n] = to[i];
+    }
+    return std::nullopt;
+}
+
+}  // namespace corvane

@@ -1,0 +1,61 @@
+#include "core/calc/IntakePreference.h"
+
+#include "core/io/LeadingInteger.h"
+
+#include "core/settings/Profile.h"
+#include "core/settings/ProfileKeys.h"
+#include "core/calc/RecommendedIntake.h"
+
+#include <algorithm>
+#include <string>
+
+namespace corvane {
+
+CNutrients g_preferredIntakeFrom;
+CNutrients g_preferredIntakeTo;
+
+RecommendedRanges ComputeRecommendedRanges(const CNutrients& r)
+{
+    RecommendedRanges ranges;
+    ranges.lower[kEnergy] = r[kEnergy] * 9 / 10;
+    ranges.upper[kEnergy] = r[kEnergy] * 11 / 10;
+    ranges.lower[kProtein] = r[kProtein] * 9 / 10;
+    ranges.upper[kProtein] = r[kProtein] * 12 / 10;
+    ranges.lower[kCarbohydrate] = r[kCarbohydrate];
+    ranges.upper[kCarbohydrate] = r[kCarbohydrate] * 15 / 10;
+    ranges.lower[kTotalFat] = r[kTotalFat] / 2;
+    ranges.upper[kTotalFat] = r[kTotalFat];
+    ranges.lower[kSaturatedFat] = r[kSaturatedFat] / 2;
+    ranges.upper[kSaturatedFat] = r[kSaturatedFat];
+    ranges.lower[kCholesterol] = 0;
+    ranges.upper[kCholesterol] = r[kCholesterol];
+    return ranges;
+}
+
+RecommendedRanges ComputeRecommendedRanges() { return ComputeRecommendedRanges(LoadRecommendedIntake()); }
+
+int32_t ParseStoredBound(std::string_view text)
+{
+    const LeadingInteger number = ScanLeadingInteger(text);
+    const auto value = static_cast<int64_t>(std::min<uint64_t>(number.magnitude, INT32_MAX));
+    return static_cast<int32_t>(number.negative ? -value : value);
+}
+
+bool IsCaloricNeedAgeStored() { return GetProfileInt(profile::kCaloricNeed, profile::kAge, 0) != 0; }
+
+bool IsPreferredIntakeStored() { return !GetProfileString(profile::kNip, "F1", "").empty(); }
+
+bool LoadPreferredIntake()
+{
+    if (!IsPreferredIntakeStored()) {
+        return false;
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const std::string n = std::to_string(i);
+        g_preferredIntakeFrom[i] = ParseStoredBound(GetProfileString(profile::kNip, "F" + n, "1"));
+        g_preferredIntakeTo[i] = ParseStoredBound(GetProfileString(profile::kNip, "T" + n, "9999"));
+    }
+    return true;
+}
+
+}  // namespace corvane

@@ -1,0 +1,69 @@
+#include "core/charts/CCaloricAnalysisModel.h"
+
+#include "core/food/Format.h"
+
+#include <utility>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kNutrientLabels[] = {"Protein", "Carbo.", "Fat"};
+
+std::string LabelOf(CaloricAnalysisSource source, std::string planLabel)
+{
+    switch (source) {
+    case CaloricAnalysisSource::CurrentDay:
+        return CCaloricAnalysisModel::kCurrentDayLabel;
+    case CaloricAnalysisSource::FoodItem:
+        return CCaloricAnalysisModel::kFoodItemLabel;
+    case CaloricAnalysisSource::PlanDay:
+        break;
+    }
+    return planLabel;
+}
+
+}  // namespace
+
+CCaloricAnalysisModel::CCaloricAnalysisModel(CaloricAnalysisSource source, const CNutrients& values,
+                                             std::string planLabel)
+    : m_source(source), m_values(values), m_label(LabelOf(source, std::move(planLabel)))
+{
+}
+
+std::string CCaloricAnalysisModel::EnergyTitle() const { return FormatLong(m_values[kEnergy]) + kCaloriesSuffix; }
+
+std::string CCaloricAnalysisModel::GramsTitle() const { return kNutrientsFrom + m_label; }
+
+ChartCalls CCaloricAnalysisModel::EnergyChart() const
+{
+    ChartCalls calls{TextCall("GraphTitle", EnergyTitle()),
+                     RealCall("GraphData", GetProteinPercent(m_values)),
+                     RealCall("GraphData", GetCarbohydratePercent(m_values)),
+                     RealCall("GraphData", GetFatPercent(m_values)),
+                     NumberCall("DrawMode", 3),
+                     NumberCall("GraphType", static_cast<long>(ChartKind::Pie3D)),
+                     NumberCall("GraphStyle", 4),
+                     NumberCall("NumPoints", 3)};
+    // The slices carry only their percentages; without a legend nobody could tell which share
+    // is fat's.
+    for (const char* name : kNutrientLabels)
+        calls.push_back(TextCall("LegendText", name));
+    return calls;
+}
+
+ChartCalls CCaloricAnalysisModel::GramsChart() const
+{
+    ChartCalls calls{TextCall("GraphTitle", GramsTitle()),
+                     NumberCall("GraphType", static_cast<long>(ChartKind::Bar2D)),
+                     NumberCall("NumPoints", 3),
+                     NumberCall("FontUse", static_cast<long>(ChartFontUse::Labels)),
+                     NumberCall("FontSize", 200)};
+    for (const char* label : kNutrientLabels)
+        calls.push_back(TextCall("LabelText", label));
+    for (int nutrient : {kProtein, kCarbohydrate, kTotalFat})
+        calls.push_back(RealCall("GraphData", m_values[nutrient]));
+    return calls;
+}
+
+}  // namespace corvane

@@ -1,0 +1,56 @@
+#include "core/charts/CNutrientGraphModel.h"
+
+#include "core/diary/CMeal.h"
+#include "core/settings/Profile.h"
+
+namespace corvane {
+
+namespace {
+
+bool IsNutrient(int index) { return index >= 0 && index < CNutrientGraphModel::kNutrientCount; }
+
+}  // namespace
+
+CNutrientGraphModel::CNutrientGraphModel(const MealTotals& mealTotals) : m_mealTotals(mealTotals)
+{
+    const int stored = GetProfileInt(kSection, kNutrientKey, kDefaultNutrient);
+    m_selected = IsNutrient(stored) ? stored : kDefaultNutrient;
+}
+
+std::string CNutrientGraphModel::NutrientName(int nutrient)
+{
+    const char* name = GetNutrientName(nutrient);
+    return name != nullptr ? name : "";
+}
+
+std::string CNutrientGraphModel::Title() const { return NutrientName(m_selected) + kTitleSuffix; }
+
+ChartCalls CNutrientGraphModel::ChartOpening() const
+{
+    ChartCalls calls{NumberCall("GraphType", static_cast<long>(ChartKind::Pie3D)), NumberCall("NumPoints", kMeals),
+                     TextCall("GraphTitle", Title()), NumberCall("DataReset", 1)};
+    for (int meal = 0; meal < kMeals; ++meal)
+        calls.push_back(TextCall("LegendText", GetMealName(meal)));
+    for (const CNutrients& totals : m_mealTotals)
+        calls.push_back(RealCall("GraphData", static_cast<double>(totals[m_selected])));
+    return calls;
+}
+
+ChartCalls CNutrientGraphModel::Select(int nutrient)
+{
+    if (!IsNutrient(nutrient))
+        return {};
+    ChartCalls calls{NumberCall("DataReset", 1)};
+    m_selected = nutrient;
+    calls.push_back(TextCall("GraphTitle", Title()));
+    for (const CNutrients& totals : m_mealTotals)
+        calls.push_back(RealCall("GraphData", static_cast<double>(totals[m_selected])));
+    calls.push_back(NumberCall("DrawMode", 3));
+    return calls;
+}
+
+ChartCalls CNutrientGraphModel::ChartPrint() { return {NumberCall("PrintStyle", 1), NumberCall("DrawMode", 5)}; }
+
+void CNutrientGraphModel::Ok() const { WriteProfileInt(kSection, kNutrientKey, m_selected); }
+
+}  // namespace corvane

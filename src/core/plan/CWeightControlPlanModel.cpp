@@ -1,0 +1,246 @@
+#include "core/plan/CWeightControlPlanModel.h"
+
+#include "core/diary/DiaryFile.h"
+#include "core/food/Format.h"
+#include "core/food/UnitConversions.h"
+#include "core/settings/Profile.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <system_error>
+
+namespace corvane {
+
+namespace {
+
+uint16_t ReadUnsigned(const char* key, uint16_t defaultValue)
+{
+    // A stored negative number reads as a large one, so it clamps to the top of the range.
+    return static_cast<uint16_t>(
+        GetProfileInt(profile::kWeightControlPlan, key, static_cast<int16_t>(defaultValue)));
+}
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool LessIgnoringCase(const std::string& a, const std::string& b)
+{
+    const auto lower = [](char x, char y) { return LowerAscii(x) < LowerAscii(y); };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lower)) {
+        return true;
+    }
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lower)) {
+        return false;
+    }
+    return a < b;
+}
+
+bool HasDiaryExtension(const std::string& name)
+{
+    static constexpr std::string_view kExtension = ".qvd";
+    if (name.size() <= kExtension.size()) {
+        return false;
+    }
+    const std::string_view tail(name.data() + name.size() - kExtension.size(), kExtension.size());
+    return std::equal(tail.begin(), tail.end(), kExtension.begin(),
+                      [](char a, char b) { return LowerAscii(a) == b; });
+}
+
+}  // namespace
+
+CWeightControlPlanModel::CWeightControlPlanModel(std::filesystem::path folder, DayTotalsLoader loader)
+    : m_folder(std::move(folder)), m_loader(std::move(loader))
+{
+    if (!m_loader) {
+        m_loader = [dir = m_folder](const std::string& name) {
+            DocumentResult ignored;  // a damaged day simply counts as zeros
+            return LoadDayTotals(dir / name, ignored);
+        };
+    }
+    m_diaryFiles = ListDiaryFiles(m_folder);
+    m_settings = Clamp({ReadUnsigned(profile::kPlanCurrentWeight, 180), ReadUnsigned(profile::kPlanActivityLevel, 5),
+                        ReadUnsigned(profile::kPlanDays, 60)});
+}
+
+std::vector<std::string> CWeightControlPlanModel::ListDiaryFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) {
+            continue;
+        }
+        std::string name = it->path().filename().string();
+        if (HasDiaryExtension(name)) {
+            names.push_back(std::move(name));
+        }
+    }
+    std::sort(names.begin(), names.end(), LessIgnoringCase);
+    return names;
+}
+
+WeightControlPlanSettings CWeightControlPlanModel::Clamp(WeightControlPlanSettings s)
+{
+    s.currentWeight = std::clamp(s.currentWeight, kMinWeight, kMaxWeight);
+    s.activityLevel = std::clamp(s.activityLevel, kMinActivity, kMaxActivity);
+    s.projectionDays = std::clamp(s.projectionDays, kMinDays, kMaxDays);
+    return s;
+}
+
+int32_t CWeightControlPlanModel::maintenanceCalories() const
+{
+    return MaintenanceCalories(m_settings.activityLevel, m_settings.currentWeight);
+}
+
+bool CWeightControlPlanModel::AddToPlan(const std::string& fileName)
+{
+    if (fileName.empty() || m_planFiles.size() >= 0xFFFF) {
+        return false;
+    }
+    m_planFiles.push_back(fileName);
+    RecomputePlan();
+    return true;
+}
+
+bool CWeightControlPlanModel::AddDiaryFile(int diaryIndex)
+{
+    if (diaryIndex < 0 || static_cast<size_t>(diaryIndex) >= m_diaryFiles.size()) {
+        return false;
+    }
+    return AddToPlan(m_diaryFiles[static_cast<size_t>(diaryIndex)]);
+}
+
+bool CWeightControlPlanModel::RemoveFromPlan(int planIndex)
+{
+    if (planIndex < 0 || static_cast<size_t>(planIndex) >= m_planFiles.size()) {
+        return false;
+    }
+    m_planFiles.erase(m_planFiles.begin() + planIndex);
+    RecomputePlan();
+    return true;
+}
+
+void CWeightControlPlanModel::RecomputePlan()
+{
+    // The sum is taken afresh from every entry rather than by adding and subtracting one file:
+    // a file changed on disk between its adding and its removal would otherwise leave a sum
+    // that no longer belongs to the plan shown.
+    m_planSum = {};
+    for (const std::string& name : m_planFiles) {
+        m_planSum.Add(DayTotals(name));
+    }
+    if (planDays() != 0) {
+        m_planAverage = m_planSum.DividedBy(planDays());
+        m_planFatPercent = GetFatPercent(m_planAverage);
+    } else {
+        m_planAverage = {};
+        m_planFatPercent = 0;
+    }
+    RecomputeProjection();
+}
+
+void CWeightControlPlanModel::RecomputeProjection()
+{
+    if (planDays() == 0) {
+        m_projection.reset();
+        return;
+    }
+    m_projection = ProjectWeight(m_settings, m_planAverage[kEnergy]);
+    m_lastGaining = m_projection->gaining;
+}
+
+WeightProjection ProjectWeight(const WeightControlPlanSettings& settings, int32_t averageEnergy)
+{
+    WeightProjection p;
+    // 32 bits: a huge diary day would wrap a 16-bit difference into the opposite direction.
+    const int64_t difference =
+        static_cast<int64_t>(MaintenanceCalories(settings.activityLevel, settings.currentWeight)) - averageEnergy;
+    p.dailyDifference = static_cast<int32_t>(std::clamp<int64_t>(difference, INT32_MIN, INT32_MAX));
+    p.gaining = p.dailyDifference < 0;
+    const double d = std::abs(static_cast<double>(p.dailyDifference));
+    p.lbsPerWeek = d * 7 * CWeightControlPlanModel::kPoundsPerCalorie;
+    p.lbsPerMonth = d * 30 * CWeightControlPlanModel::kPoundsPerCalorie;
+    p.lbsPerQuarter = d * 90 * CWeightControlPlanModel::kPoundsPerCalorie;
+    const int64_t change = static_cast<int64_t>(p.dailyDifference) * settings.projectionDays /
+                           -CWeightControlPlanModel::kCaloriesPerPound;
+    p.projectedWeight = static_cast<int32_t>(settings.currentWeight + change);
+    return p;
+}
+
+bool CWeightControlPlanModel::SpinWeight(SpinStep step)
+{
+    if (!StepWithin(m_settings.currentWeight, step, kMinWeight, kMaxWeight)) {
+        return false;
+    }
+    RecomputeProjection();
+    return true;
+}
+
+bool CWeightControlPlanModel::SpinActivity(SpinStep step)
+{
+    if (!StepWithin(m_settings.activityLevel, step, kMinActivity, kMaxActivity)) {
+        return false;
+    }
+    RecomputeProjection();
+    return true;
+}
+
+bool CWeightControlPlanModel::SpinDays(SpinStep step)
+{
+    if (!StepWithin(m_settings.projectionDays, step, kMinDays, kMaxDays)) {
+        return false;
+    }
+    RecomputeProjection();
+    return true;
+}
+
+CNutrients CWeightControlPlanModel::DayTotals(const std::string& fileName) const { return m_loader(fileName); }
+
+std::string CWeightControlPlanModel::WeightText() const { return std::to_string(m_settings.currentWeight); }
+std::string CWeightControlPlanModel::ActivityText() const { return std::to_string(m_settings.activityLevel); }
+std::string CWeightControlPlanModel::MaintenanceText() const { return std::to_string(maintenanceCalories()); }
+std::string CWeightControlPlanModel::DaysText() const { return std::to_string(m_settings.projectionDays); }
+std::string CWeightControlPlanModel::PlanDaysText() const { return std::to_string(planDays()); }
+
+std::string CWeightControlPlanModel::AverageEnergyText() const
+{
+    return m_projection ? FormatLong(m_planAverage[kEnergy]) : std::string();
+}
+
+std::string CWeightControlPlanModel::FatPercentText() const
+{
+    return m_projection ? std::to_string(m_planFatPercent) : std::string();
+}
+
+std::string CWeightControlPlanModel::DirectionText() const { return m_lastGaining ? "GAIN" : "LOSE"; }
+
+std::string CWeightControlPlanModel::PerWeekText() const
+{
+    return m_projection ? FormatServings(m_projection->lbsPerWeek) : std::string();
+}
+
+std::string CWeightControlPlanModel::PerMonthText() const
+{
+    return m_projection ? FormatServings(m_projection->lbsPerMonth) : std::string();
+}
+
+std::string CWeightControlPlanModel::PerQuarterText() const
+{
+    return m_projection ? FormatServings(m_projection->lbsPerQuarter) : std::string();
+}
+
+std::string CWeightControlPlanModel::ProjectedWeightText() const
+{
+    // Below zero a weight means nothing; the program's "not available" text says so.
+    return m_projection ? FormatServings(m_projection->projectedWeight) : std::string();
+}
+
+WeightControlPlanSettings CWeightControlPlanModel::Done() const
+{
+    WriteProfileInt(profile::kWeightControlPlan, profile::kPlanCurrentWeight, m_settings.currentWeight);
+    WriteProfileInt(profile::kWeightControlPlan, profile::kPlanActivityLevel, m_settings.activityLevel);
+    WriteProfileInt(profile::kWeightControlPlan, profile::kPlanDays, m_settings.projectionDays);
+    return m_settings;
+}
+
+}  // namespace corvane

@@ -1,0 +1,370 @@
+#include "core/trackers/CDietTrackerModel.h"
+
+#include "core/diary/DiaryFile.h"
+#include "core/food/Format.h"
+#include "core/io/AtomicFile.h"
+
+#include <algorithm>
+#include <new>
+#include <system_error>
+
+namespace corvane {
+
+namespace {
+
+constexpr std::array<long, 3> kSeriesColors{2, 0, 12};
+constexpr std::array<const char*, 3> kSeriesLegends{"Pro", "Car", "Fat"};
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Diary files written on older systems may carry the extension in capitals.
+bool HasDiaryExtension(const std::string& name)
+{
+    static constexpr std::string_view kExtension = ".qvd";
+    if (name.size() <= kExtension.size()) {
+        return false;
+    }
+    const std::string_view tail = std::string_view(name).substr(name.size() - kExtension.size());
+    return std::equal(tail.begin(), tail.end(), kExtension.begin(),
+                      [](char a, char b) { return AsciiLower(a) == b; });
+}
+
+// The order of a sorted list: letters compare without regard to case, ties by the bytes.
+bool ListOrder(const std::string& a, const std::string& b)
+{
+    const auto lower = [](unsigned char c) { return static_cast<unsigned char>(AsciiLower(static_cast<char>(c))); };
+    const bool less = std::lexicographical_compare(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [&](char x, char y) { return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y)); });
+    const bool greater = std::lexicographical_compare(
+        b.begin(), b.end(), a.begin(), a.end(),
+        [&](char x, char y) { return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y)); });
+    return less || (!greater && a < b);
+}
+
+// Calories of a nutrient's grams as one value of the file: a day beyond what a value holds is
+// kept at the largest value rather than wrapped around to a small one.
+uint16_t CaloriesWithin(int32_t grams, uint16_t (*calories)(const CNutrients&), const CNutrients& totals,
+                        int32_t perGram)
+{
+    if (grams <= 0) {
+        return 0;
+    }
+    if (grams > 0xFFFF / perGram) {
+        return 0xFFFF;
+    }
+    return calories(totals);
+}
+
+}  // namespace
+
+std::string UnreadableDietFileMessage()
+{
+    return "The diet records in \"dt.dat\" could not be read, so the file was left as it is and "
+           "nothing was saved.";
+}
+
+CDietTrackerModel::CDietTrackerModel(std::filesystem::path folder) : m_folder(std::move(folder))
+{
+    if (m_folder.empty()) {
+        std::error_code error;
+        m_folder = std::filesystem::current_path(error);
+        if (error) {
+            m_folder = ".";
+        }
+    }
+}
+
+std::vector<std::filesystem::path> CDietTrackerModel::ListDiaryFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) {
+            continue;
+        }
+        std::filesystem::path name = it->path().filename();
+        if (HasDiaryExtension(name.string())) {
+            files.push_back(std::move(name));
+        }
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return ListOrder(a.string(), b.string()); });
+    return files;
+}
+
+DocumentResult CDietTrackerModel::Open(DietChartTarget& chart)
+{
+    for (size_t s = 0; s < kSeriesColors.size(); ++s) {
+        chart.SetNumber("ThisSet", static_cast<long>(s + 1));
+        chart.SetNumber("ColorData", kSeriesColors[s]);
+    }
+    for (const char* legend : kSeriesLegends) {
+        chart.SetText("LegendText", legend);
+    }
+    chart.SetNumber("GridStyle", 1);
+    m_diaryFiles = ListDiaryFiles(m_folder);
+    chart.SetNumber("GraphType", 8);
+    chart.SetNumber("GraphStyle", kChartStyles[0].graphStyle);
+    chart.SetNumber("Labels", 3);
+    chart.SetNumber("YAxisStyle", 1);
+
+    m_currentUser = -1;
+    m_tracker.RemoveAll();
+    m_fileUnreadable = false;
+    DocumentResult result;
+    std::string bytes;
+    try {
+        const FileResult read = ReadWholeFile(FilePath(), bytes);
+        if (read.kind == FileErrorKind::NotFound) {
+            // No file yet: no users, and nothing to tell.
+        } else if (!read) {
+            result = FromFileResult(read, FileOperation::Load, FilePath());
+        } else {
+            result = m_tracker.Read(bytes);
+        }
+    } catch (const std::bad_alloc&) {
+        result = MakeDocumentError(DocumentErrorKind::Failed, FileOperation::Load, FilePath());
+    }
+    if (!result) {
+        // Saving the empty tracker now would destroy the records the user still has there.
+        m_tracker.RemoveAll();
+        m_fileUnreadable = true;
+    }
+    if (m_tracker.GetCount() > 0) {
+        m_currentUser = 0;
+    }
+    RefreshChart(chart);
+    return result;
+}
+
+CUserDietHistory* CDietTrackerModel::Current()
+{
+    return m_currentUser >= 0 && m_currentUser < m_tracker.GetCount() ? &m_tracker.GetAt(m_currentUser) : nullptr;
+}
+
+const CUserDietHistory* CDietTrackerModel::Current() const
+{
+    return m_currentUser >= 0 && m_currentUser < m_tracker.GetCount() ? &m_tracker.GetAt(m_currentUser) : nullptr;
+}
+
+int CDietTrackerModel::DayCount() const
+{
+    const CUserDietHistory* user = Current();
+    return user ? user->GetDayCount() : 0;
+}
+
+std::string CDietTrackerModel::DaysText() const { return std::to_string(DayCount()) + " days"; }
+
+DietTrackerButtons CDietTrackerModel::Buttons() const
+{
+    DietTrackerButtons buttons;
+    const bool hasUser = Current() != nullptr;
+    const bool hasDays = DayCount() > 0;
+    buttons.deleteUser = hasUser;
+    buttons.addFile = hasUser && !m_diaryFiles.empty();
+    buttons.deleteLastEntry = hasDays;
+    buttons.clearAll = hasDays;
+    buttons.percent = hasDays;
+    buttons.printGraph = hasDays;
+    return buttons;
+}
+
+void CDietTrackerModel::RefreshChart(DietChartTarget& chart) const
+{
+    const CUserDietHistory* user = Current();
+    const std::vector<uint16_t> none;
+    const std::vector<uint16_t>& values = user ? user->values() : none;
+    const int days = static_cast<int>(values.size() / 3);
+    chart.SetNumber("DataReset", 1);
+    chart.SetNumber("NumPoints", days);
+    chart.SetNumber("NumSets", 3);
+    if (days > 0) {
+        for (int p = 1; p <= days; ++p) {
+            for (int s = 1; s <= 3; ++s) {
+                chart.SetNumber("ThisSet", s);
+                chart.SetNumber("ThisPoint", p);
+                chart.SetReal("GraphData", values[static_cast<size_t>(3 * (p - 1) + (s - 1))]);
+            }
+        }
+    } else {
+        for (int s = 1; s <= 3; ++s) {
+            chart.SetNumber("ThisSet", s);
+            chart.SetReal("GraphData", 0);
+        }
+    }
+    chart.SetNumber("DrawMode", 2);
+}
+
+void CDietTrackerModel::SelectUser(int index, DietChartTarget& chart)
+{
+    m_currentUser = index >= 0 && index < m_tracker.GetCount() ? index : -1;
+    RefreshChart(chart);
+}
+
+CDietTrackerModel::AddUserOutcome CDietTrackerModel::AddUser(const std::string& name, DietChartTarget& chart)
+{
+    if (name.empty()) {
+        return AddUserOutcome::EmptyName;
+    }
+    if (m_tracker.GetCount() >= kMaxUsers) {
+        return AddUserOutcome::TooManyUsers;
+    }
+    SelectUser(m_tracker.AddUser(name), chart);
+    return AddUserOutcome::Added;
+}
+
+void CDietTrackerModel::DeleteUser(int index, DietChartTarget& chart)
+{
+    if (index < 0 || index >= m_tracker.GetCount()) {
+        return;
+    }
+    m_tracker.RemoveUser(index);
+    // With no user left the chart is emptied as well, rather than showing the deleted record.
+    SelectUser(m_tracker.GetCount() > 0 ? 0 : -1, chart);
+}
+
+std::array<uint16_t, 3> CDietTrackerModel::DayValues(const CNutrients& totals)
+{
+    return {CaloriesWithin(totals[kProtein], GetProteinCalories, totals, 4),
+            CaloriesWithin(totals[kCarbohydrate], GetCarbohydrateCalories, totals, 4),
+            CaloriesWithin(totals[kTotalFat], GetFatCalories, totals, 9)};
+}
+
+CDietTrackerModel::AddDayOutcome CDietTrackerModel::AddDayTotals(const CNutrients& totals, DietChartTarget& chart)
+{
+    CUserDietHistory* user = Current();
+    if (!user) {
+        return AddDayOutcome::NoUser;
+    }
+    if (user->GetDayCount() >= kMaxDays) {
+        return AddDayOutcome::Full;
+    }
+    const auto [protein, carbohydrate, fat] = DayValues(totals);
+    user->AddDay(protein, carbohydrate, fat);
+    RefreshChart(chart);
+    return AddDayOutcome::Added;
+}
+
+CDietTrackerModel::AddDayResult CDietTrackerModel::AddDiaryFile(int fileIndex, DietChartTarget& chart)
+{
+    AddDayResult result;
+    if (!Current()) {
+        result.outcome = AddDayOutcome::NoUser;
+        return result;
+    }
+    if (fileIndex < 0 || fileIndex >= static_cast<int>(m_diaryFiles.size())) {
+        chart.SetNumber("DrawMode", 2);
+        result.outcome = AddDayOutcome::NoFile;
+        return result;
+    }
+    if (DayCount() >= kMaxDays) {
+        result.outcome = AddDayOutcome::Full;
+        return result;
+    }
+    // A file that has gone since the list was made totals to zero and is recorded as such; a
+    // damaged one is reported and not recorded.
+    const CNutrients totals = LoadDayTotals(m_folder / m_diaryFiles[static_cast<size_t>(fileIndex)], result.problem);
+    if (!result.problem) {
+        result.outcome = AddDayOutcome::Unreadable;
+        return result;
+    }
+    result.outcome = AddDayTotals(totals, chart);
+    return result;
+}
+
+void CDietTrackerModel::DeleteLastEntry(DietChartTarget& chart)
+{
+    CUserDietHistory* user = Current();
+    if (!user || user->values().size() < 3) {
+        return;
+    }
+    user->values().resize(user->values().size() - 3);
+    RefreshChart(chart);
+}
+
+void CDietTrackerModel::ClearAll(DietChartTarget& chart)
+{
+    CUserDietHistory* user = Current();
+    if (!user) {
+        return;
+    }
+    user->values().clear();
+    RefreshChart(chart);
+}
+
+void CDietTrackerModel::ChooseChartStyle(int entry, DietChartTarget& chart)
+{
+    if (entry < 0 || entry >= static_cast<int>(kChartStyles.size())) {
+        return;
+    }
+    chart.SetNumber("GraphStyle", kChartStyles[static_cast<size_t>(entry)].graphStyle);
+    chart.SetNumber("DrawMode", 2);
+}
+
+std::optional<CaloricAverages> CDietTrackerModel::Averages() const
+{
+    const CUserDietHistory* user = Current();
+    const int days = DayCount();
+    if (!user || days == 0) {
+        return std::nullopt;
+    }
+    // At most kMaxDays values of 0xFFFF per column: the sums stay well inside 32 bits.
+    std::array<int32_t, 3> sums{};
+    for (int d = 0; d < days; ++d) {
+        for (size_t s = 0; s < 3; ++s) {
+            sums[s] += user->values()[static_cast<size_t>(3 * d) + s];
+        }
+    }
+    CaloricAverages averages{sums[0] / days, sums[1] / days, sums[2] / days, 0};
+    averages.total = averages.protein + averages.carbohydrate + averages.fat;
+    if (averages.total == 0) {
+        return std::nullopt;
+    }
+    return averages;
+}
+
+std::string CDietTrackerModel::PrintTitle() const
+{
+    const CUserDietHistory* user = Current();
+    if (!user) {
+        return {};
+    }
+    return user->GetName() + "'s diet record over " + std::to_string(user->GetDayCount()) + " days";
+}
+
+bool CDietTrackerModel::PrintChart(DietChartTarget& chart) const
+{
+    if (!Current()) {
+        return false;
+    }
+    chart.SetText("GraphTitle", PrintTitle());
+    chart.SetNumber("DrawMode", 5);
+    chart.SetText("GraphTitle", "");
+    return true;
+}
+
+DocumentResult CDietTrackerModel::Save() const
+{
+    if (m_fileUnreadable) {
+        return {DocumentErrorKind::Failed, UnreadableDietFileMessage()};
+    }
+    return m_tracker.Save(FilePath());
+}
+
+std::string CDietTrackerModel::DescribeAverages(const CaloricAverages& averages)
+{
+    const auto line = [&](const char* label, int32_t value) {
+        std::string text = std::string(label) + " " + FormatLong(value);
+        if (averages.total != 0) {
+            const float share = static_cast<float>(static_cast<double>(value) / averages.total * 100.0);
+            text += " (" + FormatReal(share, 1, 0) + "%)";
+        }
+        return text + "\n";
+    };
+    return line("Fat calories:", averages.fat) + line("Carbohydrate calories:", averages.carbohydrate) +
+           line("Protein calories:", averages.protein) + "Total calories: " + FormatLong(averages.total);
+}
+
+}  // namespace corvane

@@ -1,0 +1,137 @@
+#pragma once
+
+#include "core/diary/DocumentResult.h"
+#include "core/food/Nutrients.h"
+#include "core/trackers/Tracker.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+// Where the diet tracker's chart properties go: the dialog's chart control, or a CChartModel in
+// the tests.
+class DietChartTarget {
+public:
+    virtual ~DietChartTarget() = default;
+    virtual void SetNumber(std::string_view name, long value) = 0;
+    virtual void SetReal(std::string_view name, double value) = 0;
+    virtual void SetText(std::string_view name, std::string_view text) = 0;
+};
+
+// The average day of a user's diet record, in kilocalories.
+struct CaloricAverages {
+    int32_t protein = 0;
+    int32_t carbohydrate = 0;
+    int32_t fat = 0;
+    int32_t total = 0;
+    bool operator==(const CaloricAverages&) const = default;
+};
+
+// Which buttons of the dialog can be used in the present state.
+struct DietTrackerButtons {
+    bool deleteUser = false;
+    bool addFile = false;
+    bool deleteLastEntry = false;
+    bool clearAll = false;
+    bool percent = false;
+    bool printGraph = false;
+    bool operator==(const DietTrackerButtons&) const = default;
+};
+
+// The rules of the diet tracker dialog: per user of "dt.dat", three kilocalorie values (protein,
+// carbohydrate, fat) for every diary day recorded, charted as three series. The file is read once
+// when the dialog opens and written whole only by Save and OK.
+class CDietTrackerModel {
+public:
+    struct ChartStyle {
+        const char* name;
+        long graphStyle;
+    };
+    static constexpr std::array<ChartStyle, 2> kChartStyles{{{"Caloric percentage", 2}, {"Calories from nutrient", 0}}};
+
+    // A user's values are counted in one word of the file.
+    static constexpr int kMaxDays = 0xFFFF / 3;
+    // Object indices of one file run out after this many user records.
+    static constexpr int kMaxUsers = 32764;
+
+    // Works in `folder` (the current folder by default): "dt.dat" and the diary files live there.
+    explicit CDietTrackerModel(std::filesystem::path folder = {});
+
+    // The opening steps: chart set-up, diary file list, reading "dt.dat", first user selected.
+    // A failed read is returned for the caller to report; the tracker is then empty and the
+    // unreadable file is never written over.
+    DocumentResult Open(DietChartTarget& chart);
+
+    // Diary files of the folder, sorted as a sorted list shows them.
+    const std::vector<std::filesystem::path>& DiaryFiles() const { return m_diaryFiles; }
+    static std::vector<std::filesystem::path> ListDiaryFiles(const std::filesystem::path& folder);
+
+    const CDietTracker& tracker() const { return m_tracker; }
+    int CurrentUser() const { return m_currentUser; }
+    int DayCount() const;
+    std::string DaysText() const;  // "3 days"
+    DietTrackerButtons Buttons() const;
+
+    // Chooses a user of the list (-1: none) and shows its record.
+    void SelectUser(int index, DietChartTarget& chart);
+
+    enum class AddUserOutcome { Added, EmptyName, TooManyUsers };
+    // Adds a user with no days and makes it the current one.
+    AddUserOutcome AddUser(const std::string& name, DietChartTarget& chart);
+    // Deletes the user at the index (no confirmation); the first remaining user becomes current.
+    void DeleteUser(int index, DietChartTarget& chart);
+
+    enum class AddDayOutcome { Added, NoUser, NoFile, Full, Unreadable };
+    struct AddDayResult {
+        AddDayOutcome outcome = AddDayOutcome::NoUser;
+        DocumentResult problem;  // why an unreadable diary file was not recorded
+    };
+    // Records the day of DiaryFiles()[fileIndex] for the current user.
+    AddDayResult AddDiaryFile(int fileIndex, DietChartTarget& chart);
+    // Records a day's totals (what AddDiaryFile does once the file is totalled).
+    AddDayOutcome AddDayTotals(const CNutrients& totals, DietChartTarget& chart);
+
+    void DeleteLastEntry(DietChartTarget& chart);
+    void ClearAll(DietChartTarget& chart);
+    void ChooseChartStyle(int entry, DietChartTarget& chart);
+
+    // The average day of the current user; none without days or when it holds no calories.
+    std::optional<CaloricAverages> Averages() const;
+
+    // Titles the chart with the user's record, prints it, removes the title. False without a
+    // current user.
+    bool PrintChart(DietChartTarget& chart) const;
+    std::string PrintTitle() const;
+
+    // Writes "dt.dat" atomically. Refused while the file found at opening could not be read.
+    DocumentResult Save() const;
+    std::filesystem::path FilePath() const { return m_folder / CDietTracker::kFileName; }
+
+    // The three calorie values of a day's totals, kept within a value of the file.
+    static std::array<uint16_t, 3> DayValues(const CNutrients& totals);
+
+    // Lines of the averages with their shares of the total, one per nutrient and the total.
+    static std::string DescribeAverages(const CaloricAverages& averages);
+
+private:
+    void RefreshChart(DietChartTarget& chart) const;
+    CUserDietHistory* Current();
+    const CUserDietHistory* Current() const;
+
+    std::filesystem::path m_folder;
+    CDietTracker m_tracker;
+    int m_currentUser = -1;
+    std::vector<std::filesystem::path> m_diaryFiles;
+    bool m_fileUnreadable = false;
+};
+
+// The message of a refused save after "dt.dat" could not be read.
+std::string UnreadableDietFileMessage();
+
+}  // namespace corvane
