@@ -4,7 +4,6 @@
 include(GNUInstallDirs)
 
 if(TARGET corvane)
-  target_compile_definitions(corvane PRIVATE CORVANE_VERSION="${PROJECT_VERSION}")
   install(TARGETS corvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 if(TARGET corvane-cli)

@@ -1,6 +1,7 @@
 #include "cli/Cli.h"
 
 #include "core/settings/Profile.h"
+#include "core/system/Version.h"
 
 #include <CLI/CLI.hpp>
 #include <ostream>
@@ -13,6 +14,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     CLI::App app{"Corvane nutrition diary: headless companion", "corvane-cli"};
     app.require_subcommand(1);
     app.set_help_all_flag("--help-all", "Show the help of every command");
+    app.set_version_flag("--version", "corvane-cli " + std::string(ProgramVersion()) + "\n" +
+                                          std::string(kLicenceName) + "\n" + std::string(kFoodDataNote));
 
     std::string profile;
     app.add_option("--profile", profile, "Settings profile to use instead of the default one")

@@ -1,14 +1,11 @@
 #include "core/io/CommandLine.h"
 #include "core/settings/Profile.h"
+#include "core/system/Version.h"
 #include "gui/app/CInstanceChannel.h"
 #include "gui/app/CVelApp.h"
 
 #include <QApplication>
 #include <QFileInfo>
-
-#ifndef CORVANE_VERSION
-#define CORVANE_VERSION "0.1.0"
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +28,18 @@ bool HasDisplay()
 
 int main(int argc, char** argv)
 {
+    // Answered before anything needs a display, so they work from any terminal.
+    const corvane::CommandLineAction early =
+        corvane::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (early.showVersion) {
+        std::printf("corvane %.*s\n", int(corvane::ProgramVersion().size()), corvane::ProgramVersion().data());
+        return 0;
+    }
+    if (early.showHelp) {
+        std::fputs(corvane::CommandLineHelp("corvane").c_str(), stdout);
+        return 0;
+    }
+
     // Without a display Qt would abort; say what to do instead.
     if (!HasDisplay()) {
         std::fputs("corvane: no graphical display is available (DISPLAY and WAYLAND_DISPLAY are unset).\n"
@@ -44,8 +53,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("corvane"));
     // No display name: the window system would append " — Corvane" to every title, the main
     // window's "Corvane - day.qvd" and the message boxes' caption alike.
-    QApplication::setApplicationVersion(QStringLiteral(CORVANE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("corvane"));
+    QApplication::setApplicationVersion(QString::fromUtf8(corvane::ProgramVersion().data(),
+                                                           qsizetype(corvane::ProgramVersion().size())));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.corvane.Corvane"));
 
     std::vector<std::string> arguments;
     const QStringList qtArguments = QApplication::arguments();

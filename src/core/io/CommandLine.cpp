@@ -14,18 +14,47 @@ bool IsAbsolutePath(const std::string& text)
     return text.find('/', 1) < wordEnd;
 }
 
+// Takes a program option out of the arguments; false when `argument` is none.
+bool TakeOption(const std::string& argument, CommandLineAction& action)
+{
+    if (argument == "--version")
+        action.showVersion = true;
+    else if (argument == "--help")
+        action.showHelp = true;
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
+
+std::string CommandLineHelp(const std::string& programName)
+{
+    return "Usage: " + programName + " [options] [FILE]\n"
+           "Keeps a diary of what you eat. FILE is a diary (.qvd) to open; with no FILE the program\n"
+           "starts on a new diary. \"-e\" starts it without a window for a file, waiting for one.\n"
+           "\n"
+           "Options:\n"
+           "  --help                   show this text and stop\n"
+           "  --version                show the version and stop\n"
+           "\n"
+           "Qt's own options (-style, -stylesheet, -platform ...) work as in every Qt program.\n";
+}
 
 CommandLineAction ParseCommandLine(const std::vector<std::string>& arguments)
 {
+    CommandLineAction action;
     std::string text;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (i > 0)
+    bool first = true;
+    for (const std::string& argument : arguments) {
+        if (TakeOption(argument, action))
+            continue;
+        if (!first)
             text += ' ';
-        text += arguments[i];
+        text += argument;
+        first = false;
     }
 
-    CommandLineAction action;
     if (text.empty()) {
         action.kind = CommandLineAction::Kind::NewDocument;
     } else if (text.size() >= 2 && (text[0] == '-' || text[0] == '/') &&

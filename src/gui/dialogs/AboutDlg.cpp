@@ -2,6 +2,8 @@
 
 #include "gui/dialogs/ToolDialogParts.h"
 
+#include "core/system/Version.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -82,10 +84,26 @@ CAboutDlg::CAboutDlg(QWidget* parent, const AboutLines& lines) : QDialog(parent)
     nameFont.setPointSizeF(nameFont.pointSizeF() * 1.5);
     name->setFont(nameFont);
 
+    // Version, licence and the food data's origin: what a package's About box is expected to say.
+    auto* release = new QLabel(this);
+    release->setObjectName(QStringLiteral("IDC_RELEASE"));
+    release->setWordWrap(true);
+    release->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    release->setText(tr("Version %1, %2").arg(QString::fromUtf8(ProgramVersion().data(), qsizetype(ProgramVersion().size())),
+                                           QString::fromUtf8(kLicenceName.data(), qsizetype(kLicenceName.size()))) +
+                     QStringLiteral("\n") +
+                     QString::fromUtf8(kFoodDataNote.data(), qsizetype(kFoodDataNote.size())));
+    release->setMaximumWidth(360);
+
+    auto* nameColumn = new QVBoxLayout;
+    nameColumn->addWidget(name);
+    nameColumn->addWidget(release);
+    nameColumn->addStretch(1);
+
     auto* top = new QHBoxLayout;
     top->addWidget(icon);
     top->addSpacing(12);
-    top->addWidget(name, 1);
+    top->addLayout(nameColumn, 1);
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);

@@ -80,5 +80,21 @@ TEST(CommandLine, ChoosesTheStartAction)
     }
 }
 
+TEST(CommandLine, ProgramOptionsAreTakenOutByTheirExactNames)
+{
+    const CommandLineAction version = ParseCommandLine({"--version"});
+    EXPECT_TRUE(version.showVersion);
+    EXPECT_EQ(version.kind, CommandLineAction::Kind::NewDocument);
+
+    const CommandLineAction help = ParseCommandLine({"--help", "day.qvd"});
+    EXPECT_TRUE(help.showHelp);
+    EXPECT_EQ(help.fileName, "day.qvd");
+
+    // Any other text is still part of the file name.
+    const CommandLineAction file = ParseCommandLine({"--versions", "x.qvd"});
+    EXPECT_FALSE(file.showVersion);
+    EXPECT_EQ(file.fileName, "--versions x.qvd");
+}
+
 }  // namespace
 }  // namespace corvane
