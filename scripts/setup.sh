@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   nlohmann-json3-dev libcli11-dev
   xvfb xauth fonts-dejavu-core fonts-liberation2 poppler-utils
+  help2man man-db groff-base gzip dpkg-dev lintian desktop-file-utils appstream libxml2-utils
 )
 
 sudo_cmd=()

@@ -12,6 +12,9 @@ echo "== Build and test (RelWithDebInfo)"
 scripts/build.sh build
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
 
+echo "== Debian package (cpack, lintian)"
+scripts/package.sh build
+
 echo "== Build and test (Debug, ASan + UBSan)"
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \

@@ -46,8 +46,10 @@ std::string MakeDesktopEntry(std::string_view executable)
         << "Exec=" << QuoteExecArgument(executable) << " %f\n"
         << "Icon=" << kAppIconName << "\n"
         << "MimeType=" << kDiaryMimeType << ";\n"
-        << "Categories=Office;Utility;\n"
-           "Terminal=false\n";
+        << "Categories=Utility;\n"
+           "Keywords=diet;calories;nutrition;food;weight;\n"
+        << "StartupWMClass=" << kWindowClass << "\n"
+        << "Terminal=false\n";
     return out.str();
 }
 
@@ -59,7 +61,8 @@ std::string MakeMimePackage()
         << "  <mime-type type=\"" << kDiaryMimeType << "\">\n"
         << "    <comment>" << kDiaryMimeComment << "</comment>\n"
         << "    <icon name=\"" << kDiaryIconName << "\"/>\n"
-        << "    <glob pattern=\"*.qvd\"/>\n"
+        // Above the default weight: the system's mime.types gives ".qvd" to another program.
+        << "    <glob pattern=\"*.qvd\" weight=\"80\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
     return out.str();

@@ -11,8 +11,14 @@ namespace corvane {
 
 inline constexpr std::string_view kDiaryMimeType = "application/x-quillet30";
 inline constexpr std::string_view kDiaryMimeComment = "Quillet 3.0 File";
-inline constexpr std::string_view kDesktopFileId = "corvane.desktop";
-inline constexpr std::string_view kAppIconName = "corvane";
+// The application id: the desktop entry's and the metadata's name, and the icon's.
+inline constexpr std::string_view kAppId = "io.github.corvane.Corvane";
+inline constexpr std::string_view kDesktopFileId = "io.github.corvane.Corvane.desktop";
+inline constexpr std::string_view kAppIconName = "io.github.corvane.Corvane";
+// The window class that Qt gives the program's windows (its application name).
+inline constexpr std::string_view kWindowClass = "corvane";
+// The entry earlier versions registered per user, replaced by kDesktopFileId.
+inline constexpr std::string_view kLegacyDesktopFileId = "corvane.desktop";
 inline constexpr std::string_view kDiaryIconName = "application-x-quillet30";
 
 // One argument of an Exec line, quoted and escaped by the desktop entry rules when it needs it

@@ -65,6 +65,18 @@ void RunTool(const QString& tool, const QStringList& arguments)
     process.waitForFinished(1000);
 }
 
+// Earlier versions registered under another name; that entry would show the program twice.
+// Only an entry that is recognisably ours goes.
+void RemoveLegacyEntry(const QString& path)
+{
+    std::string bytes;
+    if (!ReadWholeFile(path.toStdString(), bytes))
+        return;
+    if (bytes.rfind("[Desktop Entry]\n", 0) == 0 && bytes.find("\nName=Corvane\n") != std::string::npos &&
+        bytes.find(std::string("\nMimeType=") + std::string(kDiaryMimeType) + ";\n") != std::string::npos)
+        QFile::remove(path);
+}
+
 }  // namespace
 
 void RegisterDesktopIntegration(const QString& executablePath)
@@ -79,13 +91,14 @@ void RegisterDesktopIntegration(const QString& executablePath)
     const std::string appIcon = ResourceBytes(QStringLiteral(":/corvane/icons/corvane.svg"));
     const std::string diaryIcon = ResourceBytes(QStringLiteral(":/corvane/icons/application-x-quillet30.svg"));
     if (!appIcon.empty())
-        WriteIfChanged(iconDir + QStringLiteral("/apps/corvane.svg"), appIcon, failed);
+        WriteIfChanged(iconDir + QStringLiteral("/apps/%1.svg").arg(QLatin1String(kAppIconName)), appIcon, failed);
     if (!diaryIcon.empty())
         WriteIfChanged(iconDir + QStringLiteral("/mimetypes/application-x-quillet30.svg"), diaryIcon, failed);
 
     const QString applications = QDir(data).filePath(QStringLiteral("applications"));
-    const bool entryChanged = WriteIfChanged(applications + QStringLiteral("/corvane.desktop"),
+    const bool entryChanged = WriteIfChanged(applications + QLatin1Char('/') + QLatin1String(kDesktopFileId),
                                              MakeDesktopEntry(executablePath.toStdString()), failed);
+    RemoveLegacyEntry(applications + QLatin1Char('/') + QLatin1String(kLegacyDesktopFileId));
     if (failed)
         return;
 

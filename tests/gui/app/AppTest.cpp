@@ -9,6 +9,7 @@
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandRouter.h"
 #include "gui/app/CommandTable.h"
+#include "core/io/DesktopFiles.h"
 #include "gui/app/DesktopIntegration.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/dialogs/MessageBox.h"
@@ -579,16 +580,25 @@ TEST_F(AppTest, DesktopRegistrationWritesIntoTheUsersDataFolders)
     QDir(config).removeRecursively();
     QDir().mkpath(config);
 
+    // The entry of an earlier version goes; someone else's file of that name stays.
+    QDir().mkpath(data + "/applications");
+    QFile legacy(data + "/applications/corvane.desktop");
+    ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
+    legacy.write(QByteArray::fromStdString(MakeDesktopEntry("/old/corvane")));
+    legacy.close();
+
     Start({"-e"});
     RegisterDesktopIntegration("/opt/corvane test/corvane");
-    QFile entry(data + "/applications/corvane.desktop");
+    QFile entry(data + "/applications/io.github.corvane.Corvane.desktop");
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
     EXPECT_TRUE(entry.readAll().contains("Exec=\"/opt/corvane test/corvane\" %f"));
+    EXPECT_FALSE(QFile::exists(data + "/applications/corvane.desktop"));
+    EXPECT_TRUE(QFile::exists(data + "/icons/hicolor/scalable/apps/io.github.corvane.Corvane.svg"));
     EXPECT_TRUE(QFile::exists(data + "/mime/packages/corvane-quillet30.xml"));
     EXPECT_TRUE(QFile::exists(data + "/icons/hicolor/scalable/mimetypes/application-x-quillet30.svg"));
     QFile mimeapps(config + "/mimeapps.list");
     ASSERT_TRUE(mimeapps.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(mimeapps.readAll().contains("application/x-quillet30=corvane.desktop;"));
+    EXPECT_TRUE(mimeapps.readAll().contains("application/x-quillet30=io.github.corvane.Corvane.desktop;"));
     mimeapps.close();
 
     // Another program's default is left alone.
