@@ -357,25 +357,9 @@ std::string ValuesText(const std::vector<uint16_t>& values, size_t from, size_t 
     return text;
 }
 
-// The trackers take a file they cannot open as no users. A file that is there but cannot be read
-// is reported here instead, so that its users are not listed as none.
-bool IsReadableOrAbsent(Context& context, const char* file)
-{
-    std::string bytes;
-    const FileResult read = ReadWholeFile(file, bytes);
-    if (!read && read.kind != FileErrorKind::NotFound) {
-        ReportFileError(context, FromFileResult(read, FileOperation::Load, file));
-        return false;
-    }
-    return true;
-}
-
 void RunTracker(Context& context, const TrackerArguments& arguments)
 {
     const bool weight = arguments.which == "weight";
-    if (!IsReadableOrAbsent(context, weight ? CWeightTracker::kFileName : CDietTracker::kFileName)) {
-        return;
-    }
     json users = json::array();
     if (weight) {
         CWeightTracker tracker;

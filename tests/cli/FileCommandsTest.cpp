@@ -3,6 +3,7 @@
 #include "core/food/FoodTable.h"
 #include "core/food/Nutrients.h"
 #include "core/io/AtomicFile.h"
+#include "support/TestFiles.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -266,6 +267,22 @@ TEST_F(FileCommands, TrackersOfTheCurrentFolder)
     Copy("tracker/bad-schema-1.dat", "wt.dat");
     ExpectRefused({"tracker", "weight"}, "wt.dat", "Unexpected file format.");
     ExpectRefused({"tracker", "height"}, "wt.dat");
+}
+
+TEST_F(FileCommands, FifosDevicesAndHugeFilesAreRefusedWithTheFormatMessage)
+{
+    for (const fs::path& file : corvane::testing::MakeHostileFiles(m_dir, "file")) {
+        fs::remove("wt.dat");
+        fs::remove("day.qvd");
+        fs::create_symlink(file, "wt.dat");
+        fs::create_symlink(file, "day.qvd");
+        for (const std::vector<const char*>& args : {std::vector<const char*>{"tracker", "weight"},
+                                                     {"show", "day.qvd"}, {"add", "day.qvd", "0", "98"}}) {
+            const CliRun run = Cli(args);
+            EXPECT_EQ(run.status, kExitUsage) << file << ' ' << args[0];
+            EXPECT_EQ(run.err, "Unexpected file format.\n") << file << ' ' << args[0];
+        }
+    }
 }
 
 TEST_F(FileCommands, UnreadableTrackerFileIsReportedNotListedAsNoUsers)

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,6 +57,21 @@ inline size_t EntryCount(const std::filesystem::path& dir)
 {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir),
                                              std::filesystem::directory_iterator()));
+}
+
+// Files that are no file of ours however they are named: a FIFO (opening it for reading waits
+// for a writer), a link to an endless device, and a 2 GiB file of zeros (sparse, so it costs no
+// disk). Each is made as `dir`/<kind>-`name`; returns their paths.
+inline std::vector<std::filesystem::path> MakeHostileFiles(const std::filesystem::path& dir, const std::string& name)
+{
+    const std::filesystem::path fifo = dir / ("fifo-" + name);
+    const std::filesystem::path zero = dir / ("zero-" + name);
+    const std::filesystem::path huge = dir / ("huge-" + name);
+    EXPECT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", zero);
+    std::ofstream{huge};
+    EXPECT_EQ(::truncate(huge.c_str(), off_t{2} << 30), 0);
+    return {fifo, zero, huge};
 }
 
 }  // namespace corvane::testing

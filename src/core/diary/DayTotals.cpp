@@ -2,7 +2,6 @@
 
 #include "core/io/AtomicFile.h"
 
-#include <new>
 
 namespace corvane {
 
@@ -10,13 +9,11 @@ CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& resu
 {
     result = {};
     std::string bytes;
-    try {
-        if (!ReadWholeFile(path, bytes)) {
-            // A file that cannot be opened simply adds nothing.
-            return {};
+    if (FileResult read = ReadWholeFile(path, bytes, kMaxDiaryFileBytes); !read) {
+        // A file that cannot be opened simply adds nothing; one that is no diary is said so.
+        if (read.kind == FileErrorKind::Refused) {
+            result = FromFileResult(read, FileOperation::Load, path);
         }
-    } catch (const std::bad_alloc&) {
-        result = MakeDocumentError(DocumentErrorKind::Failed, FileOperation::Load, path);
         return {};
     }
     CDay day;

@@ -77,13 +77,8 @@ DocumentResult WriteDiary(const CDay& day, std::string& bytes)
 DocumentResult LoadDiaryFile(const std::filesystem::path& path, CDay& day)
 {
     std::string bytes;
-    try {
-        FileResult read = ReadWholeFile(path, bytes);
-        if (!read) {
-            return FromFileResult(read, FileOperation::Load, path);
-        }
-    } catch (const std::bad_alloc&) {
-        return MakeDocumentError(DocumentErrorKind::Failed, FileOperation::Load, path);
+    if (FileResult read = ReadWholeFile(path, bytes, kMaxDiaryFileBytes); !read) {
+        return FromFileResult(read, FileOperation::Load, path);
     }
     return ReadDiary(bytes, day);
 }

@@ -12,6 +12,8 @@ namespace corvane {
 
 // Most entries one diary file can index (class index 1, entries 2..0x7FFD).
 inline constexpr int kMaxDiaryEntries = 32764;
+// A full diary is about 196 KB; anything far larger is not a diary and is not read.
+inline constexpr size_t kMaxDiaryFileBytes = 4u << 20;
 
 // Decodes the bytes of a ".qvd" file. On failure ("Unexpected file format.") `day` is untouched.
 // Bytes after the six meals are ignored.
@@ -28,7 +30,7 @@ DocumentResult LoadDiaryFile(const std::filesystem::path& path, CDay& day);
 DocumentResult SaveDiaryFile(const std::filesystem::path& path, const CDay& day);
 
 // The day totals of a diary file. A file that cannot be opened totals to zero and is no error;
-// a damaged file gives zeros and a failed `result` for the caller to report.
+// a damaged file (or a FIFO, a device, a huge file) gives zeros and a failed `result` for the caller to report.
 CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& result);
 
 }  // namespace corvane

@@ -58,6 +58,9 @@ DocumentResult FromFileResult(const FileResult& result, FileOperation operation,
         return MakeDocumentError(DocumentErrorKind::AccessDenied, operation, path);
     case FileErrorKind::DiskFull:
         return MakeDocumentError(DocumentErrorKind::DiskFull, operation, path);
+    case FileErrorKind::Refused:
+        // A FIFO, a device or a huge file is not one of our files.
+        return BadFormat();
     case FileErrorKind::Other:
         break;
     }

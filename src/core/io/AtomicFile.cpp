@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <new>
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
@@ -42,16 +44,51 @@ bool WriteAll(int fd, std::string_view bytes, int& error)
     return true;
 }
 
+// Longest file name the target's folder takes; 255 where the file system does not say.
+size_t NameLimit(const std::filesystem::path& folder)
+{
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<size_t>(limit) : 255;
+}
+
+constexpr std::string_view kTemporarySuffix = ".tmp";
+constexpr size_t kRandomLength = 8;
+
 std::string TemporaryNameFor(const std::filesystem::path& path)
 {
     static std::mt19937 generator{std::random_device{}()};
     std::uniform_int_distribution<unsigned> digit(0, 35);
-    std::string suffix;
-    for (int i = 0; i < 8; ++i) {
+    std::string name = TemporaryNamePrefix(path);
+    for (size_t i = 0; i < kRandomLength; ++i) {
         unsigned d = digit(generator);
-        suffix += static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
+        name += static_cast<char>(d < 10 ? '0' + d : 'a' + d - 10);
     }
-    return (path.parent_path() / ("." + path.filename().string() + "." + suffix + ".tmp")).string();
+    name += kTemporarySuffix;
+    return (path.parent_path() / name).string();
+}
+
+bool ReadAll(int fd, std::string& bytes, size_t maxBytes, int& error)
+{
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = errno;
+            return false;
+        }
+        if (n == 0) {
+            return true;
+        }
+        // The file grew past the limit after it was measured.
+        if (static_cast<size_t>(n) > maxBytes - bytes.size()) {
+            error = EFBIG;
+            return false;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
 }
 
 }  // namespace
@@ -82,42 +119,87 @@ FileErrorKind ClassifyErrno(int error)
     }
 }
 
-FileResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
+FileResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes, size_t maxBytes)
 {
     bytes.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a FIFO does not wait for a writer that never comes.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         int error = errno;
         return {ClassifyErrno(error), error};
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return {FileErrorKind::NotFound, EISDIR};
-    }
-    char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
+    FileResult result;
+    if (::fstat(fd, &info) != 0) {
+        result = {FileErrorKind::Other, errno};
+    } else if (S_ISDIR(info.st_mode)) {
+        result = {FileErrorKind::NotFound, EISDIR};
+    } else if (!S_ISREG(info.st_mode)) {
+        result = {FileErrorKind::Refused, EINVAL};
+    } else if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        result = {FileErrorKind::Refused, EFBIG};
+    } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        result = {FileErrorKind::Other, errno};
+    } else {
+        try {
+            bytes.reserve(static_cast<size_t>(info.st_size));
+            int error = 0;
+            if (!ReadAll(fd, bytes, maxBytes, error)) {
+                result = {error == EFBIG ? FileErrorKind::Refused : ClassifyErrno(error), error};
+                if (result.kind == FileErrorKind::NotFound || result.kind == FileErrorKind::DiskFull) {
+                    result.kind = FileErrorKind::Other;
+                }
             }
-            int error = errno;
-            ::close(fd);
-            bytes.clear();
-            return {error == EACCES ? FileErrorKind::AccessDenied : FileErrorKind::Other, error};
+        } catch (const std::bad_alloc&) {
+            result = {FileErrorKind::Other, ENOMEM};
         }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    return {};
+    if (!result) {
+        bytes.clear();
+    }
+    return result;
 }
 
-FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+FileResult ResolveWriteTarget(const std::filesystem::path& path, std::filesystem::path& target)
 {
+    target = path;
+    // The kernel's own limit on links followed in one lookup.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            // Not there yet (the save creates it) or not a link: this is the file to write.
+            return {};
+        }
+        std::string link(static_cast<size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) {
+            int error = errno;
+            return {ClassifyErrno(error), error};
+        }
+        link.resize(static_cast<size_t>(n));
+        const std::filesystem::path next(link);
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return {FileErrorKind::NotFound, ELOOP};
+}
+
+std::string TemporaryNamePrefix(const std::filesystem::path& target)
+{
+    std::string name = target.filename().string();
+    const size_t room = NameLimit(target.parent_path()) - 2 - kRandomLength - kTemporarySuffix.size();
+    if (name.size() > room) {
+        name.resize(room);
+    }
+    return "." + name + ".";
+}
+
+FileResult WriteFileAtomically(const std::filesystem::path& link, std::string_view bytes)
+{
+    std::filesystem::path path;
+    if (FileResult resolved = ResolveWriteTarget(link, path); !resolved) {
+        return resolved;
+    }
     const std::string temporary = TemporaryNameFor(path);
     // Keep the permissions of the file being replaced; new files get the usual 0666 & ~umask.
     mode_t mode = 0666;
@@ -126,6 +208,10 @@ FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_vi
     if (hadFile) {
         if (S_ISDIR(existing.st_mode)) {
             return {FileErrorKind::AccessDenied, EISDIR};
+        }
+        // A FIFO or a device (a link to /dev/zero) is never replaced by a file.
+        if (!S_ISREG(existing.st_mode)) {
+            return {FileErrorKind::AccessDenied, EINVAL};
         }
         // A read-only target stays protected even though rename() would replace it.
         if (::access(path.c_str(), W_OK) != 0) {

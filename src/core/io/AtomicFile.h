@@ -12,6 +12,7 @@ enum class FileErrorKind {
     NotFound,      // missing file or bad path
     AccessDenied,  // permissions, read-only, locked
     DiskFull,
+    Refused,       // not a regular file (a FIFO, a device), or larger than the caller's limit
     Other,
 };
 
@@ -23,12 +24,24 @@ struct FileResult {
 
 FileErrorKind ClassifyErrno(int error);
 
-// Reads the whole file into `bytes`.
-FileResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+// Reads the whole file into `bytes`, when it is a regular file of at most `maxBytes` bytes. A
+// FIFO, a device or a larger file is Refused without waiting or reading it all; a folder is
+// NotFound. Never throws.
+FileResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes, size_t maxBytes);
+
+// The file a save of `path` replaces: `path` itself, or the end of the chain of symbolic links
+// it starts, so that a linked file stays linked and its target gets the new contents.
+FileResult ResolveWriteTarget(const std::filesystem::path& path, std::filesystem::path& target);
+
+// The start of the name of every temporary file a save of `target` (resolved) makes beside it,
+// followed there by eight random characters and ".tmp". It is cut short where the target's name
+// is too long for the suffix to fit the file system's limit on names.
+std::string TemporaryNamePrefix(const std::filesystem::path& target);
 
 // The one save path for every file the program writes: a temporary file in the target's folder,
 // written, flushed to disk, then renamed over the target. On any failure the temporary file is
-// removed and the old target is left exactly as it was.
+// removed and the old target is left exactly as it was. Symbolic links are saved through (see
+// ResolveWriteTarget); a hard link cannot survive the rename and ends up a separate file.
 FileResult WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 namespace test_hooks {

@@ -20,6 +20,8 @@ inline constexpr std::string_view kWindowClass = "corvane";
 // The entry earlier versions registered per user, replaced by kDesktopFileId.
 inline constexpr std::string_view kLegacyDesktopFileId = "corvane.desktop";
 inline constexpr std::string_view kDiaryIconName = "application-x-quillet30";
+// Desktop entries and default-application lists are a few kilobytes; a larger file is not read.
+inline constexpr size_t kMaxDesktopFileBytes = 1u << 20;
 
 // One argument of an Exec line, quoted and escaped by the desktop entry rules when it needs it
 // (blanks, quotes, backslashes, dollar, backquote, field codes).

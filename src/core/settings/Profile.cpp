@@ -18,6 +18,8 @@ namespace {
 std::filesystem::path g_profilePath;
 
 constexpr size_t kMaxTextLength = 259;
+// A profile holds a few dozen short keys; a far larger file is not read (nor written over).
+constexpr size_t kMaxProfileBytes = 1u << 20;
 
 // Several runs of the program may share one profile; a lock file around each read-modify-write
 // keeps one run's write from undoing another's. Without the lock (read-only folder, odd file
@@ -49,35 +51,32 @@ private:
 std::optional<std::string> ReadValue(std::string_view section, std::string_view key)
 {
     std::string bytes;
-    if (!ReadWholeFile(GetProfilePath(), bytes)) {
+    if (!ReadWholeFile(GetProfilePath(), bytes, kMaxProfileBytes)) {
         return std::nullopt;
     }
     return IniFile::Parse(bytes).Find(section, key);
 }
 
-// A link to the profile (a managed dotfile) stays a link: the file it points to is replaced.
-std::filesystem::path WriteTarget(const std::filesystem::path& path)
-{
-    std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
-        if (!error) {
-            return target;
-        }
-    }
-    return path;
-}
-
 void WriteValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    const std::filesystem::path path = WriteTarget(GetProfilePath());
+    // A link to the profile (a managed dotfile) stays a link: the lock and the save are beside the
+    // file it points to.
+    std::filesystem::path path;
+    if (!ResolveWriteTarget(GetProfilePath(), path)) {
+        return;
+    }
     std::error_code error;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), error);
     }
     ProfileLock lock(path);
     std::string bytes;
-    const bool existed = static_cast<bool>(ReadWholeFile(path, bytes));
+    const FileResult read = ReadWholeFile(path, bytes, kMaxProfileBytes);
+    if (!read && read.kind != FileErrorKind::NotFound) {
+        // What cannot be read now is not replaced by a file of one key.
+        return;
+    }
+    const bool existed = static_cast<bool>(read);
     IniFile file = IniFile::Parse(bytes);
     if (existed && file.Find(section, key) == value) {
         return;

@@ -113,20 +113,7 @@ DocumentResult CDietTrackerModel::Open(DietChartTarget& chart)
     m_currentUser = -1;
     m_tracker.RemoveAll();
     m_fileUnreadable = false;
-    DocumentResult result;
-    std::string bytes;
-    try {
-        const FileResult read = ReadWholeFile(FilePath(), bytes);
-        if (read.kind == FileErrorKind::NotFound) {
-            // No file yet: no users, and nothing to tell.
-        } else if (!read) {
-            result = FromFileResult(read, FileOperation::Load, FilePath());
-        } else {
-            result = m_tracker.Read(bytes);
-        }
-    } catch (const std::bad_alloc&) {
-        result = MakeDocumentError(DocumentErrorKind::Failed, FileOperation::Load, FilePath());
-    }
+    const DocumentResult result = m_tracker.Load(FilePath());
     if (!result) {
         // Saving the empty tracker now would destroy the records the user still has there.
         m_tracker.RemoveAll();

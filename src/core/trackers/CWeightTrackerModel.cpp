@@ -67,16 +67,7 @@ DocumentResult CWeightTrackerModel::Open()
     m_currentUser = -1;
     m_tracker.RemoveAll();
     m_fileUnread = false;
-    DocumentResult result;
-    std::string bytes;
-    const FileResult read = ReadWholeFile(m_file, bytes);
-    if (read.kind == FileErrorKind::NotFound) {
-        // First use: no users yet.
-    } else if (!read) {
-        result = FromFileResult(read, FileOperation::Load, m_file);
-    } else {
-        result = m_tracker.Read(bytes);
-    }
+    const DocumentResult result = m_tracker.Load(m_file);
     // The file holds the user's history even when we cannot read it: it is only replaced once
     // the user has agreed to.
     m_fileUnread = !result;

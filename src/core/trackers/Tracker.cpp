@@ -139,14 +139,13 @@ template <typename Tracker>
 DocumentResult LoadTracker(const std::filesystem::path& path, Tracker& tracker, bool valuesInTriples)
 {
     std::string bytes;
-    try {
-        if (!ReadWholeFile(path, bytes)) {
-            // No file yet: no users.
-            tracker.RemoveAll();
-            return {};
+    if (FileResult read = ReadWholeFile(path, bytes, kMaxTrackerFileBytes); !read) {
+        if (read.kind != FileErrorKind::NotFound) {
+            return FromFileResult(read, FileOperation::Load, path);
         }
-    } catch (const std::bad_alloc&) {
-        return MakeDocumentError(DocumentErrorKind::Failed, FileOperation::Load, path);
+        // No file yet: no users.
+        tracker.RemoveAll();
+        return {};
     }
     return ReadTracker(bytes, tracker, valuesInTriples);
 }

@@ -11,6 +11,10 @@
 
 namespace corvane {
 
+// The trackers hold weekly weights and daily shares of a few users; a file far larger than any
+// real history is not a tracker file and is not read.
+inline constexpr size_t kMaxTrackerFileBytes = 16u << 20;
+
 // Names are bytes in the tracker files. We read them as UTF-8 when they are valid UTF-8 and as
 // Windows-1252 otherwise (files of older versions), and write new names as UTF-8; a name that
 // was read and not changed is written back with its original bytes.
@@ -94,7 +98,8 @@ public:
     // Fails only when the users cannot be indexed in one file or a name is too long.
     DocumentResult Write(std::string& bytes) const;
 
-    // A file that cannot be opened leaves the tracker empty and is no error.
+    // A missing file leaves the tracker empty and is no error; a file that is there but cannot be
+    // read (or is damaged, a FIFO, a device) is reported and changes nothing.
     DocumentResult Load(const std::filesystem::path& path = kFileName);
     // Atomic; on failure the old file stays.
     DocumentResult Save(const std::filesystem::path& path = kFileName) const;

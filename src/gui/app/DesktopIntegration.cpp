@@ -30,9 +30,9 @@ QString BaseDir(const char* variable, const char* homeFallback)
 bool WriteIfChanged(const QString& path, const std::string& bytes, bool& failed)
 {
     std::string current;
-    if (ReadWholeFile(path.toStdString(), current) && current == bytes)
+    if (ReadWholeFile(QFile::encodeName(path).toStdString(), current, kMaxDesktopFileBytes) && current == bytes)
         return false;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteFileAtomically(path.toStdString(), bytes)) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes)) {
         failed = true;
         return false;
     }
@@ -116,7 +116,7 @@ void RegisterDesktopIntegration(const QString& executablePath)
         return;
     const QString mimeapps = QDir(config).filePath(QStringLiteral("mimeapps.list"));
     std::string current;
-    const FileResult read = ReadWholeFile(mimeapps.toStdString(), current);
+    const FileResult read = ReadWholeFile(QFile::encodeName(mimeapps).toStdString(), current, kMaxDesktopFileBytes);
     if (!read && read.kind != FileErrorKind::NotFound)
         return;  // unreadable: do not overwrite what we cannot see
     const std::optional<std::string> updated =

@@ -175,6 +175,21 @@ TEST(DiaryFile, MissingFileOrFolderIsNotFound)
     EXPECT_EQ(SaveDiaryFile(dir.path / "no" / "such.qvd", day).kind, DocumentErrorKind::NotFound);
 }
 
+TEST(DiaryFile, FifosDevicesAndHugeFilesAreNoDiaries)
+{
+    TempDir dir;
+    for (const fs::path& file : MakeHostileFiles(dir.path, "day.qvd")) {
+        CDay day;
+        day.meal(0).Add(98, 50);
+        const DocumentResult result = LoadDiaryFile(file, day);
+        EXPECT_EQ(result.message, "Unexpected file format.") << file;
+        EXPECT_EQ(day.GetEntryCount(), 1) << file;
+        DocumentResult totals;
+        LoadDayTotals(file, totals);
+        EXPECT_EQ(totals.message, "Unexpected file format.") << file;
+    }
+}
+
 TEST(DiaryFile, FileErrorsGiveTheFrameworkMessages)
 {
     const fs::path p = "/data/day.qvd";

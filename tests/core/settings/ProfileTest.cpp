@@ -19,7 +19,7 @@ namespace {
 std::string Read(const fs::path& p)
 {
     std::string bytes;
-    ReadWholeFile(p, bytes);
+    ReadWholeFile(p, bytes, 1u << 20);
     return bytes;
 }
 

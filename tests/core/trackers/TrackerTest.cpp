@@ -13,6 +13,7 @@
 namespace fs = std::filesystem;
 using namespace corvane;
 using corvane::testing::Hex;
+using corvane::testing::MakeHostileFiles;
 using corvane::testing::ReadBytes;
 using corvane::testing::TempDir;
 
@@ -205,6 +206,19 @@ TEST(Tracker, UserLimitOfOneFile)
     EXPECT_EQ(back.GetCount(), 32764);
     tracker.AddUser("one too many");
     EXPECT_EQ(tracker.Write(bytes).kind, DocumentErrorKind::BadFormat);
+}
+
+TEST(Tracker, FifosDevicesAndHugeFilesAreReportedNotTakenAsNoUsers)
+{
+    TempDir dir;
+    for (const fs::path& file : MakeHostileFiles(dir.path, "wt.dat")) {
+        CWeightTracker weights;
+        weights.AddUser("Stale");
+        EXPECT_EQ(weights.Load(file).message, "Unexpected file format.") << file;
+        EXPECT_EQ(weights.GetCount(), 1);
+        CDietTracker diet;
+        EXPECT_EQ(diet.Load(file).message, "Unexpected file format.") << file;
+    }
 }
 
 TEST(Tracker, MissingFileMeansNoUsersAndSavingIsAtomic)

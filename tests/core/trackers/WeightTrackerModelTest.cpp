@@ -1,6 +1,7 @@
 #include "core/io/AtomicFile.h"
 #include "core/charts/CChartModel.h"
 #include "core/trackers/CWeightTrackerModel.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -470,6 +471,22 @@ TEST_F(WeightTrackerModelTest, AnUnreadableFileIsKeptUntilTheUserAgreesToReplace
         EXPECT_FALSE(model.SaveQuestion());
         EXPECT_NE(ReadBytes("wt.dat"), damaged);
     }
+}
+
+TEST_F(WeightTrackerModelTest, AFifoOrDeviceOpensWithAMessageAndIsNeverWrittenTo)
+{
+    for (const fs::path& file : testing::MakeHostileFiles(".", "wt.dat")) {
+        SCOPED_TRACE(file);
+        RecordingChart chart;
+        Model model(chart, file);
+        EXPECT_EQ(model.Open().message, "Unexpected file format.");
+        EXPECT_EQ(model.UserCount(), 0);
+        EXPECT_TRUE(model.SaveQuestion());
+        AddUserWithWeights(model, "Dad", {"150"});
+        // The huge file is replaced once the user agrees; the FIFO and the device stay as they are.
+        EXPECT_EQ(static_cast<bool>(model.Save()), fs::is_regular_file(fs::symlink_status(file)));
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
 }
 
 TEST_F(WeightTrackerModelTest, AFailedSaveLeavesTheFileAndReportsWhy)
