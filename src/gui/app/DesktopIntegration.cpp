@@ -70,7 +70,7 @@ void RunTool(const QString& tool, const QStringList& arguments)
 void RemoveLegacyEntry(const QString& path)
 {
     std::string bytes;
-    if (!ReadWholeFile(path.toStdString(), bytes))
+    if (!ReadWholeFile(QFile::encodeName(path).toStdString(), bytes, kMaxDesktopFileBytes))
         return;
     if (bytes.rfind("[Desktop Entry]\n", 0) == 0 && bytes.find("\nName=Corvane\n") != std::string::npos &&
         bytes.find(std::string("\nMimeType=") + std::string(kDiaryMimeType) + ";\n") != std::string::npos)
