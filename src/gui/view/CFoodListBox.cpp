@@ -1,11 +1,16 @@
 #include "gui/view/CFoodListBox.h"
 
+#include "core/diary/CMeal.h"
 #include "core/view/FoodListModel.h"
+#include "gui/view/CFoodLineModel.h"
 
 #include <QMenu>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -39,72 +44,147 @@ public:
         }
         painter->restore();
     }
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const auto* view = qobject_cast<const QAbstractItemView*>(parent());
-        const int width = std::max(1, (view != nullptr ? view->viewport()->width() : option.rect.width()) -
-                                          kTextIndent);
-        const QFontMetrics metrics(option.font);
-        const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 1 << 20), TextFlags(),
-                                                  index.data(Qt::DisplayRole).toString());
-        return {width + kTextIndent, std::max(bounds.height(), metrics.height())};
-    }
 };
 
 }  // namespace
 
-CFoodListBox::CFoodListBox(QWidget* parent) : QListWidget(parent)
+// ---- Line heights ---------------------------------------------------------------------------
+
+void CFoodListBox::LineMeasure::SetFont(const QFont& font)
 {
+    m_font = font;
+    const QFontMetricsF metrics(font);
+    for (int c = 0; c < 256; ++c) m_advances[static_cast<size_t>(c)] = metrics.horizontalAdvance(QChar(c));
+    m_lineHeight = std::max(1, QFontMetrics(font).height());
+    m_measured.clear();
+}
+
+void CFoodListBox::LineMeasure::SetWidth(int width)
+{
+    if (width == m_width) return;
+    m_width = width;
+    m_measured.clear();
+}
+
+bool CFoodListBox::LineMeasure::SurelyFits(const QString& text) const
+{
+    // The sum of the characters' own advances leaves out kerning, which only narrows a line of
+    // these fonts; a pixel to spare covers rounding.
+    qreal width = 0;
+    for (const QChar c : text) {
+        if (c.unicode() > 255) return false;
+        width += m_advances[c.unicode()];
+    }
+    return width + 1 <= m_width;
+}
+
+int CFoodListBox::LineMeasure::Height(const QString& text)
+{
+    if (SurelyFits(text)) return m_lineHeight;
+    auto found = m_measured.constFind(text);
+    if (found != m_measured.constEnd()) return *found;
+    const QFontMetrics metrics(m_font);
+    const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(1, m_width), 1 << 20), TextFlags(), text);
+    const int height = std::max(bounds.height(), m_lineHeight);
+    m_measured.insert(text, height);
+    return height;
+}
+
+// ---- The box --------------------------------------------------------------------------------
+
+CFoodListBox::CFoodListBox(QWidget* parent) : QAbstractItemView(parent), m_lines(new CFoodLineModel(this))
+{
+    setModel(m_lines);
     setItemDelegate(new FoodLineDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWordWrap(true);
-    setUniformItemSizes(false);
-    setResizeMode(QListView::Adjust);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The background shows through the lines; only the text marks the selection.
     QPalette colours = palette();
     colours.setColor(QPalette::Highlight, Qt::transparent);
     setPalette(colours);
+    m_measure.SetFont(font());
+    // The scroll range follows once the model has let the rows go.
+    connect(m_lines, &QAbstractItemModel::rowsRemoved, this, [this] {
+        updateGeometries();
+        viewport()->update();
+    });
 }
 
 void CFoodListBox::SetLines(const std::vector<std::string>& lines, int selection)
 {
-    const QSignalBlocker blocker(this);
-    setUpdatesEnabled(false);
-    clear();
+    std::vector<FoodListLine> own;
+    own.reserve(lines.size());
     for (const std::string& line : lines) {
-        auto* item = new QListWidgetItem(QString::fromStdString(GetListLineDisplayText(line)));
-        item->setData(Qt::UserRole, QString::fromStdString(line));
         const auto food = ParseListLineFood(line);
-        item->setData(FoodRole, food ? static_cast<int>(*food) : -1);
-        addItem(item);
+        own.push_back({food ? *food : static_cast<int16_t>(-1), line});
     }
-    if (selection >= 0 && selection < count()) {
-        setCurrentRow(selection);
-    }
-    setUpdatesEnabled(true);
+    const QSignalBlocker blocker(this);
+    m_lines->ShowOwnLines(std::move(own));
+    SelectRowQuietly(selection);
 }
 
 void CFoodListBox::ShowModel(const CFoodListModel& model)
 {
-    std::vector<std::string> lines;
-    lines.reserve(model.Lines().size());
-    for (const FoodListLine& line : model.Lines()) lines.push_back(line.text);
-    SetLines(lines, model.Selection());
+    const QSignalBlocker blocker(this);
+    m_lines->ShowLines(&model.Lines());
+    SelectRowQuietly(model.Selection());
 }
+
+void CFoodListBox::ShowMeal(const CMeal& meal, int selection)
+{
+    const QSignalBlocker blocker(this);
+    m_lines->ShowMeal(&meal);
+    SelectRowQuietly(selection);
+}
+
+void CFoodListBox::EntriesInserted(int first, int count, int selection)
+{
+    const QSignalBlocker blocker(this);
+    m_lines->EntriesInserted(first, count);
+    SelectRowQuietly(selection);
+}
+
+void CFoodListBox::EntriesRemoved(int first, int count, int selection)
+{
+    const QSignalBlocker blocker(this);
+    m_lines->EntriesRemoved(first, count);
+    SelectRowQuietly(selection);
+}
+
+void CFoodListBox::SelectRowQuietly(int row)
+{
+    if (row >= 0 && row < count()) {
+        selectionModel()->setCurrentIndex(m_lines->index(row), QItemSelectionModel::ClearAndSelect);
+    } else {
+        selectionModel()->clear();
+    }
+}
+
+int CFoodListBox::count() const { return m_lines->rowCount(); }
+
+void CFoodListBox::setCurrentRow(int row)
+{
+    if (row >= 0 && row < count()) {
+        setCurrentIndex(m_lines->index(row));
+    } else {
+        selectionModel()->clear();
+    }
+}
+
+int CFoodListBox::currentRow() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
 
 int CFoodListBox::SelectedLine() const
 {
-    const QListWidgetItem* item = currentItem();
-    return item != nullptr && item->isSelected() ? row(item) : -1;
+    const QModelIndex current = currentIndex();
+    return current.isValid() && selectionModel()->isSelected(current) ? current.row() : -1;
 }
 
 int CFoodListBox::SelectedFood() const
 {
-    const QListWidgetItem* item = currentItem();
-    return item != nullptr && item->isSelected() ? item->data(FoodRole).toInt() : -1;
+    const int line = SelectedLine();
+    return line >= 0 ? m_lines->FoodAt(line) : -1;
 }
 
 QPoint CFoodListBox::SortMenuPosition() const { return mapToGlobal(QPoint(0, height() / 2)); }
@@ -148,11 +228,268 @@ QMenu* CFoodListBox::ShowSortedValuePopup(const std::vector<std::string>& lines)
     return menu;
 }
 
+// ---- Layout ---------------------------------------------------------------------------------
+
+int CFoodListBox::TextWidth() const { return std::max(1, viewport()->width() - kTextIndent); }
+
+void CFoodListBox::InvalidateLayout()
+{
+    m_layoutValid = false;
+    // Laid out before the next paint, or at once when someone asks where a line is.
+    scheduleDelayedItemsLayout();
+}
+
+void CFoodListBox::EnsureLayout() const
+{
+    if (!m_layoutValid) LayOut();
+}
+
+void CFoodListBox::LayOut() const
+{
+    m_measure.SetWidth(TextWidth());
+    const int rows = count();
+    m_tops.resize(static_cast<size_t>(rows) + 1);
+    int y = 0;
+    for (int row = 0; row < rows; ++row) {
+        m_tops[static_cast<size_t>(row)] = y;
+        y += m_measure.Height(m_lines->DisplayTextAt(row));
+    }
+    m_tops[static_cast<size_t>(rows)] = y;
+    m_layoutValid = true;
+}
+
+void CFoodListBox::doItemsLayout()
+{
+    EnsureLayout();
+    QAbstractItemView::doItemsLayout();  // updates the scroll bar and the viewport
+}
+
+int CFoodListBox::RowAtY(int y) const
+{
+    EnsureLayout();
+    if (y < 0 || y >= m_tops.back()) return -1;
+    const auto after = std::upper_bound(m_tops.begin(), m_tops.end(), y);
+    return static_cast<int>(after - m_tops.begin()) - 1;
+}
+
+int CFoodListBox::verticalOffset() const { return verticalScrollBar()->value(); }
+
+QRect CFoodListBox::visualRect(const QModelIndex& index) const
+{
+    if (!index.isValid() || index.model() != m_lines) return {};
+    EnsureLayout();
+    const auto row = static_cast<size_t>(index.row());
+    if (row + 1 >= m_tops.size()) return {};
+    return {0, m_tops[row] - verticalOffset(), viewport()->width(), m_tops[row + 1] - m_tops[row]};
+}
+
+QModelIndex CFoodListBox::indexAt(const QPoint& point) const
+{
+    const int row = RowAtY(point.y() + verticalOffset());
+    return row >= 0 ? m_lines->index(row) : QModelIndex();
+}
+
+void CFoodListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    const QRect rect = visualRect(index);
+    if (!rect.isValid()) return;
+    const int viewHeight = viewport()->height();
+    const int top = rect.top() + verticalOffset();
+    int offset = verticalOffset();
+    switch (hint) {
+    case PositionAtTop:
+        offset = top;
+        break;
+    case PositionAtBottom:
+        offset = top + rect.height() - viewHeight;
+        break;
+    case PositionAtCenter:
+        offset = top + rect.height() / 2 - viewHeight / 2;
+        break;
+    case EnsureVisible:
+        if (rect.top() < 0) {
+            offset = top;
+        } else if (rect.bottom() >= viewHeight) {
+            offset = std::min(top, top + rect.height() - viewHeight);
+        }
+        break;
+    }
+    updateGeometries();
+    verticalScrollBar()->setValue(offset);
+}
+
+QModelIndex CFoodListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
+{
+    const int rows = count();
+    if (rows == 0) return {};
+    const int current = currentRow();
+    int row = current;
+    switch (action) {
+    case MoveUp:
+    case MovePrevious:
+        row = current < 0 ? 0 : std::max(0, current - 1);
+        break;
+    case MoveDown:
+    case MoveNext:
+        row = current < 0 ? 0 : std::min(rows - 1, current + 1);
+        break;
+    case MoveHome:
+        row = 0;
+        break;
+    case MoveEnd:
+        row = rows - 1;
+        break;
+    case MovePageUp:
+    case MovePageDown: {
+        EnsureLayout();
+        const int from = current < 0 ? 0 : m_tops[static_cast<size_t>(current)];
+        const int step = std::max(1, viewport()->height() - m_measure.LineHeight());
+        const int y = action == MovePageUp ? std::max(0, from - step) : std::min(m_tops.back() - 1, from + step);
+        row = std::max(0, RowAtY(y));
+        break;
+    }
+    default:
+        break;
+    }
+    return m_lines->index(std::clamp(row, 0, rows - 1));
+}
+
+void CFoodListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
+{
+    const QRect content = rect.normalized().translated(0, verticalOffset());
+    const int first = RowAtY(std::max(0, content.top()));
+    if (first < 0) return;
+    int last = RowAtY(content.bottom());
+    if (last < 0) last = count() - 1;
+    selectionModel()->select(QItemSelection(m_lines->index(first), m_lines->index(last)), command);
+}
+
+QRegion CFoodListBox::visualRegionForSelection(const QItemSelection& selection) const
+{
+    QRegion region;
+    for (const QItemSelectionRange& range : selection) {
+        if (!range.isValid()) continue;
+        const QRect top = visualRect(range.topLeft());
+        const QRect bottom = visualRect(range.bottomRight());
+        region += top.united(bottom).intersected(viewport()->rect());
+    }
+    return region;
+}
+
+void CFoodListBox::updateGeometries()
+{
+    EnsureLayout();
+    const int viewHeight = viewport()->height();
+    verticalScrollBar()->setSingleStep(m_measure.LineHeight());
+    verticalScrollBar()->setPageStep(viewHeight);
+    verticalScrollBar()->setRange(0, std::max(0, m_tops.back() - viewHeight));
+    QAbstractItemView::updateGeometries();
+}
+
+void CFoodListBox::paintEvent(QPaintEvent* event)
+{
+    EnsureLayout();
+    QPainter painter(viewport());
+    const int offset = verticalOffset();
+    const QRect area = event->rect();
+    const QModelIndex current = currentIndex();
+    const bool focused = hasFocus();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State baseState = option.state;
+    for (int row = std::max(0, RowAtY(area.top() + offset)); row < count(); ++row) {
+        const int top = m_tops[static_cast<size_t>(row)] - offset;
+        if (top > area.bottom()) break;
+        const QModelIndex index = m_lines->index(row);
+        option.rect = QRect(0, top, viewport()->width(), m_tops[static_cast<size_t>(row) + 1] - m_tops[static_cast<size_t>(row)]);
+        option.state = baseState;
+        if (selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
+        if (focused && index == current) option.state |= QStyle::State_HasFocus;
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+}
+
 void CFoodListBox::resizeEvent(QResizeEvent* event)
 {
-    QListWidget::resizeEvent(event);
     // Line heights follow the wrapped text, which follows the width.
-    if (event->size().width() != event->oldSize().width()) doItemsLayout();
+    if (event->size().width() != event->oldSize().width()) m_layoutValid = false;
+    QAbstractItemView::resizeEvent(event);
+}
+
+void CFoodListBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        m_measure.SetFont(font());
+        InvalidateLayout();
+    }
+    QAbstractItemView::changeEvent(event);
+}
+
+// ---- Changes of the lines -------------------------------------------------------------------
+
+void CFoodListBox::reset()
+{
+    QAbstractItemView::reset();
+    InvalidateLayout();
+}
+
+void CFoodListBox::rowsInserted(const QModelIndex& parent, int start, int end)
+{
+    if (m_layoutValid && m_measure.Width() == TextWidth()) {
+        // Only the new lines are measured; the lines below move down by their height.
+        std::vector<int> heights;
+        int added = 0;
+        for (int row = start; row <= end; ++row) {
+            heights.push_back(m_measure.Height(m_lines->DisplayTextAt(row)));
+            added += heights.back();
+        }
+        const auto at = static_cast<size_t>(start);
+        const int top = m_tops[at];
+        m_tops.insert(m_tops.begin() + static_cast<std::ptrdiff_t>(at), heights.size(), 0);
+        int y = top;
+        for (size_t i = 0; i < heights.size(); ++i) {
+            m_tops[at + i] = y;
+            y += heights[i];
+        }
+        for (size_t i = at + heights.size(); i < m_tops.size(); ++i) m_tops[i] += added;
+    } else {
+        m_layoutValid = false;
+    }
+    QAbstractItemView::rowsInserted(parent, start, end);
+    updateGeometries();
+    viewport()->update();
+}
+
+void CFoodListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
+{
+    if (m_layoutValid && end + 1 < static_cast<int>(m_tops.size())) {
+        const int removed = m_tops[static_cast<size_t>(end) + 1] - m_tops[static_cast<size_t>(start)];
+        m_tops.erase(m_tops.begin() + start, m_tops.begin() + end + 1);
+        for (size_t i = static_cast<size_t>(start); i < m_tops.size(); ++i) m_tops[i] -= removed;
+    } else {
+        m_layoutValid = false;
+    }
+    QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void CFoodListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    m_layoutValid = false;
+    QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    updateGeometries();
+    viewport()->update();
+}
+
+void CFoodListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
+    emit LineSelectionChanged();
+}
+
+void CFoodListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QAbstractItemView::currentChanged(current, previous);
+    emit currentRowChanged(current.isValid() ? current.row() : -1);
 }
 
 }  // namespace corvane

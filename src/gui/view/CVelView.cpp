@@ -202,9 +202,9 @@ void CVelView::ConnectControls()
     connect(m_mealSelector, &QComboBox::currentIndexChanged, this, [this](int meal) { ShowMeal(meal); });
     connect(m_groupSelector, &QComboBox::currentIndexChanged, this,
             [this](int position) { ApplyFoodListOutcome(m_foodList.FillGroup(position)); });
-    connect(m_mealList, &QListWidget::itemSelectionChanged, this, &CVelView::OnMealListSelection);
-    connect(m_foodListBox, &QListWidget::itemSelectionChanged, this, &CVelView::OnFoodListSelection);
-    connect(m_foodListBox, &QListWidget::itemDoubleClicked, this, [this] { EatSelectedFood(); });
+    connect(m_mealList, &CFoodListBox::LineSelectionChanged, this, &CVelView::OnMealListSelection);
+    connect(m_foodListBox, &CFoodListBox::LineSelectionChanged, this, &CVelView::OnFoodListSelection);
+    connect(m_foodListBox, &CFoodListBox::doubleClicked, this, [this] { EatSelectedFood(); });
     connect(m_eat, &QPushButton::clicked, this, &CVelView::EatSelectedFood);
     connect(m_delete, &QPushButton::clicked, this, &CVelView::DeleteEntry);
     connect(m_amountOk, &QPushButton::clicked, this, &CVelView::ApplyAmount);
@@ -374,14 +374,7 @@ void CVelView::FillMealSelector()
     m_mealSelector->setCurrentIndex(m_state.currentMeal());
 }
 
-void CVelView::FillMealList()
-{
-    std::vector<std::string> lines;
-    for (const CFood& entry : m_state.CurrentMeal()) {
-        lines.push_back(GetFoodListLine(entry.food()));
-    }
-    m_mealList->SetLines(lines, m_state.selectedEntry());
-}
+void CVelView::FillMealList() { m_mealList->ShowMeal(m_state.CurrentMeal(), m_state.selectedEntry()); }
 
 void CVelView::ShowItem()
 {
@@ -422,9 +415,9 @@ void CVelView::EatSelectedFood()
     if (food < 0) {
         return;
     }
-    m_state.EatFood(static_cast<int16_t>(food));
-    FillMealList();
-    m_mealList->scrollToItem(m_mealList->currentItem());
+    const int entry = m_state.EatFood(static_cast<int16_t>(food));
+    m_mealList->EntriesInserted(entry, 1, m_state.selectedEntry());
+    m_mealList->scrollTo(m_mealList->currentIndex());
     ShowItem();
 }
 
@@ -444,10 +437,11 @@ void CVelView::QuickInput(int command)
 
 void CVelView::DeleteEntry()
 {
+    const int entry = m_state.selectedEntry();
     if (!m_state.DeleteEntry()) {
         return;
     }
-    FillMealList();
+    m_mealList->EntriesRemoved(entry, 1, m_state.selectedEntry());
     ShowItem();
     m_delete->setFocus();
 }
@@ -511,7 +505,7 @@ void CVelView::FindExtreme(int command)
         m_mealSelector->setCurrentIndex(found->meal);
     }
     FillMealList();
-    m_mealList->scrollToItem(m_mealList->currentItem());
+    m_mealList->scrollTo(m_mealList->currentIndex());
     ShowItem();
     m_amountField->selectAll();
     m_amountField->setFocus();
@@ -536,8 +530,8 @@ void CVelView::ApplyFoodListOutcome(const FoodListOutcome& outcome)
     }
     if (outcome.linesChanged) {
         m_foodListBox->ShowModel(m_foodList);
-        if (QListWidgetItem* item = m_foodListBox->currentItem()) {
-            m_foodListBox->scrollToItem(item);
+        if (m_foodListBox->currentIndex().isValid()) {
+            m_foodListBox->scrollTo(m_foodListBox->currentIndex());
         }
     }
     ShowPictures();

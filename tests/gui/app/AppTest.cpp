@@ -184,7 +184,7 @@ TEST_F(AppTest, FileArgumentOpensTheFileAndTitlesTheWindow)
     auto* view = qobject_cast<CVelView*>(window->view());
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->mealList()->count(), 2);
-    EXPECT_TRUE(view->mealList()->item(1)->data(Qt::UserRole).toString().startsWith("98;"));
+    EXPECT_TRUE(view->mealList()->model()->index(1, 0).data(Qt::UserRole).toString().startsWith("98;"));
 
     // Opening it again shows the same window.
     EXPECT_EQ(m_app->OpenDocumentFile(path), window);

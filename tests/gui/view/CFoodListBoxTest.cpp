@@ -59,6 +59,8 @@ protected:
     CFoodListBox box;
 };
 
+QModelIndex Line(const CFoodListBox& box, int row) { return box.model()->index(row, 0); }
+
 bool IsReddish(QRgb c) { return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90; }
 bool IsBluish(QRgb c) { return qBlue(c) > 180 && qRed(c) < 90 && qGreen(c) < 90; }
 
@@ -74,14 +76,14 @@ int CountPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
 
 TEST_F(FoodListBoxTest, ShowsLinesWithoutNumbersAndKeepsTheirFoods)
 {
-    QSignalSpy rowChanges(&box, &QListWidget::currentRowChanged);
+    QSignalSpy rowChanges(&box, &CFoodListBox::currentRowChanged);
     box.SetLines({"245;Apples, raw, peeled, sliced [1 cup]", "961;Rice cake", "9999;Name missing from database!"},
                  1);
     EXPECT_EQ(rowChanges.count(), 0);  // filling is not a selection by the user
     ASSERT_EQ(box.count(), 3);
-    EXPECT_EQ(box.item(0)->text(), "- Apples, raw, peeled, sliced [1 cup]");
-    EXPECT_EQ(box.item(0)->data(Qt::UserRole).toString(), "245;Apples, raw, peeled, sliced [1 cup]");
-    EXPECT_EQ(box.item(2)->data(CFoodListBox::FoodRole).toInt(), 9999);
+    EXPECT_EQ(Line(box, 0).data().toString(), "- Apples, raw, peeled, sliced [1 cup]");
+    EXPECT_EQ(Line(box, 0).data(Qt::UserRole).toString(), "245;Apples, raw, peeled, sliced [1 cup]");
+    EXPECT_EQ(Line(box, 2).data(CFoodListBox::FoodRole).toInt(), 9999);
     EXPECT_EQ(box.SelectedLine(), 1);
     EXPECT_EQ(box.SelectedFood(), 961);
 
@@ -103,7 +105,7 @@ TEST_F(FoodListBoxTest, ShowsTheModelAndReportsTheUsersChoice)
     EXPECT_EQ(box.SelectedFood(), GetFoodGroups()[0].first);
 
     Show(300, 200);
-    QSignalSpy rowChanges(&box, &QListWidget::currentRowChanged);
+    QSignalSpy rowChanges(&box, &CFoodListBox::currentRowChanged);
     box.setFocus();
     box.setCurrentRow(2);
     ASSERT_EQ(rowChanges.count(), 1);
@@ -116,8 +118,8 @@ TEST_F(FoodListBoxTest, SelectedLineIsRedOthersBlueOnTheBackground)
     box.SetLines({"1;MMMMMMMM", "2;MMMMMMMM", "3;MMMMMMMM"}, 1);
     Show(240, 160);
     const QImage image = box.viewport()->grab().toImage();
-    const QRect selected = box.visualItemRect(box.item(1));
-    const QRect unselected = box.visualItemRect(box.item(0));
+    const QRect selected = box.visualRect(Line(box, 1));
+    const QRect unselected = box.visualRect(Line(box, 0));
     EXPECT_GT(CountPixels(image, selected, IsReddish), 10);
     EXPECT_EQ(CountPixels(image, selected, IsBluish), 0);
     EXPECT_GT(CountPixels(image, unselected, IsBluish), 10);
@@ -133,15 +135,15 @@ TEST_F(FoodListBoxTest, LinesAreAsHighAsTheirWrappedText)
         "962;Chicken and vegetable casserole with brown rice, mushrooms and a cream sauce, home made";
     box.SetLines({"1;Egg", longLine}, 0);
     Show(160, 300);
-    const int shortHeight = box.visualItemRect(box.item(0)).height();
-    const int narrowHeight = box.visualItemRect(box.item(1)).height();
+    const int shortHeight = box.visualRect(Line(box, 0)).height();
+    const int narrowHeight = box.visualRect(Line(box, 1)).height();
     EXPECT_GE(narrowHeight, 3 * shortHeight);
 
     box.resize(900, 300);
     QApplication::processEvents();
-    const int wideHeight = box.visualItemRect(box.item(1)).height();
+    const int wideHeight = box.visualRect(Line(box, 1)).height();
     EXPECT_LT(wideHeight, narrowHeight);
-    EXPECT_EQ(box.visualItemRect(box.item(0)).height(), shortHeight);
+    EXPECT_EQ(box.visualRect(Line(box, 0)).height(), shortHeight);
 }
 
 TEST_F(FoodListBoxTest, SortMenuOpensBesideTheListAndGivesTheChosenCommand)

@@ -388,7 +388,7 @@ TEST_F(CVelViewTest, FoodListModesGroupsAndKeyboard)
     view.groupSelector()->setCurrentIndex(3);
     const FoodGroup group = GetFoodGroups()[3];
     ASSERT_EQ(view.foodList()->count(), group.count);
-    EXPECT_EQ(view.foodList()->item(0)->data(CFoodListBox::FoodRole).toInt(), group.first);
+    EXPECT_EQ(view.foodList()->model()->index(0, 0).data(CFoodListBox::FoodRole).toInt(), group.first);
 
     // Search mode swaps the top row; group mode brings it back and refills the group.
     ASSERT_TRUE(view.OnCommand(cmd::OptSearchFoodByName));
@@ -401,7 +401,7 @@ TEST_F(CVelViewTest, FoodListModesGroupsAndKeyboard)
     QTest::mouseClick(view.globalButton(), Qt::LeftButton);
     ASSERT_GT(view.foodList()->count(), 0);
     for (int row = 0; row < view.foodList()->count(); ++row) {
-        EXPECT_TRUE(view.foodList()->item(row)->text().contains("apple", Qt::CaseInsensitive));
+        EXPECT_TRUE(view.foodList()->model()->index(row, 0).data().toString().contains("apple", Qt::CaseInsensitive));
     }
     ASSERT_TRUE(view.OnCommand(cmd::OptShowFoodGroups));
     EXPECT_TRUE(view.groupSelector()->isVisibleTo(&view));
@@ -420,9 +420,8 @@ TEST_F(CVelViewTest, FoodListModesGroupsAndKeyboard)
     EXPECT_EQ(view.normalButton()->Picture(), normalPicture);
 
     // A double click on a food eats it.
-    QListWidgetItem* item = view.foodList()->item(2);
-    view.foodList()->setCurrentItem(item);
-    const QPoint at = view.foodList()->visualItemRect(item).center();
+    view.foodList()->setCurrentRow(2);
+    const QPoint at = view.foodList()->visualRect(view.foodList()->model()->index(2, 0)).center();
     QTest::mouseClick(view.foodList()->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(view.foodList()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(doc.meal(0).GetCount(), 1);
