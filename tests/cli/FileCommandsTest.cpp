@@ -324,6 +324,21 @@ TEST_F(FileCommands, PersonalFoodsComeFromTheCurrentFolder)
     EXPECT_NE(csv.out.find("\r\nday.qvd,LUNCH,961,Rice cake,,9,9,35,1,7,0,0,0\r\n"), std::string::npos) << csv.out;
 }
 
+TEST_F(FileCommands, TotalsPastThirtyTwoBitsShowTheLargestValue)
+{
+    std::ofstream("userfood.txt") << "\"Dense\",1,32767,1,1,32767,1,1\n";
+    for (int i = 0; i < 7; ++i) ASSERT_EQ(Cli({"add", "day.qvd", "lunch", "961", "10000"}).status, kExitOk);
+    const CliRun show = Cli({"show", "day.qvd", "--json"});
+    ASSERT_EQ(show.status, kExitOk) << show.err;
+    const auto shown = nlohmann::json::parse(show.out);
+    EXPECT_EQ(shown["meals"][2]["totals"][1], 2147483647);
+    EXPECT_EQ(shown["day"][1], 2147483647);
+    EXPECT_EQ(shown["day"][0], 70000);
+    const CliRun text = Cli({"show", "day.qvd"});
+    EXPECT_NE(text.out.find("2147483647"), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("-2"), std::string::npos) << text.out;
+}
+
 TEST_F(FileCommands, EveryCommandHasHelp)
 {
     for (const char* command : {"show", "new", "add", "remove", "export", "tracker"}) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace corvane {
 
@@ -24,6 +25,12 @@ constexpr std::array<const char*, kNutrientCount> kUnitAbbreviations = {
 const char* Lookup(const std::array<const char*, kNutrientCount>& texts, int i)
 {
     return i >= 0 && i < kNutrientCount ? texts[static_cast<size_t>(i)] : "";
+}
+
+int32_t ClampToInt32(int64_t value)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 bool IsBuiltInFood(int16_t food) { return static_cast<uint16_t>(food) < kBuiltInFoodCount; }
@@ -52,12 +59,49 @@ void CNutrients::SetAll(int16_t value) { m_values.fill(value); }
 
 void CNutrients::Add(const CNutrients& other)
 {
-    for (size_t i = 0; i < m_values.size(); ++i) m_values[i] += std::max(other.m_values[i], 0);
+    for (size_t i = 0; i < m_values.size(); ++i)
+        m_values[i] = ClampToInt32(int64_t{m_values[i]} + std::max(other.m_values[i], 0));
 }
 
 void CNutrients::Subtract(const CNutrients& other)
 {
-    for (size_t i = 0; i < m_values.size(); ++i) m_values[i] -= std::max(other.m_values[i], 0);
+    for (size_t i = 0; i < m_values.size(); ++i)
+        m_values[i] = ClampToInt32(int64_t{m_values[i]} - std::max(other.m_values[i], 0));
+}
+
+void CNutrientSum::Add(const CNutrients& v)
+{
+    for (int i = 0; i < kNutrientCount; ++i) m_values[static_cast<size_t>(i)] += std::max(v[i], 0);
+}
+
+void CNutrientSum::Subtract(const CNutrients& v)
+{
+    for (int i = 0; i < kNutrientCount; ++i) m_values[static_cast<size_t>(i)] -= std::max(v[i], 0);
+}
+
+void CNutrientSum::Add(const CNutrientSum& other)
+{
+    for (size_t i = 0; i < m_values.size(); ++i) m_values[i] += other.m_values[i];
+}
+
+void CNutrientSum::Subtract(const CNutrientSum& other)
+{
+    for (size_t i = 0; i < m_values.size(); ++i) m_values[i] -= other.m_values[i];
+}
+
+CNutrients CNutrientSum::Saturated() const
+{
+    CNutrients result;
+    for (int i = 0; i < kNutrientCount; ++i) result[i] = ClampToInt32(m_values[static_cast<size_t>(i)]);
+    return result;
+}
+
+CNutrients CNutrientSum::DividedBy(uint16_t count) const
+{
+    CNutrients result;
+    if (count == 0) return result;
+    for (int i = 0; i < kNutrientCount; ++i) result[i] = ClampToInt32(m_values[static_cast<size_t>(i)] / count);
+    return result;
 }
 
 CNutrients CNutrients::DividedBy(uint16_t count) const

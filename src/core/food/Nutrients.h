@@ -26,12 +26,33 @@ public:
     bool operator==(const CNutrients&) const = default;
 
     void SetAll(int16_t value);
-    void Add(const CNutrients& other);       // negative entries of other add nothing
-    void Subtract(const CNutrients& other);  // negative entries of other subtract nothing
+    // Negative entries of other add (subtract) nothing. A result beyond 32 bits stops at the
+    // nearest 32-bit value instead of wrapping round.
+    void Add(const CNutrients& other);
+    void Subtract(const CNutrients& other);
     CNutrients DividedBy(uint16_t count) const;
 
 private:
     std::array<int32_t, 7> m_values{};
+};
+
+// An exact running total of nutrient values. A day of large personal values can pass 32 bits;
+// adding and subtracting entries here keeps the total right, and Saturated() is the value every
+// window, printout and command shows: the exact total, or 2147483647 where it is larger.
+class CNutrientSum {
+public:
+    int64_t operator[](int i) const { return m_values[static_cast<size_t>(i)]; }
+
+    void Add(const CNutrients& v);       // negative entries of v add nothing, as CNutrients::Add
+    void Subtract(const CNutrients& v);  // negative entries of v subtract nothing
+    void Add(const CNutrientSum& other);
+    void Subtract(const CNutrientSum& other);
+    CNutrients Saturated() const;
+    // Each entry divided by count (truncating toward zero), then saturated; all zeros for 0.
+    CNutrients DividedBy(uint16_t count) const;
+
+private:
+    std::array<int64_t, 7> m_values{};
 };
 
 // Values of `amount` grams of a food (0 means one serving).
@@ -41,11 +62,27 @@ double GetFoodServings(int16_t food, uint16_t amount);
 // Anything with an ordered range of entries exposing food() and amount() can be totalled; the
 // diary's meals and days plug in here.
 template <typename Meal>
-CNutrients GetMealTotals(const Meal& meal)
+CNutrientSum GetMealSum(const Meal& meal)
 {
-    CNutrients total;
+    CNutrientSum total;
     for (const auto& entry : meal) {
         total.Add(GetFoodNutrients(entry.food(), entry.amount()));
+    }
+    return total;
+}
+
+template <typename Meal>
+CNutrients GetMealTotals(const Meal& meal)
+{
+    return GetMealSum(meal).Saturated();
+}
+
+template <typename Day>
+CNutrientSum GetDaySum(const Day& day)
+{
+    CNutrientSum total;
+    for (int m = 0; m < 6; ++m) {
+        total.Add(GetMealSum(day.meal(m)));
     }
     return total;
 }
@@ -53,11 +90,7 @@ CNutrients GetMealTotals(const Meal& meal)
 template <typename Day>
 CNutrients GetDayTotals(const Day& day)
 {
-    CNutrients total;
-    for (int m = 0; m < 6; ++m) {
-        total.Add(GetMealTotals(day.meal(m)));
-    }
-    return total;
+    return GetDaySum(day).Saturated();
 }
 
 uint16_t GetFatPercent(const CNutrients& v);

@@ -73,7 +73,7 @@ public:
     const WeightControlPlanSettings& settings() const { return m_settings; }
 
     uint16_t planDays() const { return static_cast<uint16_t>(m_planFiles.size()); }
-    const CNutrients& planSum() const { return m_planSum; }
+    CNutrients planSum() const { return m_planSum.Saturated(); }
     const CNutrients& planAverage() const { return m_planAverage; }
     uint16_t planFatPercent() const { return m_planFatPercent; }
     int32_t maintenanceCalories() const;
@@ -121,7 +121,7 @@ private:
     std::vector<std::string> m_diaryFiles;
     std::vector<std::string> m_planFiles;
     WeightControlPlanSettings m_settings;
-    CNutrients m_planSum;
+    CNutrientSum m_planSum;  // exact: a week of large days passes 32 bits
     CNutrients m_planAverage;
     uint16_t m_planFatPercent = 0;
     std::optional<WeightProjection> m_projection;

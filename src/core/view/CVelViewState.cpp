@@ -175,9 +175,10 @@ MealEditResult CVelViewState::ClearMeal()
         return MealEditResult::MealEmpty;
     }
     m_day.SetModifiedFlag();
-    m_dayTotals.Subtract(CurrentMealTotals());
+    CNutrientSum& mealTotals = m_mealTotals[static_cast<size_t>(m_currentMeal)];
+    m_dayTotals.Subtract(mealTotals);
     currentMealRef().RemoveAll();
-    m_mealTotals[static_cast<size_t>(m_currentMeal)].SetAll(0);
+    mealTotals = {};
     SelectEntry(-1);
     return MealEditResult::Done;
 }
@@ -188,7 +189,9 @@ MealEditResult CVelViewState::PasteMeal(const CMeal& clipboard)
         return MealEditResult::ClipboardEmpty;
     }
     m_day.SetModifiedFlag();
-    AddToTotals(GetMealTotals(clipboard));
+    const CNutrientSum pasted = GetMealSum(clipboard);
+    m_mealTotals[static_cast<size_t>(m_currentMeal)].Add(pasted);
+    m_dayTotals.Add(pasted);
     CMeal copies;
     CopyEntries(clipboard, copies);
     currentMealRef().InsertAt(HasSelection() ? m_selected + 1 : 0, copies);

@@ -40,9 +40,10 @@ public:
     bool HasSelection() const { return m_selected >= 0; }
 
     const CNutrients& itemTotals() const { return m_itemTotals; }
-    const CNutrients& mealTotals(int meal) const { return m_mealTotals.at(static_cast<size_t>(meal)); }
-    const CNutrients& CurrentMealTotals() const { return mealTotals(m_currentMeal); }
-    const CNutrients& dayTotals() const { return m_dayTotals; }
+    // The totals as shown (exact, or 2147483647 where larger); kept exactly underneath.
+    CNutrients mealTotals(int meal) const { return m_mealTotals.at(static_cast<size_t>(meal)).Saturated(); }
+    CNutrients CurrentMealTotals() const { return mealTotals(m_currentMeal); }
+    CNutrients dayTotals() const { return m_dayTotals.Saturated(); }
 
     // The amount field: the selected entry's grams followed by "g", empty with no selection.
     std::string AmountText() const;
@@ -101,8 +102,8 @@ private:
     int m_selected = -1;
     bool m_justEaten = false;
     CNutrients m_itemTotals;
-    std::array<CNutrients, kMealCount> m_mealTotals{};
-    CNutrients m_dayTotals;
+    std::array<CNutrientSum, kMealCount> m_mealTotals{};
+    CNutrientSum m_dayTotals;
     bool m_findHighest = false;
     int m_lastFoundMeal = -1;
 };

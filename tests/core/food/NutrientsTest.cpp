@@ -122,6 +122,47 @@ TEST(TotalsTest, MealAndDayTotalsAddEveryEntry)
     EXPECT_EQ(GetDayTotals(day), Values({89, 292, 22, 2, 22, 13, 72}));
 }
 
+// A personal food of 32767 kcal per gram, eaten at 10000 g: 327,670,000 kcal an entry, so
+// seven entries pass 32 bits.
+constexpr const char* kDenseUserFood = "\"Dense\",1,32767,1,1,32767,1,1\n";
+constexpr int64_t kDenseEntryEnergy = 327'670'000;
+
+TEST(TotalsTest, TotalsBeyond32BitsStopAtTheLargestValueAndStayExactUnderneath)
+{
+    test::UserFoodFile file(kDenseUserFood);
+    Day day;
+    day.meals[1].assign(7, Entry{961, 10000});
+    day.meals[3] = {{961, 10000}};
+    EXPECT_EQ(GetMealSum(day.meal(1))[kEnergy], 7 * kDenseEntryEnergy);
+    EXPECT_EQ(GetMealTotals(day.meal(1))[kEnergy], INT32_MAX);
+    EXPECT_EQ(GetMealTotals(day.meal(1))[kWeight], 70000);
+    EXPECT_EQ(GetDayTotals(day)[kEnergy], INT32_MAX);
+    EXPECT_EQ(GetDayTotals(day)[kProtein], 80000);
+
+    CNutrientSum sum = GetDaySum(day);
+    sum.Subtract(GetFoodNutrients(961, 10000));
+    sum.Subtract(GetFoodNutrients(961, 10000));
+    EXPECT_EQ(sum.Saturated()[kEnergy], 6 * kDenseEntryEnergy);
+    EXPECT_EQ(sum.DividedBy(2)[kEnergy], 3 * kDenseEntryEnergy);
+    EXPECT_EQ(sum.DividedBy(0), CNutrients{});
+}
+
+TEST(TotalsTest, AddingAndSubtractingSaturateInsteadOfWrapping)
+{
+    CNutrients big;
+    big[kEnergy] = INT32_MAX - 1;
+    CNutrients two;
+    two[kEnergy] = 2;
+    two[kProtein] = -5;  // a negative value adds nothing
+    big.Add(two);
+    EXPECT_EQ(big[kEnergy], INT32_MAX);
+    EXPECT_EQ(big[kProtein], 0);
+    CNutrients low;
+    low[kEnergy] = INT32_MIN + 1;
+    low.Subtract(two);
+    EXPECT_EQ(low[kEnergy], INT32_MIN);
+}
+
 struct ShareCase {
     CNutrients v;
     uint16_t fat, protein, carbohydrate;

@@ -1,6 +1,7 @@
 #include "core/view/CVelViewState.h"
 
 #include "core/food/FoodTable.h"
+#include "../food/UserFoodFile.h"
 
 #include <gtest/gtest.h>
 
@@ -372,6 +373,33 @@ TEST(ViewStateTest, ExtremeSearchOrderAndLimits)
     EXPECT_EQ(menu[6].text, "Cholesterol");
     EXPECT_EQ(menu[6].command, 32944);
     EXPECT_EQ(GetFindMenuItems(true)[0].text, "Find food highest in:");
+}
+
+TEST(ViewStateTest, TotalsPastThirtyTwoBitsShowTheLargestValueAndComeBackExactly)
+{
+    test::UserFoodFile file("\"Dense\",1,32767,1,1,32767,1,1\n");
+    CVelDoc doc;
+    for (int i = 0; i < 7; ++i) doc.meal(1).Add(961, 10000);
+    CVelViewState view(doc);
+    view.ShowMeal(1);
+    EXPECT_EQ(view.CurrentMealTotals()[kEnergy], INT32_MAX);
+    EXPECT_EQ(view.dayTotals()[kEnergy], INT32_MAX);
+    ExpectTotalsMatchDay(view);
+    // Deleting one entry gives the exact six entries, not the largest value less one entry.
+    view.SelectEntry(0);
+    ASSERT_TRUE(view.DeleteEntry());
+    EXPECT_EQ(view.dayTotals()[kEnergy], 6 * 327'670'000);
+    ExpectTotalsMatchDay(view);
+    view.SelectEntry(0);
+    ASSERT_TRUE(view.ApplyAmount("1g"));
+    EXPECT_EQ(view.dayTotals()[kEnergy], 5 * 327'670'000 + 32767);
+    CMeal clipboard;
+    ASSERT_EQ(view.CopyMeal(clipboard), MealEditResult::Done);
+    ASSERT_EQ(view.PasteMeal(clipboard), MealEditResult::Done);
+    EXPECT_EQ(view.dayTotals()[kEnergy], INT32_MAX);
+    ExpectTotalsMatchDay(view);
+    ASSERT_EQ(view.ClearMeal(), MealEditResult::Done);
+    EXPECT_EQ(view.dayTotals(), CNutrients{});
 }
 
 }  // namespace
