@@ -1,0 +1,32 @@
+#pragma once
+
+// The answers a user gives to the same question in several tools (age, sex, height, weights,
+// activity level). Every tool keeps its own profile keys as before; besides them it records the
+// latest answer here, and a tool whose own key has no value yet starts from that answer instead
+// of its fixed default, so nobody is asked the same thing twice.
+
+#include <optional>
+#include <string_view>
+
+namespace corvane {
+
+enum class PersonalDetail {
+    Age,            // years
+    Female,         // 1 female, 0 male (each tool keeps its own codes under its own keys)
+    Height,         // inches
+    CurrentWeight,  // pounds
+    IdealWeight,    // pounds
+    Activity,       // the activity level 1..10 of the caloric need and the plan
+};
+
+// Records the latest answer (in the profile's "Personal Details" section).
+void RememberPersonalDetail(PersonalDetail detail, int value);
+
+// The latest answer, if any tool recorded one.
+std::optional<int> LatestPersonalDetail(PersonalDetail detail);
+
+// A tool's start value: its own stored key when that has a value, else the latest answer to the
+// same question, else `defaultValue`.
+int StartValue(std::string_view section, std::string_view key, PersonalDetail detail, int defaultValue);
+
+}  // namespace corvane

@@ -1,0 +1,89 @@
+#pragma once
+
+// One place that shows and reads quantities in the units the user chose. Files and the profile
+// keep their own units (kilocalories, whole pounds, whole inches); only what is shown and typed
+// is converted, so a file written with metric display is byte for byte the same.
+
+#include "core/calc/SpinStep.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+enum class EnergyUnit { Kilocalorie, Kilojoule };
+enum class WeightUnit { Pound, Kilogram };
+enum class HeightUnit { FeetInches, Centimetre };
+
+struct DisplayUnits {
+    EnergyUnit energy = EnergyUnit::Kilocalorie;
+    WeightUnit weight = WeightUnit::Pound;
+    HeightUnit height = HeightUnit::FeetInches;
+    friend bool operator==(const DisplayUnits&, const DisplayUnits&) = default;
+};
+
+inline constexpr double kKilojoulesPerKilocalorie = 4.184;
+inline constexpr double kKilogramsPerPound = 0.45359237;
+inline constexpr double kCentimetresPerInch = 2.54;
+
+// The units of a user who has chosen none: kilocalories always; kilograms and centimetres when
+// the locale is metric. Only a real language locale counts: "C" and "POSIX" (which Qt reports as
+// metric) are no one's choice and keep pounds and feet.
+DisplayUnits DefaultDisplayUnits(std::string_view localeName, bool localeIsMetric);
+
+// The profile's "Units" section ("Energy" kcal|kJ, "Weight" lb|kg, "Height" ft/in|cm); a key that
+// is missing or holds anything else takes its value from `defaults`.
+DisplayUnits ReadDisplayUnits(const DisplayUnits& defaults);
+void WriteDisplayUnits(const DisplayUnits& units);
+
+std::string_view UnitName(EnergyUnit unit);  // "kcal", "kJ"
+std::string_view UnitName(WeightUnit unit);  // "lb", "kg"
+std::string_view UnitName(HeightUnit unit);  // "ft/in", "cm"
+// The names above back to units (any case); nothing for another text.
+std::optional<EnergyUnit> ParseEnergyUnit(std::string_view name);
+std::optional<WeightUnit> ParseWeightUnit(std::string_view name);
+std::optional<HeightUnit> ParseHeightUnit(std::string_view name);
+
+// --- Energy: stored in whole kilocalories.
+// The value in `unit`, rounded to a whole number (half away from zero).
+int64_t EnergyInUnit(int64_t kilocalories, EnergyUnit unit);
+// "2650" or "11088"; with `withUnit` "2650 kcal" or "11088 kJ".
+std::string FormatEnergy(int64_t kilocalories, EnergyUnit unit, bool withUnit = true);
+// A typed whole or decimal number in `unit` back to whole kilocalories; nothing when the text
+// is not a number.
+std::optional<int64_t> ParseEnergy(std::string_view text, EnergyUnit unit);
+
+// --- Body weight: stored in whole pounds.
+// Kilograms with one decimal ("81.6"), pounds whole ("180"); with `withUnit` the unit follows.
+std::string FormatWeight(int pounds, WeightUnit unit, bool withUnit = true);
+// A typed number in `unit` back to whole pounds (nearest); nothing when it is not a number.
+std::optional<int> ParseWeight(std::string_view text, WeightUnit unit);
+
+// --- Height: stored in whole inches.
+// 5'8" or "173" (centimetres, whole); with `withUnit` "173 cm".
+std::string FormatHeight(int inches, HeightUnit unit, bool withUnit = true);
+// Feet and inches as 5'8", 5'8, "5 8" or "5 ft 8 in", or whole inches alone ("68"); centimetres as
+// a number. Back to whole inches (nearest); nothing when the text is no height.
+std::optional<int> ParseHeight(std::string_view text, HeightUnit unit);
+
+// A stored value on a tool's grid: low, low + grid, ... up to high.
+struct StoredRange {
+    int low = 0;
+    int high = 0;
+    int grid = 1;
+};
+
+// The stored value nearest to `value` that lies on the range's grid and within it.
+int SnapToRange(int value, const StoredRange& range);
+
+// One spin step of a weight shown in `unit`: in pounds one grid step, as the tools always did;
+// in kilograms the stored value nearest to the shown one plus or minus half a kilogram, and at
+// least one grid step, so the shown number moves by a metric step. At a bound the value stays
+// there. Returns true when the value changed.
+bool StepWeight(int& pounds, SpinStep step, WeightUnit unit, const StoredRange& range);
+// The same for a height: one grid step in either unit (an inch moves the centimetres by 2 or 3).
+bool StepHeight(int& inches, SpinStep step, HeightUnit unit, const StoredRange& range);
+
+}  // namespace corvane

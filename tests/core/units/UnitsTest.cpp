@@ -1,0 +1,178 @@
+#include "core/units/Units.h"
+
+#include "core/settings/PersonalDetails.h"
+#include "core/settings/Profile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+TEST(Units, LocaleDefaults)
+{
+    struct Case {
+        const char* locale;
+        bool metric;
+        WeightUnit weight;
+        HeightUnit height;
+    };
+    const std::vector<Case> cases = {
+        {"de_DE", true, WeightUnit::Kilogram, HeightUnit::Centimetre},
+        {"fr_FR", true, WeightUnit::Kilogram, HeightUnit::Centimetre},
+        {"en_US", false, WeightUnit::Pound, HeightUnit::FeetInches},
+        // Qt calls these metric, but nobody chose them.
+        {"C", true, WeightUnit::Pound, HeightUnit::FeetInches},
+        {"POSIX", true, WeightUnit::Pound, HeightUnit::FeetInches},
+        {"C.UTF-8", true, WeightUnit::Pound, HeightUnit::FeetInches},
+        {"", true, WeightUnit::Pound, HeightUnit::FeetInches},
+    };
+    for (const Case& c : cases) {
+        const DisplayUnits units = DefaultDisplayUnits(c.locale, c.metric);
+        EXPECT_EQ(units.energy, EnergyUnit::Kilocalorie) << c.locale;
+        EXPECT_EQ(units.weight, c.weight) << c.locale;
+        EXPECT_EQ(units.height, c.height) << c.locale;
+    }
+}
+
+TEST(Units, EnergyBothWays)
+{
+    EXPECT_EQ(FormatEnergy(2650, EnergyUnit::Kilocalorie), "2650 kcal");
+    EXPECT_EQ(FormatEnergy(2650, EnergyUnit::Kilojoule), "11088 kJ");
+    EXPECT_EQ(FormatEnergy(-250, EnergyUnit::Kilojoule, false), "-1046");
+    EXPECT_EQ(ParseEnergy("11088", EnergyUnit::Kilojoule), 2650);
+    EXPECT_EQ(ParseEnergy(" 11088 kJ ", EnergyUnit::Kilojoule), 2650);
+    EXPECT_EQ(ParseEnergy("418,4", EnergyUnit::Kilojoule), 100);
+    EXPECT_EQ(ParseEnergy("250", EnergyUnit::Kilocalorie), 250);
+    for (const char* bad : {"", "abc", "1.2.3", "12 kg", "-5", "5 5"})
+        EXPECT_FALSE(ParseEnergy(bad, EnergyUnit::Kilojoule).has_value()) << bad;
+    // Every whole kilocalorie survives the way through kilojoules.
+    for (int64_t kcal = 0; kcal <= 65535; ++kcal)
+        ASSERT_EQ(ParseEnergy(FormatEnergy(kcal, EnergyUnit::Kilojoule, false), EnergyUnit::Kilojoule), kcal);
+}
+
+TEST(Units, WeightAndHeightTexts)
+{
+    EXPECT_EQ(FormatWeight(180, WeightUnit::Pound), "180 lb");
+    EXPECT_EQ(FormatWeight(180, WeightUnit::Kilogram), "81.6 kg");
+    EXPECT_EQ(FormatWeight(180, WeightUnit::Kilogram, false), "81.6");
+    EXPECT_EQ(ParseWeight("81.6", WeightUnit::Kilogram), 180);
+    EXPECT_EQ(ParseWeight("81,6 kg", WeightUnit::Kilogram), 180);
+    EXPECT_EQ(ParseWeight("180", WeightUnit::Pound), 180);
+    EXPECT_FALSE(ParseWeight("eighty", WeightUnit::Kilogram).has_value());
+
+    EXPECT_EQ(FormatHeight(68, HeightUnit::FeetInches), "5'8\"");
+    EXPECT_EQ(FormatHeight(68, HeightUnit::Centimetre), "173 cm");
+    struct Case {
+        const char* text;
+        HeightUnit unit;
+        std::optional<int> inches;
+    };
+    const std::vector<Case> cases = {
+        {"5'8\"", HeightUnit::FeetInches, 68}, {"5'8", HeightUnit::FeetInches, 68},
+        {"5 8", HeightUnit::FeetInches, 68},   {"5 ft 8 in", HeightUnit::FeetInches, 68},
+        {"68", HeightUnit::FeetInches, 68},    {"6'", HeightUnit::FeetInches, 72},
+        {"173", HeightUnit::Centimetre, 68},   {"173 cm", HeightUnit::Centimetre, 68},
+        {"x", HeightUnit::Centimetre, {}},     {"5'8'9", HeightUnit::FeetInches, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseHeight(c.text, c.unit), c.inches) << c.text;
+}
+
+// The stored ranges of the tools: every stored value shown in kilograms or centimetres and typed
+// back gives the same stored value, and stepping in the metric unit reaches both bounds.
+TEST(Units, RoundTripsAndStepsCoverEveryToolsRange)
+{
+    const std::vector<StoredRange> weights = {{100, 300, 1}, {50, 400, 5}, {100, 300, 1}, {80, 500, 1}};
+    for (const StoredRange& range : weights) {
+        for (int pounds = range.low; pounds <= range.high; pounds += range.grid) {
+            const std::optional<int> back = ParseWeight(FormatWeight(pounds, WeightUnit::Kilogram, false), WeightUnit::Kilogram);
+            ASSERT_TRUE(back.has_value());
+            EXPECT_EQ(SnapToRange(*back, range), pounds) << pounds;
+        }
+        int value = range.low;
+        int steps = 0;
+        std::string lastShown = FormatWeight(value, WeightUnit::Kilogram, false);
+        while (StepWeight(value, SpinStep::Up, WeightUnit::Kilogram, range)) {
+            const std::string shown = FormatWeight(value, WeightUnit::Kilogram, false);
+            EXPECT_NE(shown, lastShown) << "a step must change what is shown";
+            EXPECT_GE(value, range.low);
+            EXPECT_LE(value, range.high);
+            lastShown = shown;
+            ASSERT_LT(++steps, 1000);
+        }
+        EXPECT_EQ(value, range.high);
+        while (StepWeight(value, SpinStep::Down, WeightUnit::Kilogram, range)) {
+            ASSERT_LT(++steps, 2000);
+        }
+        EXPECT_EQ(value, range.low);
+    }
+
+    const StoredRange heights{48, 85, 1};
+    for (int inches = heights.low; inches <= heights.high; ++inches) {
+        EXPECT_EQ(ParseHeight(FormatHeight(inches, HeightUnit::Centimetre, false), HeightUnit::Centimetre), inches);
+        EXPECT_EQ(ParseHeight(FormatHeight(inches, HeightUnit::FeetInches, false), HeightUnit::FeetInches), inches);
+    }
+    int inches = heights.high;
+    EXPECT_FALSE(StepHeight(inches, SpinStep::Up, HeightUnit::Centimetre, heights));
+    EXPECT_EQ(inches, heights.high);
+}
+
+TEST(Units, SnapKeepsValuesOnTheGrid)
+{
+    const StoredRange bmi{50, 400, 5};
+    EXPECT_EQ(SnapToRange(181, bmi), 180);
+    EXPECT_EQ(SnapToRange(183, bmi), 185);
+    EXPECT_EQ(SnapToRange(10, bmi), 50);
+    EXPECT_EQ(SnapToRange(999, bmi), 400);
+    const StoredRange odd{1, 10, 4};  // 1, 5, 9
+    EXPECT_EQ(SnapToRange(10, odd), 9);
+}
+
+class UnitsProfile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir = std::filesystem::temp_directory_path() /
+                ("corvane-units-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir);
+        m_saved = GetProfilePath();
+        SetProfilePath(m_dir / "corvane.INI");
+    }
+    void TearDown() override
+    {
+        SetProfilePath(m_saved);
+        std::filesystem::remove_all(m_dir);
+    }
+    std::filesystem::path m_dir;
+    std::filesystem::path m_saved;
+};
+
+TEST_F(UnitsProfile, StoredChoiceWinsOverTheLocaleAndGarbageIsIgnored)
+{
+    const DisplayUnits metric = DefaultDisplayUnits("de_DE", true);
+    EXPECT_EQ(ReadDisplayUnits(metric), metric);
+    WriteDisplayUnits({EnergyUnit::Kilojoule, WeightUnit::Pound, HeightUnit::FeetInches});
+    EXPECT_EQ(ReadDisplayUnits(metric), (DisplayUnits{EnergyUnit::Kilojoule, WeightUnit::Pound, HeightUnit::FeetInches}));
+    WriteProfileString("Units", "Weight", "stone");
+    EXPECT_EQ(ReadDisplayUnits(metric).weight, WeightUnit::Kilogram);
+}
+
+TEST_F(UnitsProfile, ToolsStartFromTheLatestAnswerOnlyWhereTheirOwnKeyIsEmpty)
+{
+    EXPECT_EQ(StartValue("THR", "Age", PersonalDetail::Age, 40), 40);
+    RememberPersonalDetail(PersonalDetail::Age, 35);
+    EXPECT_EQ(LatestPersonalDetail(PersonalDetail::Age), 35);
+    EXPECT_EQ(StartValue("THR", "Age", PersonalDetail::Age, 40), 35);
+    WriteProfileInt("THR", "Age", 50);
+    EXPECT_EQ(StartValue("THR", "Age", PersonalDetail::Age, 40), 50);
+    EXPECT_FALSE(LatestPersonalDetail(PersonalDetail::Height).has_value());
+}
+
+}  // namespace
+}  // namespace corvane
