@@ -10,6 +10,7 @@
 #include "core/food/Nutrients.h"
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/io/AtomicFile.h"
+#include "core/io/Csv.h"
 #include "core/trackers/Tracker.h"
 
 #include <CLI/CLI.hpp>
@@ -267,21 +268,6 @@ void RunRemove(Context& context, const RemoveArguments& arguments)
 
 // --- export ---------------------------------------------------------------------------------
 
-std::string CsvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos) {
-        return text;
-    }
-    std::string quoted = "\"";
-    for (char c : text) {
-        quoted += c;
-        if (c == '"') {
-            quoted += '"';
-        }
-    }
-    return quoted + "\"";
-}
-
 // A food string "98;Swiss cheese[1 oz" split into name and serving; personal foods have none.
 void SplitFoodString(int16_t food, std::string& name, std::string& serving)
 {
@@ -319,7 +305,7 @@ void RunExport(Context& context, const ExportArguments& arguments)
     OpenPersonalDatabase(kPersonalDatabaseFile);
     std::string header = "file,meal,food,name,serving,grams";
     for (int i = 0; i < kNutrientCount; ++i) {
-        header += "," + CsvField(GetNutrientName(i));
+        header += "," + CsvTextCell(GetNutrientName(i));
     }
     context.out << header << "\r\n";
     for (size_t i = 0; i < days.size(); ++i) {
@@ -328,8 +314,8 @@ void RunExport(Context& context, const ExportArguments& arguments)
                 std::string name;
                 std::string serving;
                 SplitFoodString(entry.food(), name, serving);
-                std::string row = CsvField(arguments.files[i]) + "," + CsvField(GetMealName(m)) + "," +
-                                  std::to_string(entry.food()) + "," + CsvField(name) + "," + CsvField(serving) +
+                std::string row = CsvTextCell(arguments.files[i]) + "," + CsvTextCell(GetMealName(m)) + "," +
+                                  std::to_string(entry.food()) + "," + CsvTextCell(name) + "," + CsvTextCell(serving) +
                                   "," + std::to_string(entry.amount());
                 const CNutrients values = GetFoodNutrients(entry.food(), entry.amount());
                 for (int n = 0; n < kNutrientCount; ++n) {

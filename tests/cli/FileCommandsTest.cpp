@@ -339,6 +339,20 @@ TEST_F(FileCommands, TotalsPastThirtyTwoBitsShowTheLargestValue)
     EXPECT_EQ(text.out.find("-2"), std::string::npos) << text.out;
 }
 
+// A food name or a file name that a spreadsheet would run as a formula is exported as text.
+TEST_F(FileCommands, ExportedTextNeverStartsAFormula)
+{
+    std::ofstream("userfood.txt") << "\"=SUM(1,2)\",100,1,0,0,0,0,0\n\"-2+3\",100,1,0,0,0,0,0\n";
+    ASSERT_EQ(Cli({"add", "@day.qvd", "lunch", "961"}).status, kExitOk);
+    ASSERT_EQ(Cli({"add", "@day.qvd", "lunch", "962"}).status, kExitOk);
+    const CliRun csv = Cli({"export", "@day.qvd", "--csv"});
+    ASSERT_EQ(csv.status, kExitOk) << csv.err;
+    EXPECT_NE(csv.out.find("\r\n'@day.qvd,LUNCH,961,\"'=SUM(1,2)\",,100,100,1,0,0,0,0,0\r\n"),
+              std::string::npos)
+        << csv.out;
+    EXPECT_NE(csv.out.find("\r\n'@day.qvd,LUNCH,962,'-2+3,,100,100,1,0,0,0,0,0\r\n"), std::string::npos) << csv.out;
+}
+
 TEST_F(FileCommands, EveryCommandHasHelp)
 {
     for (const char* command : {"show", "new", "add", "remove", "export", "tracker"}) {
