@@ -28,5 +28,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s EXEC DESKTOP_FILE MIME_FILE\n", argv[0]);
         return 2;
     }
-    return Write(argv[2], corvane::MakeDesktopEntry(argv[1])) && Write(argv[3], corvane::MakeMimePackage()) ? 0 : 1;
+    const std::optional<std::string> entry = corvane::MakeDesktopEntry(argv[1]);
+    if (!entry) {
+        std::fprintf(stderr, "%s: the program's path cannot be written in a desktop entry\n", argv[0]);
+        return 1;
+    }
+    return Write(argv[2], *entry) && Write(argv[3], corvane::MakeMimePackage()) ? 0 : 1;
 }

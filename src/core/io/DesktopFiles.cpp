@@ -1,12 +1,18 @@
 #include "core/io/DesktopFiles.h"
 
+#include "core/io/Utf8.h"
+
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
 namespace corvane {
 
-std::string QuoteExecArgument(std::string_view argument)
+std::optional<std::string> QuoteExecArgument(std::string_view argument)
 {
+    if (!IsValidUtf8(argument) ||
+        std::any_of(argument.begin(), argument.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return std::nullopt;
     // Reserved characters make quoting necessary; inside quotes ", `, $ and \ are escaped.
     constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
     const bool needsQuotes = argument.empty() || argument.find_first_of(reserved) != std::string_view::npos;
@@ -34,8 +40,11 @@ std::string QuoteExecArgument(std::string_view argument)
     return value;
 }
 
-std::string MakeDesktopEntry(std::string_view executable)
+std::optional<std::string> MakeDesktopEntry(std::string_view executable)
 {
+    const std::optional<std::string> exec = QuoteExecArgument(executable);
+    if (!exec)
+        return std::nullopt;
     std::ostringstream out;
     out << "[Desktop Entry]\n"
            "Type=Application\n"
@@ -43,7 +52,7 @@ std::string MakeDesktopEntry(std::string_view executable)
            "Name=Corvane\n"
            "GenericName=Nutrition Diary\n"
            "Comment=Keep a diary of what you eat and compare it with what you need\n"
-        << "Exec=" << QuoteExecArgument(executable) << " %f\n"
+        << "Exec=" << *exec << " %f\n"
         << "Icon=" << kAppIconName << "\n"
         << "MimeType=" << kDiaryMimeType << ";\n"
         << "Categories=Utility;\n"

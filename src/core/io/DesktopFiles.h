@@ -24,11 +24,14 @@ inline constexpr std::string_view kDiaryIconName = "application-x-quillet30";
 inline constexpr size_t kMaxDesktopFileBytes = 1u << 20;
 
 // One argument of an Exec line, quoted and escaped by the desktop entry rules when it needs it
-// (blanks, quotes, backslashes, dollar, backquote, field codes).
-std::string QuoteExecArgument(std::string_view argument);
+// (blanks, quotes, backslashes, dollar, backquote, field codes). Nothing for an argument that no
+// entry can hold safely: a control character (a newline would start a line of its own) or bytes
+// that are not UTF-8.
+std::optional<std::string> QuoteExecArgument(std::string_view argument);
 
-// The desktop entry that starts `executable` with the file to open (%f).
-std::string MakeDesktopEntry(std::string_view executable);
+// The desktop entry that starts `executable` with the file to open (%f); nothing when the path
+// cannot be written in one (see QuoteExecArgument).
+std::optional<std::string> MakeDesktopEntry(std::string_view executable);
 
 // The shared-mime-info package describing "*.qvd".
 std::string MakeMimePackage();

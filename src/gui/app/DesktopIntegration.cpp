@@ -96,8 +96,14 @@ void RegisterDesktopIntegration(const QString& executablePath)
         WriteIfChanged(iconDir + QStringLiteral("/mimetypes/application-x-quillet30.svg"), diaryIcon, failed);
 
     const QString applications = QDir(data).filePath(QStringLiteral("applications"));
-    const bool entryChanged = WriteIfChanged(applications + QLatin1Char('/') + QLatin1String(kDesktopFileId),
-                                             MakeDesktopEntry(executablePath.toStdString()), failed);
+    // A path that lost bytes on its way into a QString (not UTF-8) would name another file.
+    const std::optional<std::string> entry = executablePath.contains(QChar::ReplacementCharacter)
+                                                 ? std::nullopt
+                                                 : MakeDesktopEntry(QFile::encodeName(executablePath).toStdString());
+    if (!entry)
+        return;
+    const bool entryChanged =
+        WriteIfChanged(applications + QLatin1Char('/') + QLatin1String(kDesktopFileId), *entry, failed);
     RemoveLegacyEntry(applications + QLatin1Char('/') + QLatin1String(kLegacyDesktopFileId));
     if (failed)
         return;

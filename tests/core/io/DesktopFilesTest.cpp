@@ -26,9 +26,21 @@ TEST(DesktopFiles, QuotesExecArguments)
         EXPECT_EQ(QuoteExecArgument(c.in), c.out) << c.in;
 }
 
+// A newline would end the Exec line and start one of the path's choosing; a tab or other control
+// character and bytes that are not UTF-8 cannot be written safely either: no entry at all.
+TEST(DesktopFiles, RefusesPathsThatNoEntryCanHold)
+{
+    for (const std::string path : {"/tmp/x\nExec=/bin/evil %f\n/corvane", "/tmp/a\rb/corvane", "/tmp/a\tb",
+                                   "/tmp/\x7f", "/tmp/\xff\xfe/corvane"}) {
+        EXPECT_FALSE(QuoteExecArgument(path)) << path;
+        EXPECT_FALSE(MakeDesktopEntry(path)) << path;
+    }
+    EXPECT_TRUE(MakeDesktopEntry("/home/zo\xc3\xab/bin/corvane"));
+}
+
 TEST(DesktopFiles, EntryAndMimePackageNameTheDiaryType)
 {
-    const std::string entry = MakeDesktopEntry("/usr/bin/corvane");
+    const std::string entry = MakeDesktopEntry("/usr/bin/corvane").value();
     EXPECT_NE(entry.find("\nExec=/usr/bin/corvane %f\n"), std::string::npos);
     EXPECT_NE(entry.find("\nMimeType=application/x-quillet30;\n"), std::string::npos);
     const std::string mime = MakeMimePackage();

@@ -584,7 +584,7 @@ TEST_F(AppTest, DesktopRegistrationWritesIntoTheUsersDataFolders)
     QDir().mkpath(data + "/applications");
     QFile legacy(data + "/applications/corvane.desktop");
     ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
-    legacy.write(QByteArray::fromStdString(MakeDesktopEntry("/old/corvane")));
+    legacy.write(QByteArray::fromStdString(MakeDesktopEntry("/old/corvane").value()));
     legacy.close();
 
     Start({"-e"});
