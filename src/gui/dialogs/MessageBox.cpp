@@ -1,6 +1,7 @@
 #include "gui/dialogs/MessageBox.h"
 
 #include <QApplication>
+#include <QFile>
 #include <deque>
 
 namespace corvane {
@@ -61,8 +62,21 @@ QString DialogStyleSheet()
 
 void ApplyDialogColors()
 {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        app->setStyleSheet(app->styleSheet() + DialogStyleSheet());
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app)
+        return;
+    QString user = app->styleSheet();
+    if (user.contains(DialogStyleSheet()))
+        return;
+    // "-stylesheet FILE" arrives as "file:///" and the path: read the file, since rules cannot be
+    // appended to a path.
+    const QString filePrefix = QStringLiteral("file:///");
+    if (user.startsWith(filePrefix)) {
+        QFile file(user.mid(filePrefix.size()));
+        user = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    // Ours first, so that the user's own rules win wherever both say something.
+    app->setStyleSheet(DialogStyleSheet() + QLatin1Char('\n') + user);
 }
 
 namespace test_hooks {

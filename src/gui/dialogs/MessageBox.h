@@ -32,8 +32,9 @@ QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
 // Style sheet that paints dialogs and message boxes white with blue text.
 QString DialogStyleSheet();
 
-// Installs DialogStyleSheet() on the running application (done once at start-up; tests of single
-// dialogs may call it too).
+// Installs DialogStyleSheet() on the running application ahead of the user's own style sheet
+// (Qt's -stylesheet option), which keeps working; done once at start-up, tests of single dialogs
+// may call it too.
 void ApplyDialogColors();
 
 namespace test_hooks {
