@@ -1,6 +1,8 @@
 #include "gui/app/CHelpWindow.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHash>
 #include <QKeySequence>
 #include <QTextBrowser>
@@ -18,7 +20,11 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setWindowTitle(tr("Corvane Help"));
     setObjectName(QStringLiteral("CHelpWindow"));
-    resize(720, 640);
+    // At most nine tenths of the screen's free area, so it fits a small or highly scaled screen.
+    QSize size(720, 640);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.9);
+    resize(size);
 
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(false);
