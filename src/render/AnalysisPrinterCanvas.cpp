@@ -12,11 +12,13 @@ AnalysisPrinterCanvas::AnalysisPrinterCanvas(QPainter& painter, QPagedPaintDevic
 {
 }
 
+int AnalysisPrinterCanvas::TextHeight() const { return QFontMetrics(m_painter.font(), m_painter.device()).height(); }
+
 int AnalysisPrinterCanvas::AverageCharWidth() const
 {
     return QFontMetrics(m_painter.font(), m_painter.device()).averageCharWidth();
 }
 
-void AnalysisPrinterCanvas::SelectFont(const FontDescription& font) { m_painter.setFont(MakeQFont(font)); }
+void AnalysisPrinterCanvas::SelectFont(const FontDescription& font) { m_painter.setFont(MakeQFont(font, m_painter.device())); }
 
 }  // namespace corvane

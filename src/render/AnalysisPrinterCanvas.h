@@ -22,6 +22,7 @@ public:
     int PrintableHeight() const override { return m_canvas.PrintableHeight(); }
     int LineHeight() const override { return m_canvas.LineHeight(); }
     int TextWidth(std::string_view text) const override { return m_canvas.TextWidth(text); }
+    int TextHeight() const override;
     int AverageCharWidth() const override;
 
     void SelectFont(const FontDescription& font) override;

@@ -1,6 +1,8 @@
 #include "render/ReportFontQt.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -8,10 +10,37 @@
 
 namespace corvane {
 
-QFont MakeQFont(const FontDescription& d)
+namespace {
+
+int CellHeight(QFont font, int pixelSize, const QPaintDevice* device)
+{
+    font.setPixelSize(pixelSize);
+    return device ? QFontMetrics(font, device).height() : QFontMetrics(font).height();
+}
+
+// The largest character height whose cell is at most `cell` high (Qt's font sizes are whole
+// pixels, so not every cell height exists).
+int CharacterHeightForCell(const QFont& font, int cell, const QPaintDevice* device)
+{
+    constexpr int kReference = 1000;
+    QFont reference = font;
+    reference.setPixelSize(kReference);
+    const double cellPerEm = std::max(0.1, QFontMetricsF(reference).height() / kReference);
+    int pixels = std::max(1, static_cast<int>(std::lround(cell / cellPerEm)));
+    while (pixels > 1 && CellHeight(font, pixels, device) > cell) {
+        --pixels;
+    }
+    while (pixels < 4 * cell && CellHeight(font, pixels + 1, device) <= cell) {
+        ++pixels;
+    }
+    return pixels;
+}
+
+}  // namespace
+
+QFont MakeQFont(const FontDescription& d, const QPaintDevice* device)
 {
     QFont font(QString::fromStdString(d.faceName));
-    font.setPixelSize(std::max(1, std::abs(static_cast<int>(d.height))));
     font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(d.weight == 0 ? 400 : d.weight, 1, 1000)));
     font.setItalic(d.italic != 0);
     font.setUnderline(d.underline != 0);
@@ -19,6 +48,8 @@ QFont MakeQFont(const FontDescription& d)
     if ((d.pitchAndFamily & 0xF0) == ReportFont::kRomanFamily) {
         font.setStyleHint(QFont::Serif);
     }
+    const int height = std::max(1, std::abs(static_cast<int>(d.height)));
+    font.setPixelSize(d.height > 0 ? CharacterHeightForCell(font, height, device) : height);
     if (d.width != 0 && d.height != 0) {
         // Qt stretches in percent of the normal width; a cell's normal width is about half its height.
         const int normal = std::max(1, std::abs(static_cast<int>(d.height)) / 2);

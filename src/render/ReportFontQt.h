@@ -8,11 +8,15 @@
 
 #include <optional>
 
+class QPaintDevice;
+
 namespace corvane {
 
-// A font for painting on the printer the description was made for: its height in that device's
-// pixels (a cell height is taken as the character height, which Qt sizes by).
-QFont MakeQFont(const FontDescription& description);
+// A font for painting on the printer the description was made for, its height in that device's
+// pixels. Qt sizes fonts by the character (em) height, which a negative height gives; a positive
+// height is the whole cell, internal leading included, so the font's own lines on `device` (the
+// screen when null) are that high, or as near below as the font's sizes come.
+QFont MakeQFont(const FontDescription& description, const QPaintDevice* device = nullptr);
 
 // The description of a font picked on a screen of `screenDpiY` (a character height in screen
 // pixels, as a font chooser gives it), before ReportFont::Choose scales it to the printer.

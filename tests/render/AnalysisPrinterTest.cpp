@@ -8,6 +8,7 @@
 #include "render/AnalysisPrinter.h"
 
 #include <QFile>
+#include <QPageSize>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QProcess>
@@ -141,6 +142,46 @@ TEST(AnalysisPrinter, ALongDayGoesOnOverPagesUnderTheHeaderAgain)
     EXPECT_EQ(Count(text, "Calories from fat:"), "6") << text;
     // The day section is on the last page.
     EXPECT_GT(text.find("TOTAL FOR DAY"), text.rfind('\f', text.size() - 2)) << text;
+}
+
+TEST(AnalysisPrinter, AFirstPrintsWrappedLinesAreOneLayoutLineApart)
+{
+    EnsureApp();
+    CDay day;
+    day.meal(0).Add(0, static_cast<uint16_t>(2 * GetFoodNutrients(0, 0)[kWeight]));
+    day.meal(0).Add(0, 0);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("narrow.pdf"));
+    ReportFont font;
+    {
+        // A name column of about an inch, so the entries wrap.
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QSizeF(4, 11), QPageSize::Inch));
+        writer.setPageMargins(QMarginsF());
+        ASSERT_TRUE(PrintAnalysisReport(writer, MakeAnalysisReport(day, "narrow.qvd"), font));
+    }
+    // The first job sized the default font by the layout's line, the printer's own text height.
+    const double line = font.description().height * 72.0 / 1200;
+    ASSERT_GT(line, 5.0);
+
+    const std::vector<testing::PdfWord> words = testing::PdfWords(pdf);
+    std::vector<double> rows;  // the entries' lines in the name column, top down
+    for (const testing::PdfWord& word : words) {
+        const bool inNameColumn = word.xMin > 0.5 * 72 && word.xMin < 1.75 * 72;
+        if (inNameColumn && word.yMin > 0 && (rows.empty() || word.yMin > rows.back() + 0.5) &&
+            (!rows.empty() || word.text == "100%")) {
+            rows.push_back(word.yMin);
+        }
+    }
+    ASSERT_GE(rows.size(), 4u) << "two entries of two lines or more";
+    EXPECT_NEAR(rows[1] - rows[0], line, 0.07);  // a device unit is 0.06 pt
+    // The next entry follows a sixth of a line below the last line of the first.
+    int firstLines = 0;
+    for (const testing::PdfWord& word : words) {
+        firstLines += word.text == "100%" ? 1 : 0;
+    }
+    EXPECT_EQ(firstLines, 2);
 }
 
 TEST(AnalysisPrinter, AChosenFontIsPrintedInstead)

@@ -6,6 +6,7 @@
 #include "render/ReportFontQt.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QProcess>
@@ -153,7 +154,10 @@ TEST(ReportFontQt, ChosenFontsPrintAtThePrintersResolution)
     EXPECT_FALSE(SelectedReportFont().has_value());
     GetReportFont().EnsureDefault(230);
     ASSERT_TRUE(SelectedReportFont().has_value());
-    EXPECT_EQ(SelectedReportFont()->pixelSize(), 230);
+    // The default's height is the printer's text height, the whole cell: Qt's character height
+    // is smaller by the internal leading.
+    EXPECT_LT(SelectedReportFont()->pixelSize(), 215);
+    EXPECT_EQ(QFontMetrics(*SelectedReportFont()).height(), 230);
     EXPECT_EQ(QFontInfo(*SelectedReportFont()).family(), QStringLiteral("Liberation Serif"));  // Times New Roman's twin
     GetReportFont().Reset();
 }

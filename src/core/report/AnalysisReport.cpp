@@ -182,7 +182,7 @@ private:
     {
         const std::vector<std::string> lines =
             WrapAnalysisText(m_canvas, GetAnalysisEntryText(entry.food(), entry.amount()), m_g.nameRight - m_g.nameLeft);
-        const int lineHeight = m_canvas.LineHeight();
+        const int lineHeight = m_canvas.TextHeight();
         const int h = static_cast<int>(lines.size()) * lineHeight;
         if (!Fits(m_y + h < m_g.bottomEdge)) {
             return false;
@@ -209,7 +209,7 @@ private:
         Values(totals);
 
         m_y += m_lh;
-        m_canvas.SelectFont(Variant(400, true));
+        m_canvas.SelectFont(Variant(m_base.weight, true));
         const std::string fat = analysis_report::kMealFat + std::to_string(GetFatPercent(totals)) + "%";
         m_canvas.DrawText(m_g.nameLeft + (m_g.nameRight - m_g.nameLeft - m_canvas.TextWidth(fat)) / 2, m_y, fat);
 
@@ -322,7 +322,7 @@ AnalysisPageGeometry ComputeAnalysisPageGeometry(const ReportCanvas& canvas, con
 AnalysisMetrics BeginAnalysisPrint(const AnalysisCanvas& canvas, ReportFont& font)
 {
     AnalysisMetrics m;
-    m.lineHeight = canvas.LineHeight();
+    m.lineHeight = canvas.TextHeight();
     m.charWidth = canvas.AverageCharWidth();
     m.entryGap = m.lineHeight / 6;
     font.EnsureDefault(ToInt16(m.lineHeight));

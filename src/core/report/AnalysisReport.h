@@ -18,10 +18,14 @@
 
 namespace corvane {
 
-// What the analysis needs of a page beyond the report canvas: the average character width of the
-// current font, and fonts made from a description (the report font and its bold and italic forms).
+// What the analysis needs of a page beyond the report canvas: the text height and the average
+// character width of the current font, and fonts made from a description (the report font and its
+// bold and italic forms).
 class AnalysisCanvas : public ReportCanvas {
 public:
+    // The font's cell height, internal leading included and external leading not: the analysis
+    // spaces its lines, and a wrapped text its lines, by it.
+    virtual int TextHeight() const = 0;
     virtual int AverageCharWidth() const = 0;
     virtual void SelectFont(const FontDescription& font) = 0;
 };

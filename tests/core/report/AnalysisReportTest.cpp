@@ -33,6 +33,7 @@ public:
     int PrintableWidth() const override { return 2400; }
     int PrintableHeight() const override { return m_height; }
     int LineHeight() const override { return m_font ? std::abs(m_font->height) : 48; }
+    int TextHeight() const override { return LineHeight(); }
     int AverageCharWidth() const override { return 20; }
     int TextWidth(std::string_view text) const override
     {
@@ -545,6 +546,31 @@ TEST(AnalysisBegin, MeasuresThePrintersFontAndMakesTheDefaultOnce)
     EXPECT_EQ(printed.Find("NUTRITIONAL  ANALYSIS")->font->faceName, "Arial");
     EXPECT_EQ(printed.Find("NUTRITIONAL  ANALYSIS")->font->height, -37);
     EXPECT_EQ(printed.Find("BREAKFAST")->font->height, -30);
+}
+
+TEST(AnalysisLayout, ItalicFormsKeepTheChosenWeight)
+{
+    const int16_t rich = FindFood([](const CNutrients& v) { return GetFatPercent(v) > 50; });
+    CDay day;
+    day.meal(0).Add(rich, 0);
+    for (const uint16_t weight : {400, 700, 900}) {
+        ReportFont font;
+        FontDescription chosen;
+        chosen.faceName = "Arial";
+        chosen.height = -40;
+        chosen.weight = weight;
+        font.Choose(chosen, 96, 96, 96, 96);
+        FakeAnalysisCanvas canvas;
+        LayOutAnalysisReport(Report(day), canvas, font);
+        const std::string mealFat = "Calories from fat:   " + std::to_string(GetFatPercent(GetFoodNutrients(rich, 0))) + "%";
+        ASSERT_TRUE(canvas.Find(mealFat)) << weight;
+        EXPECT_EQ(canvas.Find(mealFat)->font->italic, 1) << weight;
+        EXPECT_EQ(canvas.Find(mealFat)->font->weight, weight);
+        const auto* footnote = canvas.Find("* Food item has more than 30% of its calories from fat.");
+        ASSERT_TRUE(footnote) << weight;
+        EXPECT_EQ(footnote->font->italic, 1) << weight;
+        EXPECT_EQ(footnote->font->weight, weight);
+    }
 }
 
 }  // namespace
