@@ -45,20 +45,28 @@ void RunGroups(Context& context)
     }
 }
 
-void RunSearch(Context& context, const std::string& typed)
+struct SearchArguments {
+    std::string text;
+    bool words = false;
+};
+
+void RunSearch(Context& context, const SearchArguments& arguments)
 {
-    const auto search = ParseSearchText(typed);
+    const auto search = ParseSearchText(arguments.text);
     if (!search) {
         context.err << "search: nothing to search for; give a text, or \"!\" followed by a text\n";
         context.status = kExitUsage;
         return;
     }
     OpenPersonalDatabase(kPersonalDatabaseFile);
-    const FoodSearchOutcome outcome = SearchFoodsByName(*search, [&](int16_t food) {
+    const SearchMethod method = arguments.words ? SearchMethod::Words : SearchMethod::NameThenWords;
+    const FoodSearchOutcome outcome = SearchFoods(*search, method, [&](int16_t food, std::string_view) {
         context.out << GetFoodListLine(food) << '\n';
         return true;
     });
-    if (outcome == FoodSearchOutcome::NoEntryFound) {
+    if (outcome == FoodSearchOutcome::FoundByWords) {
+        context.err << kFoundByWordsText << '\n';
+    } else if (outcome == FoodSearchOutcome::NoEntryFound) {
         context.err << "No entry found!\n";
         context.status = kExitNotFound;
     }
@@ -90,13 +98,18 @@ void AddGroupsCommand(CLI::App& app, Context& context)
 
 void AddSearchCommand(CLI::App& app, Context& context)
 {
-    auto text = std::make_shared<std::string>();
+    auto arguments = std::make_shared<SearchArguments>();
     CLI::App* command = app.add_subcommand(
         "search",
-        "List the foods whose names contain TEXT (any case); a leading \"!\" lists those whose "
-        "names do not. Personal foods come from userfood.txt in the current folder");
-    command->add_option("TEXT", *text, "Text to look for in the food names")->required();
-    command->callback([&context, text] { RunSearch(context, *text); });
+        "List the foods whose names contain TEXT (any case); when none does, those whose names "
+        "have all its words, in any order. A leading \"!\" lists the foods whose names do not "
+        "contain TEXT. Personal foods come from userfood.txt in the current folder");
+    command->add_option("TEXT", arguments->text, "Text to look for in the food names")->required();
+    command->add_flag("--words", arguments->words,
+                      "Search by the words of TEXT even when TEXT itself is found: words in any order, as "
+                      "the beginnings of words, without case or accents, singular or plural, and their "
+                      "common synonyms; the most relevant foods first");
+    command->callback([&context, arguments] { RunSearch(context, *arguments); });
 }
 
 }  // namespace

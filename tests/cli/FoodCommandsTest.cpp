@@ -180,6 +180,29 @@ TEST_F(FoodCommands, SearchThatTakesNothingSaysSo)
     EXPECT_EQ(run.err, "No entry found!\n");
 }
 
+TEST_F(FoodCommands, SearchFallsBackToWordsAndWordsForcesThem)
+{
+    WriteUserFoods();
+    // Nothing has "pie crumble" as a piece of its name: the words find it, and say so.
+    FoodRun run = RunCommand({"search", "pie crumble"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.out, "962;Apple crumble PIE\n");
+    EXPECT_EQ(run.err, "No exact match; showing foods with all the words\n");
+
+    // "whole milk" is found as it stands; --words puts "Milk, whole" first.
+    run = RunCommand({"search", "whole milk"});
+    EXPECT_TRUE(run.err.empty());
+    EXPECT_EQ(run.out.find("Milk, whole"), std::string::npos);
+    run = RunCommand({"search", "--words", "whole milk"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_TRUE(run.err.empty());
+    EXPECT_EQ(Lines(run.out).at(0), "112;Milk, whole, 3.3% fat [1 cup]");
+
+    run = RunCommand({"search", "--words", "zzzz"});
+    EXPECT_EQ(run.status, kExitNotFound);
+    EXPECT_EQ(run.err, "No entry found!\n");
+}
+
 TEST_F(FoodCommands, SearchWithoutTextIsBadUsage)
 {
     for (const auto& args : std::vector<std::vector<const char*>>{

@@ -36,9 +36,20 @@ inline bool IsLineTaken(const SearchText& search, std::string_view line)
 
 enum class FoodSearchOutcome {
     Found,         // at least one food was taken and every one was accepted
+    FoundByWords,  // the same, by the words of the text after the text itself found nothing
     NoEntryFound,  // nothing was taken
     Refused,       // the receiver refused a food; the search stopped there
 };
+
+// How the global search reads the search text. A negated text is always one piece of the name.
+enum class SearchMethod {
+    Name,           // the text as one piece of the name, foods in number order
+    NameThenWords,  // the same; when that finds nothing, by the words of the text
+    Words,          // by the words of the text, most relevant first
+};
+
+// What the status bar says after a search that found foods by their words only.
+inline constexpr const char* kFoundByWordsText = "No exact match; showing foods with all the words";
 
 // The global search by name: built-in foods 0..960 by their name (the serving text is not
 // searched), then the personal foods in file order. `take` receives each food taken, in that
@@ -53,5 +64,18 @@ FoodSearchOutcome SearchFoodStringsByName(
 
 // Every food the global search takes, in list order.
 std::vector<int16_t> FindFoodsByName(const SearchText& search);
+
+// The global search by `method`: built-in foods first, then personal foods, each part in the
+// method's order (see FoodWordIndex::Find for the order of a word search). `take` is called as
+// for SearchFoodStringsByName.
+FoodSearchOutcome SearchFoods(const SearchText& search, SearchMethod method,
+                              const std::function<bool(int16_t food, std::string_view foodString)>& take);
+std::vector<int16_t> FindFoods(const SearchText& search, SearchMethod method);
+
+// The same search over personal foods already read: their strings ("961;Rice cake") in file
+// order, the first being food 961.
+FoodSearchOutcome SearchFoodsIn(const std::vector<std::string>& personal, const SearchText& search,
+                                SearchMethod method,
+                                const std::function<bool(int16_t food, std::string_view foodString)>& take);
 
 }  // namespace corvane

@@ -169,7 +169,7 @@ FoodListOutcome CFoodListModel::EnterGroupMode()
     return FillGroup();
 }
 
-FoodListOutcome CFoodListModel::SearchGlobal(std::string_view searchText)
+FoodListOutcome CFoodListModel::SearchGlobal(std::string_view searchText, SearchMethod method)
 {
     FoodListOutcome outcome;
     const auto search = ParseSearchText(searchText);
@@ -179,11 +179,13 @@ FoodListOutcome CFoodListModel::SearchGlobal(std::string_view searchText)
     const auto take = [this](int16_t food, std::string_view text) {
         return AddLine(IsPersonalFood(food) ? std::string(text) : GetFoodListLine(food));
     };
-    const FoodSearchOutcome found = SearchFoodStringsByName(*search, take);
+    const FoodSearchOutcome found = SearchFoods(*search, method, take);
     if (found == FoodSearchOutcome::Refused) {
         outcome.message = kNotEnoughMemoryToDisplayText;
     } else if (m_lines.empty()) {
         outcome.message = kNoEntryFoundText;
+    } else if (found == FoodSearchOutcome::FoundByWords) {
+        outcome.statusText = kFoundByWordsText;
     }
     m_selection = m_lines.empty() ? -1 : 0;
     m_contents = m_lines.empty() ? FoodListContents::Empty : FoodListContents::Search;

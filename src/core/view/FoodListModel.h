@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/food/FoodSearch.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -74,6 +76,7 @@ struct FoodListOutcome {
     std::string message;           // non-empty: show it in a message box
     bool focusSearchField = false; // select all of the search field and give it the focus
     bool groupSelectorChanged = false;  // refill the group selector from GroupSelectorNames()
+    std::string statusText;        // non-empty: show it in the status bar
 };
 
 // The sorted-value pop-up for the selected food of a sorted list.
@@ -126,8 +129,9 @@ public:
     FoodListOutcome EnterSearchMode();  // the list keeps its contents; field shows the prompt
     FoodListOutcome EnterGroupMode();   // fills the selected group
 
-    // Search field text: empty, or "!" alone, does nothing. A leading "!" negates.
-    FoodListOutcome SearchGlobal(std::string_view searchText);
+    // Search field text: empty, or "!" alone, does nothing. A leading "!" negates. The global
+    // search reads the text as `method` says (the status bar tells when words found the foods).
+    FoodListOutcome SearchGlobal(std::string_view searchText, SearchMethod method = SearchMethod::NameThenWords);
     FoodListOutcome SearchLocal(std::string_view searchText);
     FoodListOutcome ListPersonalFoods();
 

@@ -206,6 +206,36 @@ TEST_F(FoodListModelTest, GlobalSearchMatchesNamesNotServings)
     }
 }
 
+TEST_F(FoodListModelTest, GlobalSearchFallsBackToWordsAndSaysSo)
+{
+    UserFoodFile file(kThreeUserFoods);
+    // No name holds "chicken breast": the foods with both words, lines as always.
+    FoodListOutcome outcome = model.SearchGlobal("chicken breast");
+    EXPECT_TRUE(outcome.message.empty());
+    EXPECT_EQ(outcome.statusText, "No exact match; showing foods with all the words");
+    ASSERT_EQ(model.Lines().size(), 3u);
+    EXPECT_EQ(model.Lines()[2].text, "689;Chicken, roasted, breast [3.0 oz]");
+    EXPECT_EQ(model.Selection(), 0);
+    EXPECT_EQ(model.Contents(), FoodListContents::Search);
+
+    // Found as it stands: the name search's list and no status text.
+    outcome = model.SearchGlobal("whole milk");
+    EXPECT_TRUE(outcome.statusText.empty());
+    EXPECT_FALSE(Lists(model, 112));  // Milk, whole, 3.3% fat
+    // Searching by words always puts it first; personal foods come last whatever they match.
+    outcome = model.SearchGlobal("whole milk", SearchMethod::Words);
+    EXPECT_TRUE(outcome.statusText.empty());
+    EXPECT_EQ(model.Lines().front().text, "112;Milk, whole, 3.3% fat [1 cup]");
+    model.SearchGlobal("pie crumble", SearchMethod::Words);
+    EXPECT_EQ(Texts(model), (std::vector<std::string>{"962;Apple crumble PIE"}));
+
+    // Neither finds anything.
+    outcome = model.SearchGlobal("chicken zzzz");
+    EXPECT_EQ(outcome.message, kNoEntryFoundText);
+    EXPECT_TRUE(outcome.statusText.empty());
+    EXPECT_TRUE(model.Lines().empty());
+}
+
 TEST_F(FoodListModelTest, LocalSearchNarrowsTheLinesServingsIncluded)
 {
     model.SearchGlobal("apple");
