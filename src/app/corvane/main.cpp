@@ -1,6 +1,7 @@
 #include "core/io/CommandLine.h"
 #include "core/settings/Profile.h"
 #include "core/system/Version.h"
+#include "gui/app/CFirstPaintQuit.h"
 #include "gui/app/CInstanceChannel.h"
 #include "gui/app/CVelApp.h"
 
@@ -66,12 +67,15 @@ int main(int argc, char** argv)
     corvane::SetProfilePath(corvane::DefaultProfilePath("corvane"));
 
     // A running instance takes the file over; this launch then has nothing left to do.
-    if (action.kind == corvane::CommandLineAction::Kind::OpenFile) {
+    // A measured launch does its own work instead.
+    if (action.kind == corvane::CommandLineAction::Kind::OpenFile && !action.quitAfterFirstPaint) {
         const QString path = QFileInfo(QString::fromStdString(action.fileName)).absoluteFilePath();
         if (corvane::CInstanceChannel::SendOpenRequest(corvane::CInstanceChannel::DefaultServerName(), path))
             return 0;
     }
 
+    if (action.quitAfterFirstPaint)
+        new corvane::CFirstPaintQuit(action.kind != corvane::CommandLineAction::Kind::WaitForRequest, &app);
     corvane::CVelApp velApp;
     if (!velApp.InitInstance(action))
         return 1;

@@ -21,6 +21,8 @@ bool TakeOption(const std::string& argument, CommandLineAction& action)
         action.showVersion = true;
     else if (argument == "--help")
         action.showHelp = true;
+    else if (argument == "--quit-after-first-paint")
+        action.quitAfterFirstPaint = true;
     else
         return false;
     return true;
@@ -38,6 +40,10 @@ std::string CommandLineHelp(const std::string& programName)
            "  --help                   show this text and stop\n"
            "  --version                show the version and stop\n"
            "\n"
+           "Measuring aids (for the benchmarks):\n"
+           "  --quit-after-first-paint quit once the main window and the first diary window are painted\n"
+           "  --open FILE              open FILE (may be given more than once)\n"
+           "\n"
            "Qt's own options (-style, -stylesheet, -platform ...) work as in every Qt program.\n";
 }
 
@@ -45,16 +51,27 @@ CommandLineAction ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLineAction action;
     std::string text;
+    std::vector<std::string> opened;
     bool first = true;
-    for (const std::string& argument : arguments) {
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
         if (TakeOption(argument, action))
             continue;
+        if (argument == "--open" && i + 1 < arguments.size()) {
+            opened.push_back(arguments[++i]);
+            continue;
+        }
         if (!first)
             text += ' ';
         text += argument;
         first = false;
     }
 
+    if (text.empty() && !opened.empty()) {
+        text = opened.front();
+        opened.erase(opened.begin());
+    }
+    action.moreFiles = std::move(opened);
     if (text.empty()) {
         action.kind = CommandLineAction::Kind::NewDocument;
     } else if (text.size() >= 2 && (text[0] == '-' || text[0] == '/') &&

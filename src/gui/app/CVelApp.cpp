@@ -128,6 +128,8 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
         OpenDocumentFile(QString::fromStdString(commandLine.fileName));
         break;
     }
+    for (const std::string& file : commandLine.moreFiles)
+        OpenDocumentFile(QString::fromStdString(file));
     return true;
 }
 

@@ -96,5 +96,21 @@ TEST(CommandLine, ProgramOptionsAreTakenOutByTheirExactNames)
     EXPECT_EQ(file.fileName, "--versions x.qvd");
 }
 
+TEST(CommandLine, MeasuringAidsOpenEachFileWhole)
+{
+    const CommandLineAction ten = ParseCommandLine({"--quit-after-first-paint", "--open", "a day.qvd", "--open", "b.qvd"});
+    EXPECT_TRUE(ten.quitAfterFirstPaint);
+    EXPECT_EQ(ten.kind, CommandLineAction::Kind::OpenFile);
+    EXPECT_EQ(ten.fileName, "a day.qvd");
+    EXPECT_EQ(ten.moreFiles, std::vector<std::string>{"b.qvd"});
+
+    // A file named on its own comes first; --open without a file is text like any other.
+    const CommandLineAction both = ParseCommandLine({"--open", "b.qvd", "a.qvd"});
+    EXPECT_EQ(both.fileName, "a.qvd");
+    EXPECT_EQ(both.moreFiles, std::vector<std::string>{"b.qvd"});
+    EXPECT_EQ(ParseCommandLine({"x", "--open"}).fileName, "x --open");
+    EXPECT_FALSE(ParseCommandLine({"-e"}).quitAfterFirstPaint);
+}
+
 }  // namespace
 }  // namespace corvane

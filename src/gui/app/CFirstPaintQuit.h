@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+namespace corvane {
+
+// A measuring aid: quits the application once the first diary window has been painted (or the
+// main window, when no diary is to open), so start-up and opening can be timed from outside.
+class CFirstPaintQuit : public QObject {
+    Q_OBJECT
+public:
+    CFirstPaintQuit(bool diaryExpected, QObject* parent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_diaryExpected;
+    bool m_quitting = false;
+};
+
+}  // namespace corvane
