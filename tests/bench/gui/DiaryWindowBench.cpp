@@ -8,7 +8,8 @@
 //   StartUp            corvane --quit-after-first-paint against a bare Qt MDI window
 //   TenWindows         peak memory of ten windows of 32,764 entries in one meal
 // Each prints the medians of its own figure and of its reference, and their ratio.
-// CORVANE_BENCH_SHORT=1 runs two iterations of each (for CI: that they run, not how fast).
+// CORVANE_BENCH_SHORT=1 runs two iterations of each (for CI: that they run, not how fast);
+// CORVANE_BENCH_DIR=FOLDER makes and keeps the measured files there.
 #include "core/diary/CVelDoc.h"
 #include "core/diary/DiaryFile.h"
 #include "core/food/FoodTable.h"
@@ -83,10 +84,14 @@ struct Workspace {
     fs::path dir;
     fs::path emptyDay, oneMealDay, sixMealsDay, personalFile;
 
+    bool kept = false;  // CORVANE_BENCH_DIR: the files stay there, to be opened by hand
+
     Workspace()
     {
         char pattern[] = "/tmp/corvane-guibench-XXXXXX";
-        dir = ::mkdtemp(pattern);
+        const char* keep = std::getenv("CORVANE_BENCH_DIR");
+        kept = keep != nullptr && *keep != '\0';
+        dir = kept ? fs::path(keep) : fs::path(::mkdtemp(pattern));
         fs::create_directories(dir / "run");
         fs::permissions(dir / "run", fs::perms::owner_all, fs::perm_options::replace);
         std::ofstream(dir / "corvane.INI") << kAnsweredProfile;
@@ -100,7 +105,10 @@ struct Workspace {
                 << ",4,60,18,5," << i % 90 << "\r\n";
         }
     }
-    ~Workspace() { fs::remove_all(dir); }
+    ~Workspace()
+    {
+        if (!kept) fs::remove_all(dir);
+    }
 
     // `entries` entries over `meals` meals, cycling through the built-in foods (whose lines have
     // every length the table has, so some wrap).

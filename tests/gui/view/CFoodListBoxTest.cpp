@@ -1,5 +1,6 @@
 #include "gui/view/CFoodListBox.h"
 
+#include "core/diary/CMeal.h"
 #include "core/food/FoodTable.h"
 #include "core/view/FoodListModel.h"
 
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -194,6 +196,79 @@ TEST_F(FoodListBoxTest, SortedValueOpensLeftOfTheList)
     EXPECT_EQ(popup->geometry().right() + 1, box.mapToGlobal(QPoint(0, 0)).x());
     EXPECT_EQ(popup->geometry().top(), box.mapToGlobal(QPoint(0, 200)).y());
     popup->close();
+}
+
+// Adding and removing entries moves only the lines below them: every line must end up where a
+// box filled afresh puts it, wrapped lines included.
+TEST_F(FoodListBoxTest, EntriesAddedAndRemovedLieWhereAFreshFillPutsThem)
+{
+    CMeal meal;
+    for (const int16_t food : {0, 12, 250, 961, 300}) meal.Add(food, 100);
+    Show(150, 300);
+    box.ShowMeal(meal, -1);
+    QApplication::processEvents();
+    std::vector<int> heights;
+    for (int row = 0; row < meal.GetCount(); ++row) heights.push_back(box.visualRect(Line(box, row)).height());
+    ASSERT_GT(*std::max_element(heights.begin(), heights.end()), *std::min_element(heights.begin(), heights.end()));
+    const auto expectFresh = [&](const char* step) {
+        CFoodListBox fresh;
+        fresh.resize(box.size());
+        fresh.show();
+        fresh.ShowMeal(meal, -1);
+        QApplication::processEvents();
+        ASSERT_EQ(box.count(), meal.GetCount()) << step;
+        for (int row = 0; row < meal.GetCount(); ++row) {
+            EXPECT_EQ(box.visualRect(Line(box, row)), fresh.visualRect(Line(fresh, row))) << step << " line " << row;
+        }
+    };
+    meal.Add(5, 100);
+    box.EntriesInserted(5, 1, 5);
+    expectFresh("appended");
+    EXPECT_EQ(box.SelectedLine(), 5);
+    CMeal middle;
+    middle.Add(40, 100);
+    middle.Add(41, 100);
+    meal.InsertAt(2, middle);
+    box.EntriesInserted(2, 2, -1);
+    expectFresh("inserted in the middle");
+    EXPECT_EQ(box.SelectedLine(), -1);
+    meal.RemoveAt(0);
+    box.EntriesRemoved(0, 1, 0);
+    expectFresh("first removed");
+    meal.RemoveAt(meal.GetCount() - 1);
+    box.EntriesRemoved(meal.GetCount(), 1, -1);
+    expectFresh("last removed");
+}
+
+TEST_F(FoodListBoxTest, KeysAndClicksChooseTheLine)
+{
+    std::vector<std::string> lines;
+    for (int food = 0; food < 200; ++food) lines.push_back(std::to_string(food) + ";Food " + std::to_string(food));
+    box.SetLines(lines, -1);
+    Show(200, 160);
+    box.setFocus();
+    QSignalSpy choices(&box, &CFoodListBox::LineSelectionChanged);
+    struct Case {
+        Qt::Key key;
+        int line;
+    };
+    const int perPage = box.viewport()->height() / box.visualRect(Line(box, 0)).height();
+    // Taking the focus made the first line current, not selected, as in any Qt list.
+    for (const Case c : {Case{Qt::Key_Down, 1}, Case{Qt::Key_Down, 2}, Case{Qt::Key_End, 199}, Case{Qt::Key_Up, 198},
+                         Case{Qt::Key_Home, 0}, Case{Qt::Key_PageDown, perPage - 1}}) {
+        QTest::keyClick(&box, c.key);
+        EXPECT_EQ(box.SelectedLine(), c.line) << c.key;
+        EXPECT_EQ(box.SelectedFood(), c.line) << c.key;
+    }
+    EXPECT_EQ(choices.count(), 6);
+    // The chosen line is in view, and a click picks the line under the mouse.
+    QTest::keyClick(&box, Qt::Key_End);
+    EXPECT_TRUE(box.viewport()->rect().contains(box.visualRect(Line(box, 199))));
+    const QRect above = box.visualRect(Line(box, 197));
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, above.center());
+    EXPECT_EQ(box.SelectedLine(), 197);
+    EXPECT_EQ(box.indexAt(above.center()).row(), 197);
+    EXPECT_FALSE(box.indexAt(QPoint(5, box.visualRect(Line(box, 199)).bottom() + 2)).isValid());
 }
 
 // The largest list (every built-in and every personal food) fills and lays out.
