@@ -288,4 +288,27 @@ bool ReloadRecommendedIntakeIfChanged(CNutrients& recommendedIntake)
     return true;
 }
 
+std::string PanelCellText(const AnalysisPanelModel& model, int column, int row)
+{
+    if (column < 0 || column >= kPanelColumnCount || row < 0 || row >= kPanelRowCount)
+        return {};
+    const auto r = static_cast<size_t>(row);
+    if (column == 0)
+        return model.names[r].text;
+    if (column == kPanelColumnCount - 1)
+        return model.units[r].text;
+    if (column == 4)
+        return row == 0 ? std::string() : model.rda[r - 1].text.text;
+    const PanelRect& cell = model.layout.cells[static_cast<size_t>(column)][r];
+    const auto inside = [&cell](const PanelRect& rect) {
+        const int middle = (rect.top + rect.bottom) / 2;
+        return middle >= cell.top && middle < cell.bottom;
+    };
+    for (const PanelText& text : model.values[static_cast<size_t>(column - 1)].texts) {
+        if (inside(text.rect))
+            return text.text;
+    }
+    return {};
+}
+
 }  // namespace corvane

@@ -188,6 +188,11 @@ struct AnalysisPanelModel {
 AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input,
                                            const AnalysisPanelLayout& layout);
 
+// What one cell of the panel shows, as text, for a screen reader: the nutrient's name in
+// "Information", its unit in "Unit", the value or percentage drawn in the other columns (empty
+// where nothing is drawn). Row 0 of "Food Item" is the servings text.
+std::string PanelCellText(const AnalysisPanelModel& model, int column, int row);
+
 // The input from the program-wide values: fat warning level and preferred ranges; the caller
 // fills in the totals, the entry and the recommended intake.
 AnalysisPanelInput MakeAnalysisPanelInput();

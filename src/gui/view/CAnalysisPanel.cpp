@@ -1,5 +1,9 @@
 #include "gui/view/CAnalysisPanel.h"
 
+#include "gui/view/AnalysisPanelAccessible.h"
+
+#include <QAccessible>
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -107,12 +111,24 @@ int AnalysisPanelLineHeight(const QWidget& widget) { return widget.fontMetrics()
 CAnalysisPanel::CAnalysisPanel(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Qt asks its factories for the interface of a class; the panel's is registered with it once.
+    static const bool accessibleRegistered = [] {
+        QAccessible::installFactory(&AnalysisPanelAccessible::Factory);
+        return true;
+    }();
+    Q_UNUSED(accessibleRegistered);
+    setAccessibleName(tr("Nutrient analysis"));
+    setAccessibleDescription(tr("The selected food's, the meal's and the day's nutrients, with the day's "
+                                "share of the recommended intake"));
 }
 
 void CAnalysisPanel::SetInput(const AnalysisPanelInput& input)
 {
     m_input = input;
     update();
+    // Screen readers read the cells again.
+    QAccessibleEvent event(this, QAccessible::VisibleDataChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 AnalysisPanelModel CAnalysisPanel::Model() const

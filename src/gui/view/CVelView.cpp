@@ -195,6 +195,36 @@ void CVelView::CreateControls()
     m_panel = new CAnalysisPanel(this);
     m_panel->setObjectName(QStringLiteral("analysisPanel"));
     m_panel->setFocusPolicy(Qt::NoFocus);
+    DescribeControls();
+}
+
+void CVelView::DescribeControls()
+{
+    // What a screen reader says for each control; the buttons' captions name them already.
+    const auto describe = [](QWidget* widget, const QString& name, const QString& description) {
+        if (!name.isEmpty())
+            widget->setAccessibleName(name);
+        widget->setAccessibleDescription(description);
+    };
+    describe(this, tr("Diary"), tr("One day of eating: its meals, the foods to choose from and the nutrient analysis"));
+    describe(m_mealSelector, tr("Meal"), tr("The meal shown in the list below"));
+    describe(m_groupSelector, tr("Food group"), tr("The food group listed below, or the search results"));
+    describe(m_mealList, tr("Foods of the meal"), tr("What was eaten at this meal, with the amounts"));
+    describe(m_foodListBox, tr("Foods to choose from"), tr("Double click a food, or press I Eat, to add it to the meal"));
+    describe(m_delete, QString(), tr("Removes the selected food from the meal"));
+    describe(m_searchField, tr("Search text"), tr("Part of a food name to look for; a leading ! looks for the others"));
+    describe(m_eat, QString(), tr("Adds the selected food to the meal"));
+    describe(m_amountField, tr("Amount in grams"), tr("The amount of the selected entry, in grams"));
+    describe(m_amountOk, QString(), tr("Sets the selected entry to the amount typed"));
+    describe(m_fatAbove, QString(), tr("The selected food's share of energy from fat is at or above the warning level"));
+    describe(m_fatBelow, QString(), tr("The selected food's share of energy from fat is below the warning level"));
+    describe(m_chart, QString(), tr("Shows the caloric analysis of the selected food"));
+    describe(m_global, QString(), tr("Searches all foods for the search text"));
+    describe(m_local, QString(), tr("Searches the listed foods for the search text"));
+    describe(m_normal, QString(), tr("Lists the food groups in their normal order"));
+    describe(m_reverse, QString(), tr("Lists the food groups in reverse order"));
+    describe(m_sortAscending, QString(), tr("Sorts the listed foods by a nutrient, lowest first"));
+    describe(m_sortDescending, QString(), tr("Sorts the listed foods by a nutrient, highest first"));
 }
 
 void CVelView::ConnectControls()

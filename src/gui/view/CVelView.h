@@ -131,6 +131,7 @@ protected:
 
 private:
     void CreateControls();
+    void DescribeControls();
     void ConnectControls();
     void ApplyLayout();
     void FillMealSelector();

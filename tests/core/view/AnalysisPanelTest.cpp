@@ -285,6 +285,29 @@ TEST(AnalysisPanelModelTest, SelectedEntryFillsTheFoodItemColumnAndTheIndicators
     EXPECT_EQ(model.values[0].shareBars[2].fill, panel_colour::kGrey);
 }
 
+// Each cell read out as a screen reader gets it: every column and row, the value drawn there.
+TEST(AnalysisPanelModelTest, CellTextsAreWhatTheCellsShow)
+{
+    AnalysisPanelInput input = EmptyDay();
+    input.hasEntry = true;
+    input.entry = Values(100, 300, 10, 10, 10, 3, -1);
+    input.servingsText = FormatServingsText(2.0);
+    input.meal = Values(200, 600, 20, 20, 20, 6, 40);
+    input.day = Values(300, 1000, 25, 30, 40, 9, 60);
+    const AnalysisPanelModel model = BuildAnalysisPanelModel(input, Layout640());
+    struct Case {
+        int column, row;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 1, "Energy"}, {1, 0, "2.0 units"}, {1, 1, "300"}, {1, 6, "NA "}, {2, 1, "600"},
+        {2, 6, "40"},     {3, 1, "1000"},      {3, 4, "40"},  {4, 1, "50%"}, {4, 0, ""},
+        {5, 1, "kcalorie"}, {5, 6, "milligram"}, {9, 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PanelCellText(model, c.column, c.row), c.text) << c.column << "," << c.row;
+}
+
 TEST(AnalysisPanelModelTest, EnergyShareBarsSitInsideTheirCells)
 {
     AnalysisPanelInput input = EmptyDay();
