@@ -10,6 +10,7 @@ namespace corvane {
 namespace {
 constexpr const char* kLeftButtonKey = "Left Button QInput";
 constexpr const char* kRightButtonKey = "Right Button";
+constexpr const char* kSearchByWordsKey = "Search by Words";
 constexpr const char* kColorSection = "Color";
 constexpr const char* kViewLowKey = "View LW";
 constexpr const char* kViewHighKey = "View HW";
@@ -25,6 +26,7 @@ void LoadViewOptions(ViewOptions& options)
 {
     options.leftQuickInput = GetProfileInt(profile::kOptions, kLeftButtonKey, 1) != 0;
     const int mode = GetProfileInt(profile::kOptions, kRightButtonKey, 0);
+    options.searchByWords = GetProfileInt(profile::kOptions, kSearchByWordsKey, 0) != 0;
     options.rightButtonMode = mode >= 0 && mode <= 2 ? static_cast<QuickInputMenu>(mode) : QuickInputMenu::Grams;
 }
 
@@ -38,6 +40,12 @@ void ToggleLeftQuickInput(ViewOptions& options)
 {
     options.leftQuickInput = !options.leftQuickInput;
     WriteProfileInt(profile::kOptions, kLeftButtonKey, options.leftQuickInput ? 1 : 0);
+}
+
+void ToggleSearchByWords(ViewOptions& options)
+{
+    options.searchByWords = !options.searchByWords;
+    WriteProfileInt(profile::kOptions, kSearchByWordsKey, options.searchByWords ? 1 : 0);
 }
 
 void DisarmLeftClick(ViewOptions& options) { options.leftClickArmed = false; }

@@ -12,18 +12,21 @@ namespace corvane {
 struct ViewOptions {
     bool leftQuickInput = true;                           // "Options" / "Left Button QInput"
     QuickInputMenu rightButtonMode = QuickInputMenu::Grams;  // "Options" / "Right Button"
+    bool searchByWords = false;                           // "Options" / "Search by Words"
     // One left click passes without a menu after the sorted-value pop-up disarmed it.
     bool leftClickArmed = true;
 };
 ViewOptions& GetViewOptions();
 
-// Reads both persistent options (each diary window does so when it opens). A stored mode outside
+// Reads the persistent options (each diary window does so when it opens). A stored mode outside
 // 0..2 counts as grams, so a hand-edited profile still gets a menu.
 void LoadViewOptions(ViewOptions& options = GetViewOptions());
 // Sets the right-button menu and writes it to the profile.
 void SetRightButtonMode(QuickInputMenu mode, ViewOptions& options = GetViewOptions());
 // Inverts the left-button quick input and writes it to the profile.
 void ToggleLeftQuickInput(ViewOptions& options = GetViewOptions());
+// Inverts whether the global search always goes by words, and writes it to the profile.
+void ToggleSearchByWords(ViewOptions& options = GetViewOptions());
 // The sorted-value pop-up just opened: the next left click is not taken as quick input.
 void DisarmLeftClick(ViewOptions& options = GetViewOptions());
 // A left button press on the view's surface: whether the servings menu opens.

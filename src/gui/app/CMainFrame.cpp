@@ -154,7 +154,7 @@ void CMainFrame::CreateMenus()
     QMenu* view3 = NewMenu(QStringLiteral("&View"),
         {ViewCaloricAnalysis, ViewNutrientAnalysis, 0, ViewToolbar, ViewStatusBar});
     QMenu* options = NewMenu(QStringLiteral("&Options"),
-        {OptSearchFoodByName, OptShowFoodGroups, OptPersonalFoodDatabase, 0, OptReverseFoodGroups, 0,
+        {OptSearchFoodByName, OptSearchByWords, OptShowFoodGroups, OptPersonalFoodDatabase, 0, OptReverseFoodGroups, 0,
          OptPrinterFont, OptScreenColor, 0, OptFatWarningLevel, OptIntakePreference, 0,
          OptLeftQuickInput});
     QMenu* rightButton = NewMenu(QStringLiteral("&Right Mouse Button Options"),

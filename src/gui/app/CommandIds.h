@@ -53,6 +53,7 @@ inline constexpr int OptOunceQuickInput = 32901;
 inline constexpr int OptServingQuickInput = 32902;
 inline constexpr int OptLeftQuickInput = 32903;
 inline constexpr int OptReverseFoodGroups = 32941;
+inline constexpr int OptSearchByWords = 32950;
 
 // Nutrient extremes (toolbar)
 inline constexpr int FindLowest = 32936;

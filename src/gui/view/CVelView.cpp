@@ -241,7 +241,8 @@ void CVelView::ConnectControls()
     connect(m_amountField, &QLineEdit::returnPressed, this, &CVelView::ApplyAmount);
     const auto searchGlobal = [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const FoodListOutcome outcome = m_foodList.SearchGlobal(m_searchField->text().toStdString());
+        const SearchMethod method = GetViewOptions().searchByWords ? SearchMethod::Words : SearchMethod::NameThenWords;
+        const FoodListOutcome outcome = m_foodList.SearchGlobal(m_searchField->text().toStdString(), method);
         QApplication::restoreOverrideCursor();
         ApplyFoodListOutcome(outcome);
     };
@@ -565,6 +566,9 @@ void CVelView::ApplyFoodListOutcome(const FoodListOutcome& outcome)
         }
     }
     ShowPictures();
+    if (!outcome.statusText.empty()) {
+        SetStatusBarText(QString::fromStdString(outcome.statusText));
+    }
     if (!outcome.message.empty()) {
         ShowMessage(outcome.message);
     }
@@ -767,6 +771,9 @@ bool CVelView::OnCommand(int id)
     case cmd::OptLeftQuickInput:
         ToggleLeftQuickInput();
         return true;
+    case cmd::OptSearchByWords:
+        ToggleSearchByWords();
+        return true;
     case cmd::OptGramQuickInput:
         SetRightButtonMode(QuickInputMenu::Grams);
         return true;
@@ -835,6 +842,10 @@ bool CVelView::OnUpdateCommand(int id, CommandState& state)
     case cmd::OptLeftQuickInput:
         state.enabled = true;
         state.checked = options.leftQuickInput;
+        return true;
+    case cmd::OptSearchByWords:
+        state.enabled = true;
+        state.checked = options.searchByWords;
         return true;
     case cmd::OptGramQuickInput:
     case cmd::OptOunceQuickInput:

@@ -33,12 +33,14 @@ TEST_F(ViewOptionsTest, OptionsAreReadAndWritten)
         const char* profile;
         bool left;
         QuickInputMenu mode;
+        bool words = false;
     };
     const Case cases[] = {
         {"", true, QuickInputMenu::Grams},
         {"[Options]\nLeft Button QInput=0\nRight Button=1\n", false, QuickInputMenu::Ounces},
         {"[Options]\nRight Button=2\n", true, QuickInputMenu::Servings},
         {"[Options]\nRight Button=7\n", true, QuickInputMenu::Grams},
+        {"[Options]\nSearch by Words=1\n", true, QuickInputMenu::Grams, true},
     };
     for (const Case& c : cases) {
         WriteProfile(c.profile);
@@ -46,6 +48,7 @@ TEST_F(ViewOptionsTest, OptionsAreReadAndWritten)
         LoadViewOptions(options);
         EXPECT_EQ(options.leftQuickInput, c.left) << c.profile;
         EXPECT_EQ(options.rightButtonMode, c.mode) << c.profile;
+        EXPECT_EQ(options.searchByWords, c.words) << c.profile;
     }
 
     WriteProfile("");
@@ -57,6 +60,11 @@ TEST_F(ViewOptionsTest, OptionsAreReadAndWritten)
     EXPECT_EQ(GetProfileInt("Options", "Left Button QInput", -1), 0);
     ToggleLeftQuickInput(options);
     EXPECT_EQ(GetProfileInt("Options", "Left Button QInput", -1), 1);
+    ToggleSearchByWords(options);
+    EXPECT_TRUE(options.searchByWords);
+    EXPECT_EQ(GetProfileInt("Options", "Search by Words", -1), 1);
+    ToggleSearchByWords(options);
+    EXPECT_EQ(GetProfileInt("Options", "Search by Words", -1), 0);
 }
 
 TEST_F(ViewOptionsTest, OneLeftClickPassesAfterTheSortedValuePopup)

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QRegularExpression>
@@ -396,6 +397,37 @@ TEST_F(AppTest, StatusBarShowsPromptsIdleTextAndTheCaloricEquivalence)
     EXPECT_EQ(frame()->MessageText(), "");
 }
 
+TEST_F(AppTest, WordSearchSaysSoOnTheStatusBarAndSearchByWordsIsAnOption)
+{
+    Start({});
+    auto* view = qobject_cast<CVelView*>(frame()->DiaryWindows().first()->view());
+    ASSERT_NE(view, nullptr);
+    const auto firstFood = [view] {
+        return view->foodList()->model()->index(0, 0).data(CFoodListBox::FoodRole).toInt();
+    };
+    frame()->action(cmd::OptSearchFoodByName)->trigger();
+    view->searchField()->setText(QStringLiteral("chicken breast"));
+    QTest::keyClick(view->searchField(), Qt::Key_Return);
+    EXPECT_EQ(frame()->MessageText(), "No exact match; showing foods with all the words");
+    EXPECT_EQ(view->foodList()->count(), 3);
+
+    view->searchField()->setText(QStringLiteral("whole milk"));
+    QTest::keyClick(view->searchField(), Qt::Key_Return);
+    EXPECT_NE(firstFood(), 112);  // the names that contain "whole milk", in number order
+
+    QAction* words = frame()->action(cmd::OptSearchByWords);
+    ASSERT_NE(words, nullptr);
+    EXPECT_TRUE(words->isCheckable());
+    EXPECT_FALSE(frame()->QueryState(cmd::OptSearchByWords).checked);  // off until chosen
+    words->trigger();
+    EXPECT_TRUE(frame()->QueryState(cmd::OptSearchByWords).checked);
+    EXPECT_EQ(GetProfileInt("Options", "Search by Words", 0), 1);
+    QTest::keyClick(view->searchField(), Qt::Key_Return);
+    EXPECT_EQ(firstFood(), 112);  // Milk, whole, 3.3% fat
+    words->trigger();
+    EXPECT_EQ(GetProfileInt("Options", "Search by Words", 1), 0);
+}
+
 TEST_F(AppTest, ToolbarHasTheButtonsInOrderWithIconsAndTips)
 {
     Start({"-e"});
@@ -434,7 +466,7 @@ TEST_F(AppTest, MenusCarryEveryItemOfTheDiaryWindow)
         "&Edit: 57635 57634 57637 57633",
         "&View: 32785 32786 - 59392 59393",
         "&Tools: 32780 - 32768 32776 32943 32944 32945 - 32769 32909",
-        "&Options: 32772 32773 32777 - 32941 - 32778 32793 - 32782 32794 - 32903 &Right Mouse Button Options",
+        "&Options: 32772 32950 32773 32777 - 32941 - 32778 32793 - 32782 32794 - 32903 &Right Mouse Button Options",
         "&Window: 57650 57651 57649",
         "&Help: 57666 57667 - 57664",
     };
