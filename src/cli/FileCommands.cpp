@@ -11,6 +11,7 @@
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/io/AtomicFile.h"
 #include "core/io/Csv.h"
+#include "core/io/FileLock.h"
 #include "core/trackers/Tracker.h"
 
 #include <CLI/CLI.hpp>
@@ -217,6 +218,10 @@ void RunAdd(Context& context, const AddArguments& arguments)
                             "; built-in foods are 0 to 960, personal foods from userfood.txt follow from 961");
         return;
     }
+    // Other runs of corvane-cli and the program's Save take the same lock: their changes are
+    // made one after the other, none lost.
+    const FileLock lock(arguments.file);
+    lock.RemoveStaleTemporaries();
     CDay day;
     std::error_code error;
     if (fs::exists(arguments.file, error)) {
@@ -247,6 +252,8 @@ void RunRemove(Context& context, const RemoveArguments& arguments)
         Refuse(context, "remove: no meal \"" + arguments.meal + "\"; MEAL is " + MealChoices());
         return;
     }
+    const FileLock lock(arguments.file);
+    lock.RemoveStaleTemporaries();
     CDay day;
     if (DocumentResult result = LoadDiaryFile(arguments.file, day); !result) {
         ReportFileError(context, result);

@@ -1,15 +1,12 @@
 #include "core/settings/Profile.h"
 
 #include "core/io/AtomicFile.h"
+#include "core/io/FileLock.h"
 #include "core/settings/IniFile.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <fcntl.h>
 #include <optional>
-#include <sys/file.h>
 #include <system_error>
-#include <unistd.h>
 
 namespace corvane {
 
@@ -20,33 +17,6 @@ std::filesystem::path g_profilePath;
 constexpr size_t kMaxTextLength = 259;
 // A profile holds a few dozen short keys; a far larger file is not read (nor written over).
 constexpr size_t kMaxProfileBytes = 1u << 20;
-
-// Several runs of the program may share one profile; a lock file around each read-modify-write
-// keeps one run's write from undoing another's. Without the lock (read-only folder, odd file
-// system) the write still goes ahead: the rename keeps the file whole either way.
-class ProfileLock {
-public:
-    explicit ProfileLock(const std::filesystem::path& profile)
-    {
-        const std::string lockPath = profile.string() + ".lock";
-        m_fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd >= 0) {
-            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
-        }
-    }
-    ~ProfileLock()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-    ProfileLock(const ProfileLock&) = delete;
-    ProfileLock& operator=(const ProfileLock&) = delete;
-
-private:
-    int m_fd = -1;
-};
 
 std::optional<std::string> ReadValue(std::string_view section, std::string_view key)
 {
@@ -69,7 +39,8 @@ void WriteValue(std::string_view section, std::string_view key, std::string_view
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), error);
     }
-    ProfileLock lock(path);
+    // Several runs of the program may share one profile: one run's write must not undo another's.
+    FileLock lock(path);
     std::string bytes;
     const FileResult read = ReadWholeFile(path, bytes, kMaxProfileBytes);
     if (!read && read.kind != FileErrorKind::NotFound) {

@@ -22,6 +22,19 @@ std::string GetMealEditMessage(MealEditResult result)
 
 CVelViewState::CVelViewState(CVelDoc& day) : m_day(day)
 {
+    TotalDay();
+    m_day.AddObserver(this);
+}
+
+CVelViewState::~CVelViewState()
+{
+    m_day.RemoveObserver(this);
+}
+
+void CVelViewState::TotalDay()
+{
+    m_mealTotals = {};
+    m_dayTotals = {};
     for (int m = 0; m < kMealCount; ++m) {
         for (const CFood& entry : m_day.meal(m)) {
             const CNutrients v = GetFoodNutrients(entry.food(), entry.amount());
@@ -85,36 +98,84 @@ void CVelViewState::SelectEntry(int entry)
     m_itemTotals = GetFoodNutrients(food.food(), food.amount());
 }
 
+DiaryEdit CVelViewState::MakeEdit(DiaryEdit::Kind kind, const char* name) const
+{
+    DiaryEdit edit;
+    edit.kind = kind;
+    edit.meal = m_currentMeal;
+    edit.selectedBefore = m_selected;
+    edit.name = name;
+    return edit;
+}
+
+void CVelViewState::OnDiaryEdited(const DiaryEdit& edit)
+{
+    m_currentMeal = edit.meal;
+    switch (edit.kind) {
+    case DiaryEdit::Kind::Insert:
+        for (const CFood& entry : edit.entries) {
+            AddToTotals(GetFoodNutrients(entry.food(), entry.amount()));
+        }
+        break;
+    case DiaryEdit::Kind::Remove:
+        for (const CFood& entry : edit.entries) {
+            SubtractFromTotals(GetFoodNutrients(entry.food(), entry.amount()));
+        }
+        break;
+    case DiaryEdit::Kind::SetAmount: {
+        const int16_t food = CurrentMeal().GetAt(edit.position).food();
+        SubtractFromTotals(GetFoodNutrients(food, edit.oldAmount));
+        AddToTotals(GetFoodNutrients(food, edit.newAmount));
+        break;
+    }
+    }
+    SelectEntry(edit.selectedAfter);
+    if (edit.eaten && HasSelection()) {
+        // Right after I Eat the item shows one serving, as the food list offered it.
+        m_itemTotals = GetFoodNutrients(CurrentMeal().GetAt(m_selected).food(), 0);
+        m_justEaten = true;
+    }
+}
+
+void CVelViewState::OnDiaryReplaced()
+{
+    TotalDay();
+    SelectEntry(-1);
+}
+
 int CVelViewState::EatFood(int16_t food)
 {
-    m_day.SetModifiedFlag();
     const CNutrients serving = GetFoodNutrients(food, 0);
-    AddToTotals(serving);
     // The entry keeps the serving's grams; a serving weight no entry can hold stays "one
     // serving" (amount 0), which has the same values.
     const int32_t weight = serving[kWeight];
     const auto amount = weight > 0 && weight <= std::numeric_limits<uint16_t>::max() ? static_cast<uint16_t>(weight)
                                                                                      : uint16_t{0};
-    const int index = currentMealRef().Add(food, amount);
-    m_selected = index;
-    m_itemTotals = serving;
-    m_justEaten = true;
-    return index;
+    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Insert, "I Eat");
+    edit.position = CurrentMeal().GetCount();
+    edit.entries = {CFood(food, amount)};
+    edit.selectedAfter = edit.position;
+    edit.eaten = true;
+    m_day.Edit(edit);
+    return edit.position;
 }
 
-bool CVelViewState::ApplyAmount(std::string_view amountText)
+bool CVelViewState::ApplyAmount(std::string_view amountText, const char* editName)
 {
     if (!HasSelection()) {
         return false;
     }
-    m_day.SetModifiedFlag();
-    CFood& entry = currentMealRef().GetAt(m_selected);
-    // The old values come from the entry itself, which is what itemTotals holds for a selection.
-    SubtractFromTotals(GetFoodNutrients(entry.food(), entry.amount()));
-    entry.SetAmount(ParseAmountText(amountText));
-    m_itemTotals = GetFoodNutrients(entry.food(), entry.amount());
-    AddToTotals(m_itemTotals);
-    m_justEaten = false;
+    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::SetAmount, editName);
+    edit.position = m_selected;
+    edit.oldAmount = CurrentMeal().GetAt(m_selected).amount();
+    edit.newAmount = ParseAmountText(amountText);
+    edit.selectedAfter = m_selected;
+    if (edit.newAmount == edit.oldAmount) {
+        // Nothing to undo; the item no longer shows the "1 unit " of I Eat.
+        SelectEntry(m_selected);
+        return true;
+    }
+    m_day.Edit(edit);
     return true;
 }
 
@@ -129,7 +190,7 @@ bool CVelViewState::QuickInput(int command)
     if (!grams) {
         return false;
     }
-    return ApplyAmount(FormatAmountText(*grams));
+    return ApplyAmount(FormatAmountText(*grams), "Quick Input");
 }
 
 bool CVelViewState::DeleteEntry()
@@ -137,12 +198,10 @@ bool CVelViewState::DeleteEntry()
     if (!HasSelection()) {
         return false;
     }
-    m_day.SetModifiedFlag();
-    const std::unique_ptr<CFood> removed = currentMealRef().RemoveAt(m_selected);
-    if (removed) {
-        SubtractFromTotals(GetFoodNutrients(removed->food(), removed->amount()));
-    }
-    SelectEntry(-1);
+    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Remove, "Delete");
+    edit.position = m_selected;
+    edit.entries = {CurrentMeal().GetAt(m_selected)};
+    m_day.Edit(edit);
     return true;
 }
 
@@ -166,20 +225,23 @@ MealEditResult CVelViewState::CutMeal(CMeal& clipboard)
     if (copied != MealEditResult::Done) {
         return copied;
     }
-    return ClearMeal();
+    return RemoveMeal("Cut Meal");
 }
 
 MealEditResult CVelViewState::ClearMeal()
 {
+    return RemoveMeal("Clear Meal");
+}
+
+MealEditResult CVelViewState::RemoveMeal(const char* editName)
+{
     if (CurrentMeal().IsEmpty()) {
         return MealEditResult::MealEmpty;
     }
-    m_day.SetModifiedFlag();
-    CNutrientSum& mealTotals = m_mealTotals[static_cast<size_t>(m_currentMeal)];
-    m_dayTotals.Subtract(mealTotals);
-    currentMealRef().RemoveAll();
-    mealTotals = {};
-    SelectEntry(-1);
+    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Remove, editName);
+    edit.position = 0;
+    edit.entries.assign(CurrentMeal().begin(), CurrentMeal().end());
+    m_day.Edit(edit);
     return MealEditResult::Done;
 }
 
@@ -188,14 +250,10 @@ MealEditResult CVelViewState::PasteMeal(const CMeal& clipboard)
     if (clipboard.IsEmpty()) {
         return MealEditResult::ClipboardEmpty;
     }
-    m_day.SetModifiedFlag();
-    const CNutrientSum pasted = GetMealSum(clipboard);
-    m_mealTotals[static_cast<size_t>(m_currentMeal)].Add(pasted);
-    m_dayTotals.Add(pasted);
-    CMeal copies;
-    CopyEntries(clipboard, copies);
-    currentMealRef().InsertAt(HasSelection() ? m_selected + 1 : 0, copies);
-    SelectEntry(-1);
+    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Insert, "Paste Meal");
+    edit.position = HasSelection() ? m_selected + 1 : 0;
+    edit.entries.assign(clipboard.begin(), clipboard.end());
+    m_day.Edit(edit);
     return MealEditResult::Done;
 }
 

@@ -27,10 +27,18 @@ enum class MealEditResult { Done, MealEmpty, ClipboardEmpty };
 // The message to show for a result; empty for Done.
 std::string GetMealEditMessage(MealEditResult result);
 
-class CVelViewState {
+class CVelViewState : public CDiaryObserver {
 public:
     // Shows the first meal with nothing selected and totals the whole day once.
     explicit CVelViewState(CVelDoc& day);
+    ~CVelViewState();
+    CVelViewState(const CVelViewState&) = delete;
+    CVelViewState& operator=(const CVelViewState&) = delete;
+
+    // Every change of the day, made here, undone or redone, comes back through these: the totals
+    // follow the change entry by entry, the changed meal is shown with the edit's selection.
+    void OnDiaryEdited(const DiaryEdit& edit) override;
+    void OnDiaryReplaced() override;
 
     CVelDoc& currentDay() const { return m_day; }
     int currentMeal() const { return m_currentMeal; }
@@ -61,8 +69,8 @@ public:
     // Appends one serving of `food` to the current meal and selects it; returns its index.
     int EatFood(int16_t food);
     // Stores the amount the text stands for in the selected entry (see ParseAmountText); false
-    // when nothing is selected.
-    bool ApplyAmount(std::string_view amountText);
+    // when nothing is selected. The same amount again is no change.
+    bool ApplyAmount(std::string_view amountText, const char* editName = "Amount");
     // A quick-input menu command: its grams go through the amount field's text, so amounts of
     // 10000 g and more are read from their first four digits. False when nothing is selected or
     // the command is no quick input.
@@ -96,6 +104,9 @@ private:
     CMeal& currentMealRef() { return m_day.meal(m_currentMeal); }
     void AddToTotals(const CNutrients& v);
     void SubtractFromTotals(const CNutrients& v);
+    void TotalDay();
+    DiaryEdit MakeEdit(DiaryEdit::Kind kind, const char* name) const;
+    MealEditResult RemoveMeal(const char* editName);
 
     CVelDoc& m_day;
     int m_currentMeal = 0;

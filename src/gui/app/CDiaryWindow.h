@@ -3,21 +3,41 @@
 // A diary window: the child frame of the main window that owns one open diary document and
 // shows it in its view. Closing the window ends the document.
 
+#include "core/diary/CVelDoc.h"
 #include "gui/app/CCommandTarget.h"
 
 #include <QMdiSubWindow>
 
 #include <memory>
+#include <string>
+
+class QTimer;
+class QUndoStack;
 
 namespace corvane {
 
-class CVelDoc;
+class RecoveryStore;
 
-class CDiaryWindow : public QMdiSubWindow, public CCommandTarget {
+class CDiaryWindow : public QMdiSubWindow, public CCommandTarget, private CDiaryEditRecorder {
     Q_OBJECT
 public:
-    explicit CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent = nullptr);
+    // With a recovery folder, the window keeps a recovery copy of its document there while it
+    // has unsaved changes.
+    explicit CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent = nullptr,
+                          RecoveryStore* recovery = nullptr);
     ~CDiaryWindow() override;
+
+    // The document's undo history; its clean state is the saved state.
+    QUndoStack* undoStack() const { return m_undoStack; }
+    // The document was restored from a recovery copy: modified although nothing is undone, and
+    // saved to recovery again at once.
+    void MarkRestored();
+    // Writes or removes the recovery copy now, as the timer does a moment after each change.
+    void UpdateRecoveryCopy();
+    QString recoveryId() const { return QString::fromStdString(m_recoveryId); }
+    // Offers to read the file again when another program changed it and this window has no
+    // unsaved changes; asked once per change of the file.
+    void CheckFileOnDisk();
 
     CVelDoc& document() { return *m_document; }
     const CVelDoc& document() const { return *m_document; }
@@ -37,7 +57,7 @@ public:
     // Updates the window title after a change of the document's name.
     void UpdateTitle();
 
-    // The document and frame commands: Close, Save, Save As.
+    // The document and frame commands: Close, Save, Save As, Undo, Redo.
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
@@ -47,11 +67,21 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Record(const DiaryEdit& edit) override;
     bool SaveTo(const QString& path);
+    // Before Save over the document's own file: true to go on with the save.
+    bool ConfirmOverwrite(bool& saveAsInstead);
+    void RemoveRecoveryCopy();
 
     std::unique_ptr<CVelDoc> m_document;
+    QUndoStack* m_undoStack = nullptr;
+    RecoveryStore* m_recovery = nullptr;
+    std::string m_recoveryId;
+    QTimer* m_recoveryTimer = nullptr;
+    FileStamp m_declinedReload;  // the file's version the user chose not to reload
 };
 
 }  // namespace corvane

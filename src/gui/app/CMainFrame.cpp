@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <QWhatsThis>
 
 namespace corvane {
@@ -55,9 +57,16 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     m_mdiArea->setWhatsThis(tr("<b>Workspace</b><p>Each open diary day has its own window here. "
                                "Drop .qvd files here to open them.</p>"));
     setCentralWidget(m_mdiArea);
+    m_undoGroup = new QUndoGroup(this);
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this] { UpdateFrameState(); });
 
     CreateActions();
+    connect(m_undoGroup, &QUndoGroup::undoTextChanged, this, &CMainFrame::UpdateUndoTexts);
+    connect(m_undoGroup, &QUndoGroup::redoTextChanged, this, &CMainFrame::UpdateUndoTexts);
+    connect(m_undoGroup, &QUndoGroup::activeStackChanged, this, &CMainFrame::UpdateUndoTexts);
+    // Undo and Redo are enabled the moment there is something to undo, not at the next refresh.
+    connect(m_undoGroup, &QUndoGroup::canUndoChanged, this, [this] { UpdateCommandState(cmd::EditUndo); });
+    connect(m_undoGroup, &QUndoGroup::canRedoChanged, this, [this] { UpdateCommandState(cmd::EditRedo); });
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
@@ -77,6 +86,7 @@ CMainFrame::~CMainFrame()
 {
     // Children go after this object's members: their last signals must not reach it.
     m_mdiArea->disconnect(this);
+    m_undoGroup->disconnect(this);
     for (QMdiSubWindow* window : m_mdiArea->subWindowList())
         window->disconnect(this);
     CommandSink() = nullptr;
@@ -150,7 +160,8 @@ void CMainFrame::CreateMenus()
     QMenu* file3 = NewMenu(QStringLiteral("&File"),
         {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, 0, FilePrint, FilePrintSetup, 0,
          FileMru1, 0, AppExit});
-    QMenu* edit = NewMenu(QStringLiteral("&Edit"), {EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal});
+    QMenu* edit = NewMenu(QStringLiteral("&Edit"),
+        {EditUndo, EditRedo, 0, EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal});
     QMenu* view3 = NewMenu(QStringLiteral("&View"),
         {ViewCaloricAnalysis, ViewNutrientAnalysis, 0, ViewToolbar, ViewStatusBar});
     QMenu* options = NewMenu(QStringLiteral("&Options"),
@@ -288,8 +299,21 @@ QList<CDiaryWindow*> CMainFrame::DiaryWindows() const
     return windows;
 }
 
+void CMainFrame::UpdateUndoTexts()
+{
+    // "&Undo Cut Meal", "&Redo I Eat": the item names the change it takes back or makes again.
+    const auto name = [](const CommandInfo* info, const QString& what) {
+        return what.isEmpty() ? info->text : info->text + QLatin1Char(' ') + what;
+    };
+    m_actions.value(cmd::EditUndo)->setText(name(FindCommand(cmd::EditUndo), m_undoGroup->undoText()));
+    m_actions.value(cmd::EditRedo)->setText(name(FindCommand(cmd::EditRedo), m_undoGroup->redoText()));
+    UpdateCommandState(cmd::EditUndo);
+    UpdateCommandState(cmd::EditRedo);
+}
+
 void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
 {
+    m_undoGroup->addStack(window->undoStack());
     m_mdiArea->addSubWindow(window);
     connect(window, &QObject::destroyed, this, [this] {
         QTimer::singleShot(0, this, &CMainFrame::UpdateFrameState);
@@ -303,6 +327,7 @@ void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
 void CMainFrame::UpdateFrameState()
 {
     CDiaryWindow* active = ActiveDiaryWindow();
+    m_undoGroup->setActiveStack(active ? active->undoStack() : nullptr);
     if (!active && !DiaryWindows().isEmpty())
         active = DiaryWindows().constLast();
     SetTitle(active ? QStringLiteral("Corvane - ") + active->DocumentTitle() : QStringLiteral("Corvane"));

@@ -16,6 +16,7 @@ class QMdiArea;
 class QMenu;
 class QTimer;
 class QToolBar;
+class QUndoGroup;
 
 namespace corvane {
 
@@ -44,6 +45,8 @@ public:
     CommandState QueryState(int id);
 
     QAction* action(int id) const { return m_actions.value(id); }
+    // The undo histories of the diary windows; the active window's is the one Undo works on.
+    QUndoGroup* undoGroup() const { return m_undoGroup; }
     QString MessageText() const;
     void SetMessageText(const QString& text);
     // The recent files shown in the File menu, most recent first.
@@ -89,12 +92,14 @@ private:
     void UpdateCommandState(int id);
     void SetTitle(const QString& title);
     void UpdateWindowList();
+    void UpdateUndoTexts();
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_messagePane = nullptr;
     CLockIndicators* m_lockIndicators = nullptr;
     QTimer* m_idleTimer = nullptr;
+    QUndoGroup* m_undoGroup = nullptr;
     QHash<int, QAction*> m_actions;
     QList<QMenu*> m_menus2;
     QList<QMenu*> m_menus3;

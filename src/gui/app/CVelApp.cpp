@@ -1,7 +1,9 @@
 #include "gui/app/CVelApp.h"
 
 #include "core/diary/CVelDoc.h"
+#include "core/diary/RecoveryStore.h"
 #include "core/food/PersonalFoodDatabase.h"
+#include "core/io/DataFolder.h"
 #include "gui/app/AppPrinter.h"
 #include "gui/app/CDiaryWindow.h"
 #include "gui/app/CHelpWindow.h"
@@ -15,7 +17,10 @@
 #include "gui/dialogs/MessageBox.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -80,7 +85,12 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // 4. The document type: diary days shown in diary windows (CDiaryWindow); the tools' entries.
     RegisterToolCommands(CommandRouter::instance());
 
-    // 5. The main window.
+    // 5. The main window, and the folder of the recovery copies its windows keep.
+    const std::filesystem::path recovery =
+        m_options.recoveryFolder.isEmpty()
+            ? DataFolder(ResolveDataFolder(DataFolderSources::FromEnvironment({}, {}))).RecoveryFolder()
+            : std::filesystem::path(m_options.recoveryFolder.toStdString());
+    m_recovery = std::make_unique<RecoveryStore>(recovery);
     m_frame = std::make_unique<CMainFrame>();
     m_frame->SetAppTarget(this);
     m_frame->SetRecentFiles(ToStringList(m_recent.GetEntries()));
@@ -130,7 +140,44 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     }
     for (const std::string& file : commandLine.moreFiles)
         OpenDocumentFile(QString::fromStdString(file));
+    // 10. What a run that did not close properly left unsaved.
+    OfferRecoveryCopies();
     return true;
+}
+
+void CVelApp::OfferRecoveryCopies()
+{
+    for (const RecoveryEntry& entry : m_recovery->Orphans()) {
+        const QString name = QString::fromStdString(entry.info.title);
+        const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(entry.info.savedAt), QLocale::ShortFormat);
+        const QString question =
+            tr("Corvane did not close properly. Restore the unsaved changes of %1 (%2)?").arg(name, time);
+        const QMessageBox::StandardButton answer =
+            MessageBox(m_frame.get(), question,
+                       {{QMessageBox::Yes, tr("&Restore")}, {QMessageBox::Discard, tr("&Discard")},
+                        {QMessageBox::No, tr("&Later")}},
+                       QMessageBox::Question, QMessageBox::Yes);
+        if (answer == QMessageBox::Discard) {
+            m_recovery->Remove(entry.id);
+            continue;
+        }
+        if (answer != QMessageBox::Yes)
+            continue;
+        auto document = std::make_unique<CVelDoc>();
+        if (const DocumentResult result = m_recovery->Load(entry.id, *document); !result) {
+            MessageBox(m_frame.get(), QString::fromStdString(result.message), QMessageBox::Ok, QMessageBox::Warning);
+            continue;
+        }
+        if (!entry.info.originalPath.empty())
+            document->SetPathName(entry.info.originalPath);
+        else
+            document->SetTitle(entry.info.title);
+        document->SetFileStamp(entry.info.stamp);
+        CDiaryWindow* window = AddWindow(std::move(document));
+        // The window's own copy is written before the old one goes.
+        window->MarkRestored();
+        m_recovery->Remove(entry.id);
+    }
 }
 
 void CVelApp::ExitInstance()
@@ -141,7 +188,7 @@ void CVelApp::ExitInstance()
 
 CDiaryWindow* CVelApp::AddWindow(std::unique_ptr<CVelDoc> document)
 {
-    auto* window = new CDiaryWindow(std::move(document));
+    auto* window = new CDiaryWindow(std::move(document), nullptr, m_recovery.get());
     connect(window, &CDiaryWindow::documentSaved, this, &CVelApp::AddToRecentFiles);
     m_frame->AddDiaryWindow(window);
     return window;

@@ -20,6 +20,7 @@ class CDiaryWindow;
 class CHelpWindow;
 class CInstanceChannel;
 class CMainFrame;
+class RecoveryStore;
 
 class CVelApp : public QObject, public CCommandTarget {
     Q_OBJECT
@@ -29,6 +30,7 @@ public:
         bool listen = true;          // accept open requests from other launches
         bool registerDesktop = true; // desktop entry and MIME type at start
         QString executablePath;      // for the desktop entry; empty: this program
+        QString recoveryFolder;      // recovery copies; empty: "recovery" in the data folder
     };
 
     explicit CVelApp(Options options);
@@ -52,6 +54,12 @@ public:
     // Closes every diary window, asking to save modified ones; false when the user cancels.
     bool CloseAllDocuments();
 
+    // Offers the recovery copies of documents that a run which ended without closing them left:
+    // Restore opens each as a modified document under its old name, Discard deletes it, Later
+    // keeps it for the next start. Part of the start-up sequence.
+    void OfferRecoveryCopies();
+    RecoveryStore* recoveryStore() const { return m_recovery.get(); }
+
     // Opens the help window at a page.
     void ShowHelp(const QString& page);
     CHelpWindow* helpWindow() const { return m_help; }
@@ -72,6 +80,8 @@ private:
     CDiaryWindow* AddWindow(std::unique_ptr<class CVelDoc> document);
 
     Options m_options;
+    // Before the frame: the windows write to it until they go.
+    std::unique_ptr<RecoveryStore> m_recovery;
     std::unique_ptr<CMainFrame> m_frame;
     CInstanceChannel* m_channel = nullptr;
     QPointer<CHelpWindow> m_help;

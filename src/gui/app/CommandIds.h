@@ -18,6 +18,10 @@ inline constexpr int FileMru1 = 57616;  // 57616..57619: the recent files
 inline constexpr int FileMru4 = 57619;
 inline constexpr int AppExit = 57665;
 
+// Edit: undo and redo of the diary's changes
+inline constexpr int EditUndo = 57643;
+inline constexpr int EditRedo = 57644;
+
 // Edit (meal clipboard)
 inline constexpr int EditClearMeal = 57633;
 inline constexpr int EditCopyMeal = 57634;

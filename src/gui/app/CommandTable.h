@@ -103,7 +103,16 @@ inline std::vector<CommandInfo> BuildTable()
         "whether to save it.</p>",
         "files.html"));
 
-    // Edit
+    // Edit. The menu texts name the change ("&Undo Cut Meal"); the main window sets them.
+    t.push_back(Make(EditUndo, "&Undo", "Undo the last change of the day",
+        "<b>Undo</b><p>Takes back the last change of the active diary day: a food eaten, an amount, "
+        "a deleted food, or a meal cut, pasted or cleared. Undo again to go further back; the "
+        "history lasts until the window is closed.</p>",
+        "diary.html", Keys({"Ctrl+Z"}), "Undo", "undo"));
+    t.push_back(Make(EditRedo, "&Redo", "Redo the change undone last",
+        "<b>Redo</b><p>Makes again the change that Undo took back last. A new change of the day "
+        "ends what can be redone.</p>",
+        "diary.html", Keys({"Ctrl+Y", "Ctrl+Shift+Z"}), "Redo", "redo"));
     t.push_back(Make(EditCutMeal, "Cu&t Meal", "Move all foods from current meal to clipboard",
         "<b>Cut Meal</b><p>Moves every food of the meal shown to the meal clipboard and leaves the "
         "meal empty. Paste it into another meal or another day.</p>",
@@ -297,6 +306,7 @@ inline const std::vector<int>& ToolbarLayout()
         FileNew, FileOpen, FileSave, 0,
         FilePrint, HelpAbout, 0,
         FindLowest, FindHighest, 0,
+        EditUndo, EditRedo, 0,
         EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal, 0,
         ToolTargetHeartRate, OptIntakePreference, ToolWeightControlPlan, 0,
         ToolWeightTracker, ToolDietTracker, 0,

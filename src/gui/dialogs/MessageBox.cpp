@@ -1,5 +1,6 @@
 #include "gui/dialogs/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <deque>
@@ -32,6 +33,18 @@ QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
                                        QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
                                        QMessageBox::StandardButton defaultButton)
 {
+    QList<QPair<QMessageBox::StandardButton, QString>> labels;
+    for (unsigned bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
+        if (buttons & bit)
+            labels.append({static_cast<QMessageBox::StandardButton>(bit), QString()});
+    }
+    return MessageBox(parent, text, labels, icon, defaultButton);
+}
+
+QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
+                                       const QList<QPair<QMessageBox::StandardButton, QString>>& labels,
+                                       QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton)
+{
     MessageBoxHooks& hooks = Hooks();
     hooks.lastText = text;
     hooks.lastCaption = MessageBoxCaption();
@@ -42,7 +55,14 @@ QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
         return answer;
     }
 
+    QMessageBox::StandardButtons buttons;
+    for (const auto& [button, label] : labels)
+        buttons |= button;
     QMessageBox box(icon, MessageBoxCaption(), text, buttons, parent);
+    for (const auto& [button, label] : labels) {
+        if (!label.isEmpty())
+            box.button(button)->setText(label);
+    }
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     // Without a parent the box would float free of the main window; keep it above the program.

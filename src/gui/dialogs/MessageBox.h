@@ -29,6 +29,12 @@ QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
                                        QMessageBox::Icon icon = QMessageBox::NoIcon,
                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// The same with buttons of the box's own words ("Restore", "Overwrite"...): each standard button
+// of `labels` carries the text given; the answer is still that standard button.
+QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
+                                       const QList<QPair<QMessageBox::StandardButton, QString>>& labels,
+                                       QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton);
+
 // Style sheet that paints dialogs and message boxes white with blue text.
 QString DialogStyleSheet();
 

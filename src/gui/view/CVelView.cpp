@@ -113,6 +113,8 @@ CVelView::CVelView(CVelDoc& document, QWidget* parent) : QWidget(parent), m_stat
     ShowFoodListMode();
     LoadViewOptions();
     AllViews().push_back(this);
+    // After m_state, which totals the change first.
+    document.AddObserver(this);
     ShowMeal(0);
     m_eat->setFocus();
     setWhatsThis(tr("<b>Diary day</b><p>Pick a food group and a food on the right and press "
@@ -136,6 +138,7 @@ CVelView::CVelView(CVelDoc& document, QWidget* parent) : QWidget(parent), m_stat
 
 CVelView::~CVelView()
 {
+    document().RemoveObserver(this);
     auto& views = AllViews();
     views.erase(std::remove(views.begin(), views.end(), this), views.end());
     if (g_lastFocusedView == this) {
@@ -440,16 +443,40 @@ void CVelView::OnMealListSelection()
     ShowItem();
 }
 
+void CVelView::OnDiaryEdited(const DiaryEdit& edit)
+{
+    const bool shown = m_mealSelector->currentIndex() == edit.meal;
+    if (!shown) {
+        // Undo and Redo show the meal they change.
+        const QSignalBlocker blocker(m_mealSelector);
+        m_mealSelector->setCurrentIndex(edit.meal);
+        FillMealList();
+    } else if (edit.kind == DiaryEdit::Kind::Insert) {
+        m_mealList->EntriesInserted(edit.position, static_cast<int>(edit.entries.size()), m_state.selectedEntry());
+    } else if (edit.kind == DiaryEdit::Kind::Remove) {
+        m_mealList->EntriesRemoved(edit.position, static_cast<int>(edit.entries.size()), m_state.selectedEntry());
+    } else if (m_mealList->SelectedLine() != m_state.selectedEntry()) {
+        // A new amount keeps the lines, which show the foods only.
+        FillMealList();
+    }
+    if (m_state.HasSelection()) {
+        m_mealList->scrollTo(m_mealList->currentIndex());
+    }
+    ShowItem();
+}
+
+void CVelView::OnDiaryReplaced()
+{
+    ShowMeal(m_state.currentMeal());
+}
+
 void CVelView::EatSelectedFood()
 {
     const int food = m_foodListBox->SelectedFood();
     if (food < 0) {
         return;
     }
-    const int entry = m_state.EatFood(static_cast<int16_t>(food));
-    m_mealList->EntriesInserted(entry, 1, m_state.selectedEntry());
-    m_mealList->scrollTo(m_mealList->currentIndex());
-    ShowItem();
+    m_state.EatFood(static_cast<int16_t>(food));
 }
 
 void CVelView::ApplyAmount()
@@ -461,20 +488,14 @@ void CVelView::ApplyAmount()
 
 void CVelView::QuickInput(int command)
 {
-    if (m_state.QuickInput(command)) {
-        ShowItem();
-    }
+    m_state.QuickInput(command);
 }
 
 void CVelView::DeleteEntry()
 {
-    const int entry = m_state.selectedEntry();
-    if (!m_state.DeleteEntry()) {
-        return;
+    if (m_state.DeleteEntry()) {
+        m_delete->setFocus();
     }
-    m_mealList->EntriesRemoved(entry, 1, m_state.selectedEntry());
-    ShowItem();
-    m_delete->setFocus();
 }
 
 void CVelView::ShowMessage(const std::string& text) { MessageBox(this, QString::fromStdString(text)); }
@@ -492,10 +513,7 @@ void CVelView::CutMeal()
     const MealEditResult result = m_state.CutMeal();
     if (result != MealEditResult::Done) {
         ShowMessage(GetMealEditMessage(result));
-        return;
     }
-    FillMealList();
-    ShowItem();
 }
 
 void CVelView::ClearMeal()
@@ -503,10 +521,7 @@ void CVelView::ClearMeal()
     const MealEditResult result = m_state.ClearMeal();
     if (result != MealEditResult::Done) {
         ShowMessage(GetMealEditMessage(result));
-        return;
     }
-    FillMealList();
-    ShowItem();
 }
 
 void CVelView::PasteMeal()
@@ -514,9 +529,6 @@ void CVelView::PasteMeal()
     const MealEditResult result = m_state.PasteMeal();
     if (result != MealEditResult::Done) {
         ShowMessage(GetMealEditMessage(result));
-    } else {
-        FillMealList();
-        ShowItem();
     }
     m_eat->setFocus();
 }

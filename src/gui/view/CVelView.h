@@ -28,7 +28,7 @@ class CAnalysisPanel;
 class CFoodListBox;
 class CPictureButton;
 
-class CVelView : public QWidget, public CCommandTarget {
+class CVelView : public QWidget, public CCommandTarget, private CDiaryObserver {
     Q_OBJECT
 public:
     // Control identities, also the tab order of creation.
@@ -130,6 +130,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Every change of the day, whoever made it (an edit here, Undo, Redo, a reload), is shown
+    // from here: its meal, the edit's selection and the totals.
+    void OnDiaryEdited(const DiaryEdit& edit) override;
+    void OnDiaryReplaced() override;
     void CreateControls();
     void DescribeControls();
     void ConnectControls();

@@ -443,7 +443,7 @@ TEST_F(AppTest, ToolbarHasTheButtonsInOrderWithIconsAndTips)
         layout.append(QString::number(action->data().toInt()));
     }
     EXPECT_EQ(layout.join(' '),
-              "57600 57601 57603 | 57607 57664 | 32936 32937 | 57635 57634 57637 57633 | "
+              "57600 57601 57603 | 57607 57664 | 32936 32937 | 57643 57644 | 57635 57634 57637 57633 | "
               "32943 32794 32780 | 32944 32945 | 32793 | 32772 32773 32777 | 57668");
 }
 
@@ -463,7 +463,7 @@ TEST_F(AppTest, MenusCarryEveryItemOfTheDiaryWindow)
     }
     const QStringList expected = {
         "&File: 57600 57601 57602 57603 57604 - 57607 57606 - Recent File - 57665",
-        "&Edit: 57635 57634 57637 57633",
+        "&Edit: 57643 57644 - 57635 57634 57637 57633",
         "&View: 32785 32786 - 59392 59393",
         "&Tools: 32780 - 32768 32776 32943 32944 32945 - 32769 32909",
         "&Options: 32772 32950 32773 32777 - 32941 - 32778 32793 - 32782 32794 - 32903 &Right Mouse Button Options",

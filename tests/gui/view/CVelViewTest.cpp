@@ -82,6 +82,13 @@ protected:
         file.write(text);
     }
 
+    // Documents live as long as the views on them.
+    CVelDoc& NewDoc()
+    {
+        m_docs.push_back(std::make_unique<CVelDoc>());
+        return *m_docs.back();
+    }
+
     CVelView& Open(CVelDoc& doc)
     {
         m_views.push_back(std::make_unique<CVelView>(doc));
@@ -100,6 +107,7 @@ protected:
 
     QTemporaryDir m_dir;
     std::filesystem::path m_savedProfile;
+    std::vector<std::unique_ptr<CVelDoc>> m_docs;
     std::vector<std::unique_ptr<CVelView>> m_views;
     std::vector<int> m_commands;
     std::vector<int32_t> m_energies;
@@ -108,7 +116,7 @@ protected:
 TEST_F(CVelViewTest, NewDiaryOpensOnBreakfastWithTheFirstGroupAndZeroTotals)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
     EXPECT_TRUE(view.InitialUpdateDone());
     EXPECT_EQ(view.mealSelector()->count(), 6);
@@ -141,7 +149,7 @@ TEST_F(CVelViewTest, NewDiaryOpensOnBreakfastWithTheFirstGroupAndZeroTotals)
 TEST_F(CVelViewTest, EatingAFoodThroughTheButtonsUpdatesListTotalsAndDocument)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
     view.mealSelector()->setCurrentIndex(2);
     view.foodList()->setCurrentRow(1);
@@ -198,10 +206,10 @@ TEST_F(CVelViewTest, EatingAFoodThroughTheButtonsUpdatesListTotalsAndDocument)
 TEST_F(CVelViewTest, MealsMoveBetweenDiariesThroughTheMealClipboard)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc a;
+    CVelDoc& a = NewDoc();
     a.meal(0).Add(245, 100);
     a.meal(0).Add(98, 28);
-    CVelDoc b;
+    CVelDoc& b = NewDoc();
     b.meal(2).Add(98, 10);
     b.meal(2).Add(98, 20);
     CVelView& viewA = Open(a);
@@ -242,7 +250,7 @@ TEST_F(CVelViewTest, MealsMoveBetweenDiariesThroughTheMealClipboard)
 TEST_F(CVelViewTest, EmptyMealsAndAnEmptyClipboardAreReported)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
     for (int id : {cmd::EditCutMeal, cmd::EditCopyMeal, cmd::EditClearMeal, cmd::EditPasteMeal}) {
         test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
@@ -260,7 +268,7 @@ TEST_F(CVelViewTest, EmptyMealsAndAnEmptyClipboardAreReported)
 TEST_F(CVelViewTest, FindingTheHighestOpensItsMealAndSelectsTheEntry)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     doc.meal(0).Add(245, 10);
     doc.meal(2).Add(98, 100);
     doc.meal(4).Add(98, 100);
@@ -280,7 +288,7 @@ TEST_F(CVelViewTest, FindingTheHighestOpensItsMealAndSelectsTheEntry)
 TEST_F(CVelViewTest, QuickInputMenusFollowTheOptions)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     doc.meal(0).Add(245, 50);
     CVelView& view = Open(doc);
     view.mealList()->setCurrentRow(0);
@@ -340,7 +348,7 @@ TEST_F(CVelViewTest, FirstRunAsksUntilTheAnswersAreStored)
         if (again) dialog->accept(); else dialog->reject();
     });
     answerer.start();
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
     EXPECT_FALSE(view.InitialUpdateDone());
     for (int i = 0; i < 400 && !view.InitialUpdateDone(); ++i) QTest::qWait(10);
@@ -352,14 +360,14 @@ TEST_F(CVelViewTest, FirstRunAsksUntilTheAnswersAreStored)
     EXPECT_NE(view.recommendedIntake()[kEnergy], 0);
 
     // A second window finds everything answered.
-    CVelDoc second;
+    CVelDoc& second = NewDoc();
     EXPECT_TRUE(Open(second).InitialUpdateDone());
 }
 
 TEST_F(CVelViewTest, ScreenColourIsChosenAndStoredAsTwoWords)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
     EXPECT_EQ(view.grab().toImage().pixelColor(view.width() - 2, view.height() - 2), QColor(255, 255, 0));
     QColor initial;
@@ -381,7 +389,7 @@ TEST_F(CVelViewTest, ScreenColourIsChosenAndStoredAsTwoWords)
 TEST_F(CVelViewTest, FoodListModesGroupsAndKeyboard)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
 
     // Another group lists its foods.

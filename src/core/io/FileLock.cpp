@@ -1,0 +1,104 @@
+#include "core/io/FileLock.h"
+
+#include "core/io/AtomicFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace corvane {
+
+namespace {
+
+// The atomic save's temporary names: the prefix, eight of [0-9a-z], ".tmp".
+bool IsTemporaryName(const std::string& name, const std::string& prefix)
+{
+    constexpr std::string_view suffix = ".tmp";
+    constexpr size_t randomLength = 8;
+    if (name.size() != prefix.size() + randomLength + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix)) {
+        return false;
+    }
+    for (size_t i = prefix.size(); i < prefix.size() + randomLength; ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+FileLock::FileLock(const std::filesystem::path& file)
+{
+    // A linked file is saved through the link: its lock and its temporary files are beside the
+    // file the link points to, whichever name a run uses.
+    if (!ResolveWriteTarget(file, m_file)) {
+        m_file = file;
+    }
+    const std::string lockPath = m_file.string() + ".lock";
+    m_fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_fd >= 0) {
+        while (::flock(m_fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(m_fd);
+                m_fd = -1;
+                break;
+            }
+        }
+    }
+}
+
+FileLock::~FileLock()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+int FileLock::RemoveStaleTemporaries() const
+{
+    if (!IsLocked()) {
+        return 0;
+    }
+    const std::filesystem::path& file = m_file;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::string prefix = TemporaryNamePrefix(file);
+    std::error_code error;
+    std::filesystem::directory_iterator it(folder, error);
+    int removed = 0;
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::filesystem::path candidate = it->path();
+        // Only plain files: a link or a folder of that name is not ours.
+        if (!IsTemporaryName(candidate.filename().string(), prefix) || !it->is_regular_file(error) ||
+            it->is_symlink(error)) {
+            continue;
+        }
+        if (::unlink(candidate.c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+FileStamp GetFileStamp(const std::filesystem::path& file)
+{
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) {
+        return {};
+    }
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<uint64_t>(info.st_dev);
+    stamp.inode = static_cast<uint64_t>(info.st_ino);
+    stamp.size = static_cast<int64_t>(info.st_size);
+    stamp.modifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
+}  // namespace corvane
