@@ -18,6 +18,20 @@ constexpr size_t kMaxTextLength = 259;
 // A profile holds a few dozen short keys; a far larger file is not read (nor written over).
 constexpr size_t kMaxProfileBytes = 1u << 20;
 
+// Cuts at a character boundary so a long UTF-8 text never ends in half a character.
+std::string LimitText(std::string text)
+{
+    if (text.size() <= kMaxTextLength) {
+        return text;
+    }
+    size_t length = kMaxTextLength;
+    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    text.resize(length);
+    return text;
+}
+
 std::optional<std::string> ReadValue(std::string_view section, std::string_view key)
 {
     std::string bytes;
@@ -28,6 +42,16 @@ std::optional<std::string> ReadValue(std::string_view section, std::string_view 
 }
 
 void WriteValue(std::string_view section, std::string_view key, std::string_view value)
+{
+    UpdateProfile([&](IniFile& file) {
+        // An unchanged value is not written again (nor is a file made for it).
+        return file.Find(section, key) != value && file.Set(section, key, value);
+    });
+}
+
+}  // namespace
+
+void UpdateProfile(const std::function<bool(IniFile&)>& change)
 {
     // A link to the profile (a managed dotfile) stays a link: the lock and the save are beside the
     // file it points to.
@@ -47,33 +71,13 @@ void WriteValue(std::string_view section, std::string_view key, std::string_view
         // What cannot be read now is not replaced by a file of one key.
         return;
     }
-    const bool existed = static_cast<bool>(read);
     IniFile file = IniFile::Parse(bytes);
-    if (existed && file.Find(section, key) == value) {
-        return;
-    }
-    if (!file.Set(section, key, value)) {
+    if (!change(file)) {
         return;
     }
     // Failures are not reported: the setting is simply not remembered.
     (void)WriteFileAtomically(path, file.Serialize());
 }
-
-// Cuts at a character boundary so a long UTF-8 text never ends in half a character.
-std::string LimitText(std::string text)
-{
-    if (text.size() <= kMaxTextLength) {
-        return text;
-    }
-    size_t length = kMaxTextLength;
-    while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
-        --length;
-    }
-    text.resize(length);
-    return text;
-}
-
-}  // namespace
 
 void SetProfilePath(const std::filesystem::path& path) { g_profilePath = path; }
 
@@ -115,6 +119,13 @@ void WriteProfileInt(std::string_view section, std::string_view key, int value)
 {
     // Stored as the signed 16-bit value, so 65535 is written "-1" and reads back the same.
     WriteValue(section, key, std::to_string(static_cast<int16_t>(value)));
+}
+
+std::string GetProfileString(const IniFile& file, std::string_view section, std::string_view key,
+                             std::string_view defaultValue)
+{
+    std::optional<std::string> value = file.Find(section, key);
+    return LimitText(value ? std::move(*value) : std::string(defaultValue));
 }
 
 std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue)

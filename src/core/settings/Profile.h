@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace corvane {
+
+class IniFile;
 
 // The one settings profile: a sections-and-keys INI file. Section and key names compare without
 // regard to case. Reads never fail (a missing file or key gives the default) and read the file
@@ -24,5 +27,14 @@ int16_t GetProfileInt(std::string_view section, std::string_view key, int16_t de
 void WriteProfileInt(std::string_view section, std::string_view key, int value);
 std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue);
 void WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+
+// Reads the profile, lets `change` edit it and writes it back when `change` returns true, all
+// under the lock the writes above take, so that what another run wrote in between is not undone.
+// A profile that is there but cannot be read is left alone.
+void UpdateProfile(const std::function<bool(IniFile&)>& change);
+
+// A text value of `file` as GetProfileString gives it.
+std::string GetProfileString(const IniFile& file, std::string_view section, std::string_view key,
+                             std::string_view defaultValue);
 
 }  // namespace corvane

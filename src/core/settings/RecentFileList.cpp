@@ -1,5 +1,6 @@
 #include "core/settings/RecentFileList.h"
 
+#include "core/settings/IniFile.h"
 #include "core/settings/Profile.h"
 
 #include <algorithm>
@@ -13,10 +14,41 @@ std::string KeyName(int index)
 {
     return "File" + std::to_string(index + 1);
 }
+
+std::vector<std::string> ReadEntries(const IniFile& file)
+{
+    std::vector<std::string> entries;
+    for (int i = 0; i < CRecentFileList::kSize; ++i) {
+        std::string path = GetProfileString(file, kSection, KeyName(i), "");
+        if (path.empty() || std::find(entries.begin(), entries.end(), path) != entries.end())
+            continue;
+        entries.push_back(std::move(path));
+    }
+    return entries;
+}
+
+// True when `file` changed.
+bool WriteEntries(IniFile& file, const std::vector<std::string>& entries)
+{
+    bool changed = false;
+    const auto write = [&](int index, const std::string& value) {
+        if (file.Find(kSection, KeyName(index)) != value)
+            changed = file.Set(kSection, KeyName(index), value) || changed;
+    };
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+        write(i, entries[static_cast<size_t>(i)]);
+    // A file dropped from the list (it failed to open) must not come back at the next start.
+    for (int i = static_cast<int>(entries.size()); i < CRecentFileList::kSize; ++i) {
+        if (!GetProfileString(file, kSection, KeyName(i), "").empty())
+            write(i, "");
+    }
+    return changed;
+}
 }  // namespace
 
 void CRecentFileList::ReadList()
 {
+    m_changes.clear();
     m_entries.clear();
     for (int i = 0; i < kSize; ++i) {
         std::string path = GetProfileString(kSection, KeyName(i), "");
@@ -26,32 +58,42 @@ void CRecentFileList::ReadList()
     }
 }
 
-void CRecentFileList::WriteList() const
+void CRecentFileList::WriteList()
 {
-    for (int i = 0; i < GetSize(); ++i)
-        WriteProfileString(kSection, KeyName(i), m_entries[static_cast<size_t>(i)]);
-    // A file dropped from the list (it failed to open) must not come back at the next start.
-    for (int i = GetSize(); i < kSize; ++i) {
-        if (!GetProfileString(kSection, KeyName(i), "").empty())
-            WriteProfileString(kSection, KeyName(i), "");
-    }
+    UpdateProfile([this](IniFile& file) {
+        std::vector<std::string> entries = ReadEntries(file);
+        for (const Change& change : m_changes)
+            Apply(entries, change);
+        m_entries = std::move(entries);
+        return WriteEntries(file, m_entries);
+    });
+    m_changes.clear();
+}
+
+void CRecentFileList::Apply(std::vector<std::string>& entries, const Change& change)
+{
+    std::erase(entries, change.path);
+    if (!change.added)
+        return;
+    entries.insert(entries.begin(), change.path);
+    if (entries.size() > static_cast<size_t>(kSize))
+        entries.resize(kSize);
 }
 
 void CRecentFileList::Add(const std::string& path)
 {
     if (path.empty())
         return;
-    std::erase(m_entries, path);
-    m_entries.insert(m_entries.begin(), path);
-    if (m_entries.size() > static_cast<size_t>(kSize))
-        m_entries.resize(kSize);
+    m_changes.push_back({true, path});
+    Apply(m_entries, m_changes.back());
 }
 
 void CRecentFileList::Remove(int index)
 {
     if (index < 0 || index >= GetSize())
         return;
-    m_entries.erase(m_entries.begin() + index);
+    m_changes.push_back({false, m_entries[static_cast<size_t>(index)]});
+    Apply(m_entries, m_changes.back());
 }
 
 }  // namespace corvane

@@ -14,8 +14,10 @@ public:
     // Reads File1..File4; empty keys and repeated paths are skipped.
     void ReadList();
     // Writes the entries as File1, File2, ...; keys beyond the list that still name a file are
-    // emptied rather than deleted (the profile never loses keys).
-    void WriteList() const;
+    // emptied rather than deleted (the profile never loses keys). Another run of the program may
+    // have written its own list since ours was read: the list is read again under the profile's
+    // lock and this run's additions and removals are made on it, so neither run's files are lost.
+    void WriteList();
 
     // Puts `path` in front, removing an older copy of it and the oldest entry beyond kSize.
     void Add(const std::string& path);
@@ -26,7 +28,14 @@ public:
     const std::vector<std::string>& GetEntries() const { return m_entries; }
 
 private:
+    struct Change {
+        bool added;
+        std::string path;
+    };
+    static void Apply(std::vector<std::string>& entries, const Change& change);
+
     std::vector<std::string> m_entries;
+    std::vector<Change> m_changes;  // since the list was last read or written, oldest first
 };
 
 }  // namespace corvane

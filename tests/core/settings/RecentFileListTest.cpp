@@ -64,5 +64,29 @@ TEST_F(RecentFileListTest, SurvivesTheProfileAndForgetsRemovedFiles)
     EXPECT_EQ(third.GetEntries(), (std::vector<std::string>{"/d.qvd", "/a.qvd"}));
 }
 
+// Two runs share one profile: each one's list is written on top of what the other wrote since,
+// so neither run's new files (nor its removals) are lost.
+TEST_F(RecentFileListTest, TwoRunsKeepEachOthersFiles)
+{
+    CRecentFileList start;
+    start.Add("/old.qvd");
+    start.Add("/gone.qvd");
+    start.WriteList();
+
+    CRecentFileList first, second;
+    first.ReadList();
+    second.ReadList();
+    first.Add("/first.qvd");
+    first.Remove(1);  // "/gone.qvd" could not be opened
+    second.Add("/second.qvd");
+    first.WriteList();
+    second.WriteList();
+    EXPECT_EQ(second.GetEntries(), (std::vector<std::string>{"/second.qvd", "/first.qvd", "/old.qvd"}));
+
+    CRecentFileList next;
+    next.ReadList();
+    EXPECT_EQ(next.GetEntries(), second.GetEntries());
+}
+
 }  // namespace
 }  // namespace corvane
