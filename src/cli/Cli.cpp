@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "core/food/PersonalFoodDatabase.h"
 #include "core/settings/Profile.h"
 #include "core/system/Version.h"
 
@@ -7,6 +8,12 @@
 #include <ostream>
 
 namespace corvane::cli {
+
+void OpenPersonalFoods(Context& context)
+{
+    if (const auto problem = UnreadablePersonalFoodsMessage(kPersonalFoodFile, OpenPersonalDatabase(kPersonalFoodFile)))
+        context.err << *problem << '\n';
+}
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {

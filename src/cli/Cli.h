@@ -24,6 +24,10 @@ struct Context {
     int status = kExitOk;
 };
 
+// Opens the personal food file of the current folder, as the program itself does at start; a
+// file that is there but cannot be read is said on `err` (the command goes on without it).
+void OpenPersonalFoods(Context& context);
+
 // Runs corvane-cli in-process.
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 

@@ -33,8 +33,6 @@ namespace {
 namespace fs = std::filesystem;
 using json = nlohmann::ordered_json;
 
-// Personal foods are read from the current folder, as the program itself does at start.
-constexpr const char* kPersonalDatabaseFile = "userfood.txt";
 // The diary view keeps amounts in this range.
 constexpr int kMinimumGrams = 1;
 constexpr int kMaximumGrams = 10000;
@@ -171,7 +169,7 @@ void RunShow(Context& context, const ShowArguments& arguments)
         ReportFileError(context, result);
         return;
     }
-    OpenPersonalDatabase(kPersonalDatabaseFile);
+    OpenPersonalFoods(context);
     if (arguments.json) {
         PrintDayJson(context, day);
     } else {
@@ -211,7 +209,7 @@ void RunAdd(Context& context, const AddArguments& arguments)
         Refuse(context, "add: GRAMS must be a whole number from 1 to 10000, not " + std::to_string(*arguments.grams));
         return;
     }
-    OpenPersonalDatabase(kPersonalDatabaseFile);
+    OpenPersonalFoods(context);
     const auto food = static_cast<int16_t>(arguments.food);
     if (arguments.food != food || !IsKnownFood(food)) {
         Refuse(context, "add: no food number " + std::to_string(arguments.food) +
@@ -309,7 +307,7 @@ void RunExport(Context& context, const ExportArguments& arguments)
             return;
         }
     }
-    OpenPersonalDatabase(kPersonalDatabaseFile);
+    OpenPersonalFoods(context);
     std::string header = "file,meal,food,name,serving,grams";
     for (int i = 0; i < kNutrientCount; ++i) {
         header += "," + CsvTextCell(GetNutrientName(i));

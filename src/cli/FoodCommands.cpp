@@ -17,8 +17,6 @@ namespace corvane::cli {
 
 namespace {
 
-// The personal foods are read from the current folder, as the program itself does at start.
-constexpr const char* kPersonalDatabaseFile = "userfood.txt";
 
 struct FoodArguments {
     int food = 0;
@@ -27,7 +25,7 @@ struct FoodArguments {
 
 void RunFood(Context& context, const FoodArguments& arguments)
 {
-    OpenPersonalDatabase(kPersonalDatabaseFile);
+    OpenPersonalFoods(context);
     const auto food = static_cast<int16_t>(arguments.food);
     context.out << GetFoodString(food) << '\n';
     const CNutrients values = GetFoodNutrients(food, static_cast<uint16_t>(arguments.grams));
@@ -58,7 +56,7 @@ void RunSearch(Context& context, const SearchArguments& arguments)
         context.status = kExitUsage;
         return;
     }
-    OpenPersonalDatabase(kPersonalDatabaseFile);
+    OpenPersonalFoods(context);
     const SearchMethod method = arguments.words ? SearchMethod::Words : SearchMethod::NameThenWords;
     const FoodSearchOutcome outcome = SearchFoods(*search, method, [&](int16_t food, std::string_view) {
         context.out << GetFoodListLine(food) << '\n';

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -212,6 +213,16 @@ TEST_F(FoodCommands, SearchWithoutTextIsBadUsage)
         EXPECT_TRUE(run.out.empty());
         EXPECT_FALSE(run.err.empty());
     }
+}
+
+// A personal food file that is there but cannot be read is said, once; the command goes on.
+TEST_F(FoodCommands, AnUnreadablePersonalFoodFileIsSaid)
+{
+    ASSERT_EQ(::mkfifo("userfood.txt", 0600), 0);
+    const FoodRun run = RunCommand({"search", "swiss cheese"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_EQ(run.err, "The personal food file userfood.txt cannot be read (it is not a regular file). Personal "
+                       "foods are not available.\n");
 }
 
 TEST_F(FoodCommands, EveryCommandHasHelp)

@@ -1,6 +1,7 @@
 #include "core/food/PersonalFoodDatabase.h"
 
 #include "core/io/LeadingInteger.h"
+#include "core/io/AtomicFile.h"
 
 #include "core/food/FoodString.h"
 #include "core/food/FoodTable.h"
@@ -142,7 +143,7 @@ PersonalFoodRecord ParsePersonalFoodRecord(std::string_view record)
 
 PersonalFoodDatabase::~PersonalFoodDatabase() { Close(); }
 
-bool PersonalFoodDatabase::Open(const std::filesystem::path& path)
+FileResult PersonalFoodDatabase::Open(const std::filesystem::path& path)
 {
     std::lock_guard lock(m_mutex);
     if (m_fd >= 0) {
@@ -154,16 +155,20 @@ bool PersonalFoodDatabase::Open(const std::filesystem::path& path)
     m_count = 0;
     m_bounds.clear();
     m_identity = {};
+    m_problem = {};
     if (!Refresh() || !Scan(kMaxPersonalFoods)) {
+        if (m_problem) {
+            m_problem = {FileErrorKind::Other, errno};  // the scan's read failed
+        }
         if (m_fd >= 0) {
             ::close(m_fd);
             m_fd = -1;
         }
-        return false;
+        return m_problem;
     }
     m_available = true;
     m_count = static_cast<int16_t>(m_bounds.size() - 1);
-    return true;
+    return {};
 }
 
 void PersonalFoodDatabase::Close()
@@ -199,8 +204,12 @@ int16_t PersonalFoodDatabase::Count() const
 bool PersonalFoodDatabase::Refresh()
 {
     struct stat info {};
-    if (::stat(m_path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    const bool found = ::stat(m_path.c_str(), &info) == 0;
+    if (!found || !S_ISREG(info.st_mode)) {
         // Gone (or no longer a plain file): every record reads as empty until it is back.
+        m_problem = !found                 ? FileResult{ClassifyErrno(errno), errno}
+                    : S_ISDIR(info.st_mode) ? FileResult{FileErrorKind::NotFound, EISDIR}
+                                            : FileResult{FileErrorKind::Refused, EINVAL};
         m_bounds.assign(1, 0);
         m_identity = {};
         return false;
@@ -210,15 +219,10 @@ bool PersonalFoodDatabase::Refresh()
         return true;
     }
     if (m_fd < 0 || now.device != m_identity.device || now.inode != m_identity.inode) {
-        // Non-blocking, so that a FIFO put in the file's place cannot hang the program.
-        const int fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) {
-            m_bounds.assign(1, 0);
-            m_identity = {};
-            return false;
-        }
-        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            ::close(fd);
+        // A FIFO put in the file's place cannot hang the program.
+        int fd = -1;
+        m_problem = OpenRegularFile(m_path, fd, info);
+        if (!m_problem) {
             m_bounds.assign(1, 0);
             m_identity = {};
             return false;
@@ -304,7 +308,16 @@ PersonalFoodDatabase& GetPersonalDatabase()
     return database;
 }
 
-void OpenPersonalDatabase(const std::filesystem::path& path) { GetPersonalDatabase().Open(path); }
+FileResult OpenPersonalDatabase(const std::filesystem::path& path) { return GetPersonalDatabase().Open(path); }
+
+std::optional<std::string> UnreadablePersonalFoodsMessage(const std::filesystem::path& path, const FileResult& opened)
+{
+    if (opened || opened.kind == FileErrorKind::NotFound) {
+        return std::nullopt;
+    }
+    return "The personal food file " + path.string() + " cannot be read (" + DescribeFileError(opened) +
+           "). Personal foods are not available.";
+}
 void ClosePersonalDatabase() { GetPersonalDatabase().Close(); }
 
 bool HasPersonalDatabase() { return GetPersonalDatabase().IsAvailable(); }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "core/food/Nutrients.h"
+#include "core/io/AtomicFile.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 #include <vector>
 
 namespace corvane {
+
+// The user's food file, in the current folder.
+inline constexpr const char* kPersonalFoodFile = "userfood.txt";
 
 inline constexpr int kFirstPersonalFood = 961;
 // Food numbers are signed 16-bit, so the last personal food is 32767: records beyond the first
@@ -45,8 +50,9 @@ public:
     PersonalFoodDatabase(const PersonalFoodDatabase&) = delete;
     PersonalFoodDatabase& operator=(const PersonalFoodDatabase&) = delete;
 
-    // False (and not available) when the file cannot be opened for reading.
-    bool Open(const std::filesystem::path& path);
+    // Fails (and the foods are not available) when the file cannot be opened for reading; a FIFO
+    // or a device is Refused.
+    FileResult Open(const std::filesystem::path& path);
     void Close();
 
     bool IsAvailable() const;
@@ -78,6 +84,7 @@ private:
     bool m_available = false;
     int16_t m_count = 0;
     int m_fd = -1;
+    FileResult m_problem;  // why the last look at the file found none
     Identity m_identity;
     uint64_t m_scans = 0;
     std::vector<off_t> m_bounds;  // record i spans [m_bounds[i], m_bounds[i + 1])
@@ -85,7 +92,10 @@ private:
 
 // The program-wide instance, opened at start (before the main window) and closed at the end.
 PersonalFoodDatabase& GetPersonalDatabase();
-void OpenPersonalDatabase(const std::filesystem::path& path = "userfood.txt");
+FileResult OpenPersonalDatabase(const std::filesystem::path& path = kPersonalFoodFile);
+// What to tell the user, once, about a personal food file that is there but cannot be read;
+// nothing when it was opened or simply is not there.
+std::optional<std::string> UnreadablePersonalFoodsMessage(const std::filesystem::path& path, const FileResult& opened);
 void ClosePersonalDatabase();
 
 bool HasPersonalDatabase();

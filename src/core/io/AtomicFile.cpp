@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <fcntl.h>
 #include <random>
@@ -119,16 +120,14 @@ FileErrorKind ClassifyErrno(int error)
     }
 }
 
-FileResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes, size_t maxBytes)
+FileResult OpenRegularFile(const std::filesystem::path& path, int& fd, struct stat& info)
 {
-    bytes.clear();
     // Non-blocking, so that opening a FIFO does not wait for a writer that never comes.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         int error = errno;
         return {ClassifyErrno(error), error};
     }
-    struct stat info {};
     FileResult result;
     if (::fstat(fd, &info) != 0) {
         result = {FileErrorKind::Other, errno};
@@ -136,10 +135,35 @@ FileResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes, 
         result = {FileErrorKind::NotFound, EISDIR};
     } else if (!S_ISREG(info.st_mode)) {
         result = {FileErrorKind::Refused, EINVAL};
-    } else if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
-        result = {FileErrorKind::Refused, EFBIG};
     } else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         result = {FileErrorKind::Other, errno};
+    }
+    if (!result) {
+        ::close(fd);
+        fd = -1;
+    }
+    return result;
+}
+
+std::string DescribeFileError(const FileResult& result)
+{
+    if (result.kind == FileErrorKind::Refused) {
+        return result.systemError == EFBIG ? "it is far too large" : "it is not a regular file";
+    }
+    return std::strerror(result.systemError);
+}
+
+FileResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes, size_t maxBytes)
+{
+    bytes.clear();
+    int fd = -1;
+    struct stat info {};
+    FileResult result = OpenRegularFile(path, fd, info);
+    if (!result) {
+        return result;
+    }
+    if (static_cast<uintmax_t>(info.st_size) > maxBytes) {
+        result = {FileErrorKind::Refused, EFBIG};
     } else {
         try {
             bytes.reserve(static_cast<size_t>(info.st_size));

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace corvane {
 
@@ -23,6 +24,14 @@ struct FileResult {
 };
 
 FileErrorKind ClassifyErrno(int error);
+
+// Opens a regular file for reading, without waiting on a FIFO: a FIFO or a device is Refused, a
+// folder NotFound. On success `fd` is the open descriptor (blocking, close-on-exec) and `info`
+// its status; on failure `fd` is -1.
+FileResult OpenRegularFile(const std::filesystem::path& path, int& fd, struct stat& info);
+
+// A short reason for the user ("Permission denied", "not a regular file").
+std::string DescribeFileError(const FileResult& result);
 
 // Reads the whole file into `bytes`, when it is a regular file of at most `maxBytes` bytes. A
 // FIFO, a device or a larger file is Refused without waiting or reading it all; a folder is

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QHelpEvent>
@@ -62,7 +63,7 @@ CVelApp::CVelApp(Options options) : m_options(std::move(options))
     InitCorvaneResources();
     // Program-wide objects that live as long as the process: the personal food file is opened
     // and counted once.
-    OpenPersonalDatabase();
+    m_personalFoods = OpenPersonalDatabase(kPersonalFoodFile);
 }
 
 CVelApp::~CVelApp()
@@ -142,6 +143,9 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
         OpenDocumentFile(QString::fromStdString(file));
     // 10. What a run that did not close properly left unsaved.
     OfferRecoveryCopies();
+    // Said once: without it the personal foods would just be missing, with no hint why.
+    if (const auto problem = UnreadablePersonalFoodsMessage(std::filesystem::absolute(kPersonalFoodFile), m_personalFoods))
+        ReportProblem(QFile::decodeName(QByteArray::fromStdString(*problem)));
     return true;
 }
 
@@ -217,8 +221,7 @@ CDiaryWindow* CVelApp::OpenDocumentFile(const QString& path)
     auto document = std::make_unique<CVelDoc>();
     const DocumentResult result = document->OnOpenDocument(absolute.toStdString());
     if (!result) {
-        MessageBox(m_frame.get(), QString::fromStdString(result.message), QMessageBox::Ok,
-                   QMessageBox::Warning);
+        ReportProblem(QString::fromStdString(result.message));
         return nullptr;
     }
     AddToRecentFiles(absolute);
@@ -270,6 +273,24 @@ void CVelApp::OnAbout()
 {
     // The About box proper registers itself in the router; this is the fallback without it.
     MessageBox(m_frame.get(), QStringLiteral("Corvane\nVersion %1").arg(QCoreApplication::applicationVersion()));
+}
+
+void CVelApp::ReportProblem(const QString& text)
+{
+    m_pendingProblems.append(text);
+    // The box that is up runs the event loop that brought this one: it waits its turn.
+    if (m_showingProblem)
+        return;
+    m_showingProblem = true;
+    constexpr qsizetype kMostShown = 8;
+    while (!m_pendingProblems.isEmpty()) {
+        const QStringList problems = std::exchange(m_pendingProblems, {});
+        QString text = problems.mid(0, kMostShown).join(QStringLiteral("\n\n"));
+        if (problems.size() > kMostShown)
+            text += QStringLiteral("\n\n(%1 more like these)").arg(problems.size() - kMostShown);
+        MessageBox(m_frame.get(), text, QMessageBox::Ok, QMessageBox::Warning);
+    }
+    m_showingProblem = false;
 }
 
 void CVelApp::OnOpenRequest(const QString& path)

@@ -3,6 +3,7 @@
 // The application object: start-up, the document type (diary days in diary windows), the recent
 // file list, open requests from other launches, help, and the application's commands.
 
+#include "core/io/AtomicFile.h"
 #include "core/io/CommandLine.h"
 #include "core/settings/RecentFileList.h"
 #include "gui/app/CHelpWindow.h"
@@ -11,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -60,6 +62,10 @@ public:
     void OfferRecoveryCopies();
     RecoveryStore* recoveryStore() const { return m_recovery.get(); }
 
+    // Shows a problem in a warning box. While one is up, later problems wait and then show together
+    // in one box, so a burst of failed open requests never stacks a box on a box.
+    void ReportProblem(const QString& text);
+
     // Opens the help window at a page.
     void ShowHelp(const QString& page);
     CHelpWindow* helpWindow() const { return m_help; }
@@ -87,6 +93,9 @@ private:
     QPointer<CHelpWindow> m_help;
     CRecentFileList m_recent;
     int m_untitledCount = 0;
+    FileResult m_personalFoods;  // how opening the personal food file went
+    QStringList m_pendingProblems;
+    bool m_showingProblem = false;
 };
 
 }  // namespace corvane

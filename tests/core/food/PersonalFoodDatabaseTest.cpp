@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace fs = std::filesystem;
 using namespace corvane;
@@ -159,6 +161,30 @@ TEST_F(TempFolder, RecordsAreLinesOfAtMost118Characters)
     EXPECT_EQ(database.Record(0).name, x117);
     EXPECT_EQ(database.Record(1).name, "");
     EXPECT_EQ(database.Record(2).name, "After");
+}
+
+// Why a file is not available, for the one message at start; a missing file needs none.
+TEST_F(TempFolder, SaysWhyAFileThatIsThereCannotBeRead)
+{
+    PersonalFoodDatabase database;
+    EXPECT_EQ(database.Open(m_file).kind, FileErrorKind::NotFound);
+    EXPECT_FALSE(UnreadablePersonalFoodsMessage(m_file, database.Open(m_file)));
+    fs::create_directory(m_file);
+    EXPECT_FALSE(UnreadablePersonalFoodsMessage(m_file, database.Open(m_file)));
+    fs::remove(m_file);
+    ASSERT_EQ(::mkfifo(m_file.c_str(), 0600), 0);
+    EXPECT_EQ(database.Open(m_file).kind, FileErrorKind::Refused);
+    EXPECT_FALSE(database.IsAvailable());
+    EXPECT_EQ(UnreadablePersonalFoodsMessage("/data/userfood.txt", database.Open(m_file)),
+              "The personal food file /data/userfood.txt cannot be read (it is not a regular file). Personal foods "
+              "are not available.");
+    EXPECT_EQ(UnreadablePersonalFoodsMessage("userfood.txt", {FileErrorKind::AccessDenied, EACCES}),
+              "The personal food file userfood.txt cannot be read (Permission denied). Personal foods are not "
+              "available.");
+    fs::remove(m_file);
+    Write(m_file, "\"Rice cake\",9\n");
+    EXPECT_TRUE(database.Open(m_file));
+    EXPECT_FALSE(UnreadablePersonalFoodsMessage(m_file, database.Open(m_file)));
 }
 
 TEST_F(TempFolder, OnlyRecordsWithAFoodNumberCount)

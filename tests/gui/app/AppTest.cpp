@@ -1,4 +1,5 @@
 #include "core/diary/CVelDoc.h"
+#include "core/food/PersonalFoodDatabase.h"
 #include "core/io/CommandLine.h"
 #include "core/io/OpenRequest.h"
 #include "core/settings/Profile.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QMdiArea>
@@ -39,7 +41,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <tuple>
 
 namespace corvane {
@@ -206,6 +210,72 @@ TEST_F(AppTest, AFileThatCannotBeReadIsReportedAndOpensNoWindow)
     ASSERT_EQ(log.size(), 2);
     EXPECT_EQ(log[0], "Unexpected file format.");
     EXPECT_TRUE(log[1].contains("Cannot find this file.")) << log[1].toStdString();
+}
+
+// Opening a FIFO or a device as a diary neither hangs nor brings the program down: a message,
+// and the windows that are open stay open.
+TEST_F(AppTest, AFifoOrADeviceIsReportedAndTheOpenDiariesStay)
+{
+    const QString fifo = m_dir.filePath("fifo.qvd");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Start({});
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+        test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+        EXPECT_EQ(m_app->OpenDocumentFile(path), nullptr);
+        EXPECT_EQ(test_hooks::LastMessageBoxText(), "Unexpected file format.");
+    }
+    EXPECT_EQ(frame()->DiaryWindows().size(), 1);
+}
+
+// A personal food file that is there but cannot be read is said once, at start, with its name.
+TEST_F(AppTest, AnUnreadablePersonalFoodFileIsSaidOnceAtStart)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(QFile::encodeName(m_dir.path()).toStdString());
+    ASSERT_EQ(::mkfifo("userfood.txt", 0600), 0);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    Start({});
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(test_hooks::MessageBoxLog().size(), 1);
+    EXPECT_EQ(test_hooks::LastMessageBoxText(),
+              QStringLiteral("The personal food file %1/userfood.txt cannot be read (it is not a regular file). "
+                             "Personal foods are not available.")
+                  .arg(m_dir.path()));
+    m_app.reset();
+    ClosePersonalDatabase();
+}
+
+// Requests that fail while a message box is up wait for it to close, then show in one box: no
+// stack of nested boxes, however many come.
+TEST_F(AppTest, FailedOpenRequestsShowOneBoxAtATime)
+{
+    Start({"-e"}, /*listen=*/true);
+    for (int i = 0; i < 6; ++i)
+        ASSERT_TRUE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), m_dir.filePath("missing%1.qvd").arg(i)));
+    int mostAtOnce = 0;
+    QStringList shown;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QList<QMessageBox*> boxes;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+                boxes.append(box);
+        mostAtOnce = std::max(mostAtOnce, int(boxes.size()));
+        // Each box stays up a while, so that the other requests arrive while it is shown.
+        if (clock.elapsed() > 400 && !boxes.isEmpty()) {
+            shown.append(boxes.last()->text());
+            boxes.last()->accept();
+            clock.restart();
+        }
+    });
+    watcher.start(20);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.join(QString()).count(QStringLiteral("Cannot find this file.")) == 6, 10000);
+    QTest::qWait(500);
+    watcher.stop();
+    EXPECT_EQ(mostAtOnce, 1);
+    EXPECT_EQ(shown.size(), 2) << shown.join("|").toStdString();
 }
 
 TEST_F(AppTest, MessageBoxesCarryTheCaptionAndTheDialogColours)
