@@ -4,6 +4,7 @@
 #include "gui/app/CFirstPaintQuit.h"
 #include "gui/app/CInstanceChannel.h"
 #include "gui/app/CVelApp.h"
+#include "gui/app/Translations.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QString::fromUtf8(corvane::ProgramVersion().data(),
                                                            qsizetype(corvane::ProgramVersion().size())));
     QApplication::setDesktopFileName(QStringLiteral("io.github.corvane.Corvane"));
+    corvane::InstallTranslations(app, QLocale::system());
 
     std::vector<std::string> arguments;
     const QStringList qtArguments = QApplication::arguments();

@@ -41,7 +41,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const AnalysisPanelModel model = m_table->panel()->Model();
-        const QString column = QCoreApplication::translate("CAnalysisPanel", GetPanelColumnTitle(m_column));
+        const QString column = QCoreApplication::translate("corvane::CAnalysisPanel", GetPanelColumnTitle(m_column));
         const QString nutrient = QString::fromStdString(PanelCellText(model, 0, m_row));
         switch (t) {
         case QAccessible::Name:
@@ -128,7 +128,7 @@ QAccessibleInterface* AnalysisPanelAccessible::childAt(int x, int y) const
 QString AnalysisPanelAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return QCoreApplication::translate("CAnalysisPanel", "Nutrient analysis");
+        return QCoreApplication::translate("corvane::CAnalysisPanel", "Nutrient analysis");
     return QAccessibleWidget::text(t);
 }
 
