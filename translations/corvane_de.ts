@@ -70,6 +70,26 @@
         <source>&lt;b&gt;Diary window&lt;/b&gt;&lt;p&gt;One day of eating: six meals with the foods you ate and their amounts. Save it as a .qvd file to keep the day.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Tagebuchfenster&lt;/b&gt;&lt;p&gt;Ein Tag des Essens: sechs Mahlzeiten mit den Lebensmitteln, die Sie gegessen haben, und ihren Mengen. Speichern Sie ihn als .qvd-Datei, um den Tag zu behalten.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>No recovery copy of %1: %2</source>
+        <translation>Keine Wiederherstellungskopie von %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Reload it?</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Neu laden?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since it was opened. Overwrite it, or save your version under another name?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben oder Ihre Fassung unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Über&amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CHelpWindow</name>
@@ -160,6 +180,22 @@
     <message>
         <source>This window</source>
         <translation>Dieses Fenster</translation>
+    </message>
+    <message>
+        <source>Corvane did not close properly. Restore the unsaved changes of %1 (%2)?</source>
+        <translation>Corvane wurde nicht ordnungsgemäß beendet. Die nicht gespeicherten Änderungen von %1 (%2) wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
     </message>
 </context>
 <context>
