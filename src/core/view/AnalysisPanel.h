@@ -113,6 +113,7 @@ struct AnalysisPanelInput {
     CNutrients preferredFrom;   // g_preferredIntakeFrom
     CNutrients preferredTo;     // g_preferredIntakeTo
     uint16_t fatWarningLevel = 30;
+    bool operator==(const AnalysisPanelInput&) const = default;
 };
 
 enum class TextAlign { TopLeft, TopRight, RightVCenter };

@@ -162,7 +162,8 @@ int CVelViewState::EatFood(int16_t food)
 
 bool CVelViewState::ApplyAmount(std::string_view amountText, const char* editName)
 {
-    if (!HasSelection()) {
+    // An emptied field is no amount typed: it must not become the default 100 g.
+    if (!HasSelection() || amountText.find_first_not_of(" \t") == std::string_view::npos) {
         return false;
     }
     DiaryEdit edit = MakeEdit(DiaryEdit::Kind::SetAmount, editName);

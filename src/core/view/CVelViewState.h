@@ -68,8 +68,9 @@ public:
 
     // Appends one serving of `food` to the current meal and selects it; returns its index.
     int EatFood(int16_t food);
-    // Stores the amount the text stands for in the selected entry (see ParseAmountText); false
-    // when nothing is selected. The same amount again is no change.
+    // Stores the amount the text stands for in the selected entry (see ParseAmountText); false,
+    // changing nothing, when nothing is selected or the text is empty or blank. The same amount
+    // again is no change.
     bool ApplyAmount(std::string_view amountText, const char* editName = "Amount");
     // A quick-input menu command: its grams go through the amount field's text, so amounts of
     // 10000 g and more are read from their first four digits. False when nothing is selected or

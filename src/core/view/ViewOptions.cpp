@@ -68,9 +68,9 @@ uint32_t LoadScreenColor()
 
 void StoreScreenColor(uint32_t rgb)
 {
-    // Unsigned words, so the file reads as the colour it holds ("65535", not "-1").
-    WriteProfileString(kColorSection, kViewHighKey, std::to_string(rgb >> 16));
-    WriteProfileString(kColorSection, kViewLowKey, std::to_string(rgb & 0xFFFFu));
+    // Signed 16-bit words like every number of the profile ("-1" for a low word of 65535).
+    WriteProfileInt(kColorSection, kViewHighKey, static_cast<int>(rgb >> 16));
+    WriteProfileInt(kColorSection, kViewLowKey, static_cast<int>(rgb & 0xFFFFu));
 }
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandRouter.h"
 #include "gui/app/CommandTable.h"
+#include "gui/view/CVelView.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -332,8 +333,13 @@ void CMainFrame::UpdateFrameState()
         active = DiaryWindows().constLast();
     SetTitle(active ? QStringLiteral("Corvane - ") + active->DocumentTitle() : QStringLiteral("Corvane"));
     const bool diary = active != nullptr;
-    if (diary != m_diaryMenuShown)
+    if (diary != m_diaryMenuShown) {
         ShowMenuBar(diary);
+        // The caloric equivalence belongs to an entry of a diary window; with the last one
+        // closed there is none.
+        if (!diary)
+            SetMessageText(kIdleText);
+    }
     UpdateAllActions();
 }
 
@@ -404,8 +410,22 @@ bool CMainFrame::OnCommand(int id)
     case cmd::ShowCaloricEquivalence:
         SetMessageText(CommandRouter::instance().caloricEquivalenceText(g_currentFoodEnergy));
         return true;
-    default:
-        return CommandRouter::instance().run(id, ActiveDiaryWindow() != nullptr);
+    default: {
+        const bool ran = CommandRouter::instance().run(id, ActiveDiaryWindow() != nullptr);
+        // A tool dialog may have changed the recommended intake, the preferred ranges or the
+        // fat warning level: every open day shows the new values at once.
+        if (ran)
+            RefreshDiaryViews();
+        return ran;
+    }
+    }
+}
+
+void CMainFrame::RefreshDiaryViews()
+{
+    for (CDiaryWindow* window : DiaryWindows()) {
+        if (auto* view = qobject_cast<CVelView*>(window->view()))
+            view->RefreshPanel();
     }
 }
 

@@ -93,6 +93,7 @@ private:
     void SetTitle(const QString& title);
     void UpdateWindowList();
     void UpdateUndoTexts();
+    void RefreshDiaryViews();
 
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;

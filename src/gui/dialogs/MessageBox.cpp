@@ -3,6 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <deque>
 
 namespace corvane {
@@ -27,6 +30,15 @@ MessageBoxHooks& Hooks()
 QString MessageBoxCaption()
 {
     return QStringLiteral("Quillet Nutrition Series");
+}
+
+int MessageBoxMinimumWidth(const QFont& font)
+{
+    // Title bars commonly use a bold face; leave room for the window icon and three buttons.
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(MessageBoxCaption()) + 8 * metrics.height();
 }
 
 QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
@@ -62,6 +74,11 @@ QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
     for (const auto& [button, label] : labels) {
         if (!label.isEmpty())
             box.button(button)->setText(label);
+    }
+    // A box as narrow as a short text would have its caption cut by the window manager.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(MessageBoxMinimumWidth(box.font()), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);

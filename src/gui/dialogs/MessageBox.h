@@ -11,6 +11,7 @@
 // A test queues answers with test_hooks::PushMessageBoxAnswer(); while answers are queued the
 // box is not shown at all and its text is recorded for LastMessageBoxText().
 
+#include <QFont>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ namespace corvane {
 
 // Caption of every message box (the application title).
 QString MessageBoxCaption();
+// The least width of a message box in `font`: enough for the window manager to show the caption.
+int MessageBoxMinimumWidth(const QFont& font);
 
 // Shows a modal message box with the program's caption and returns the button chosen. With the
 // default arguments it is the plain OK box the program reports problems with.

@@ -4,7 +4,11 @@
 #include "core/view/FoodListModel.h"
 #include "gui/view/CFoodLineModel.h"
 
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QMenu>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -217,15 +221,50 @@ int CFoodListBox::ExecSortMenu(const std::vector<PopupMenuItem>& items)
     return command == kInertValueCommand ? 0 : command;
 }
 
-QMenu* CFoodListBox::ShowSortedValuePopup(const std::vector<std::string>& lines)
+namespace {
+
+// The sorted value beside the food list. Unlike a menu it takes neither the mouse nor the
+// keyboard, so the arrow keys keep moving through the list and a double click still eats; any
+// mouse press closes it and goes on to where it was aimed.
+class SortedValuePopup : public QFrame {
+public:
+    SortedValuePopup(const std::vector<std::string>& lines, QWidget* parent)
+        : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+    {
+        setObjectName(QStringLiteral("sortedValuePopup"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setFocusPolicy(Qt::NoFocus);
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setBackgroundRole(QPalette::Base);
+        setAutoFillBackground(true);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(6, 3, 6, 3);
+        layout->setSpacing(0);
+        for (const std::string& line : lines) layout->addWidget(new QLabel(QString::fromStdString(line), this));
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) close();
+        return QFrame::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+QWidget* CFoodListBox::ShowSortedValuePopup(const std::vector<std::string>& lines)
 {
+    // A new value replaces the one shown.
+    for (QWidget* shown : findChildren<SortedValuePopup*>(QString(), Qt::FindDirectChildrenOnly)) shown->close();
     if (lines.empty()) return nullptr;
-    std::vector<PopupMenuItem> items;
-    for (const std::string& line : lines) items.push_back({line, kInertValueCommand});
-    QMenu* menu = MakeMenu(this, items);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(SortedValuePosition(menu->sizeHint()));
-    return menu;
+    auto* popup = new SortedValuePopup(lines, this);
+    popup->adjustSize();
+    popup->move(SortedValuePosition(popup->size()));
+    popup->show();
+    return popup;
 }
 
 // ---- Layout ---------------------------------------------------------------------------------

@@ -54,8 +54,9 @@ public:
     // the command of the item chosen, 0 when nothing (or a title line) was chosen.
     int ExecSortMenu(const std::vector<PopupMenuItem>& items);
     // The sorted value of the selected food, its right edge at the list's left edge and halfway
-    // down; it closes on the next click. Returns the menu (deleted when closed), nullptr for no lines.
-    QMenu* ShowSortedValuePopup(const std::vector<std::string>& lines);
+    // down, in place of the one shown before; it closes on the next click and takes neither mouse
+    // nor keyboard. Returns the pop-up (deleted when closed), nullptr for no lines.
+    QWidget* ShowSortedValuePopup(const std::vector<std::string>& lines);
 
     // Where the two pop-ups open for a menu of `menuSize`, in global coordinates.
     QPoint SortMenuPosition() const;

@@ -3,7 +3,6 @@
 #include "gui/view/ViewPictures.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 namespace corvane {
 
@@ -16,7 +15,8 @@ CPictureButton::CPictureButton(const QString& caption, QWidget* parent) : QAbstr
         setAccessibleName(plain);
         setToolTip(plain);
     }
-    setFocusPolicy(Qt::TabFocus);
+    // No tab stop and no focus from a click: the keyboard stays in the list or field in use.
+    setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
 }
 
@@ -39,12 +39,6 @@ void CPictureButton::paintEvent(QPaintEvent*)
     // Pressed: the picture moves down and right by a pixel, the usual feedback of a button.
     const QPoint offset = isDown() ? QPoint(1, 1) : QPoint(0, 0);
     painter.drawPixmap(offset, m_pixmap);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
 }
 
 }  // namespace corvane

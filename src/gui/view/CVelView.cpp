@@ -27,6 +27,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -199,6 +200,11 @@ void CVelView::CreateControls()
     m_panel->setObjectName(QStringLiteral("analysisPanel"));
     m_panel->setFocusPolicy(Qt::NoFocus);
     DescribeControls();
+
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        child->installEventFilter(this);
+    }
 }
 
 void CVelView::DescribeControls()
@@ -333,6 +339,15 @@ void CVelView::ApplyLayout()
     m_panel->setGeometry(0, l.panelTop, width(), std::max(0, height() - l.panelTop));
 }
 
+QSize CVelView::sizeHint() const
+{
+    // Six lines in each list above the nine lines of the panel; two lists and the button columns
+    // side by side.
+    const QFontMetrics metrics = fontMetrics();
+    const int ch = metrics.lineSpacing();
+    return {84 * metrics.averageCharWidth(), 24 * ch};
+}
+
 void CVelView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -355,17 +370,20 @@ void CVelView::paintEvent(QPaintEvent* event)
         m_panelBackground = background;
         m_panel->SetBackgroundColour(background);
     }
+    // A tool dialog may have changed the recommended intake, the preferred ranges or the fat
+    // warning level since the last edit; a full paint shows the values of now.
+    if (m_initialUpdateDone) {
+        RefreshPanel();
+    }
 }
 
 void CVelView::RefreshPanel()
 {
-    if (g_intakeChanged) {
-        // One reload serves every window: the flag is program-wide.
-        const CNutrients recommended = LoadRecommendedIntake();
-        g_intakeChanged = false;
+    if (ReloadRecommendedIntakeIfChanged(m_recommendedIntake)) {
+        // The flag is program-wide and now cleared: the other windows take the same values.
         for (CVelView* view : AllViews()) {
-            view->m_recommendedIntake = recommended;
             if (view != this) {
+                view->m_recommendedIntake = m_recommendedIntake;
                 view->RefreshPanel();
             }
         }
@@ -377,6 +395,9 @@ void CVelView::RefreshPanel()
     input.meal = m_state.CurrentMealTotals();
     input.day = m_state.dayTotals();
     input.recommendedIntake = m_recommendedIntake;
+    if (input == m_panel->Input()) {
+        return;
+    }
     m_panel->SetInput(input);
     const AnalysisPanelModel model = m_panel->Model();
     m_fatBelow->setVisible(model.fatIndicator == FatIndicator::Below);
@@ -481,9 +502,12 @@ void CVelView::EatSelectedFood()
 
 void CVelView::ApplyAmount()
 {
-    if (m_state.ApplyAmount(m_amountField->text().toStdString())) {
-        ShowItem();
+    if (!m_state.ApplyAmount(m_amountField->text().toStdString())) {
+        // An emptied field changes nothing: it shows the stored amount again.
+        m_amountField->setText(QString::fromStdString(m_state.AmountText()));
+        return;
     }
+    ShowItem();
 }
 
 void CVelView::QuickInput(int command)
@@ -607,17 +631,7 @@ void CVelView::OnFoodListSelection()
     if (outcome.disarmQuickInput) {
         DisarmLeftClick();
     }
-    if (outcome.popupLines.empty()) {
-        return;
-    }
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (const std::string& line : outcome.popupLines) {
-        menu->addAction(QString::fromStdString(line));
-    }
-    // Right edge at the food list's left edge, at the list's middle.
-    const QPoint anchor = m_foodListBox->mapToGlobal(QPoint(0, m_foodListBox->height() / 2));
-    menu->popup(anchor - QPoint(menu->sizeHint().width(), 0));
+    m_foodListBox->ShowSortedValuePopup(outcome.popupLines);
 }
 
 int CVelView::RunPopup(QMenu& menu, const QPoint& globalPos)
@@ -679,6 +693,44 @@ void CVelView::mousePressEvent(QMouseEvent* event)
     }
 }
 
+QPushButton* CVelView::MnemonicButton(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    for (QPushButton* button : {m_eat, m_delete, m_amountOk}) {
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+bool CVelView::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    // Alt+E is also the Edit menu's letter; inside the view it is I Eat's, taken before the
+    // menu bar's shortcut can make the two ambiguous.
+    if (QPushButton* button = MnemonicButton(key)) {
+        if (type == QEvent::KeyPress) {
+            button->animateClick();
+        }
+        event->accept();
+        return true;
+    }
+    // Ctrl+X, Shift+Del and the others are Cut/Copy/Paste Meal here, never the edit field's text:
+    // the shortcut runs the meal command, and the key press itself does nothing to the field.
+    const bool clipboardKey =
+        key.matches(QKeySequence::Cut) || key.matches(QKeySequence::Copy) || key.matches(QKeySequence::Paste);
+    if (clipboardKey && (watched == m_amountField || watched == m_searchField)) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CVelView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
@@ -686,15 +738,6 @@ void CVelView::focusInEvent(QFocusEvent* event)
     m_eat->setFocus(Qt::OtherFocusReason);
 }
 
-void CVelView::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    // Back from a tool dialog, which may have changed the recommended intake, the preferred
-    // ranges or the fat warning level.
-    if (event->type() == QEvent::ActivationChange && m_initialUpdateDone && isActiveWindow()) {
-        RefreshPanel();
-    }
-}
 
 void CVelView::RunFatWarningLevelDialog()
 {

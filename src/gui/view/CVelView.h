@@ -17,6 +17,7 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPrinter;
@@ -119,15 +120,21 @@ public:
     CAnalysisPanel* analysisPanel() const { return m_panel; }
     const ViewLayout& layoutUsed() const { return m_layout; }
 
-    // Redraws the analysis panel and the fat indicators from the state.
+    // Redraws the analysis panel and the fat indicators from the state and the program-wide
+    // values (recommended intake, preferred ranges, fat warning level) of now.
     void RefreshPanel();
+
+    // Big enough for the controls and a few lines of each list, so cascaded windows are usable.
+    QSize sizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // Keys in the view's controls: the window's meal accelerators win over an edit field's own
+    // cut, copy and paste, and a push button's underlined letter presses it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Every change of the day, whoever made it (an edit here, Undo, Redo, a reload), is shown
@@ -138,6 +145,7 @@ private:
     void DescribeControls();
     void ConnectControls();
     void ApplyLayout();
+    QPushButton* MnemonicButton(const QKeyEvent& key) const;
     void FillMealSelector();
     void FillGroupSelector();
     void FillMealList();

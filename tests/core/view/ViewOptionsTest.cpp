@@ -81,16 +81,31 @@ TEST_F(ViewOptionsTest, OneLeftClickPassesAfterTheSortedValuePopup)
     EXPECT_TRUE(options.leftClickArmed);
 }
 
-TEST_F(ViewOptionsTest, ScreenColourIsTwoWords)
+TEST_F(ViewOptionsTest, ScreenColourIsTwoSignedWords)
 {
     EXPECT_EQ(LoadScreenColor(), 0x0000FFFFu);  // nothing stored: red 255, green 255, blue 0
-    const uint32_t colours[] = {0x00123456u, 0x00FF8000u, 0x00000000u, 0x00FFFFFFu};
-    for (uint32_t rgb : colours) {
-        StoreScreenColor(rgb);
-        EXPECT_EQ(LoadScreenColor(), rgb);
-        EXPECT_EQ(GetProfileString("Color", "View HW", ""), std::to_string(rgb >> 16));
-        EXPECT_EQ(GetProfileString("Color", "View LW", ""), std::to_string(rgb & 0xFFFF));
+    struct Case {
+        uint32_t rgb;
+        const char* high;
+        const char* low;
+    };
+    const Case cases[] = {
+        {0x0000FFFFu, "0", "-1"},          // #ffff00
+        {0x00FF8000u, "255", "-32768"},    // #0080ff
+        {0x00123456u, "18", "13398"},
+        {0x00000000u, "0", "0"},
+        {0x00FFFFFFu, "255", "-1"},
+    };
+    for (const Case& c : cases) {
+        StoreScreenColor(c.rgb);
+        EXPECT_EQ(LoadScreenColor(), c.rgb);
+        EXPECT_EQ(GetProfileString("Color", "View HW", ""), c.high);
+        EXPECT_EQ(GetProfileString("Color", "View LW", ""), c.low);
     }
+    // Words written unsigned by earlier versions read the same.
+    WriteProfileString("Color", "View LW", "32768");
+    WriteProfileString("Color", "View HW", "255");
+    EXPECT_EQ(LoadScreenColor(), 0x00FF8000u);
 }
 
 }  // namespace

@@ -402,5 +402,21 @@ TEST(ViewStateTest, TotalsPastThirtyTwoBitsShowTheLargestValueAndComeBackExactly
     EXPECT_EQ(view.dayTotals(), CNutrients{});
 }
 
+TEST(ViewStateTest, AnEmptyOrBlankAmountChangesNothing)
+{
+    CVelDoc doc;
+    doc.meal(0).Add(kApples, 200);
+    CVelViewState view(doc);
+    view.SelectEntry(0);
+    for (const char* text : {"", " ", "\t "}) {
+        EXPECT_FALSE(view.ApplyAmount(text)) << '"' << text << '"';
+        EXPECT_EQ(doc.meal(0).GetAt(0).amount(), 200);
+    }
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(view.ApplyAmount("x"));
+    EXPECT_EQ(doc.meal(0).GetAt(0).amount(), 100);
+    ExpectTotalsMatchDay(view);
+}
+
 }  // namespace
 }  // namespace corvane

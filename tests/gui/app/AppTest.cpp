@@ -3,6 +3,9 @@
 #include "core/io/CommandLine.h"
 #include "core/io/OpenRequest.h"
 #include "core/settings/Profile.h"
+#include "core/calc/RecommendedIntake.h"
+#include "core/view/MealClipboard.h"
+#include "gui/view/CAnalysisPanel.h"
 #include "gui/app/CDiaryWindow.h"
 #include "gui/app/CInstanceChannel.h"
 #include "gui/app/CMainFrame.h"
@@ -26,7 +29,9 @@
 #include <QMenuBar>
 #include <QDialog>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QRegularExpression>
@@ -283,16 +288,22 @@ TEST_F(AppTest, MessageBoxesCarryTheCaptionAndTheDialogColours)
     Start({"-e"});
     QString caption;
     QString sheet;
+    int width = 0;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box)
             return;
         caption = box->windowTitle();
         sheet = qApp->styleSheet();
+        width = box->width();
         QTest::keyClick(box, Qt::Key_Return);
     });
     EXPECT_EQ(MessageBox(frame(), "Hello"), QMessageBox::Ok);
     EXPECT_EQ(caption, "Quillet Nutrition Series");
+    // Wide enough for the window manager to show the whole caption beside its buttons.
+    QFont bold = frame()->font();
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(caption) + 4 * QFontMetrics(bold).height());
     EXPECT_TRUE(sheet.contains("background-color: #ffffff")) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains("color: #0000ff"));
 }
@@ -710,6 +721,107 @@ TEST_F(AppTest, DesktopRegistrationWritesIntoTheUsersDataFolders)
     RegisterDesktopIntegration("/opt/corvane test/corvane");
     ASSERT_TRUE(mimeapps.open(QIODevice::ReadOnly));
     EXPECT_EQ(mimeapps.readAll(), "[Default Applications]\napplication/x-quillet30=other.desktop;\n");
+}
+
+// The diary window of the example diary, active, with its view.
+CVelView* OpenActiveExample(AppTest& test, CVelApp& app, const QString& path)
+{
+    CDiaryWindow* window = app.OpenDocumentFile(path);
+    if (window == nullptr)
+        return nullptr;
+    app.mainFrame()->activateWindow();
+    if (!QTest::qWaitForWindowActive(app.mainFrame()))
+        return nullptr;
+    static_cast<void>(test);
+    return qobject_cast<CVelView*>(window->view());
+}
+
+TEST_F(AppTest, MealAcceleratorsWinOverTheEditFields)
+{
+    Start({"-e"});
+    CVelView* view = OpenActiveExample(*this, *m_app, WriteFile("day.qvd", ExampleDiaryBytes()));
+    ASSERT_NE(view, nullptr);
+    CVelDoc& doc = view->document();
+    GetMealClipboard().RemoveAll();
+    frame()->UpdateAllActions();
+
+    // Find highest puts the cursor in the amount field; Ctrl+X there cuts the meal, not "50g".
+    view->SetFindDirection(true);
+    view->FindExtreme(32939);
+    ASSERT_TRUE(view->amountField()->hasFocus());
+    const QString amount = view->amountField()->text();
+    frame()->UpdateAllActions();
+    QTest::keyClick(view->amountField(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(doc.meal(0).GetCount(), 0);
+    EXPECT_EQ(GetMealClipboard().GetCount(), 2);
+    // The field is empty now: Amt. OK writes nothing.
+    QTest::mouseClick(view->amountOkButton(), Qt::LeftButton);
+    EXPECT_EQ(doc.meal(0).GetCount(), 0);
+
+    // Shift+Insert in the search field pastes the meal, Ctrl+Insert copies it.
+    ASSERT_TRUE(frame()->Route(cmd::OptSearchFoodByName));
+    ASSERT_TRUE(view->searchField()->hasFocus());
+    const QString search = view->searchField()->text();
+    frame()->UpdateAllActions();
+    QTest::keyClick(view->searchField(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(doc.meal(0).GetCount(), 2);
+    EXPECT_EQ(view->searchField()->text(), search);
+    GetMealClipboard().RemoveAll();
+    frame()->UpdateAllActions();
+    view->searchField()->setFocus();
+    QTest::keyClick(view->searchField(), Qt::Key_Insert, Qt::ControlModifier);
+    EXPECT_EQ(GetMealClipboard().GetCount(), 2);
+    EXPECT_FALSE(amount.isEmpty());
+    GetMealClipboard().RemoveAll();
+}
+
+TEST_F(AppTest, AltEPressesIEatInsideADiaryWindow)
+{
+    Start({"-e"});
+    CVelView* view = OpenActiveExample(*this, *m_app, WriteFile("day.qvd", ExampleDiaryBytes()));
+    ASSERT_NE(view, nullptr);
+    CVelDoc& doc = view->document();
+    view->foodList()->setCurrentRow(1);
+    for (QWidget* focus : {static_cast<QWidget*>(view->foodList()), static_cast<QWidget*>(view->mealSelector()),
+                           static_cast<QWidget*>(view->amountField())}) {
+        const int before = doc.meal(0).GetCount();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_E, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return doc.meal(0).GetCount() == before + 1; }, 1000));
+        EXPECT_FALSE(frame()->menuBar()->activeAction()) << "the Edit menu opened as well";
+    }
+}
+
+TEST_F(AppTest, ARoutedToolCommandRefreshesEveryDiaryPanel)
+{
+    Start({"-e"});
+    CVelView* view = OpenActiveExample(*this, *m_app, WriteFile("day.qvd", ExampleDiaryBytes()));
+    ASSERT_NE(view, nullptr);
+    const int before = view->analysisPanel()->Model().rda[0].percent;
+    // A stand-in for the caloric need dialog: its OK stores the values and marks the intake.
+    constexpr int kFakeTool = 39990;
+    CommandRouter::instance().setHandler(kFakeTool, [] {
+        WriteProfileString("Caloric Need", "Activity", "1");
+        g_intakeChanged = true;
+    });
+    ASSERT_TRUE(frame()->Route(kFakeTool));
+    CommandRouter::instance().removeHandler(kFakeTool);
+    EXPECT_EQ(view->analysisPanel()->Input().recommendedIntake, LoadRecommendedIntake());
+    EXPECT_NE(view->analysisPanel()->Model().rda[0].percent, before);
+    WriteProfileString("Caloric Need", "Activity", "5");
+    g_intakeChanged = true;
+    view->RefreshPanel();
+}
+
+TEST_F(AppTest, TheCaloricEquivalenceGoesWithTheLastDiaryWindow)
+{
+    Start({});
+    ASSERT_EQ(frame()->DiaryWindows().size(), 1);
+    frame()->SetMessageText(QStringLiteral("12 minutes of walking"));
+    frame()->DiaryWindows().first()->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame()->DiaryWindows().isEmpty(); }, 1000));
+    QApplication::processEvents();
+    EXPECT_EQ(frame()->MessageText(), QStringLiteral("For Help, press F1"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QTimer>
 #include <QSignalSpy>
+#include <QPointer>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -187,15 +189,29 @@ TEST_F(FoodListBoxTest, SortedValueOpensLeftOfTheList)
     box.move(400, 100);
     Show(300, 400);
     EXPECT_EQ(box.ShowSortedValuePopup({}), nullptr);
-    QMenu* popup = box.ShowSortedValuePopup({"Energy:", "52 kcal"});
+    QPointer<QWidget> popup = box.ShowSortedValuePopup({"Energy:", "52 kcal"});
     ASSERT_NE(popup, nullptr);
     QApplication::processEvents();
-    ASSERT_EQ(popup->actions().size(), 2);
-    EXPECT_EQ(popup->actions().at(1)->text(), "52 kcal");
-    EXPECT_EQ(popup->actions().at(0)->data().toInt(), kInertValueCommand);
+    QStringList texts;
+    for (const QLabel* label : popup->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_EQ(texts, (QStringList{"Energy:", "52 kcal"}));
     EXPECT_EQ(popup->geometry().right() + 1, box.mapToGlobal(QPoint(0, 0)).x());
     EXPECT_EQ(popup->geometry().top(), box.mapToGlobal(QPoint(0, 200)).y());
-    popup->close();
+    // It takes neither the mouse nor the keyboard.
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(popup->isActiveWindow());
+
+    // The next value replaces it; a click anywhere closes it and still reaches its target.
+    QPointer<QWidget> next = box.ShowSortedValuePopup({"Energy:", "60 kcal"});
+    QApplication::processEvents();
+    EXPECT_TRUE(popup.isNull());
+    ASSERT_FALSE(next.isNull());
+    box.SetLines({"1;One", "2;Two"}, 0);
+    QApplication::processEvents();
+    QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualRect(box.model()->index(1, 0)).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(next.isNull());
+    EXPECT_EQ(box.SelectedLine(), 1);
 }
 
 // Adding and removing entries moves only the lines below them: every line must end up where a

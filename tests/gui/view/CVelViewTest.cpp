@@ -4,6 +4,8 @@
 #include "core/food/FoodTable.h"
 #include "core/settings/Profile.h"
 #include "core/calc/IntakePreference.h"
+#include "core/calc/RecommendedIntake.h"
+#include "gui/view/CAnalysisPanel.h"
 #include "core/view/MealClipboard.h"
 #include "core/view/ViewOptions.h"
 #include "gui/app/CommandIds.h"
@@ -17,6 +19,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMdiSubWindow>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -443,6 +447,137 @@ TEST_F(CVelViewTest, FoodListModesGroupsAndKeyboard)
     // Tab goes on in creation order: the amount field follows I Eat.
     QTest::keyClick(view.eatButton(), Qt::Key_Tab);
     EXPECT_TRUE(view.amountField()->hasFocus());
+}
+
+TEST_F(CVelViewTest, EveryFullPaintShowsTheIntakeAndFatLevelOfNow)
+{
+    WriteProfile(kAnsweredProfile);
+    SetFatWarningLevel(30);
+    CVelDoc doc;
+    doc.meal(0).Add(98, 100);
+    CVelView& view = Open(doc);
+    CVelDoc otherDoc;
+    CVelView& other = Open(otherDoc);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    view.mealList()->setCurrentRow(0);
+    const int before = view.analysisPanel()->Model().rda[0].percent;
+
+    // What the caloric need dialog's OK does: new values stored, the intake marked as changed.
+    WriteProfileString("Caloric Need", "Activity", "1");
+    g_intakeChanged = true;
+    SetFatWarningLevel(45);
+    view.repaint();
+    const CNutrients recommended = LoadRecommendedIntake();
+    EXPECT_EQ(view.analysisPanel()->Input().recommendedIntake, recommended);
+    const int after = view.analysisPanel()->Model().rda[0].percent;
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, doc.meal(0).GetCount() * GetFoodNutrients(98, 100)[kEnergy] * 100 / recommended[kEnergy]);
+    EXPECT_EQ(view.analysisPanel()->Input().fatWarningLevel, 45);
+    EXPECT_FALSE(g_intakeChanged);
+    // The flag is cleared by the first window; the others take the same values.
+    EXPECT_EQ(other.analysisPanel()->Input().recommendedIntake, recommended);
+    other.repaint();
+    EXPECT_EQ(other.analysisPanel()->Input().fatWarningLevel, 45);
+    SetFatWarningLevel(30);
+}
+
+TEST_F(CVelViewTest, AnEmptiedAmountFieldKeepsTheStoredAmount)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc doc;
+    doc.meal(0).Add(5, 28);
+    CVelView& view = Open(doc);
+    view.mealList()->setCurrentRow(0);
+    for (const char* text : {"", "   "}) {
+        view.amountField()->setText(QString::fromLatin1(text));
+        QTest::mouseClick(view.amountOkButton(), Qt::LeftButton);
+        EXPECT_EQ(doc.meal(0).GetAt(0).amount(), 28) << '"' << text << '"';
+        EXPECT_EQ(view.amountField()->text(), "28g");
+    }
+    EXPECT_FALSE(doc.IsModified());
+    view.amountField()->setText(QStringLiteral("abc"));
+    QTest::mouseClick(view.amountOkButton(), Qt::LeftButton);
+    EXPECT_EQ(doc.meal(0).GetAt(0).amount(), 100);  // typed text that is no number still means 100 g
+}
+
+TEST_F(CVelViewTest, SortedValuePopupLeavesKeyboardAndDoubleClickToTheList)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc doc;
+    CVelView& view = Open(doc);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    // Sort the group by energy through the sort button's menu.
+    QTimer::singleShot(0, [] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        menu->setActiveAction(menu->actions().at(2));  // Energy
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::mouseClick(view.sortAscendingButton(), Qt::LeftButton);
+    CFoodListBox* list = view.foodList();
+    ASSERT_GT(list->count(), 6);
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    list->setFocus();
+    list->setCurrentRow(1);
+    QApplication::processEvents();
+    auto* popup = list->findChild<QWidget*>(QStringLiteral("sortedValuePopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // The arrow keys go on moving, each step showing the new value.
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->SelectedLine(), 3);
+    EXPECT_TRUE(list->hasFocus());
+    // A double click on a line that was not selected eats it.
+    const QPoint at = list->visualRect(list->model()->index(5, 0)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(doc.meal(0).GetCount(), 1);
+    EXPECT_EQ(doc.meal(0).GetAt(0).food(), list->SelectedFood());
+}
+
+TEST_F(CVelViewTest, PictureButtonsAreNoTabStops)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc doc;
+    CVelView& view = Open(doc);
+    for (CPictureButton* button : view.findChildren<CPictureButton*>()) {
+        EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus) << button->objectName().toStdString();
+    }
+    // Tab from the sort buttons' neighbour goes on to the next control.
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.amountOkButton()->setFocus();
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(qobject_cast<CPictureButton*>(QApplication::focusWidget()), nullptr) << i;
+    }
+}
+
+TEST_F(CVelViewTest, CascadedWindowsKeepAUsableSize)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc first;
+    CVelDoc second;
+    QMdiArea area;
+    area.resize(1200, 900);
+    QMdiSubWindow* windows[] = {area.addSubWindow(new CVelView(first)), area.addSubWindow(new CVelView(second))};
+    area.show();
+    area.cascadeSubWindows();
+    QApplication::processEvents();
+    for (QMdiSubWindow* window : windows) {
+        auto* view = qobject_cast<CVelView*>(window->widget());
+        ASSERT_NE(view, nullptr);
+        const int line = view->fontMetrics().lineSpacing();
+        EXPECT_GE(view->width(), 60 * view->fontMetrics().averageCharWidth());
+        // The lists show several lines above the nine lines of the panel.
+        EXPECT_GE(view->mealList()->height(), 4 * line);
+        EXPECT_GE(view->analysisPanel()->height(), 9 * line);
+    }
 }
 
 }  // namespace
