@@ -453,10 +453,10 @@ TEST_F(CVelViewTest, EveryFullPaintShowsTheIntakeAndFatLevelOfNow)
 {
     WriteProfile(kAnsweredProfile);
     SetFatWarningLevel(30);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     doc.meal(0).Add(98, 100);
     CVelView& view = Open(doc);
-    CVelDoc otherDoc;
+    CVelDoc& otherDoc = NewDoc();
     CVelView& other = Open(otherDoc);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
@@ -485,7 +485,7 @@ TEST_F(CVelViewTest, EveryFullPaintShowsTheIntakeAndFatLevelOfNow)
 TEST_F(CVelViewTest, AnEmptiedAmountFieldKeepsTheStoredAmount)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     doc.meal(0).Add(5, 28);
     CVelView& view = Open(doc);
     view.mealList()->setCurrentRow(0);
@@ -504,7 +504,7 @@ TEST_F(CVelViewTest, AnEmptiedAmountFieldKeepsTheStoredAmount)
 TEST_F(CVelViewTest, SortedValuePopupLeavesKeyboardAndDoubleClickToTheList)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
@@ -543,7 +543,7 @@ TEST_F(CVelViewTest, SortedValuePopupLeavesKeyboardAndDoubleClickToTheList)
 TEST_F(CVelViewTest, PictureButtonsAreNoTabStops)
 {
     WriteProfile(kAnsweredProfile);
-    CVelDoc doc;
+    CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
     for (CPictureButton* button : view.findChildren<CPictureButton*>()) {
         EXPECT_FALSE(button->focusPolicy() & Qt::TabFocus) << button->objectName().toStdString();
