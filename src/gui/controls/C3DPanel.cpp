@@ -19,7 +19,7 @@ void C3DPanel::SetNumProperty(std::string_view name, long value)
     if (PropertyIs(name, "FloodColor"))
         m_floodColor = ColorFromColorRef(static_cast<std::uint32_t>(value));
     else if (PropertyIs(name, "FloodPercent"))
-        m_floodPercent = static_cast<int>(std::clamp(value, 0L, 100L));
+        m_floodPercent = static_cast<int>(std::clamp(value, 0L, kMaxPercent));
     else if (PropertyIs(name, "FloodShowPct"))
         m_showPercent = value != 0;
     else if (PropertyIs(name, "BevelWidth"))
@@ -82,7 +82,8 @@ void C3DPanel::paintEvent(QPaintEvent*)
     }
     p.fillRect(r, pal.color(QPalette::Base));
     QRect bar = r;
-    bar.setWidth(r.width() * m_floodPercent / 100);
+    // Beyond 100 % the bar stops at the frame; the text still says how far beyond.
+    bar.setWidth(r.width() * std::min(m_floodPercent, 100) / 100);
     if (bar.width() > 0)
         p.fillRect(bar, m_floodColor);
 

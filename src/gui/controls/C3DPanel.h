@@ -5,7 +5,7 @@
 //
 // Properties:
 //   "FloodColor"    number, a 0x00BBGGRR colour value (default blue)
-//   "FloodPercent"  number, clamped to 0..100
+//   "FloodPercent"  number, 0 to 32767; the bar stops at 100, the text shows the value
 //   "FloodShowPct"  number, 0 hides the percentage text (default 1)
 //   "BevelWidth"    number, 0 to 8 pixels (default 2)
 //   "Caption"       text shown when the percentage is hidden
@@ -30,6 +30,8 @@ public:
     QColor FloodColor() const { return m_floodColor; }
 
     QSize sizeHint() const override;
+
+    static constexpr long kMaxPercent = 32767;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -176,17 +176,19 @@ TEST(C3DButton, ClickMouseAndKeyboardRaiseClick)
     EXPECT_EQ(d.Count("click"), 2);
 }
 
-TEST(C3DPanel, FloodPercentIsClampedAndColourTakesLowByteAsRed)
+TEST(C3DPanel, FloodPercentKeepsItsValueAndColourTakesLowByteAsRed)
 {
     testing_support::App();
     C3DPanel panel;
+    // Above 100 the text tells the real share (the bar stops at the frame).
     const struct {
         long set;
         long read;
-    } percents[] = {{73, 73}, {0, 0}, {100, 100}, {-5, 0}, {140, 100}, {2147483647L, 100}};
+    } percents[] = {{73, 73}, {0, 0}, {100, 100}, {-5, 0}, {131, 131}, {2147483647L, 32767}};
     for (const auto& c : percents) {
         panel.SetNumProperty("FloodPercent", c.set);
         EXPECT_EQ(panel.GetNumProperty("FloodPercent"), c.read) << c.set;
+        EXPECT_EQ(panel.accessibleDescription().toStdString(), std::to_string(c.read) + "%") << c.set;
     }
     panel.SetNumProperty("FloodColor", 0x0000FFFF);
     EXPECT_EQ(panel.FloodColor(), QColor(255, 255, 0));
@@ -210,6 +212,11 @@ TEST(C3DPanel, BarCoversItsShareOfTheWidth)
     EXPECT_EQ(QColor(img.pixel(45, 12)), QColor(0, 255, 0));
     EXPECT_NE(QColor(img.pixel(60, 12)), QColor(0, 255, 0));
     EXPECT_NE(QColor(img.pixel(190, 12)), QColor(0, 255, 0));
+
+    panel.SetNumProperty("FloodPercent", 131);
+    const QImage full = panel.grab().toImage();
+    EXPECT_EQ(QColor(full.pixel(190, 12)), QColor(0, 255, 0));
+    EXPECT_EQ(QColor(full.pixel(199, 12)), QColor(0, 255, 0));
 }
 
 }  // namespace

@@ -85,7 +85,16 @@ TEST_F(TargetHeartRateDlgTest, OpensClampedStopsAtBoundsAndCancelWritesNothing)
     EXPECT_EQ(gauge->GetNumProperty("FloodPercent"), 99);  // 20400 / 205
     EXPECT_EQ(gauge->GetNumProperty("FloodColor"), 0x000000FF);
 
-    QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINAGE"), Qt::Key_Down);
+    // At 65 the same pulse is 131 % of the maximum of 155, and the gauge says so.
+    for (int i = 0; i < 50; ++i) {
+        QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINAGE"), Qt::Key_Up);
+    }
+    EXPECT_EQ(Text(&dialog, "age"), "65");
+    EXPECT_EQ(gauge->GetNumProperty("FloodPercent"), 131);  // 20400 / 155
+    EXPECT_EQ(gauge->accessibleDescription(), QStringLiteral("131%"));
+    for (int i = 0; i < 50; ++i) {
+        QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINAGE"), Qt::Key_Down);
+    }
     QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINPULSE"), Qt::Key_Up);
     EXPECT_EQ(Text(&dialog, "age"), "15");
     EXPECT_EQ(Text(&dialog, "pulse"), "34");
