@@ -58,12 +58,6 @@ uint16_t CaloriesWithin(int32_t grams, uint16_t (*calories)(const CNutrients&), 
 
 }  // namespace
 
-std::string UnreadableDietFileMessage()
-{
-    return "The diet records in \"dt.dat\" could not be read, so the file was left as it is and "
-           "nothing was saved.";
-}
-
 CDietTrackerModel::CDietTrackerModel(std::filesystem::path folder) : m_folder(std::move(folder))
 {
     if (m_folder.empty()) {
@@ -112,13 +106,17 @@ DocumentResult CDietTrackerModel::Open(DietChartTarget& chart)
 
     m_currentUser = -1;
     m_tracker.RemoveAll();
-    m_fileUnreadable = false;
     const DocumentResult result = m_tracker.Load(FilePath());
-    if (!result) {
-        // Saving the empty tracker now would destroy the records the user still has there.
-        m_tracker.RemoveAll();
-        m_fileUnreadable = true;
+    // Saving now would lose the records the user still has there: the file is replaced only
+    // once the user agrees to.
+    std::string leftOut;
+    for (const int user : result ? m_tracker.UsersWithIncompleteDay() : std::vector<int>{}) {
+        leftOut += (leftOut.empty() ? "" : ", ") + m_tracker.GetAt(user).GetName();
     }
+    if (!leftOut.empty()) {
+        leftOut = "the incomplete last day of " + leftOut + " was left out.";
+    }
+    m_fileGuard.Opened(FilePath(), result, leftOut);
     if (m_tracker.GetCount() > 0) {
         m_currentUser = 0;
     }
@@ -252,8 +250,10 @@ CDietTrackerModel::AddDayResult CDietTrackerModel::AddDiaryFile(int fileIndex, D
     }
     // A file that has gone since the list was made totals to zero and is recorded as such; a
     // damaged one is reported and not recorded.
-    const CNutrients totals = LoadDayTotals(m_folder / m_diaryFiles[static_cast<size_t>(fileIndex)], result.problem);
+    const std::filesystem::path file = m_folder / m_diaryFiles[static_cast<size_t>(fileIndex)];
+    const CNutrients totals = LoadDayTotals(file, result.problem);
     if (!result.problem) {
+        result.problem.message = NameFileInMessage(file, result.problem.message);
         result.outcome = AddDayOutcome::Unreadable;
         return result;
     }
@@ -332,12 +332,13 @@ bool CDietTrackerModel::PrintChart(DietChartTarget& chart) const
     return true;
 }
 
-DocumentResult CDietTrackerModel::Save() const
+DocumentResult CDietTrackerModel::Save()
 {
-    if (m_fileUnreadable) {
-        return {DocumentErrorKind::Failed, UnreadableDietFileMessage()};
+    DocumentResult result = m_tracker.Save(FilePath());
+    if (result) {
+        m_fileGuard.Saved();
     }
-    return m_tracker.Save(FilePath());
+    return result;
 }
 
 std::string CDietTrackerModel::DescribeAverages(const CaloricAverages& averages)

@@ -3,6 +3,7 @@
 #include "core/diary/DocumentResult.h"
 #include "core/food/Nutrients.h"
 #include "core/trackers/Tracker.h"
+#include "core/trackers/TrackerFileGuard.h"
 
 #include <array>
 #include <cstdint>
@@ -64,9 +65,11 @@ public:
     explicit CDietTrackerModel(std::filesystem::path folder = {});
 
     // The opening steps: chart set-up, diary file list, reading "dt.dat", first user selected.
-    // A failed read is returned for the caller to report; the tracker is then empty and the
-    // unreadable file is never written over.
+    // A failed read is returned; the tracker is then empty. A file not read whole is replaced
+    // only once the user agrees to (SaveQuestion).
     DocumentResult Open(DietChartTarget& chart);
+    // What to tell the user about "dt.dat" once the dialog is on screen (empty: nothing).
+    const std::string& OpenNotice() const { return m_fileGuard.OpenNotice(); }
 
     // Diary files of the folder, sorted as a sorted list shows them.
     const std::vector<std::filesystem::path>& DiaryFiles() const { return m_diaryFiles; }
@@ -109,8 +112,10 @@ public:
     bool PrintChart(DietChartTarget& chart) const;
     std::string PrintTitle() const;
 
-    // Writes "dt.dat" atomically. Refused while the file found at opening could not be read.
-    DocumentResult Save() const;
+    // Save and OK: when "dt.dat" was not read whole at opening, the user is asked first.
+    std::optional<std::string> SaveQuestion() const { return m_fileGuard.SaveQuestion(); }
+    // Writes "dt.dat" atomically.
+    DocumentResult Save();
     std::filesystem::path FilePath() const { return m_folder / CDietTracker::kFileName; }
 
     // The three calorie values of a day's totals, kept within a value of the file.
@@ -128,10 +133,7 @@ private:
     CDietTracker m_tracker;
     int m_currentUser = -1;
     std::vector<std::filesystem::path> m_diaryFiles;
-    bool m_fileUnreadable = false;
+    TrackerFileGuard m_fileGuard{"Diet Tracker"};
 };
-
-// The message of a refused save after "dt.dat" could not be read.
-std::string UnreadableDietFileMessage();
 
 }  // namespace corvane

@@ -66,11 +66,10 @@ DocumentResult CWeightTrackerModel::Open()
 
     m_currentUser = -1;
     m_tracker.RemoveAll();
-    m_fileUnread = false;
     const DocumentResult result = m_tracker.Load(m_file);
     // The file holds the user's history even when we cannot read it: it is only replaced once
     // the user has agreed to.
-    m_fileUnread = !result;
+    m_fileGuard.Opened(m_file, result);
 
     ChooseUser(m_tracker.GetCount() > 0 ? 0 : -1);
     return result;
@@ -284,21 +283,13 @@ CWeightTrackerModel::Notice CWeightTrackerModel::ChooseQuickAdd(int command)
     return AddWeight();
 }
 
-std::optional<std::string> CWeightTrackerModel::SaveQuestion() const
-{
-    if (!m_fileUnread) {
-        return std::nullopt;
-    }
-    return m_file.filename().string() +
-           " could not be read when the Weight Tracker opened, so its users are not shown here.\n"
-           "Replace it with the users shown here?";
-}
+std::optional<std::string> CWeightTrackerModel::SaveQuestion() const { return m_fileGuard.SaveQuestion(); }
 
 DocumentResult CWeightTrackerModel::Save()
 {
     DocumentResult result = m_tracker.Save(m_file);
     if (result) {
-        m_fileUnread = false;
+        m_fileGuard.Saved();
     }
     return result;
 }

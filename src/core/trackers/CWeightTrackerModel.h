@@ -2,6 +2,7 @@
 
 #include "core/diary/DocumentResult.h"
 #include "core/trackers/Tracker.h"
+#include "core/trackers/TrackerFileGuard.h"
 
 #include <array>
 #include <cstdint>
@@ -70,9 +71,11 @@ public:
     explicit CWeightTrackerModel(Chart& chart, std::filesystem::path file = CWeightTracker::kFileName);
 
     // Sets up the chart and reads the file. A missing file means no users and no message; any
-    // other failure comes back to be shown, the tracker starts empty and the file is kept until
-    // the user agrees to replace it (SaveQuestion).
+    // other failure comes back, the tracker starts empty and the file is kept until the user
+    // agrees to replace it (SaveQuestion).
     DocumentResult Open();
+    // What to tell the user about the file once the dialog is on screen (empty: nothing).
+    const std::string& OpenNotice() const { return m_fileGuard.OpenNotice(); }
 
     // State shown by the dialog.
     const CWeightTracker& tracker() const { return m_tracker; }
@@ -139,7 +142,7 @@ private:
     std::string m_newUserName;
     std::string m_weightEntry;
     std::vector<uint16_t> m_quickAddOffers;
-    bool m_fileUnread = false;
+    TrackerFileGuard m_fileGuard{"Weight Tracker"};
 };
 
 }  // namespace corvane

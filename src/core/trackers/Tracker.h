@@ -15,16 +15,18 @@ namespace corvane {
 // real history is not a tracker file and is not read.
 inline constexpr size_t kMaxTrackerFileBytes = 16u << 20;
 
-// Names are bytes in the tracker files. We read them as UTF-8 when they are valid UTF-8 and as
-// Windows-1252 otherwise (files of older versions), and write new names as UTF-8; a name that
-// was read and not changed is written back with its original bytes.
+// Names are bytes in the tracker files, in the 8-bit Windows-1252 set of older versions. We read
+// them as UTF-8 when they are valid UTF-8 and as Windows-1252 otherwise, and write a new name in
+// Windows-1252 whenever it fits (and reads back the same), else as UTF-8; a name that was read
+// and not changed is written back with its original bytes.
 std::string DecodeTrackerName(std::string_view bytes);
+std::string EncodeTrackerName(std::string_view utf8);
 
 // One user of a tracker: a name and a list of 16-bit values.
 class CTrackerUser {
 public:
     CTrackerUser() = default;
-    explicit CTrackerUser(std::string name) : m_name(std::move(name)) {}
+    explicit CTrackerUser(std::string name) { SetName(std::move(name)); }
 
     // UTF-8.
     const std::string& GetName() const { return m_name; }
@@ -110,10 +112,17 @@ public:
     static constexpr const char* kFileName = "dt.dat";
     static constexpr const char* kClassName = "CUserDietHistory";
 
+    // A user whose values end in the middle of a day keeps its complete days: the last Read
+    // lists those users here.
     DocumentResult Read(std::string_view bytes);
     DocumentResult Write(std::string& bytes) const;
     DocumentResult Load(const std::filesystem::path& path = kFileName);
     DocumentResult Save(const std::filesystem::path& path = kFileName) const;
+
+    const std::vector<int>& UsersWithIncompleteDay() const { return m_incompleteDay; }
+
+private:
+    std::vector<int> m_incompleteDay;
 };
 
 }  // namespace corvane

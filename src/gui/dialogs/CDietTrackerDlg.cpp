@@ -57,7 +57,7 @@ CDietTrackerDlg::CDietTrackerDlg(QWidget* parent) : QDialog(parent)
     PrepareToolDialog(this, QStringLiteral("Diet Tracker"));
     CreateControls();
     ChartTarget chart(m_chart);
-    m_openProblem = m_model.Open(chart);
+    m_model.Open(chart);
     FillLists();
     ShowState();
 }
@@ -226,16 +226,9 @@ void CDietTrackerDlg::ShowState()
 void CDietTrackerDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_openProblem && !m_openProblemShown) {
+    if (!m_openProblemShown) {
         m_openProblemShown = true;
-        // Once the dialog is on screen, so the message stands in front of it.
-        QTimer::singleShot(0, this, [this] {
-            MessageBox(this,
-                       ToQString(m_openProblem.message) +
-                           QStringLiteral("\n\nThe diet records in \"dt.dat\" are left as they are; "
-                                          "changes made now cannot be saved."),
-                       QMessageBox::Ok, QMessageBox::Warning);
-        });
+        ShowNoticeWhenShown(this, m_model.OpenNotice());
     }
 }
 
@@ -339,6 +332,9 @@ void CDietTrackerDlg::OnPrintGraph()
 
 bool CDietTrackerDlg::OnSave()
 {
+    if (!AgreeToReplaceFile(this, m_model.SaveQuestion())) {
+        return false;
+    }
     const DocumentResult saved = m_model.Save();
     if (!saved) {
         MessageBox(this, ToQString(saved.message), QMessageBox::Ok, QMessageBox::Warning);

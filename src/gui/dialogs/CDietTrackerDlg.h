@@ -70,7 +70,6 @@ private:
     bool OnSave();
 
     CDietTrackerModel m_model;
-    DocumentResult m_openProblem;
     bool m_openProblemShown = false;
 
     CChart* m_chart = nullptr;

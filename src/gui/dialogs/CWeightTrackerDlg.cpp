@@ -61,7 +61,7 @@ CWeightTrackerDlg::CWeightTrackerDlg(QWidget* parent) : QDialog(parent), m_model
     setObjectName(QStringLiteral("CWeightTrackerDlg"));
     CreateControls();
     m_chartProperties.chart = m_chart;
-    m_openResult = m_model.Open();
+    m_model.Open();
     for (const char* name : CWeightTrackerModel::kChartTypeNames) {
         m_chartType->addItem(QString::fromLatin1(name));
     }
@@ -346,20 +346,16 @@ bool CWeightTrackerDlg::eventFilter(QObject* watched, QEvent* event)
 void CWeightTrackerDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!m_openReported && !m_openResult) {
+    if (!m_openReported) {
         m_openReported = true;
-        // Once the dialog is on screen, so the message stands in front of it.
-        QTimer::singleShot(0, this, [this] { MessageBox(this, QString::fromStdString(m_openResult.message)); });
+        ShowNoticeWhenShown(this, m_model.OpenNotice());
     }
 }
 
 bool CWeightTrackerDlg::SaveFile()
 {
-    if (const auto question = m_model.SaveQuestion()) {
-        if (MessageBox(this, QString::fromStdString(*question), QMessageBox::Yes | QMessageBox::No,
-                       QMessageBox::Warning, QMessageBox::No) != QMessageBox::Yes) {
-            return false;
-        }
+    if (!AgreeToReplaceFile(this, m_model.SaveQuestion())) {
+        return false;
     }
     const DocumentResult saved = m_model.Save();
     if (!saved) {

@@ -75,7 +75,6 @@ private:
 
     ChartProperties m_chartProperties;
     CWeightTrackerModel m_model;
-    DocumentResult m_openResult;
     bool m_openReported = false;
 
     CChart* m_chart = nullptr;

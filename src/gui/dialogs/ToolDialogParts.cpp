@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QTimer>
 
 namespace corvane {
 
@@ -59,6 +60,22 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& obj
     radio->setObjectName(objectName);
     radio->setProperty("controlId", controlId);
     return radio;
+}
+
+bool AgreeToReplaceFile(QWidget* owner, const std::optional<std::string>& question)
+{
+    return !question || MessageBox(owner, QString::fromStdString(*question), QMessageBox::Yes | QMessageBox::No,
+                                   QMessageBox::Warning, QMessageBox::No) == QMessageBox::Yes;
+}
+
+void ShowNoticeWhenShown(QDialog* dialog, const std::string& notice)
+{
+    if (!notice.empty()) {
+        // Queued, so the message stands in front of the dialog rather than before it appears.
+        QTimer::singleShot(0, dialog, [dialog, notice] {
+            MessageBox(dialog, QString::fromStdString(notice), QMessageBox::Ok, QMessageBox::Warning);
+        });
+    }
 }
 
 }  // namespace corvane

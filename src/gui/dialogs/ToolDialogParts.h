@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 
 class QDialog;
@@ -31,6 +32,13 @@ QDialogButtonBox* MakeOkButtons(QDialog* dialog);
 
 // A radio button carrying its dialog identifier.
 QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& objectName, int controlId);
+
+// Before a tracker replaces a file it could not read whole: asks `question` (none: nothing to ask)
+// with No as the default; true when the file may be written.
+bool AgreeToReplaceFile(QWidget* owner, const std::optional<std::string>& question);
+
+// Shows `notice` (none when empty) in front of `dialog` once it is on screen.
+void ShowNoticeWhenShown(QDialog* dialog, const std::string& notice);
 
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 

@@ -189,7 +189,7 @@ TEST_F(DietTrackerModelTest, ADamagedDiaryFileIsReportedAndNotRecorded)
     const auto result = m.AddDiaryFile(0, chart);
     EXPECT_EQ(result.outcome, CDietTrackerModel::AddDayOutcome::Unreadable);
     EXPECT_FALSE(result.problem);
-    EXPECT_FALSE(result.problem.message.empty());
+    EXPECT_EQ(result.problem.message, "\"broken.qvd\" could not be read: Unexpected file format.");
     EXPECT_EQ(m.DayCount(), 0);
 }
 
@@ -370,7 +370,7 @@ TEST_F(DietTrackerModelTest, SaveWritesTheWholeFileAndOpeningReadsItBack)
     EXPECT_EQ(FileBytes(), dad);
 }
 
-TEST_F(DietTrackerModelTest, AnUnreadableFileIsReportedAndNeverWrittenOver)
+TEST_F(DietTrackerModelTest, AnUnreadableFileIsReportedAndReplacedOnlyOnceTheUserAgrees)
 {
     const struct {
         const char* what;
@@ -380,16 +380,52 @@ TEST_F(DietTrackerModelTest, AnUnreadableFileIsReportedAndNeverWrittenOver)
         {"unknown class", std::string("\x01\x00\xff\xff\x00\x00\x08\x00CNothing\x00\x00\x00", 19)},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         WriteFile(dir.path / "dt.dat", c.bytes);
         CDietTrackerModel& m = Open();
-        EXPECT_FALSE(openResult) << c.what;
-        EXPECT_EQ(m.tracker().GetCount(), 0) << c.what;
+        EXPECT_FALSE(openResult);
+        EXPECT_EQ(m.OpenNotice().rfind("\"dt.dat\" could not be read: Unexpected file format.", 0), 0u) << m.OpenNotice();
+        EXPECT_EQ(m.tracker().GetCount(), 0);
+        const auto question = m.SaveQuestion();
+        ASSERT_TRUE(question);
+        EXPECT_EQ(question->rfind("\"dt.dat\" could not be read when the Diet Tracker opened", 0), 0u) << *question;
+        EXPECT_EQ(FileBytes(), c.bytes);
+
         m.AddUser("Dad", chart);
-        const DocumentResult saved = m.Save();
-        EXPECT_FALSE(saved) << c.what;
-        EXPECT_EQ(saved.message, UnreadableDietFileMessage());
-        EXPECT_EQ(FileBytes(), c.bytes) << c.what;
+        ASSERT_TRUE(m.Save());
+        EXPECT_FALSE(m.SaveQuestion());
+        CDietTracker written;
+        ASSERT_TRUE(written.Read(FileBytes()));
+        EXPECT_EQ(written.GetCount(), 1);
     }
+}
+
+TEST_F(DietTrackerModelTest, AStrayValueDropsOnlyThatUsersIncompleteLastDay)
+{
+    // Dad [320, 1100, 630], Mom [1, 2, 3, 4].
+    const std::string file = std::string("\x02\x00\xff\xff\x00\x00\x10\x00", 8) + "CUserDietHistory" +
+                             std::string("\x03") + "Dad" + std::string("\x03\x00\x40\x01\x4c\x04\x76\x02", 8) +
+                             std::string("\x01\x80\x03", 3) + "Mom" +
+                             std::string("\x04\x00\x01\x00\x02\x00\x03\x00\x04\x00", 10);
+    WriteFile(dir.path / "dt.dat", file);
+    CDietTrackerModel& m = Open();
+    EXPECT_TRUE(openResult);
+    ASSERT_EQ(m.tracker().GetCount(), 2);
+    EXPECT_EQ(m.tracker().GetAt(0).values(), (std::vector<uint16_t>{320, 1100, 630}));
+    EXPECT_EQ(m.tracker().GetAt(1).values(), (std::vector<uint16_t>{1, 2, 3}));
+    EXPECT_EQ(m.CurrentUser(), 0);
+    EXPECT_EQ(m.DaysText(), "1 days");
+    EXPECT_EQ(m.OpenNotice().rfind("\"dt.dat\" could be read only in part: the incomplete last day of Mom was left out.", 0), 0u)
+        << m.OpenNotice();
+
+    // Nothing is written over the file until the user agrees.
+    ASSERT_TRUE(m.SaveQuestion());
+    EXPECT_EQ(FileBytes(), file);
+    ASSERT_TRUE(m.Save());
+    EXPECT_FALSE(m.SaveQuestion());
+    CDietTrackerModel& again = Open();
+    EXPECT_TRUE(again.OpenNotice().empty());
+    EXPECT_EQ(again.tracker().GetAt(1).values(), (std::vector<uint16_t>{1, 2, 3}));
 }
 
 TEST_F(DietTrackerModelTest, AFailedSaveKeepsTheOldFile)

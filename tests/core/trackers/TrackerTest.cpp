@@ -123,6 +123,18 @@ TEST(Tracker, NameLengthsOfOneByteAndOfAWord)
     EXPECT_EQ(back.GetAt(0).GetName(), std::string(255, 'b'));
 }
 
+TEST(Tracker, ADietRecordEndingInTheMiddleOfADayKeepsItsCompleteDays)
+{
+    CDietTracker diet;
+    ASSERT_TRUE(diet.Load(TrackerFixture("bad-dt-partial-day.dat")));
+    ASSERT_EQ(diet.GetCount(), 1);
+    EXPECT_EQ(diet.GetAt(0).GetName(), "Dad");
+    EXPECT_TRUE(diet.GetAt(0).values().empty());
+    EXPECT_EQ(diet.UsersWithIncompleteDay(), std::vector<int>{0});
+    ASSERT_TRUE(diet.Load(TrackerFixture("dt-two-users.dat")));
+    EXPECT_TRUE(diet.UsersWithIncompleteDay().empty());
+}
+
 TEST(Tracker, NamesAreUtf8OrWindows1252)
 {
     CWeightTracker tracker;
@@ -138,12 +150,46 @@ TEST(Tracker, NamesAreUtf8OrWindows1252)
     EXPECT_EQ(DecodeTrackerName("\xC0\xAF"), "\xC3\x80\xC2\xAF");
     EXPECT_EQ(DecodeTrackerName("\xED\xA0\x80"), "\xC3\xAD\xC2\xA0\xE2\x82\xAC");
 
-    // A renamed user is written as UTF-8; others keep their bytes.
+    // A renamed user is written in Windows-1252 when the name fits it; others keep their bytes.
     ASSERT_TRUE(tracker.Load(TrackerFixture("wt-name-windows-1252.dat")));
     tracker.GetAt(1).SetName("Zo\xC3\xAB");
     const std::string bytes = Encode(tracker);
     EXPECT_NE(bytes.find("\x05Ren\xE9" "e"), std::string::npos);
-    EXPECT_NE(bytes.find("\x04Zo\xC3\xAB"), std::string::npos);
+    EXPECT_NE(bytes.find("\x03Zo\xEB"), std::string::npos);
+}
+
+TEST(Tracker, NewNamesAreWindows1252WhenTheyFitAndReadBackTheSame)
+{
+    const struct {
+        const char* name;  // UTF-8
+        std::string stored;
+    } cases[] = {
+        {"Dad", "Dad"},
+        {"J\xC3\xB6rg", "J\xF6rg"},
+        {"\xE2\x82\xAC" "5 \xC5\x93uvre \xC3\xBF", "\x80" "5 \x9Cuvre \xFF"},
+        // Outside the set: UTF-8.
+        {"\xD0\x98\xD1\x80\xD0\xB0", "\xD0\x98\xD1\x80\xD0\xB0"},
+        {"J\xC3\xB6rg \xE2\x9C\x93", "J\xC3\xB6rg \xE2\x9C\x93"},
+        // In the set, but its bytes would read as UTF-8 "ö": stays UTF-8.
+        {"\xC3\x83\xC2\xB6", "\xC3\x83\xC2\xB6"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(EncodeTrackerName(c.name), c.stored);
+        EXPECT_EQ(DecodeTrackerName(EncodeTrackerName(c.name)), c.name);
+
+        CWeightTracker weights;
+        weights.GetAt(weights.AddUser(c.name)).weights().push_back(150);
+        std::string bytes;
+        ASSERT_TRUE(weights.Write(bytes));
+        EXPECT_NE(bytes.find(static_cast<char>(c.stored.size()) + c.stored), std::string::npos);
+        CWeightTracker back;
+        ASSERT_TRUE(back.Read(bytes));
+        EXPECT_EQ(back.GetAt(0).GetName(), c.name);
+        std::string again;
+        ASSERT_TRUE(back.Write(again));
+        EXPECT_EQ(again, bytes);
+    }
 }
 
 TEST(Tracker, DamagedFilesAreRejectedAndLeaveTheUsersAlone)
@@ -165,7 +211,6 @@ TEST(Tracker, DamagedFilesAreRejectedAndLeaveTheUsersAlone)
         EXPECT_EQ(tracker.GetAt(0).GetName(), "Kept");
     }
     CDietTracker diet;
-    EXPECT_EQ(diet.Load(TrackerFixture("bad-dt-partial-day.dat")).kind, DocumentErrorKind::BadFormat);
     EXPECT_EQ(diet.Load(TrackerFixture("wt-example.dat")).kind, DocumentErrorKind::BadFormat);
     EXPECT_EQ(diet.GetCount(), 0);
 

@@ -463,7 +463,8 @@ TEST_F(WeightTrackerModelTest, AnUnreadableFileIsKeptUntilTheUserAgreesToReplace
         EXPECT_EQ(model.UserCount(), 0);
         const auto question = model.SaveQuestion();
         ASSERT_TRUE(question);
-        EXPECT_NE(question->find("wt.dat could not be read"), std::string::npos);
+        EXPECT_EQ(question->rfind("\"wt.dat\" could not be read when the Weight Tracker opened", 0), 0u) << *question;
+        EXPECT_EQ(model.OpenNotice().rfind("\"wt.dat\" could not be read: Unexpected file format.", 0), 0u);
         EXPECT_EQ(ReadBytes("wt.dat"), damaged);
 
         AddUserWithWeights(model, "Dad", {"150"});

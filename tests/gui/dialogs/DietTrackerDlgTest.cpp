@@ -317,11 +317,11 @@ TEST_F(DietTrackerDlgTest, ADamagedDiaryFileIsReportedAndNotRecorded)
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
     Click(&dialog, "IDC_ADDFILE");
     EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
-    EXPECT_FALSE(test_hooks::LastMessageBoxText().isEmpty());
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), QStringLiteral("\"broken.qvd\" could not be read: Unexpected file format."));
     EXPECT_EQ(Days(&dialog), "0 days");
 }
 
-TEST_F(DietTrackerDlgTest, AnUnreadableFileIsReportedAndKept)
+TEST_F(DietTrackerDlgTest, AnUnreadableFileIsReportedAndReplacedOnlyWhenTheUserSaysSo)
 {
     const std::string damaged = std::string("\x02\x00\xff\xff\x00\x00\x10\x00", 8) + "CUserDietHistory\x03" + "Dad";
     WriteFile(m_dir / "dt.dat", damaged);
@@ -329,16 +329,24 @@ TEST_F(DietTrackerDlgTest, AnUnreadableFileIsReportedAndKept)
     CDietTrackerDlg dialog;
     Show(dialog);
     EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0) << "the problem is told when the dialog opens";
-    EXPECT_TRUE(test_hooks::LastMessageBoxText().contains("dt.dat"));
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("\"dt.dat\" could not be read: Unexpected file format."));
     EXPECT_EQ(Find<QComboBox>(&dialog, "IDC_USERS")->count(), 0);
 
+    // As in the weight tracker: OK asks before replacing; No keeps the file and the dialog.
     AddUser(dialog, "Mom");
-    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::No);
     Click(&dialog, "IDOK");
-    EXPECT_EQ(test_hooks::LastMessageBoxText(), QString::fromStdString(UnreadableDietFileMessage()));
-    EXPECT_TRUE(dialog.isVisible()) << "OK does not close over changes it could not save";
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("\"dt.dat\" could not be read when the Diet Tracker opened"));
+    EXPECT_TRUE(dialog.isVisible()) << "nothing typed is lost";
     EXPECT_EQ(ReadFile(m_dir / "dt.dat"), damaged);
-    dialog.reject();
+
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
+    Click(&dialog, "IDOK");
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    CDietTracker written;
+    ASSERT_TRUE(written.Load(m_dir / "dt.dat"));
+    ASSERT_EQ(written.GetCount(), 1);
+    EXPECT_EQ(written.GetAt(0).GetName(), "Mom");
 }
 
 TEST_F(DietTrackerDlgTest, AFailedSaveIsReportedAndKeepsTheDialogAndTheOldFile)

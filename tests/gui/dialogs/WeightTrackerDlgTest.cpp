@@ -279,14 +279,15 @@ TEST_F(WeightTrackerDlgTest, AnUnreadableFileIsReportedAndReplacedOnlyWhenTheUse
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
     Show(dialog);
     QTest::qWait(10);
-    EXPECT_EQ(test_hooks::MessageBoxLog(), QStringList{"Unexpected file format."});
+    ASSERT_EQ(test_hooks::MessageBoxLog().size(), 1);
+    EXPECT_TRUE(test_hooks::MessageBoxLog()[0].startsWith("\"wt.dat\" could not be read: Unexpected file format."));
     EXPECT_EQ(Find<QComboBox>(dialog, "users")->count(), 0);
 
     Type(dialog, "newUserName", "Dad");
     Click(dialog, "addUser");
     test_hooks::PushMessageBoxAnswer(QMessageBox::No);
     Click(dialog, "ok");
-    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("wt.dat could not be read"));
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("\"wt.dat\" could not be read when"));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(ReadBytes("wt.dat"), "not a tracker");
 
