@@ -187,7 +187,7 @@ inline std::vector<CommandInfo> BuildTable()
         "<b>Search Food by Name</b><p>Replaces the food group list by a search field: type a part "
         "of a food's name and search the whole database or the list shown.</p>",
         "diary.html", {}, "Search Food by Name", "search"));
-    t.push_back(Make(OptSearchByWords, "Search by &Words",
+    t.push_back(Make(OptSearchByWords, "Search &by Words",
         "Search foods by the words of the search text: any order, singular or plural, common synonyms",
         "<b>Search by Words</b><p>When checked, Global finds the foods whose names have all the "
         "words you type, in any order and as the beginnings of words, without regard to case, "

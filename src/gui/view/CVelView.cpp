@@ -604,6 +604,11 @@ void CVelView::ApplyFoodListOutcome(const FoodListOutcome& outcome)
     ShowPictures();
     if (!outcome.statusText.empty()) {
         SetStatusBarText(QString::fromStdString(outcome.statusText));
+        m_showsWordSearchText = true;
+    } else if (m_showsWordSearchText && outcome.linesChanged) {
+        // The list no longer holds what the word search found: its note goes with it.
+        SetStatusBarText(QString());
+        m_showsWordSearchText = false;
     }
     if (!outcome.message.empty()) {
         ShowMessage(outcome.message);

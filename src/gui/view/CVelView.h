@@ -170,6 +170,7 @@ private:
     ViewPictures m_pictures;
     ViewLayout m_layout;
     bool m_initialUpdateDone = false;
+    bool m_showsWordSearchText = false;  // the status bar tells of this view's word search
     QColor m_panelBackground;  // the screen colour the panel was last given
 
     QComboBox* m_mealSelector = nullptr;

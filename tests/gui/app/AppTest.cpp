@@ -495,6 +495,7 @@ TEST_F(AppTest, WordSearchSaysSoOnTheStatusBarAndSearchByWordsIsAnOption)
     view->searchField()->setText(QStringLiteral("whole milk"));
     QTest::keyClick(view->searchField(), Qt::Key_Return);
     EXPECT_NE(firstFood(), 112);  // the names that contain "whole milk", in number order
+    EXPECT_EQ(frame()->MessageText(), "");  // the note went with the list it was about
 
     QAction* words = frame()->action(cmd::OptSearchByWords);
     ASSERT_NE(words, nullptr);
