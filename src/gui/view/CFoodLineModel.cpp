@@ -58,6 +58,7 @@ void CFoodLineModel::EntriesRemoved(int first, int count)
 void CFoodLineModel::LinesChanged()
 {
     m_mealTexts.clear();
+    ++m_textVersion;
     if (m_rows > 0) emit dataChanged(index(0), index(m_rows - 1));
 }
 
@@ -78,14 +79,26 @@ int CFoodLineModel::FoodAt(int row) const
     return food ? *food : -1;
 }
 
-const QString& CFoodLineModel::MealDisplayText(int16_t food) const
+uint64_t CFoodLineModel::TextVersion() const
 {
     const uint64_t scans = GetPersonalDatabase().ScanCount();
     if (scans != m_personalScans) {
         // The personal file changed: its names may have too.
         m_mealTexts.clear();
         m_personalScans = scans;
+        ++m_textVersion;
     }
+    return m_textVersion;
+}
+
+int CFoodLineModel::MealFood(int row) const
+{
+    return row >= 0 && row < m_meal->GetCount() ? m_meal->GetAt(row).food() : -1;
+}
+
+const QString& CFoodLineModel::MealDisplayText(int16_t food) const
+{
+    TextVersion();
     auto found = m_mealTexts.find(food);
     if (found == m_mealTexts.end()) {
         found = m_mealTexts.emplace(food, QString::fromStdString(GetListLineDisplayText(GetFoodListLine(food)))).first;

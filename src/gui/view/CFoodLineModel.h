@@ -44,9 +44,15 @@ public:
     // "- text", as drawn.
     QString DisplayTextAt(int row) const;
     std::string LineAt(int row) const;
+    // The food of a meal line (whose text is its food's alone), -1 for other lines.
+    int MealFoodAt(int row) const { return m_meal != nullptr && row < m_rows ? MealFood(row) : -1; }
+    // Changes whenever a line's text may have changed without its food: after LinesChanged, and
+    // when the personal food file changed.
+    uint64_t TextVersion() const;
 
 private:
     int SourceCount() const;
+    int MealFood(int row) const;
     // The meal list shows the same few foods many times: one text per food.
     const QString& MealDisplayText(int16_t food) const;
 
@@ -56,6 +62,7 @@ private:
     int m_rows = 0;
     mutable std::unordered_map<int16_t, QString> m_mealTexts;
     mutable uint64_t m_personalScans = 0;  // the personal file's version the texts were read from
+    mutable uint64_t m_textVersion = 1;
 };
 
 }  // namespace corvane

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStaticText>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -27,7 +29,9 @@ const QColor kSelectedLineColor(255, 0, 0);
 constexpr int TextFlags() { return Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap; }
 
 // Draws the line itself: transparent background, blue or red text, a focus rectangle around the
-// current line while the box has the focus.
+// current line while the box has the focus. A line of one text line is drawn from its laid-out
+// glyphs, kept for the few hundred texts last drawn, so scrolling and repainting a long meal list
+// does not lay out the same text again; a wrapped line is laid out as it is drawn.
 class FoodLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -40,7 +44,12 @@ public:
         painter->setPen(selected ? kSelectedLineColor : kLineColor);
         painter->setFont(option.font);
         const QRect textRect = option.rect.adjusted(kTextIndent, 0, 0, 0);
-        painter->drawText(textRect, TextFlags(), index.data(Qt::DisplayRole).toString());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (option.rect.height() <= option.fontMetrics.height()) {
+            painter->drawStaticText(textRect.topLeft(), StaticText(text, option.font));
+        } else {
+            painter->drawText(textRect, TextFlags(), text);
+        }
         if (option.state.testFlag(QStyle::State_HasFocus)) {
             painter->setPen(QPen(option.palette.color(QPalette::WindowText), 1, Qt::DotLine));
             painter->setBrush(Qt::NoBrush);
@@ -48,6 +57,79 @@ public:
         }
         painter->restore();
     }
+
+private:
+    const QStaticText& StaticText(const QString& text, const QFont& font) const
+    {
+        if (font != m_font || m_texts.size() > kKeptTexts) {
+            m_texts.clear();
+            m_font = font;
+        }
+        auto found = m_texts.find(text);
+        if (found == m_texts.end()) {
+            QStaticText laidOut(text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(QTransform(), font);
+            found = m_texts.insert(text, laidOut);
+        }
+        return *found;
+    }
+
+    static constexpr qsizetype kKeptTexts = 2000;
+    mutable QFont m_font;
+    mutable QHash<QString, QStaticText> m_texts;
+};
+
+// A scroll bar over tens of thousands of lines: adding one moves its handle by less than a pixel,
+// so it repaints only when the handle or an arrow's state would look different.
+class LongListScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change != SliderRangeChange && change != SliderValueChange) {
+            QScrollBar::sliderChange(change);
+            return;
+        }
+        // A new range comes with a new value: judge the look once both are set.
+        if (m_checkPending) return;
+        m_checkPending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_checkPending = false;
+                if (!(CurrentLook() == m_painted)) update();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        m_painted = CurrentLook();
+        QScrollBar::paintEvent(event);
+    }
+
+private:
+    struct Look {
+        QRect handle;
+        bool atStart = false;
+        bool atEnd = false;
+        bool enabled = false;
+        bool operator==(const Look&) const = default;
+    };
+
+    Look CurrentLook() const
+    {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        return {style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this),
+                value() == minimum(), value() == maximum(), minimum() < maximum()};
+    }
+
+    Look m_painted;
+    bool m_checkPending = false;
 };
 
 }  // namespace
@@ -61,6 +143,7 @@ void CFoodListBox::LineMeasure::SetFont(const QFont& font)
     for (int c = 0; c < 256; ++c) m_advances[static_cast<size_t>(c)] = metrics.horizontalAdvance(QChar(c));
     m_lineHeight = std::max(1, QFontMetrics(font).height());
     m_measured.clear();
+    ForgetFoods();
 }
 
 void CFoodListBox::LineMeasure::SetWidth(int width)
@@ -68,6 +151,7 @@ void CFoodListBox::LineMeasure::SetWidth(int width)
     if (width == m_width) return;
     m_width = width;
     m_measured.clear();
+    ForgetFoods();
 }
 
 bool CFoodListBox::LineMeasure::SurelyFits(const QString& text) const
@@ -98,6 +182,7 @@ int CFoodListBox::LineMeasure::Height(const QString& text)
 
 CFoodListBox::CFoodListBox(QWidget* parent) : QAbstractItemView(parent), m_lines(new CFoodLineModel(this))
 {
+    setVerticalScrollBar(new LongListScrollBar(Qt::Vertical, this));
     setModel(m_lines);
     setItemDelegate(new FoodLineDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -283,15 +368,26 @@ void CFoodListBox::EnsureLayout() const
     if (!m_layoutValid) LayOut();
 }
 
+int CFoodListBox::RowHeight(int row) const
+{
+    const int food = m_lines->MealFoodAt(row);
+    if (food < 0) return m_measure.Height(m_lines->DisplayTextAt(row));
+    return m_measure.FoodHeight(food, [this, row] { return m_lines->DisplayTextAt(row); });
+}
+
 void CFoodListBox::LayOut() const
 {
     m_measure.SetWidth(TextWidth());
+    if (const uint64_t version = m_lines->TextVersion(); version != m_textVersion) {
+        m_measure.ForgetFoods();
+        m_textVersion = version;
+    }
     const int rows = count();
     m_tops.resize(static_cast<size_t>(rows) + 1);
     int y = 0;
     for (int row = 0; row < rows; ++row) {
         m_tops[static_cast<size_t>(row)] = y;
-        y += m_measure.Height(m_lines->DisplayTextAt(row));
+        y += RowHeight(row);
     }
     m_tops[static_cast<size_t>(rows)] = y;
     m_layoutValid = true;
@@ -474,12 +570,12 @@ void CFoodListBox::reset()
 
 void CFoodListBox::rowsInserted(const QModelIndex& parent, int start, int end)
 {
-    if (m_layoutValid && m_measure.Width() == TextWidth()) {
+    if (m_layoutValid && m_measure.Width() == TextWidth() && m_lines->TextVersion() == m_textVersion) {
         // Only the new lines are measured; the lines below move down by their height.
         std::vector<int> heights;
         int added = 0;
         for (int row = start; row <= end; ++row) {
-            heights.push_back(m_measure.Height(m_lines->DisplayTextAt(row)));
+            heights.push_back(RowHeight(row));
             added += heights.back();
         }
         const auto at = static_cast<size_t>(start);

@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <QPoint>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,17 @@ private:
         void SetFont(const QFont& font);
         void SetWidth(int width);
         int Height(const QString& text);
+        // A meal line's text is its food's: its height is kept per food until the width, the
+        // font or the texts change.
+        template <typename TextOf>
+        int FoodHeight(int food, TextOf text)
+        {
+            if (m_foodHeights.empty()) m_foodHeights.assign(65536, 0);
+            uint16_t& height = m_foodHeights[static_cast<uint16_t>(food)];
+            if (height == 0) height = static_cast<uint16_t>(std::min(Height(text()), 65535));
+            return height;
+        }
+        void ForgetFoods() { m_foodHeights.clear(); }
         int LineHeight() const { return m_lineHeight; }
         int Width() const { return m_width; }
 
@@ -113,6 +126,7 @@ private:
         int m_lineHeight = 1;
         int m_width = -1;
         QHash<QString, int> m_measured;
+        std::vector<uint16_t> m_foodHeights;  // by food number; 0: not measured yet
     };
 
     void SelectRowQuietly(int row);
@@ -122,11 +136,13 @@ private:
     void InvalidateLayout();
     int RowAtY(int y) const;  // content coordinates; -1 past the last line
     int TextWidth() const;
+    int RowHeight(int row) const;
 
     CFoodLineModel* m_lines = nullptr;
     mutable LineMeasure m_measure;
     mutable std::vector<int> m_tops;  // line r spans [m_tops[r], m_tops[r + 1]) in content pixels
     mutable bool m_layoutValid = false;
+    mutable uint64_t m_textVersion = 0;  // of the line model's texts the heights were taken from
 };
 
 }  // namespace corvane

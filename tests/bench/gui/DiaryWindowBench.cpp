@@ -389,7 +389,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
 
     const char* shortRun = std::getenv("CORVANE_BENCH_SHORT");
-    const int iterations = shortRun != nullptr && *shortRun != '\0' && *shortRun != '0' ? 2 : 15;
+    const char* chosen = std::getenv("CORVANE_BENCH_ITERATIONS");  // for profiling one of them
+    const int iterations = chosen != nullptr && std::atoi(chosen) > 0                          ? std::atoi(chosen)
+                           : shortRun != nullptr && *shortRun != '\0' && *shortRun != '0' ? 2
+                                                                                             : 15;
     const auto add = [iterations](const char* name, auto function, auto... arguments) {
         benchmark::RegisterBenchmark(name, function, arguments...)
             ->Iterations(iterations)
