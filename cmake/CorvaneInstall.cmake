@@ -102,3 +102,9 @@ install(CODE [[
 ]])
 
 include(CorvanePackage)
+
+# The screenshots of the metadata, taken from the program offscreen (not installed):
+#   cmake --build build --target corvane_screenshots && build/corvane_screenshots data/screenshots
+add_executable(corvane_screenshots EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tools/screenshots/TakeScreenshots.cpp)
+target_link_libraries(corvane_screenshots PRIVATE corvane_gui)
+set_target_properties(corvane_screenshots PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

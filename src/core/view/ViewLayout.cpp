@@ -1,5 +1,7 @@
 #include "core/view/ViewLayout.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 ViewLayout ComputeViewLayout(const ViewMetrics& m)
@@ -36,22 +38,27 @@ ViewLayout ComputeViewLayout(const ViewMetrics& m)
     l.amountField = {buttonLeft, l.amountOkButton.top - h - eh, buttonLeft + bw, l.amountOkButton.top - h};
     l.eatButton = {W - h - bw, listTop, W - h, listTop + bh};
 
+    // Two pictures side by side start at the right column's left edge, unless a narrow font
+    // makes that column narrower than two pictures: then they end at the right margin instead
+    // of being cut off by the window's edge.
+    const int pairLeft = std::min(l.eatButton.left, W - h - 2 * m.iconWidth);
+
     l.fatIndicatorCell = {l.deleteButton.left, l.deleteButton.bottom + h};
     if (l.fatIndicatorCell.y + m.iconHeight >= l.amountField.top) {
         // No room between Delete and the amount field: the indicators go beside the food list.
-        l.fatIndicatorCell = {l.eatButton.left, l.foodList.bottom - 2 * (m.iconHeight + 2) + h / 2};
+        l.fatIndicatorCell = {pairLeft, l.foodList.bottom - 2 * (m.iconHeight + 2) + h / 2};
     }
     l.chartButtonCell = {l.fatIndicatorCell.x + m.iconWidth, l.fatIndicatorCell.y};
 
-    l.normalGlobalCell = {l.eatButton.left, l.groupSelector.top};
-    l.reverseLocalCell = {l.eatButton.left + m.iconWidth, l.groupSelector.top};
+    l.normalGlobalCell = {pairLeft, l.groupSelector.top};
+    l.reverseLocalCell = {pairLeft + m.iconWidth, l.groupSelector.top};
 
     int sortBottom = l.amountOkButton.bottom;
     if (m.screenHeight < kSmallScreenHeight) {
         sortBottom += h / 3;
     }
-    l.sortAscendingCell = {l.eatButton.left, sortBottom - m.iconHeight};
-    l.sortDescendingCell = {l.eatButton.left + m.iconWidth, sortBottom - m.iconHeight};
+    l.sortAscendingCell = {pairLeft, sortBottom - m.iconHeight};
+    l.sortDescendingCell = {pairLeft + m.iconWidth, sortBottom - m.iconHeight};
 
     l.panelTop = H - 9 * ch - h;
     l.panelBottom = H - h;

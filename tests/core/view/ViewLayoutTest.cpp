@@ -75,6 +75,23 @@ TEST(ViewLayoutTest, CrampedViewMovesTheFatIndicatorsBesideTheFoodList)
     EXPECT_EQ(ComputeViewLayout(fits).fatIndicatorCell.x, ComputeViewLayout(fits).eatButton.left);
 }
 
+// A narrow font makes the right column narrower than two pictures: the pairs end at the right
+// margin instead of past the window's edge, whatever the view's width.
+TEST(ViewLayoutTest, PicturePairsStayInsideTheViewWithANarrowFont)
+{
+    for (int width : {300, 640, 1024, 1920}) {
+        ViewMetrics m = Metrics(width, 260);
+        m.charWidth = 6;  // a 54-pixel column for two 32-pixel pictures
+        const ViewLayout l = ComputeViewLayout(m);
+        for (const ViewPoint& right : {l.reverseLocalCell, l.sortDescendingCell, l.chartButtonCell})
+            EXPECT_LE(right.x + m.iconWidth, width - l.h) << width;
+        EXPECT_EQ(l.sortAscendingCell.x + m.iconWidth, l.sortDescendingCell.x);
+    }
+    // Where the column is wide enough, the pictures start at its left edge as before.
+    const ViewLayout wide = ComputeViewLayout(Metrics(1024, 700));
+    EXPECT_EQ(wide.sortAscendingCell.x, wide.eatButton.left);
+}
+
 TEST(ViewLayoutTest, SmallScreenLowersTheSortButtons)
 {
     const ViewLayout normal = ComputeViewLayout(Metrics(640, 330, 480));
