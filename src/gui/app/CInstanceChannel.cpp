@@ -1,14 +1,19 @@
 #include "gui/app/CInstanceChannel.h"
 
 #include "core/io/OpenRequest.h"
+#include "core/io/RuntimeFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -17,6 +22,24 @@ namespace corvane {
 namespace {
 // A request that trickles in is dropped after this long, so a stuck client cannot pin a socket.
 constexpr int kRequestTimeoutMs = 5000;
+// How often a server that stopped is started again.
+constexpr int kWatchIntervalMs = 1000;
+
+// Hangs up on clients beyond the cap as soon as they are accepted.
+class CappedServer : public QLocalServer {
+public:
+    using QLocalServer::QLocalServer;
+
+protected:
+    void incomingConnection(quintptr descriptor) override
+    {
+        if (findChildren<QLocalSocket*>(Qt::FindDirectChildrenOnly).size() >= CInstanceChannel::kMaxClients) {
+            ::close(static_cast<int>(descriptor));
+            return;
+        }
+        QLocalServer::incomingConnection(descriptor);
+    }
+};
 }  // namespace
 
 CInstanceChannel::CInstanceChannel(QObject* parent) : QObject(parent) {}
@@ -29,10 +52,11 @@ CInstanceChannel::~CInstanceChannel()
 
 QString CInstanceChannel::DefaultServerName()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable())
-        return QDir(runtime).filePath(QStringLiteral("corvane-instance"));
-    return QStringLiteral("corvane-instance-%1").arg(::getuid());
+    const std::optional<std::filesystem::path> folder =
+        PrivateRuntimeFolder(std::getenv("XDG_RUNTIME_DIR"), QFile::encodeName(QDir::tempPath()).toStdString());
+    if (!folder)
+        return {};
+    return QFile::decodeName((*folder / "corvane-instance").c_str());
 }
 
 bool CInstanceChannel::SendOpenRequest(const QString& serverName, const QString& path, int timeoutMs)
@@ -42,10 +66,17 @@ bool CInstanceChannel::SendOpenRequest(const QString& serverName, const QString&
     const std::string request = FormatOpenRequest(path.toStdString());
     if (!ParseOpenRequest(request))
         return false;
+    if (serverName.isEmpty())
+        return false;
     QLocalSocket socket;
     socket.connectToServer(serverName, QIODevice::WriteOnly);
     if (!socket.waitForConnected(timeoutMs))
         return false;
+    // Whoever listens there gets the path: it must be ourselves.
+    if (!IsSameUserPeer(socket)) {
+        socket.abort();
+        return false;
+    }
     socket.write(request.data(), static_cast<qint64>(request.size()));
     if (!socket.waitForBytesWritten(timeoutMs))
         return false;
@@ -57,26 +88,40 @@ bool CInstanceChannel::SendOpenRequest(const QString& serverName, const QString&
 
 bool CInstanceChannel::Listen(const QString& serverName)
 {
+    if (serverName.isEmpty() || m_server)
+        return false;
+    m_serverName = serverName;
+    m_server = new CappedServer(this);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &CInstanceChannel::OnNewConnection);
+    if (!StartListening()) {
+        delete m_server;
+        m_server = nullptr;
+        return false;
+    }
+    m_watch = new QTimer(this);
+    connect(m_watch, &QTimer::timeout, this, [this] {
+        if (!m_server->isListening())
+            StartListening();
+    });
+    m_watch->start(kWatchIntervalMs);
+    return true;
+}
+
+bool CInstanceChannel::StartListening()
+{
     // listen() would silently take the name over from a live instance: ask first, and only when
     // nobody answers clear the stale name.
     {
         QLocalSocket probe;
-        probe.connectToServer(serverName);
+        probe.connectToServer(m_serverName);
         if (probe.waitForConnected(500)) {
             probe.abort();
             return false;
         }
     }
-    QLocalServer::removeServer(serverName);
-    auto* server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(serverName)) {
-        delete server;
-        return false;
-    }
-    connect(server, &QLocalServer::newConnection, this, &CInstanceChannel::OnNewConnection);
-    m_server = server;
-    return true;
+    QLocalServer::removeServer(m_serverName);
+    return m_server->listen(m_serverName);
 }
 
 bool CInstanceChannel::IsListening() const

@@ -8,6 +8,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 namespace corvane {
 
@@ -17,15 +18,21 @@ public:
     explicit CInstanceChannel(QObject* parent = nullptr);
     ~CInstanceChannel() override;
 
-    // Per user: in $XDG_RUNTIME_DIR when there is one, else a name Qt puts in the temp folder.
+    // Per user: in $XDG_RUNTIME_DIR when it is private, else in a private folder of our own in the
+    // temp folder; empty when there is no private place (then no launch hands files over).
     static QString DefaultServerName();
 
-    // Sends the open request for `path` to a running instance; false when none answers or the
-    // path cannot travel in a request.
+    // Sends the open request for `path` to a running instance; false when none answers, the one
+    // that answers runs as another user, or the path cannot travel in a request.
     static bool SendOpenRequest(const QString& serverName, const QString& path, int timeoutMs = 2000);
 
-    // Starts listening unless another live instance already holds the name (then false).
+    // Starts listening unless another live instance already holds the name (then false). Should
+    // the server stop (a failed accept closes it), it listens again.
     bool Listen(const QString& serverName);
+
+    // Most clients served at once; more are hung up on at once, so that idle connections cannot
+    // use up the descriptors the server needs.
+    static constexpr int kMaxClients = 16;
     bool IsListening() const;
     QString ServerName() const;
 
@@ -34,10 +41,13 @@ signals:
     void openRequested(const QString& path);
 
 private:
+    bool StartListening();
     void OnNewConnection();
     void OnRequestComplete(QLocalSocket* socket);
 
+    QString m_serverName;
     QLocalServer* m_server = nullptr;
+    QTimer* m_watch = nullptr;
 };
 
 // True when the connected peer runs as the same user as this process.

@@ -19,6 +19,7 @@
 #include "gui/dialogs/MessageBox.h"
 #include "gui/view/CFoodListBox.h"
 #include "gui/view/CVelView.h"
+#include "support/WaitUntil.h"
 
 #include <QApplication>
 #include <QDir>
@@ -276,7 +277,8 @@ TEST_F(AppTest, FailedOpenRequestsShowOneBoxAtATime)
         }
     });
     watcher.start(20);
-    QTRY_VERIFY_WITH_TIMEOUT(shown.join(QString()).count(QStringLiteral("Cannot find this file.")) == 6, 10000);
+    ASSERT_TRUE(testing::WaitUntil(
+        [&] { return shown.join(QString()).count(QStringLiteral("Cannot find this file.")) == 6; }, 10000));
     QTest::qWait(500);
     watcher.stop();
     EXPECT_EQ(mostAtOnce, 1);
@@ -417,7 +419,7 @@ TEST_F(AppTest, OpenRequestsFromAnotherLaunch)
     EXPECT_FALSE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), m_dir.filePath("a\"b.qvd")));
 
     ASSERT_TRUE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), path));
-    QTRY_COMPARE_WITH_TIMEOUT(frame()->DiaryWindows().size(), 1, 3000);
+    ASSERT_TRUE(testing::WaitUntil([&] { return frame()->DiaryWindows().size() == 1; }, 3000));
     EXPECT_TRUE(frame()->windowTitle().startsWith("Corvane - sent"));
 }
 
@@ -463,7 +465,7 @@ TEST_F(AppTest, StatusBarShowsPromptsIdleTextAndTheCaloricEquivalence)
     // Highlighting an item of an open menu shows its prompt.
     QMenu* file = frame()->menuBar()->actions().at(0)->menu();
     frame()->menuBar()->setActiveAction(frame()->menuBar()->actions().at(0));
-    QTRY_VERIFY(file->isVisible());
+    ASSERT_TRUE(testing::WaitUntil([&] { return file->isVisible(); }));
     file->setActiveAction(frame()->action(cmd::FileSaveAs));
     EXPECT_EQ(frame()->MessageText(), "Save the active document with a new name");
     file->hide();

@@ -1,0 +1,134 @@
+#include "gui/app/CInstanceChannel.h"
+#include "support/WaitUntil.h"
+
+#include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace corvane {
+namespace {
+
+class InstanceChannelTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    QString Name() const { return m_dir.filePath(QStringLiteral("instance")); }
+
+    // Sends a request and waits for it to arrive.
+    void ExpectDelivered(CInstanceChannel& channel, const QString& path)
+    {
+        QSignalSpy received(&channel, &CInstanceChannel::openRequested);
+        ASSERT_TRUE(CInstanceChannel::SendOpenRequest(Name(), path));
+        ASSERT_TRUE(received.count() > 0 || received.wait(3000));
+        EXPECT_EQ(received.at(0).at(0).toString(), path);
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// Idle connections beyond the cap are hung up on at once, so they cannot use up the descriptors;
+// the server keeps listening and serves the next launch.
+TEST_F(InstanceChannelTest, IdleClientsBeyondTheCapAreHungUpOn)
+{
+    CInstanceChannel channel;
+    ASSERT_TRUE(channel.Listen(Name()));
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
+    for (int i = 0; i < 3 * CInstanceChannel::kMaxClients; ++i) {
+        idle.push_back(std::make_unique<QLocalSocket>());
+        idle.back()->connectToServer(Name());
+        ASSERT_TRUE(idle.back()->waitForConnected(2000));
+    }
+    QTest::qWait(300);
+    int connected = 0;
+    for (const auto& socket : idle) {
+        QCoreApplication::processEvents();
+        if (socket->state() == QLocalSocket::ConnectedState && !socket->waitForDisconnected(10))
+            ++connected;
+    }
+    EXPECT_LE(connected, CInstanceChannel::kMaxClients);
+    EXPECT_TRUE(channel.IsListening());
+    idle.clear();
+    QTest::qWait(100);
+    ExpectDelivered(channel, m_dir.filePath(QStringLiteral("day.qvd")));
+}
+
+// A failed accept (no descriptor left) makes Qt close the server; it listens again once it can.
+TEST_F(InstanceChannelTest, ListensAgainAfterAFailedAccept)
+{
+    CInstanceChannel channel;
+    ASSERT_TRUE(channel.Listen(Name()));
+    rlimit original{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &original), 0);
+    // A low limit, so that few descriptors fill it.
+    rlimit low = original;
+    low.rlim_cur = static_cast<rlim_t>(::dup(0)) + 16;
+    ::close(static_cast<int>(low.rlim_cur - 16));
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    QLocalSocket client;
+    client.connectToServer(Name());
+    ASSERT_TRUE(client.waitForConnected(2000));
+    std::vector<int> fillers;
+    for (int fd; (fd = ::dup(0)) >= 0;)
+        fillers.push_back(fd);
+    QTest::qWait(200);  // the server's accept fails now
+    const bool listenedOn = channel.IsListening();
+    for (int fd : fillers)
+        ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &original), 0);
+    client.abort();
+    EXPECT_FALSE(listenedOn) << "the accept did not fail: nothing was tried";
+    ASSERT_TRUE(testing::WaitUntil([&] { return channel.IsListening(); }));
+    ExpectDelivered(channel, m_dir.filePath(QStringLiteral("after.qvd")));
+}
+
+// Another user listening at the name (first, or in a shared folder) gets no path from us.
+TEST_F(InstanceChannelTest, NoRequestGoesToAServerOfAnotherUser)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to run a server as another user";
+    ::chmod(QFile::encodeName(m_dir.path()).constData(), 0777);
+    const QByteArray name = QFile::encodeName(Name());
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name.constData());
+        if (::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(server, 4) != 0)
+            ::_exit(4);
+        ::chmod(name.constData(), 0777);
+        (void)::write(ready[1], "r", 1);
+        const int client = ::accept(server, nullptr, nullptr);
+        char buffer[256];
+        const ssize_t n = client >= 0 ? ::read(client, buffer, sizeof buffer) : -1;
+        ::_exit(n > 0 ? 1 : 0);  // 1: a path reached the other user
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_FALSE(CInstanceChannel::SendOpenRequest(Name(), m_dir.filePath(QStringLiteral("secret.qvd"))));
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the request reached a server of another user";
+}
+
+}  // namespace
+}  // namespace corvane
