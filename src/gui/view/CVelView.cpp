@@ -341,11 +341,13 @@ void CVelView::ApplyLayout()
 
 QSize CVelView::sizeHint() const
 {
-    // Six lines in each list above the nine lines of the panel; two lists and the button columns
-    // side by side.
+    // Wide enough for the panel's six columns to show their longest nutrient name, and high
+    // enough for several lines of each list above the nine lines of the panel.
     const QFontMetrics metrics = fontMetrics();
     const int ch = metrics.lineSpacing();
-    return {84 * metrics.averageCharWidth(), 24 * ch};
+    const int h = ch / 2;
+    const int column = metrics.horizontalAdvance(QStringLiteral("Carbohydrate")) + 2 * h;
+    return {7 * h + 6 * column, 28 * ch};
 }
 
 void CVelView::resizeEvent(QResizeEvent* event)

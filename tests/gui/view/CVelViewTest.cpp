@@ -573,7 +573,9 @@ TEST_F(CVelViewTest, CascadedWindowsKeepAUsableSize)
         auto* view = qobject_cast<CVelView*>(window->widget());
         ASSERT_NE(view, nullptr);
         const int line = view->fontMetrics().lineSpacing();
-        EXPECT_GE(view->width(), 60 * view->fontMetrics().averageCharWidth());
+        // Every nutrient name fits its panel cell.
+        const PanelRect& cell = view->analysisPanel()->Model().layout.cells[0][kCarbohydrate];
+        EXPECT_GE(cell.width(), view->fontMetrics().horizontalAdvance(QStringLiteral("Carbohydrate")));
         // The lists show several lines above the nine lines of the panel.
         EXPECT_GE(view->mealList()->height(), 4 * line);
         EXPECT_GE(view->analysisPanel()->height(), 9 * line);
