@@ -41,6 +41,15 @@ QString FormatValue(double v)
     return s;
 }
 
+// A value axis's tick: as many decimals as its step needs, so that no two ticks read alike.
+QString FormatTick(double v, double step)
+{
+    if (step >= 1 || std::fabs(v - std::round(v)) < 1e-9)
+        return FormatValue(v);
+    const int decimals = std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 1, 6);
+    return QString::number(v, 'f', decimals);
+}
+
 QFont Scaled(const QFont& base, int percent, bool bold = false)
 {
     QFont f = base;
@@ -69,6 +78,8 @@ double NiceStep(double span, int ticks)
 
 Axis MakeAxis(double lo, double hi, bool includeZero, int ticks)
 {
+    // Data that are never negative (weights, calories) keep their axis above zero.
+    const bool nonNegative = lo >= 0;
     if (includeZero) {
         lo = std::min(lo, 0.0);
         hi = std::max(hi, 0.0);
@@ -84,6 +95,8 @@ Axis MakeAxis(double lo, double hi, bool includeZero, int ticks)
         lo -= pad;
         hi += pad;
     }
+    if (nonNegative)
+        lo = std::max(lo, 0.0);
     Axis a;
     a.step = NiceStep(hi - lo, ticks);
     a.lo = std::floor(lo / a.step + 1e-9) * a.step;
@@ -463,7 +476,7 @@ void Painter::DrawAxisChart(QRectF r)
     const double lh = Fm(lf);
 
     auto tickText = [&](double t) {
-        return axis.log ? FormatValue(std::pow(10.0, t)) : FormatValue(t);
+        return axis.log ? FormatValue(std::pow(10.0, t)) : FormatTick(t, axis.step);
     };
     double tickW = 0;
     if (valueLabels)
@@ -485,6 +498,15 @@ void Painter::DrawAxisChart(QRectF r)
         plot.setBottom(r.bottom() - (haveCategories ? lh + 5 * unit : 0));
         plot.setTop(r.top() + (valueLabels ? th / 2 : 0));
     }
+    // Lines keep their end marks off the axes; areas reach them.
+    const double inset = !bars && !area ? 12 * unit : 0;
+    // The first and last category labels of lines and areas stand centred on the plot's edges:
+    // leave them room inside the control.
+    if (!horizontal && haveCategories && !bars) {
+        const double overhang = catW / 2 + 4 * unit - inset;
+        plot.setLeft(std::max(plot.left(), r.left() + overhang));
+        plot.setRight(std::min(plot.right(), r.right() - overhang));
+    }
     const double depth3d = bar3d ? std::min(plot.width(), plot.height()) * 0.05 : 0;
     plot.setTop(plot.top() + depth3d);
     plot.setRight(plot.right() - depth3d);
@@ -498,8 +520,6 @@ void Painter::DrawAxisChart(QRectF r)
     };
     // Bars take slots; lines and areas run from the first point at the left edge to the last
     // at the right.
-    // Lines keep their end marks off the axes; areas reach them.
-    const double inset = !bars && !area ? 12 * unit : 0;
     const double catStart = (horizontal ? plot.top() : plot.left()) + inset;
     const double catLength = (horizontal ? plot.height() : plot.width()) - 2 * inset;
     const double slot = catLength / std::max(1, points);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -286,6 +287,84 @@ TEST(PaintChart, BarsWithoutColourNumbersShareOneColourAndEachSetHasItsOwn)
     EXPECT_NEAR(static_cast<double>(PixelsOf(img, first)) / PixelsOf(img, second), 1.0, 0.1);
     // In greys for a printer without colour.
     EXPECT_EQ(ChartColor(m, 0, true).saturation(), 0);
+}
+
+// A weight history as the weight tracker charts it.
+CChartModel WeightChart(long graphType, const std::vector<double>& weights)
+{
+    CChartModel m;
+    m.SetNumber("GraphType", graphType);
+    m.SetNumber("Labels", 3);
+    m.SetNumber("YAxisStyle", 1);
+    m.SetNumber("DataReset", 1);
+    m.SetNumber("NumPoints", static_cast<long>(weights.size()));
+    for (double v : weights)
+        m.SetReal("GraphData", v);
+    m.SetNumber("GridStyle", 1);
+    return m;
+}
+
+// The value axis's ticks as printed, bottom to top.
+std::vector<std::string> Ticks(const CChartModel& m)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("ticks.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        EXPECT_TRUE(PrintChartPage(writer, m));
+    }
+    std::vector<testing::PdfWord> words = testing::PdfWords(pdf);
+    // The ticks stand left of the plot, one above the other.
+    double left = 1e9;
+    for (const auto& w : words)
+        left = std::min(left, w.xMin);
+    std::vector<std::pair<double, std::string>> column;
+    for (const auto& w : words)
+        if (w.xMin < left + 20)
+            column.emplace_back(-w.yMin, w.text);
+    std::sort(column.begin(), column.end());
+    std::vector<std::string> ticks;
+    for (const auto& [y, text] : column)
+        ticks.push_back(text);
+    return ticks;
+}
+
+TEST(PaintChart, AFittedAxisStaysWithinWhatTheDataCanBeAndNoTwoTicksReadAlike)
+{
+    App();
+    const std::vector<std::vector<double>> histories = {{65535, 150}, {150, 3}, {150, 148}, {150}, {182, 181, 179}};
+    for (const auto& weights : histories) {
+        SCOPED_TRACE(weights.front());
+        for (long type : {6L, 3L, 8L}) {
+            CChartModel chart = WeightChart(type, weights);
+            chart.SetNumber("Labels", 1);  // the value axis alone
+            const std::vector<std::string> ticks = Ticks(chart);
+            ASSERT_GE(ticks.size(), 2u) << type;
+            for (size_t i = 0; i < ticks.size(); ++i) {
+                EXPECT_GE(std::stod(ticks[i]), 0.0) << type << " " << ticks[i];
+                if (i > 0) {
+                    EXPECT_GT(std::stod(ticks[i]), std::stod(ticks[i - 1])) << type << " " << ticks[i];
+                }
+            }
+        }
+    }
+}
+
+TEST(PaintChart, TheLastCategoryLabelStaysInsideTheControl)
+{
+    App();
+    for (long type : {6L, 8L}) {
+        SCOPED_TRACE(type);
+        const QImage img = RenderChartImage(WeightChart(type, {182, 181, 179, 178, 176, 175, 174, 173, 172, 171}),
+                                            QSize(420, 260));
+        // Below the plot only the labels are drawn: none may touch the control's edges.
+        int inkAtEdges = 0;
+        for (int y = img.height() * 9 / 10; y < img.height(); ++y)
+            for (int x : {0, 1, img.width() - 2, img.width() - 1})
+                inkAtEdges += QColor(img.pixel(x, y)) != QColor(Qt::white) ? 1 : 0;
+        EXPECT_EQ(inkAtEdges, 0);
+    }
 }
 
 TEST(PrintChartPage, PdfHoldsTheTitleAndTheLabels)
