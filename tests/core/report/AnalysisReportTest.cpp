@@ -4,6 +4,8 @@
 #include "core/food/Format.h"
 #include "core/report/AnalysisReport.h"
 
+#include "../food/UserFoodFile.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -361,6 +363,26 @@ TEST(AnalysisLayout, NotAvailableTotalsPrintNA)
     EXPECT_EQ(canvas.TextsAt(0, total->y).back(), "NA ");
     const auto* dayTotal = canvas.Find("TOTAL FOR DAY");
     EXPECT_EQ(canvas.TextsAt(0, dayTotal->y)[6], "NA ");
+}
+
+TEST(AnalysisLayout, TotalsPastThirtyTwoBitsPrintTheLargestValue)
+{
+    test::UserFoodFile file("\"Dense\",1,32767,1,1,32767,1,1\n");
+    CDay day;
+    for (int i = 0; i < 7; ++i) day.meal(0).Add(961, 10000);
+    FakeAnalysisCanvas canvas;
+    Lay(Report(day), canvas);
+    const auto* total = canvas.Find("Total");
+    ASSERT_TRUE(total);
+    const std::vector<std::string> meal = canvas.TextsAt(0, total->y);
+    ASSERT_GE(meal.size(), 3u);
+    EXPECT_EQ(meal[2], "2147483647");
+    const auto* dayTotal = canvas.Find("TOTAL FOR DAY");
+    ASSERT_TRUE(dayTotal);
+    const std::vector<std::string> dayLine = canvas.TextsAt(0, dayTotal->y);
+    ASSERT_GE(dayLine.size(), 3u);
+    EXPECT_EQ(dayLine[2], "2147483647");
+    for (const auto& op : canvas.ops()) EXPECT_NE(op.text, "NA ") << op.y;
 }
 
 TEST(AnalysisLayout, WrappedEntryKeepsItsNumbersOnItsFirstLine)
