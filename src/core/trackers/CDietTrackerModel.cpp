@@ -152,7 +152,7 @@ DietTrackerButtons CDietTrackerModel::Buttons() const
     buttons.deleteLastEntry = hasDays;
     buttons.clearAll = hasDays;
     buttons.percent = hasDays;
-    buttons.printGraph = hasDays;
+    buttons.printGraph = hasDays || (hasUser && m_newUserPrintable);
     return buttons;
 }
 
@@ -196,6 +196,7 @@ CDietTrackerModel::AddUserOutcome CDietTrackerModel::AddUser(const std::string& 
     if (m_tracker.GetCount() >= kMaxUsers) {
         return AddUserOutcome::TooManyUsers;
     }
+    m_newUserPrintable = true;
     SelectUser(m_tracker.AddUser(name), chart);
     return AddUserOutcome::Added;
 }
@@ -206,6 +207,7 @@ void CDietTrackerModel::DeleteUser(int index, DietChartTarget& chart)
         return;
     }
     m_tracker.RemoveUser(index);
+    m_newUserPrintable = m_newUserPrintable && m_tracker.GetCount() > 0;
     // With no user left the chart is emptied as well, rather than showing the deleted record.
     SelectUser(m_tracker.GetCount() > 0 ? 0 : -1, chart);
 }
@@ -268,6 +270,7 @@ void CDietTrackerModel::DeleteLastEntry(DietChartTarget& chart)
         return;
     }
     user->values().resize(user->values().size() - 3);
+    m_newUserPrintable = m_newUserPrintable && !user->values().empty();
     RefreshChart(chart);
 }
 
@@ -278,6 +281,7 @@ void CDietTrackerModel::ClearAll(DietChartTarget& chart)
         return;
     }
     user->values().clear();
+    m_newUserPrintable = false;
     RefreshChart(chart);
 }
 

@@ -134,6 +134,8 @@ private:
     int m_currentUser = -1;
     std::vector<std::filesystem::path> m_diaryFiles;
     TrackerFileGuard m_fileGuard{"Diet Tracker"};
+    // A user just added may print its empty chart, until its days are cleared again.
+    bool m_newUserPrintable = false;
 };
 
 }  // namespace corvane

@@ -175,6 +175,7 @@ CWeightTrackerModel::Notice CWeightTrackerModel::AddUser()
     }
     const int index = m_tracker.AddUser(m_newUserName);
     m_newUserName.clear();
+    m_newUserPrintable = true;
     ChooseUser(index);
     return {};
 }
@@ -185,6 +186,7 @@ void CWeightTrackerModel::DeleteUser()
         return;
     }
     m_tracker.RemoveUser(m_currentUser);
+    m_newUserPrintable = m_newUserPrintable && m_tracker.GetCount() > 0;
     ChooseUser(m_tracker.GetCount() > 0 ? 0 : -1);
 }
 
@@ -214,6 +216,7 @@ void CWeightTrackerModel::DeleteLastEntry()
         return;
     }
     weights->pop_back();
+    m_newUserPrintable = m_newUserPrintable && !weights->empty();
     m_weightEntry = weights->empty() ? std::string() : WeightText(weights->back());
     RefreshChart();
 }
@@ -225,6 +228,7 @@ void CWeightTrackerModel::ClearAll()
         return;
     }
     weights->clear();
+    m_newUserPrintable = false;
     m_weightEntry.clear();
     RefreshChart();
 }

@@ -94,7 +94,9 @@ public:
     bool CanAddWeight() const { return m_currentUser >= 0; }
     bool CanDeleteLastEntry() const { return WeightCount() > 0; }
     bool CanClearAll() const { return WeightCount() > 0; }
-    bool CanPrint() const { return WeightCount() > 0; }
+    // A user just added may print its empty chart; once its weights are cleared again, only a
+    // user with weights may.
+    bool CanPrint() const { return WeightCount() > 0 || (m_currentUser >= 0 && m_newUserPrintable); }
 
     // Texts the user types.
     void SetNewUserName(std::string name) { m_newUserName = std::move(name); }
@@ -143,6 +145,7 @@ private:
     std::string m_weightEntry;
     std::vector<uint16_t> m_quickAddOffers;
     TrackerFileGuard m_fileGuard{"Weight Tracker"};
+    bool m_newUserPrintable = false;
 };
 
 }  // namespace corvane

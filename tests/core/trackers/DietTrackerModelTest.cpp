@@ -207,7 +207,8 @@ TEST_F(DietTrackerModelTest, ButtonsFollowTheCurrentUsersDays)
     WriteFile(dir.path / "day.qvd", "");
     CDietTrackerModel& m = Open();
     m.AddUser("Dad", chart);
-    const DietTrackerButtons noDays{true, true, false, false, false, false};
+    // A user just added can print its (empty) chart.
+    const DietTrackerButtons noDays{true, true, false, false, false, true};
     const DietTrackerButtons withDays{true, true, true, true, true, true};
     EXPECT_EQ(m.Buttons(), noDays);
     m.AddDayTotals(Totals(1, 1, 1), chart);
@@ -219,6 +220,12 @@ TEST_F(DietTrackerModelTest, ButtonsFollowTheCurrentUsersDays)
     EXPECT_EQ(m.Buttons(), withDays);
     m.SelectUser(-1, chart);
     EXPECT_EQ(m.Buttons(), DietTrackerButtons{});
+    // Once the days are cleared again, only a user with days prints.
+    m.SelectUser(0, chart);
+    m.ClearAll(chart);
+    EXPECT_FALSE(m.Buttons().printGraph);
+    m.AddUser("Ann", chart);
+    EXPECT_TRUE(m.Buttons().printGraph);
 }
 
 TEST_F(DietTrackerModelTest, DeleteLastEntryRemovesAWholeDay)

@@ -196,7 +196,8 @@ TEST_F(WeightTrackerModelTest, AddingUsers)
     EXPECT_EQ(model.WeightEntry(), "NA ");
     EXPECT_EQ(model.EntriesText(), "0 entries");
     EXPECT_TRUE(model.CanDeleteUser() && model.CanAddWeight());
-    EXPECT_FALSE(model.CanDeleteLastEntry() || model.CanClearAll() || model.CanPrint());
+    EXPECT_FALSE(model.CanDeleteLastEntry() || model.CanClearAll());
+    EXPECT_TRUE(model.CanPrint()) << "a user just added prints its empty chart";
 
     const auto quick = model.StartQuickAdd();
     EXPECT_EQ(quick.notice.message, "Please enter Dad's initial weight in edit box.");
@@ -253,8 +254,11 @@ TEST_F(WeightTrackerModelTest, RecordingWeights)
         EXPECT_EQ(messages, c.messages);
         EXPECT_EQ(model.EntriesText(), std::to_string(c.recorded.size()) + " entries");
         EXPECT_EQ(chart.Points(), std::vector<double>(c.recorded.begin(), c.recorded.end()));
-        EXPECT_EQ(model.CanPrint(), !c.recorded.empty());
+        EXPECT_TRUE(model.CanPrint());
         EXPECT_EQ(model.CanClearAll(), !c.recorded.empty());
+        // Once cleared, a user prints again only with weights.
+        model.ClearAll();
+        EXPECT_FALSE(model.CanPrint());
     }
 }
 

@@ -141,7 +141,8 @@ TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
     ASSERT_EQ(users->count(), 1);
     EXPECT_EQ(users->currentText(), "Dad");
     EXPECT_TRUE(Find<QLineEdit>(&dialog, "IDC_NAME")->text().isEmpty());
-    EXPECT_EQ(Enabled(&dialog), (std::vector<bool>{true, true, false, false, false, false}));
+    // "&Print Graph" comes with the first user, before any day is recorded.
+    EXPECT_EQ(Enabled(&dialog), (std::vector<bool>{true, true, false, false, false, true}));
 
     Click(&dialog, "IDC_ADDFILE");
     files->setCurrentIndex(1);

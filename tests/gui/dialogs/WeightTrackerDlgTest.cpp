@@ -161,6 +161,7 @@ TEST_F(WeightTrackerDlgTest, FirstUseToOkWritesTheFile)
     EXPECT_EQ(Find<QLineEdit>(dialog, "weight")->text(), "NA ");
     EXPECT_EQ(Find<QLabel>(dialog, "entries")->text(), "0 entries");
     EXPECT_TRUE(Find<QPushButton>(dialog, "addWeight")->isEnabled());
+    EXPECT_TRUE(Find<QPushButton>(dialog, "printGraph")->isEnabled()) << "comes with the first user";
 
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
     ClickBackground(dialog);
