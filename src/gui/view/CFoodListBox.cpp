@@ -313,8 +313,8 @@ namespace {
 // mouse press closes it and goes on to where it was aimed.
 class SortedValuePopup : public QFrame {
 public:
-    SortedValuePopup(const std::vector<std::string>& lines, QWidget* parent)
-        : QFrame(parent, Qt::ToolTip | Qt::FramelessWindowHint)
+    SortedValuePopup(const std::vector<std::string>& lines, QAbstractItemView* list)
+        : QFrame(list, Qt::ToolTip | Qt::FramelessWindowHint), m_list(list)
     {
         setObjectName(QStringLiteral("sortedValuePopup"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -327,15 +327,49 @@ public:
         layout->setContentsMargins(6, 3, 6, 3);
         layout->setSpacing(0);
         for (const std::string& line : lines) layout->addWidget(new QLabel(QString::fromStdString(line), this));
+        // The value belongs to the selected line of the list as it is now.
+        connect(list->model(), &QAbstractItemModel::modelReset, this, &QWidget::close);
+        connect(list->model(), &QAbstractItemModel::rowsRemoved, this, &QWidget::close);
         qApp->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) close();
+        if (EndsTheValue(watched, event)) close();
         return QFrame::eventFilter(watched, event);
     }
+
+private:
+    // Any click, a key meant for something else than the list, a menu or dialog taking over,
+    // or the list going away ends the pop-up; nothing of it is swallowed.
+    bool EndsTheValue(QObject* watched, QEvent* event) const
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::ApplicationDeactivate:
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            return watched != m_list;
+        case QEvent::Show: {
+            const auto* widget = qobject_cast<const QWidget*>(watched);
+            return widget != nullptr && widget->isWindow() && widget != this && widget->windowType() != Qt::ToolTip;
+        }
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowDeactivate: {
+            const auto* widget = qobject_cast<const QWidget*>(watched);
+            return widget != nullptr && (widget == m_list || widget->isAncestorOf(m_list));
+        }
+        default:
+            return false;
+        }
+    }
+
+    QAbstractItemView* m_list;
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QPointer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -201,13 +202,24 @@ TEST_F(FoodListBoxTest, SortedValueOpensLeftOfTheList)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_FALSE(popup->isActiveWindow());
 
+    // Lines of the list as it was: a new fill ends the value.
+    box.SetLines({"1;One", "2;Two"}, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(popup.isNull());
+    // A key for another control ends it too.
+    QLineEdit other;
+    other.show();
+    popup = box.ShowSortedValuePopup({"Energy:", "52 kcal"});
+    QTest::keyClick(&other, Qt::Key_A);
+    QApplication::processEvents();
+    EXPECT_TRUE(popup.isNull());
+
     // The next value replaces it; a click anywhere closes it and still reaches its target.
+    popup = box.ShowSortedValuePopup({"Energy:", "52 kcal"});
     QPointer<QWidget> next = box.ShowSortedValuePopup({"Energy:", "60 kcal"});
     QApplication::processEvents();
     EXPECT_TRUE(popup.isNull());
     ASSERT_FALSE(next.isNull());
-    box.SetLines({"1;One", "2;Two"}, 0);
-    QApplication::processEvents();
     QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualRect(box.model()->index(1, 0)).center());
     QApplication::processEvents();
     EXPECT_TRUE(next.isNull());
