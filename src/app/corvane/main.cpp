@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,19 +61,20 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("io.github.corvane.Corvane"));
     corvane::InstallTranslations(app, QLocale::system());
 
-    std::vector<std::string> arguments;
-    const QStringList qtArguments = QApplication::arguments();
-    for (qsizetype i = 1; i < qtArguments.size(); ++i)
-        arguments.push_back(qtArguments.at(i).toStdString());
-    const corvane::CommandLineAction action = corvane::ParseCommandLine(arguments);
+    // Read again once Qt has taken its own options out, as bytes: a file name need not be UTF-8,
+    // and a QString would not give such a name back unchanged.
+    const corvane::CommandLineAction action =
+        corvane::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 
     corvane::SetProfilePath(corvane::DefaultProfilePath("corvane"));
 
     // A running instance takes the file over; this launch then has nothing left to do.
     // A measured launch does its own work instead.
     if (action.kind == corvane::CommandLineAction::Kind::OpenFile && !action.quitAfterFirstPaint) {
-        const QString path = QFileInfo(QString::fromStdString(action.fileName)).absoluteFilePath();
-        if (corvane::CInstanceChannel::SendOpenRequest(corvane::CInstanceChannel::DefaultServerName(), path))
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::absolute(action.fileName, error).lexically_normal();
+        if (corvane::CInstanceChannel::SendOpenRequest(corvane::CInstanceChannel::DefaultServerName(),
+                                                       QByteArray::fromStdString(path.string())))
             return 0;
     }
 

@@ -194,7 +194,7 @@ bool CDiaryWindow::DoSave()
     bool saveAs = false;
     if (!ConfirmOverwrite(saveAs))
         return saveAs && DoSaveAs();
-    return SaveTo(QString::fromStdString(path.string()));
+    return SaveTo(path);
 }
 
 bool CDiaryWindow::ConfirmOverwrite(bool& saveAsInstead)
@@ -223,18 +223,18 @@ bool CDiaryWindow::DoSaveAs()
 {
     QString suggested;
     if (!m_document->GetPathName().empty())
-        suggested = QString::fromStdString(m_document->GetPathName().string());
+        suggested = QFile::decodeName(m_document->GetPathName().c_str());
     else
         suggested = QDir::current().filePath(DocumentTitle() + QStringLiteral(".qvd"));
     const QString path = GetSaveDiaryFileName(this, suggested);
     if (path.isEmpty())
         return false;
-    return SaveTo(QFileInfo(path).absoluteFilePath());
+    return SaveTo(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
 }
 
-bool CDiaryWindow::SaveTo(const QString& path)
+bool CDiaryWindow::SaveTo(const std::filesystem::path& path)
 {
-    const DocumentResult result = m_document->OnSaveDocument(path.toStdString());
+    const DocumentResult result = m_document->OnSaveDocument(path);
     if (!result) {
         MessageBox(this, QString::fromStdString(result.message), QMessageBox::Ok, QMessageBox::Warning);
         return false;
@@ -243,7 +243,7 @@ bool CDiaryWindow::SaveTo(const QString& path)
     m_document->SetModifiedFlag(false);
     UpdateRecoveryCopy();
     UpdateTitle();
-    emit documentSaved(path);
+    emit documentSaved(QByteArray::fromStdString(path.string()));
     return true;
 }
 

@@ -63,7 +63,8 @@ public:
 
 signals:
     // The document got a file name (Save As): the recent file list takes it.
-    void documentSaved(const QString& path);
+    // `path` is the file's name as the system's bytes.
+    void documentSaved(const QByteArray& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -71,7 +72,7 @@ protected:
 
 private:
     void Record(const DiaryEdit& edit) override;
-    bool SaveTo(const QString& path);
+    bool SaveTo(const std::filesystem::path& path);
     // Before Save over the document's own file: true to go on with the save.
     bool ConfirmOverwrite(bool& saveAsInstead);
     void RemoveRecoveryCopy();

@@ -59,7 +59,7 @@ QString CInstanceChannel::DefaultServerName()
     return QFile::decodeName((*folder / "corvane-instance").c_str());
 }
 
-bool CInstanceChannel::SendOpenRequest(const QString& serverName, const QString& path, int timeoutMs)
+bool CInstanceChannel::SendOpenRequest(const QString& serverName, const QByteArray& path, int timeoutMs)
 {
     // A path the receiver would refuse (a quote or control character in it) is not sent: this
     // launch then opens it itself instead of handing it to nowhere.
@@ -167,13 +167,10 @@ void CInstanceChannel::OnRequestComplete(QLocalSocket* socket)
     socket->deleteLater();
     if (bytes.size() > static_cast<qsizetype>(kMaxOpenRequestBytes))
         return;
-    const QString text = QString::fromUtf8(bytes);
-    // Invalid UTF-8 comes back different from the bytes sent: not a request of ours.
-    if (text.toUtf8() != bytes)
-        return;
+    // File names are bytes: one that is not UTF-8 is still a name of a file.
     const std::optional<std::string> path = ParseOpenRequest(bytes.toStdString());
     if (path)
-        emit openRequested(QString::fromStdString(*path));
+        emit openRequested(QByteArray::fromStdString(*path));
 }
 
 bool IsSameUserPeer(const QLocalSocket& socket)

@@ -3,6 +3,7 @@
 // Hands open requests from a second launch (or the desktop) to the running instance over a local
 // socket that only the same user can reach. The request text is [open("PATH")].
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -24,7 +25,8 @@ public:
 
     // Sends the open request for `path` to a running instance; false when none answers, the one
     // that answers runs as another user, or the path cannot travel in a request.
-    static bool SendOpenRequest(const QString& serverName, const QString& path, int timeoutMs = 2000);
+    // `path` is the file's name as the system's bytes.
+    static bool SendOpenRequest(const QString& serverName, const QByteArray& path, int timeoutMs = 2000);
 
     // Starts listening unless another live instance already holds the name (then false). Should
     // the server stop (a failed accept closes it), it listens again.
@@ -37,8 +39,9 @@ public:
     QString ServerName() const;
 
 signals:
-    // A well-formed request arrived; anything else is dropped without a word.
-    void openRequested(const QString& path);
+    // A well-formed request arrived; anything else is dropped without a word. `path` is the
+    // file's name as the system's bytes (not always UTF-8).
+    void openRequested(const QByteArray& path);
 
 private:
     bool StartListening();

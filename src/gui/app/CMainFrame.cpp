@@ -522,10 +522,11 @@ void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
 
 void CMainFrame::dropEvent(QDropEvent* event)
 {
-    QStringList paths;
+    QList<QByteArray> paths;
     for (const QUrl& url : event->mimeData()->urls()) {
+        // The encoded path keeps bytes that are not UTF-8, which toLocalFile() would replace.
         if (url.isLocalFile())
-            paths.append(url.toLocalFile());
+            paths.append(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     }
     if (paths.isEmpty())
         return;

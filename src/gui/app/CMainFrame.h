@@ -64,7 +64,8 @@ public:
 
 signals:
     // Files dropped on the window, in the order given.
-    void filesDropped(const QStringList& paths);
+    // The files' names as the system's bytes, which a QString cannot always hold.
+    void filesDropped(const QList<QByteArray>& paths);
 
 public:
     // Asked before the window closes (Exit or the close box): false keeps it open. The

@@ -39,21 +39,21 @@ namespace corvane {
 
 namespace {
 
+// For showing only: a name that is not UTF-8 cannot be held in a QString unchanged.
 QStringList ToStringList(const std::vector<std::string>& paths)
 {
     QStringList list;
     for (const std::string& path : paths)
-        list.append(QString::fromStdString(path));
+        list.append(QFile::decodeName(QByteArray::fromStdString(path)));
     return list;
 }
 
-bool SameFile(const QString& a, const QString& b)
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 {
-    const QFileInfo fa(a), fb(b);
-    const QString ca = fa.canonicalFilePath(), cb = fb.canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return fa.absoluteFilePath() == fb.absoluteFilePath();
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error))
+        return true;
+    return a == b;
 }
 
 }  // namespace
@@ -102,9 +102,9 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
             m_help->close();
         return true;
     });
-    connect(m_frame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
-        for (const QString& path : paths)
-            OpenDocumentFile(path);
+    connect(m_frame.get(), &CMainFrame::filesDropped, this, [this](const QList<QByteArray>& paths) {
+        for (const QByteArray& path : paths)
+            OpenDocumentFile(path.toStdString());
     });
     qApp->installEventFilter(this);
 
@@ -136,11 +136,11 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     case CommandLineAction::Kind::WaitForRequest:
         break;
     case CommandLineAction::Kind::OpenFile:
-        OpenDocumentFile(QString::fromStdString(commandLine.fileName));
+        OpenDocumentFile(commandLine.fileName);
         break;
     }
     for (const std::string& file : commandLine.moreFiles)
-        OpenDocumentFile(QString::fromStdString(file));
+        OpenDocumentFile(file);
     // 10. What a run that did not close properly left unsaved.
     OfferRecoveryCopies();
     // Said once: without it the personal foods would just be missing, with no hint why.
@@ -193,7 +193,8 @@ void CVelApp::ExitInstance()
 CDiaryWindow* CVelApp::AddWindow(std::unique_ptr<CVelDoc> document)
 {
     auto* window = new CDiaryWindow(std::move(document), nullptr, m_recovery.get());
-    connect(window, &CDiaryWindow::documentSaved, this, &CVelApp::AddToRecentFiles);
+    connect(window, &CDiaryWindow::documentSaved, this,
+            [this](const QByteArray& path) { AddToRecentFiles(path.toStdString()); });
     m_frame->AddDiaryWindow(window);
     return window;
 }
@@ -206,20 +207,21 @@ CDiaryWindow* CVelApp::OnFileNew()
     return AddWindow(std::move(document));
 }
 
-CDiaryWindow* CVelApp::OpenDocumentFile(const QString& path)
+CDiaryWindow* CVelApp::OpenDocumentFile(const std::filesystem::path& path)
 {
-    if (path.isEmpty())
+    if (path.empty())
         return nullptr;
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
     for (CDiaryWindow* window : m_frame->DiaryWindows()) {
         const std::filesystem::path& open = window->document().GetPathName();
-        if (!open.empty() && SameFile(QString::fromStdString(open.string()), absolute)) {
+        if (!open.empty() && SameFile(open, absolute)) {
             m_frame->mdiArea()->setActiveSubWindow(window);
             return window;
         }
     }
     auto document = std::make_unique<CVelDoc>();
-    const DocumentResult result = document->OnOpenDocument(absolute.toStdString());
+    const DocumentResult result = document->OnOpenDocument(absolute);
     if (!result) {
         ReportProblem(QString::fromStdString(result.message));
         return nullptr;
@@ -238,9 +240,9 @@ bool CVelApp::CloseAllDocuments()
     return true;
 }
 
-void CVelApp::AddToRecentFiles(const QString& path)
+void CVelApp::AddToRecentFiles(const std::filesystem::path& path)
 {
-    m_recent.Add(path.toStdString());
+    m_recent.Add(path.string());
     m_frame->SetRecentFiles(ToStringList(m_recent.GetEntries()));
 }
 
@@ -248,7 +250,7 @@ void CVelApp::OnFileOpen()
 {
     const QString path = GetOpenDiaryFileName(m_frame.get());
     if (!path.isEmpty())
-        OpenDocumentFile(path);
+        OpenDocumentFile(QFile::encodeName(path).toStdString());
 }
 
 void CVelApp::OnFilePrintSetup()
@@ -261,7 +263,7 @@ void CVelApp::OnOpenRecentFile(int index)
 {
     if (index < 0 || index >= m_recent.GetSize())
         return;
-    const QString path = QString::fromStdString(m_recent.GetEntries()[static_cast<size_t>(index)]);
+    const std::string path = m_recent.GetEntries()[static_cast<size_t>(index)];
     if (!OpenDocumentFile(path)) {
         // A file that can no longer be opened leaves the list, as it would be of no use there.
         m_recent.Remove(index);
@@ -293,12 +295,12 @@ void CVelApp::ReportProblem(const QString& text)
     m_showingProblem = false;
 }
 
-void CVelApp::OnOpenRequest(const QString& path)
+void CVelApp::OnOpenRequest(const QByteArray& path)
 {
     m_frame->setWindowState((m_frame->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
     m_frame->raise();
     m_frame->activateWindow();
-    OpenDocumentFile(path);
+    OpenDocumentFile(path.toStdString());
 }
 
 void CVelApp::ShowHelp(const QString& page)

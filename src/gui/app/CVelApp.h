@@ -52,7 +52,7 @@ public:
     CDiaryWindow* OnFileNew();
     // Opens a diary file in a new window (or activates the window that has it open already);
     // reports failure in a message box and returns nullptr.
-    CDiaryWindow* OpenDocumentFile(const QString& path);
+    CDiaryWindow* OpenDocumentFile(const std::filesystem::path& path);
     // Closes every diary window, asking to save modified ones; false when the user cancels.
     bool CloseAllDocuments();
 
@@ -81,8 +81,8 @@ private:
     void OnFilePrintSetup();
     void OnOpenRecentFile(int index);
     void OnAbout();
-    void OnOpenRequest(const QString& path);
-    void AddToRecentFiles(const QString& path);
+    void OnOpenRequest(const QByteArray& path);
+    void AddToRecentFiles(const std::filesystem::path& path);
     CDiaryWindow* AddWindow(std::unique_ptr<class CVelDoc> document);
 
     Options m_options;

@@ -48,6 +48,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sys/stat.h>
 #include <tuple>
@@ -198,7 +199,7 @@ TEST_F(AppTest, FileArgumentOpensTheFileAndTitlesTheWindow)
     EXPECT_TRUE(view->mealList()->model()->index(1, 0).data(Qt::UserRole).toString().startsWith("98;"));
 
     // Opening it again shows the same window.
-    EXPECT_EQ(m_app->OpenDocumentFile(path), window);
+    EXPECT_EQ(m_app->OpenDocumentFile(QFile::encodeName(path).toStdString()), window);
     EXPECT_EQ(frame()->DiaryWindows().size(), 1);
 }
 
@@ -227,10 +228,57 @@ TEST_F(AppTest, AFifoOrADeviceIsReportedAndTheOpenDiariesStay)
     Start({});
     for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
         test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
-        EXPECT_EQ(m_app->OpenDocumentFile(path), nullptr);
+        EXPECT_EQ(m_app->OpenDocumentFile(QFile::encodeName(path).toStdString()), nullptr);
         EXPECT_EQ(test_hooks::LastMessageBoxText(), "Unexpected file format.");
     }
     EXPECT_EQ(frame()->DiaryWindows().size(), 1);
+}
+
+// A file name is bytes that need not be UTF-8 (a name from an old Latin-1 system): it opens from
+// the command line, a dropped file, the recent list and an open request, and saves under itself.
+TEST_F(AppTest, FileNamesThatAreNotUtf8OpenAndSaveUnderThemselves)
+{
+    const std::string folder = QFile::encodeName(m_dir.path()).toStdString();
+    const std::string latin1 = folder + "/caf\xe9.qvd";
+    std::ofstream(latin1, std::ios::binary) << ExampleDiaryBytes().toStdString();
+    const auto windowOf = [&] {
+        for (CDiaryWindow* window : frame()->DiaryWindows())
+            if (window->document().GetPathName() == latin1)
+                return window;
+        return static_cast<CDiaryWindow*>(nullptr);
+    };
+    const auto closeIt = [&] {
+        windowOf()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(windowOf(), nullptr);
+    };
+
+    Start({latin1}, /*listen=*/true);
+    ASSERT_NE(windowOf(), nullptr) << "command line";
+    EXPECT_EQ(windowOf()->document().meal(0).GetCount(), 2);
+    EXPECT_TRUE(windowOf()->DoSave());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_EQ(entry.path().string().find("\xef\xbf\xbd"), std::string::npos) << "saved under another name";
+    ASSERT_FALSE(m_app->recentFiles().GetEntries().empty());
+    EXPECT_EQ(m_app->recentFiles().GetEntries().front(), latin1);
+
+    closeIt();
+    m_app->OnCommand(cmd::FileMru1);
+    ASSERT_NE(windowOf(), nullptr) << "recent list";
+
+    closeIt();
+    QMimeData data;
+    data.setData("text/uri-list", "file://" + QByteArray::fromStdString(latin1).toPercentEncoding("/") + "\r\n");
+    const QPoint centre = frame()->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame(), &enter);
+    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame(), &drop);
+    ASSERT_NE(windowOf(), nullptr) << "dropped";
+
+    closeIt();
+    ASSERT_TRUE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), QByteArray::fromStdString(latin1)));
+    EXPECT_TRUE(testing::WaitUntil([&] { return windowOf() != nullptr; })) << "open request";
 }
 
 // A personal food file that is there but cannot be read is said once, at start, with its name.
@@ -257,7 +305,8 @@ TEST_F(AppTest, FailedOpenRequestsShowOneBoxAtATime)
 {
     Start({"-e"}, /*listen=*/true);
     for (int i = 0; i < 6; ++i)
-        ASSERT_TRUE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), m_dir.filePath("missing%1.qvd").arg(i)));
+        ASSERT_TRUE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"),
+                                                      QFile::encodeName(m_dir.filePath("missing%1.qvd").arg(i))));
     int mostAtOnce = 0;
     QStringList shown;
     QElapsedTimer clock;
@@ -336,7 +385,7 @@ TEST_F(AppTest, SaveChangesPromptOnClose)
     EXPECT_EQ(frame()->RecentFiles().value(0), path + ".qvd");
 
     // No discards.
-    CDiaryWindow* other = m_app->OpenDocumentFile(path + ".qvd");
+    CDiaryWindow* other = m_app->OpenDocumentFile(QFile::encodeName(path + ".qvd").toStdString());
     ASSERT_NE(other, nullptr);
     other->document().meal(2).RemoveAll();
     other->document().SetModifiedFlag();
@@ -416,9 +465,9 @@ TEST_F(AppTest, OpenRequestsFromAnotherLaunch)
     EXPECT_TRUE(frame()->DiaryWindows().isEmpty());
 
     // A name the receiver would refuse is not sent (the launch opens it itself).
-    EXPECT_FALSE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), m_dir.filePath("a\"b.qvd")));
+    EXPECT_FALSE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), QFile::encodeName(m_dir.filePath("a\"b.qvd"))));
 
-    ASSERT_TRUE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), path));
+    ASSERT_TRUE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), QFile::encodeName(path)));
     ASSERT_TRUE(testing::WaitUntil([&] { return frame()->DiaryWindows().size() == 1; }, 3000));
     EXPECT_TRUE(frame()->windowTitle().startsWith("Corvane - sent"));
 }
@@ -729,7 +778,7 @@ TEST_F(AppTest, DesktopRegistrationWritesIntoTheUsersDataFolders)
 // The diary window of the example diary, active, with its view.
 CVelView* OpenActiveExample(AppTest& test, CVelApp& app, const QString& path)
 {
-    CDiaryWindow* window = app.OpenDocumentFile(path);
+    CDiaryWindow* window = app.OpenDocumentFile(QFile::encodeName(path).toStdString());
     if (window == nullptr)
         return nullptr;
     app.mainFrame()->activateWindow();

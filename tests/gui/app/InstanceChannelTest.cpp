@@ -31,9 +31,9 @@ protected:
     void ExpectDelivered(CInstanceChannel& channel, const QString& path)
     {
         QSignalSpy received(&channel, &CInstanceChannel::openRequested);
-        ASSERT_TRUE(CInstanceChannel::SendOpenRequest(Name(), path));
+        ASSERT_TRUE(CInstanceChannel::SendOpenRequest(Name(), QFile::encodeName(path)));
         ASSERT_TRUE(received.count() > 0 || received.wait(3000));
-        EXPECT_EQ(received.at(0).at(0).toString(), path);
+        EXPECT_EQ(received.at(0).at(0).toByteArray(), QFile::encodeName(path));
     }
 
     QTemporaryDir m_dir;
@@ -123,7 +123,7 @@ TEST_F(InstanceChannelTest, NoRequestGoesToAServerOfAnotherUser)
     }
     char byte = 0;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    EXPECT_FALSE(CInstanceChannel::SendOpenRequest(Name(), m_dir.filePath(QStringLiteral("secret.qvd"))));
+    EXPECT_FALSE(CInstanceChannel::SendOpenRequest(Name(), QFile::encodeName(m_dir.filePath(QStringLiteral("secret.qvd")))));
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
