@@ -5,6 +5,7 @@
 #include "core/io/AtomicFile.h"
 #include "support/TestFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -360,6 +361,84 @@ TEST_F(FileCommands, EveryCommandHasHelp)
         EXPECT_EQ(run.status, kExitOk) << command;
         EXPECT_NE(run.out.find("Usage:"), std::string::npos) << command;
     }
+}
+
+}  // namespace
+}  // namespace corvane::cli
+
+namespace corvane::cli {
+namespace {
+
+// Many corvane-cli add at once on one diary: each read-modify-write waits for the one before,
+// so every entry is kept and every call that reports success has really added its entry.
+TEST_F(FileCommands, ConcurrentAddsKeepEveryEntry)
+{
+    constexpr int kRuns = 40;
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < kRuns; ++i) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(start[1]);
+            char go = 0;
+            // All start together, when the parent closes its end.
+            (void)::read(start[0], &go, 1);
+            const std::string grams = std::to_string(i + 1);
+            const CliRun run = Cli({"add", "day.qvd", "lunch", "98", grams.c_str()});
+            ::_exit(run.status);
+        }
+        children.push_back(child);
+    }
+    ::close(start[0]);
+    ::close(start[1]);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kExitOk);
+    }
+    const CliRun shown = Cli({"show", "day.qvd", "--json"});
+    ASSERT_EQ(shown.status, kExitOk) << shown.err;
+    const auto entries = nlohmann::json::parse(shown.out)["meals"][2]["entries"];
+    ASSERT_EQ(entries.size(), static_cast<size_t>(kRuns));
+    std::vector<int> grams;
+    for (const auto& entry : entries)
+        grams.push_back(entry["amount"].get<int>());
+    std::sort(grams.begin(), grams.end());
+    for (int i = 0; i < kRuns; ++i)
+        EXPECT_EQ(grams[static_cast<size_t>(i)], i + 1);
+}
+
+// A save killed before its rename leaves its temporary file; the next add or remove of that
+// diary removes it, and nothing else.
+TEST_F(FileCommands, StrayTemporaryFilesOfAKilledSaveAreRemovedByTheNextEdit)
+{
+    ASSERT_EQ(Cli({"new", "day.qvd"}).status, kExitOk);
+    const std::vector<std::string> stray = {".day.qvd.k3j9x0aa.tmp", ".day.qvd.00000000.tmp"};
+    const std::vector<std::string> kept = {
+        ".day.qvd.short.tmp",         // not the save's pattern
+        ".day.qvd.ABCDEFGH.tmp",      // capitals are never made
+        ".other.qvd.k3j9x0aa.tmp",    // another file's
+        "day.qvd.k3j9x0aa.tmp",       // not hidden
+        ".day.qvd.k3j9x0aa.tmp.keep",
+    };
+    for (const std::string& name : stray)
+        std::ofstream(m_dir / name) << "half a save";
+    for (const std::string& name : kept)
+        std::ofstream(m_dir / name) << "someone's";
+    fs::create_directory(m_dir / ".day.qvd.dir00000.tmp");  // a folder is never ours
+
+    ASSERT_EQ(Cli({"add", "day.qvd", "0", "98"}).status, kExitOk);
+    for (const std::string& name : stray)
+        EXPECT_FALSE(fs::exists(m_dir / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(fs::exists(m_dir / name)) << name;
+    EXPECT_TRUE(fs::is_directory(m_dir / ".day.qvd.dir00000.tmp"));
+
+    std::ofstream(m_dir / stray[0]) << "again";
+    ASSERT_EQ(Cli({"remove", "day.qvd", "0", "0"}).status, kExitOk);
+    EXPECT_FALSE(fs::exists(m_dir / stray[0]));
 }
 
 }  // namespace
