@@ -32,14 +32,16 @@ QString MessageBoxCaption()
     return QStringLiteral("Quillet Nutrition Series");
 }
 
-int MessageBoxMinimumWidth(const QFont& font)
+int WidthForCaption(const QFont& font, const QString& caption)
 {
     // Title bars commonly use a bold face; leave room for the window icon and three buttons.
     QFont bold = font;
     bold.setBold(true);
     const QFontMetrics metrics(bold);
-    return metrics.horizontalAdvance(MessageBoxCaption()) + 8 * metrics.height();
+    return metrics.horizontalAdvance(caption) + 8 * metrics.height();
 }
+
+int MessageBoxMinimumWidth(const QFont& font) { return WidthForCaption(font, MessageBoxCaption()); }
 
 QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
                                        QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,

@@ -22,6 +22,8 @@ namespace corvane {
 
 // Caption of every message box (the application title).
 QString MessageBoxCaption();
+// The least width of a window in `font` whose title bar shows the whole of `caption`.
+int WidthForCaption(const QFont& font, const QString& caption);
 // The least width of a message box in `font`: enough for the window manager to show the caption.
 int MessageBoxMinimumWidth(const QFont& font);
 

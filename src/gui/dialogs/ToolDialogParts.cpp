@@ -10,14 +10,48 @@
 #include "gui/dialogs/MessageBox.h"
 
 #include <QDialog>
+#include <QEvent>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QTimer>
 
 namespace corvane {
 
+namespace {
+
+// Dialogs of a fixed size take the size of their contents, which can be narrower than the
+// caption; the window manager would then cut the caption. Before the first show, a spacer as wide
+// as the caption joins the dialog's layout.
+class CaptionWidthKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog && event->type() == QEvent::Polish && dialog->layout()) {
+            auto* spacer = new QSpacerItem(WidthForCaption(dialog->font(), dialog->windowTitle()), 0,
+                                           QSizePolicy::Minimum, QSizePolicy::Fixed);
+            if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
+                grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+            } else {
+                dialog->layout()->addItem(spacer);
+            }
+            dialog->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 void PrepareToolDialog(QDialog* dialog, const QString& caption)
 {
+    dialog->installEventFilter(new CaptionWidthKeeper(dialog));
     dialog->setWindowTitle(caption);
     dialog->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     dialog->setStyleSheet(DialogStyleSheet());

@@ -1,0 +1,45 @@
+#include "DialogTestSupport.h"
+
+#include "core/charts/CCaloricContentModel.h"
+#include "gui/dialogs/CBodyMassIndexDlg.h"
+#include "gui/dialogs/CCaloricContentDlg.h"
+#include "gui/dialogs/CCaloricNeedDlg.h"
+#include "gui/dialogs/CFatWarningDlg.h"
+#include "gui/dialogs/CIntakePreferenceDlg.h"
+#include "gui/dialogs/CNormalWeightDlg.h"
+#include "gui/dialogs/CTargetHeartRateDlg.h"
+
+#include <functional>
+#include <memory>
+
+namespace corvane {
+namespace {
+
+class DialogCaptionTest : public testing::ProfileDialogTest {};
+
+// A window manager shows the whole caption only in a title bar that wide.
+TEST_F(DialogCaptionTest, ToolDialogsAreWideEnoughForTheirCaptions)
+{
+    WriteProfile("[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\n");
+    const CCaloricContentModel averages(360, 1050, 665, 2075);
+    const std::vector<std::function<std::unique_ptr<QDialog>()>> makers = {
+        [] { return std::make_unique<CFatWarningDlg>(); },
+        [&] { return std::make_unique<CCaloricContentDlg>(averages); },
+        [] { return std::make_unique<CCaloricNeedDlg>(); },
+        [] { return std::make_unique<CIntakePreferenceDlg>(); },
+        [] { return std::make_unique<CNormalWeightDlg>(); },
+        [] { return std::make_unique<CTargetHeartRateDlg>(); },
+        [] { return std::make_unique<CBodyMassIndexDlg>(); },
+    };
+    for (const auto& make : makers) {
+        const std::unique_ptr<QDialog> dialog = make();
+        dialog->show();
+        QApplication::processEvents();
+        SCOPED_TRACE(dialog->windowTitle().toStdString());
+        EXPECT_GE(dialog->width(), WidthForCaption(dialog->font(), dialog->windowTitle()));
+        dialog->reject();
+    }
+}
+
+}  // namespace
+}  // namespace corvane
