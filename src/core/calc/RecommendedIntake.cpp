@@ -67,10 +67,9 @@ CNutrients LoadRecommendedIntake(const CaloricNeedDialogRunner& runner)
             inputs = *confirmed;
         }
     }
-    // The dialog never stores values outside its ranges; a hand-edited profile is read the way
-    // the dialog would show it.
-    const CaloricNeedInputs shown = CCaloricNeedModel::Clamp(inputs);
-    return ComputeRecommendedIntake(shown.age, shown.idealWeight, shown.activity);
+    // The stored values as they stand, also hand-edited ones outside the dialog's ranges (only
+    // the dialog shows them clamped); the formula itself keeps any of them from overflowing.
+    return ComputeRecommendedIntake(inputs.age, inputs.idealWeight, inputs.activity);
 }
 
 }  // namespace corvane

@@ -142,10 +142,19 @@ TEST_F(CalcProfileTest, LoadRecommendedIntakeReadsTheIdealWeight)
     EXPECT_EQ(r[kEnergy], 1800);
 }
 
-TEST_F(CalcProfileTest, LoadRecommendedIntakeReadsHandEditedValuesAsTheDialogShowsThem)
+TEST_F(CalcProfileTest, LoadRecommendedIntakeComputesFromTheStoredValuesAsTheyStand)
 {
+    // 50 lb (below the dialog's 100): E = (50 × 140 − 90 × 15) / 9 = 627.
+    WriteProfile("[Caloric Need]\nAge=40\nIdeal Weight=50\nActivity=5\n");
+    EXPECT_EQ(LoadRecommendedIntake()[kEnergy], 627);
+    // Activity 0 is level 0 of the formula, not level 1; an age of 200 floors the energy at 0.
+    WriteProfile("[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=0\n");
+    EXPECT_EQ(LoadRecommendedIntake(), ComputeRecommendedIntake(40, 180, 0));
+    EXPECT_EQ(LoadRecommendedIntake()[kEnergy], (180 * 100 - 90 * 15) / 9);
     WriteProfile("[Caloric Need]\nAge=200\nIdeal Weight=100\nActivity=0\n");
-    EXPECT_EQ(LoadRecommendedIntake(), ComputeRecommendedIntake(65, 100, 1));
+    EXPECT_EQ(LoadRecommendedIntake()[kEnergy], 0);
+    // The dialog still opens with them clamped.
+    EXPECT_EQ(CCaloricNeedModel().inputs(), (CaloricNeedInputs{65, 180, 1}));
 }
 
 TEST_F(CalcProfileTest, LoadRecommendedIntakeAsksUntilConfirmed)
