@@ -1,5 +1,7 @@
 #include "core/io/CommandLine.h"
 
+#include <string_view>
+
 namespace corvane {
 
 namespace {
@@ -14,6 +16,9 @@ bool IsAbsolutePath(const std::string& text)
     return text.find('/', 1) < wordEnd;
 }
 
+constexpr std::string_view kDataDirOption = "--data-dir";
+constexpr std::string_view kDataDirAssignment = "--data-dir=";
+
 // Takes a program option out of the arguments; false when `argument` is none.
 bool TakeOption(const std::string& argument, CommandLineAction& action)
 {
@@ -23,6 +28,8 @@ bool TakeOption(const std::string& argument, CommandLineAction& action)
         action.showHelp = true;
     else if (argument == "--quit-after-first-paint")
         action.quitAfterFirstPaint = true;
+    else if (argument.starts_with(kDataDirAssignment) && argument.size() > kDataDirAssignment.size())
+        action.dataDir = argument.substr(kDataDirAssignment.size());
     else
         return false;
     return true;
@@ -37,6 +44,8 @@ std::string CommandLineHelp(const std::string& programName)
            "starts on a new diary. \"-e\" starts it without a window for a file, waiting for one.\n"
            "\n"
            "Options:\n"
+           "  --data-dir PATH          keep personal foods, trackers and dated days in PATH instead\n"
+           "                           of $CORVANE_DATA_DIR or ~/.local/share/corvane\n"
            "  --help                   show this text and stop\n"
            "  --version                show the version and stop\n"
            "\n"
@@ -59,6 +68,10 @@ CommandLineAction ParseCommandLine(const std::vector<std::string>& arguments)
             continue;
         if (argument == "--open" && i + 1 < arguments.size()) {
             opened.push_back(arguments[++i]);
+            continue;
+        }
+        if (argument == kDataDirOption && i + 1 < arguments.size()) {
+            action.dataDir = arguments[++i];
             continue;
         }
         if (!first)

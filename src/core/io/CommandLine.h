@@ -18,6 +18,7 @@ struct CommandLineAction {
     // Program options ("--name" or "--name VALUE"), taken out before the file name is formed.
     bool showVersion = false;  // --version: print the version and stop
     bool showHelp = false;     // --help: print the usage and stop
+    std::string dataDir;       // --data-dir PATH (or --data-dir=PATH): the data folder
     // Measuring aids: --quit-after-first-paint ends the program once its first window is painted;
     // --open FILE (repeatable) opens each FILE, the first as `fileName`, the others in `moreFiles`.
     bool quitAfterFirstPaint = false;

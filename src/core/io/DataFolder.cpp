@@ -126,6 +126,42 @@ std::vector<fs::path> DataFolder::ListOtherDiaries() const
     return files;
 }
 
+std::vector<std::string> FilesToMoveIn(const DataFolder& data, const fs::path& startFolder)
+{
+    static constexpr const char* kNames[] = {DataFolder::kPersonalFoodFile, DataFolder::kWeightTrackerFile,
+                                             DataFolder::kDietTrackerFile};
+    std::error_code error;
+    if (!data.IsSet() || startFolder.empty() || fs::equivalent(data.Root(), startFolder, error)) {
+        return {};
+    }
+    std::vector<std::string> found;
+    for (const char* name : kNames) {
+        if (fs::exists(data.File(name), error)) {
+            return {};
+        }
+        if (fs::is_regular_file(startFolder / name, error)) {
+            found.emplace_back(name);
+        }
+    }
+    return found;
+}
+
+std::string CopyIntoDataFolder(const DataFolder& data, const fs::path& startFolder,
+                               const std::vector<std::string>& names)
+{
+    if (std::string error = data.Create(); !error.empty()) {
+        return data.Root().string() + ": " + error;
+    }
+    for (const std::string& name : names) {
+        std::error_code error;
+        fs::copy_file(startFolder / name, data.File(name), fs::copy_options::skip_existing, error);
+        if (error) {
+            return (startFolder / name).string() + ": " + error.message();
+        }
+    }
+    return {};
+}
+
 bool HasDiaryExtension(std::string_view name)
 {
     static constexpr std::string_view kExtension = ".qvd";

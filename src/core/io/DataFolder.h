@@ -71,6 +71,14 @@ private:
     std::filesystem::path m_root;
 };
 
+// Moving in: the personal food file and the tracker files that `startFolder` holds, when the data
+// folder has none of them yet (and is another folder); empty otherwise.
+std::vector<std::string> FilesToMoveIn(const DataFolder& data, const std::filesystem::path& startFolder);
+// Copies those files from `startFolder` into the data folder. Nothing is moved, and an existing
+// file is never replaced. Empty on success, else what failed and why.
+std::string CopyIntoDataFolder(const DataFolder& data, const std::filesystem::path& startFolder,
+                               const std::vector<std::string>& names);
+
 // Whether `name` ends in the diary extension ".qvd"; files of older systems may carry it in
 // capitals.
 bool HasDiaryExtension(std::string_view name);

@@ -21,3 +21,13 @@ inline constexpr const char* kDuration = "Duration";
 inline constexpr const char* kFavoriteActivity = "Favorite Activity";
 
 }  // namespace corvane::profile
+
+// The data folder and dated days ("Options" section).
+namespace corvane::profile {
+
+inline constexpr const char* kDataFolder = "Data Folder";
+inline constexpr const char* kOpenTodayAtStart = "Open Today at Start";
+// Set once the user declined to copy the files of the start folder into the data folder.
+inline constexpr const char* kMoveInDeclined = "Data Folder Move In Declined";
+
+}  // namespace corvane::profile

@@ -69,6 +69,7 @@ public:
     static ParsedWeight ParseWeight(std::string_view text);
 
     explicit CWeightTrackerModel(Chart& chart, std::filesystem::path file = CWeightTracker::kFileName);
+    const std::filesystem::path& File() const { return m_file; }
 
     // Sets up the chart and reads the file. A missing file means no users and no message; any
     // other failure comes back, the tracker starts empty and the file is kept until the user

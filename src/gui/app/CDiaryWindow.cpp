@@ -1,10 +1,12 @@
 #include "gui/app/CDiaryWindow.h"
 
 #include "core/diary/RecoveryStore.h"
+#include "core/io/DataFolder.h"
 #include "gui/app/CDiaryEditCommand.h"
 #include "gui/app/CDiaryListView.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FileDialogs.h"
+#include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/MessageBox.h"
 
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTimer>
@@ -36,8 +39,18 @@ bool IsUndoOrRedoKey(const QKeyEvent* key)
 
 }  // namespace
 
-CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent, RecoveryStore* recovery)
-    : QMdiSubWindow(parent), m_document(std::move(document)), m_recovery(recovery)
+QString DatedDayTitle(DayDate day, const QString& fileName)
+{
+    // The locale's long order with short names: "Thu, 24 Dec 2026", "Do., 24. Dez. 2026".
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.replace(QStringLiteral("dddd"), QStringLiteral("ddd")).replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    return QStringLiteral("%1 (%2)").arg(locale.toString(ToQDate(day), format), fileName);
+}
+
+CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent, RecoveryStore* recovery,
+                           std::shared_ptr<const DataFolder> dataFolder)
+    : QMdiSubWindow(parent), m_document(std::move(document)), m_recovery(recovery), m_dataFolder(std::move(dataFolder))
 {
     setObjectName(QStringLiteral("CDiaryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -161,11 +174,15 @@ CCommandTarget* CDiaryWindow::viewTarget() const
 
 QString CDiaryWindow::DocumentTitle() const
 {
-    return QString::fromStdString(m_document->GetTitle());
+    const QString title = QString::fromStdString(m_document->GetTitle());
+    return m_day ? DatedDayTitle(*m_day, title) : title;
 }
 
 void CDiaryWindow::UpdateTitle()
 {
+    m_day.reset();
+    if (m_dataFolder && !m_document->GetPathName().empty())
+        m_day = m_dataFolder->DayOfFile(m_document->GetPathName());
     setWindowTitle(DocumentTitle());
 }
 
@@ -224,6 +241,8 @@ bool CDiaryWindow::DoSaveAs()
     QString suggested;
     if (!m_document->GetPathName().empty())
         suggested = QFile::decodeName(m_document->GetPathName().c_str());
+    else if (m_dataFolder && m_dataFolder->CreateDaysFolder().empty())
+        suggested = QFile::decodeName(m_dataFolder->DayFile(LocalToday()).c_str());
     else
         suggested = QDir::current().filePath(DocumentTitle() + QStringLiteral(".qvd"));
     const QString path = GetSaveDiaryFileName(this, suggested);
@@ -234,6 +253,9 @@ bool CDiaryWindow::DoSaveAs()
 
 bool CDiaryWindow::SaveTo(const std::filesystem::path& path)
 {
+    // A new dated day is saved without a question, so its folder has to be there.
+    if (m_dataFolder && m_dataFolder->DayOfFile(path))
+        (void)m_dataFolder->CreateDaysFolder();
     const DocumentResult result = m_document->OnSaveDocument(path);
     if (!result) {
         MessageBox(this, QString::fromStdString(result.message), QMessageBox::Ok, QMessageBox::Warning);

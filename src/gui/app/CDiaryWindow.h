@@ -4,11 +4,13 @@
 // shows it in its view. Closing the window ends the document.
 
 #include "core/diary/CVelDoc.h"
+#include "core/io/DayDate.h"
 #include "gui/app/CCommandTarget.h"
 
 #include <QMdiSubWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QTimer;
@@ -16,15 +18,17 @@ class QUndoStack;
 
 namespace corvane {
 
+class DataFolder;
 class RecoveryStore;
 
 class CDiaryWindow : public QMdiSubWindow, public CCommandTarget, private CDiaryEditRecorder {
     Q_OBJECT
 public:
     // With a recovery folder, the window keeps a recovery copy of its document there while it
-    // has unsaved changes.
+    // has unsaved changes. `dataFolder` (may be null) tells which files are dated days and where
+    // new days are saved.
     explicit CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent = nullptr,
-                          RecoveryStore* recovery = nullptr);
+                          RecoveryStore* recovery = nullptr, std::shared_ptr<const DataFolder> dataFolder = {});
     ~CDiaryWindow() override;
 
     // The document's undo history; its clean state is the saved state.
@@ -46,8 +50,11 @@ public:
     // The view's part of the routing chain, or nullptr while the view answers no commands.
     CCommandTarget* viewTarget() const;
 
-    // Title of the document as the window and the main window show it.
+    // Title of the document as the window and the main window show it: a dated day shows its
+    // date beside the file name.
     QString DocumentTitle() const;
+    // The date when the document is a dated day of the data folder.
+    const std::optional<DayDate>& Day() const { return m_day; }
     // Asks "Save Changes to ...?" when the document is modified; false when the user cancels or
     // the save fails, so that the window must stay open.
     bool SaveModified();
@@ -83,6 +90,11 @@ private:
     std::string m_recoveryId;
     QTimer* m_recoveryTimer = nullptr;
     FileStamp m_declinedReload;  // the file's version the user chose not to reload
+    std::shared_ptr<const DataFolder> m_dataFolder;
+    std::optional<DayDate> m_day;
 };
+
+// "Thu, 24 Dec 2026 (2026-12-24.qvd)": the date in the user's locale, short names, and the file.
+QString DatedDayTitle(DayDate day, const QString& fileName);
 
 }  // namespace corvane

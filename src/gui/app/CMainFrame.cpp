@@ -151,7 +151,7 @@ void CMainFrame::CreateMenus()
 {
     using namespace cmd;
     QMenu* file2 = NewMenu(QStringLiteral("&File"),
-        {FileNew, FileOpen, 0, FilePrintSetup, 0, FileMru1, 0, AppExit});
+        {FileNew, FileOpen, 0, FileToday, FileGoToDay, 0, FilePrintSetup, 0, FileMru1, 0, AppExit});
     QMenu* view2 = NewMenu(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar});
     QMenu* tools = NewMenu(QStringLiteral("&Tools"),
         {ToolWeightControlPlan, 0, ToolDesirableWeight, ToolBodyMassIndex, ToolTargetHeartRate,
@@ -159,7 +159,8 @@ void CMainFrame::CreateMenus()
     QMenu* help = NewMenu(QStringLiteral("&Help"), {HelpIndex, HelpUsing, 0, HelpAbout});
 
     QMenu* file3 = NewMenu(QStringLiteral("&File"),
-        {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, 0, FilePrint, FilePrintSetup, 0,
+        {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, 0, FileToday, FilePreviousDay, FileNextDay,
+         FileGoToDay, 0, FilePrint, FilePrintSetup, 0,
          FileMru1, 0, AppExit});
     QMenu* edit = NewMenu(QStringLiteral("&Edit"),
         {EditUndo, EditRedo, 0, EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal});
@@ -172,6 +173,9 @@ void CMainFrame::CreateMenus()
     QMenu* rightButton = NewMenu(QStringLiteral("&Right Mouse Button Options"),
         {OptGramQuickInput, OptOunceQuickInput, OptServingQuickInput});
     options->addMenu(rightButton);
+    options->addSeparator();
+    options->addAction(m_actions.value(OptDataFolder));
+    options->addAction(m_actions.value(OptOpenTodayAtStart));
     QMenu* window = NewMenu(QStringLiteral("&Window"), {WindowCascade, WindowTile, WindowArrange});
     m_windowMenu = window;
     connect(window, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);

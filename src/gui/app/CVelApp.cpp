@@ -3,6 +3,9 @@
 #include "core/diary/CVelDoc.h"
 #include "core/diary/RecoveryStore.h"
 #include "core/food/PersonalFoodDatabase.h"
+#include "core/settings/Profile.h"
+#include "core/settings/ProfileKeys.h"
+#include "gui/app/CDataFolderDlg.h"
 #include "core/io/DataFolder.h"
 #include "gui/app/AppPrinter.h"
 #include "gui/app/CDiaryWindow.h"
@@ -14,6 +17,7 @@
 #include "gui/app/DesktopIntegration.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/MessageBox.h"
 
 #include <QApplication>
@@ -61,9 +65,6 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 CVelApp::CVelApp(Options options) : m_options(std::move(options))
 {
     InitCorvaneResources();
-    // Program-wide objects that live as long as the process: the personal food file is opened
-    // and counted once.
-    m_personalFoods = OpenPersonalDatabase(kPersonalFoodFile);
 }
 
 CVelApp::~CVelApp()
@@ -84,12 +85,13 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // 3. The custom controls' event names.
     RegisterStandardControlEvents();
     // 4. The document type: diary days shown in diary windows (CDiaryWindow); the tools' entries.
-    RegisterToolCommands(CommandRouter::instance());
+    ResolveDataFolderOf(commandLine);
+    RegisterToolCommands(CommandRouter::instance(), m_dataFolder);
 
     // 5. The main window, and the folder of the recovery copies its windows keep.
     const std::filesystem::path recovery =
         m_options.recoveryFolder.isEmpty()
-            ? DataFolder(ResolveDataFolder(DataFolderSources::FromEnvironment({}, {}))).RecoveryFolder()
+            ? m_dataFolder->RecoveryFolder()
             : std::filesystem::path(m_options.recoveryFolder.toStdString());
     m_recovery = std::make_unique<RecoveryStore>(recovery);
     m_frame = std::make_unique<CMainFrame>();
@@ -128,10 +130,18 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
                                                                       : m_options.executablePath);
     }
 
+    // The user's data: its folder, files to bring in from the start folder, the personal food
+    // file (opened and counted once, for the whole process).
+    SetUpDataFolder();
+    m_personalFoods = OpenPersonalDatabase(m_dataFolder->PersonalFoodFile());
+
     // 9. The command line.
     switch (commandLine.kind) {
     case CommandLineAction::Kind::NewDocument:
-        OnFileNew();
+        if (GetProfileInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0)
+            OpenDay(LocalToday());
+        else
+            OnFileNew();
         break;
     case CommandLineAction::Kind::WaitForRequest:
         break;
@@ -144,7 +154,7 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // 10. What a run that did not close properly left unsaved.
     OfferRecoveryCopies();
     // Said once: without it the personal foods would just be missing, with no hint why.
-    if (const auto problem = UnreadablePersonalFoodsMessage(std::filesystem::absolute(kPersonalFoodFile), m_personalFoods))
+    if (const auto problem = UnreadablePersonalFoodsMessage(m_dataFolder->PersonalFoodFile(), m_personalFoods))
         ReportProblem(QFile::decodeName(QByteArray::fromStdString(*problem)));
     return true;
 }
@@ -190,9 +200,64 @@ void CVelApp::ExitInstance()
     ClosePersonalDatabase();
 }
 
+void CVelApp::ResolveDataFolderOf(const CommandLineAction& commandLine)
+{
+    const DataFolderSources sources = DataFolderSources::FromEnvironment(
+        commandLine.dataDir, GetProfileString(profile::kOptions, profile::kDataFolder, ""));
+    m_dataFolderSetBy = !sources.option.empty()        ? QStringLiteral("--data-dir")
+                        : !sources.environment.empty() ? QStringLiteral("CORVANE_DATA_DIR")
+                                                       : QString();
+    *m_dataFolder = DataFolder(ResolveDataFolder(sources));
+}
+
+void CVelApp::SetUpDataFolder()
+{
+    // Reported once; the diaries the user names still open and save, and each tool says why it
+    // cannot save when it tries. Nothing is written anywhere else instead.
+    if (const std::string error = m_dataFolder->Create(); !error.empty()) {
+        MessageBox(m_frame.get(),
+                   tr("The data folder %1 cannot be used: %2.\n\nPersonal foods, the trackers and dated "
+                      "days are kept there; diaries you open or save by name work as before. Choose "
+                      "another folder with Options > Data Folder.")
+                       .arg(QFile::decodeName(m_dataFolder->Root().c_str()), QString::fromStdString(error)),
+                   QMessageBox::Ok, QMessageBox::Warning);
+        return;
+    }
+    OfferMoveIn();
+}
+
+void CVelApp::OfferMoveIn()
+{
+    if (GetProfileInt(profile::kOptions, profile::kMoveInDeclined, 0) != 0)
+        return;
+    std::error_code error;
+    const std::filesystem::path startFolder = m_options.startFolder.isEmpty()
+                                                  ? std::filesystem::current_path(error)
+                                                  : std::filesystem::path(QFile::encodeName(m_options.startFolder).toStdString());
+    const std::vector<std::string> names = FilesToMoveIn(*m_dataFolder, startFolder);
+    if (names.empty())
+        return;
+    QStringList list;
+    for (const std::string& name : names)
+        list.append(QString::fromStdString(name));
+    const QString question =
+        tr("Corvane keeps your personal foods and trackers in its data folder,\n%1\n\nThe folder it was "
+           "started from,\n%2,\nholds %3. Copy them into the data folder? The originals stay where "
+           "they are.")
+            .arg(QFile::decodeName(m_dataFolder->Root().c_str()), QFile::decodeName(startFolder.c_str()), list.join(QStringLiteral(", ")));
+    if (MessageBox(m_frame.get(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
+                   QMessageBox::Yes) != QMessageBox::Yes) {
+        WriteProfileInt(profile::kOptions, profile::kMoveInDeclined, 1);
+        return;
+    }
+    if (const std::string error = CopyIntoDataFolder(*m_dataFolder, startFolder, names); !error.empty())
+        MessageBox(m_frame.get(), tr("Copying into the data folder failed: %1").arg(QString::fromStdString(error)),
+                   QMessageBox::Ok, QMessageBox::Warning);
+}
+
 CDiaryWindow* CVelApp::AddWindow(std::unique_ptr<CVelDoc> document)
 {
-    auto* window = new CDiaryWindow(std::move(document), nullptr, m_recovery.get());
+    auto* window = new CDiaryWindow(std::move(document), nullptr, m_recovery.get(), m_dataFolder);
     connect(window, &CDiaryWindow::documentSaved, this,
             [this](const QByteArray& path) { AddToRecentFiles(path.toStdString()); });
     m_frame->AddDiaryWindow(window);
@@ -213,12 +278,9 @@ CDiaryWindow* CVelApp::OpenDocumentFile(const std::filesystem::path& path)
         return nullptr;
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error).lexically_normal();
-    for (CDiaryWindow* window : m_frame->DiaryWindows()) {
-        const std::filesystem::path& open = window->document().GetPathName();
-        if (!open.empty() && SameFile(open, absolute)) {
-            m_frame->mdiArea()->setActiveSubWindow(window);
-            return window;
-        }
+    if (CDiaryWindow* window = FindWindow(absolute)) {
+        m_frame->mdiArea()->setActiveSubWindow(window);
+        return window;
     }
     auto document = std::make_unique<CVelDoc>();
     const DocumentResult result = document->OnOpenDocument(absolute);
@@ -228,6 +290,57 @@ CDiaryWindow* CVelApp::OpenDocumentFile(const std::filesystem::path& path)
     }
     AddToRecentFiles(absolute);
     return AddWindow(std::move(document));
+}
+
+CDiaryWindow* CVelApp::FindWindow(const std::filesystem::path& path) const
+{
+    for (CDiaryWindow* window : m_frame->DiaryWindows()) {
+        const std::filesystem::path& open = window->document().GetPathName();
+        if (!open.empty() && SameFile(open, path))
+            return window;
+    }
+    return nullptr;
+}
+
+CDiaryWindow* CVelApp::OpenDay(DayDate day)
+{
+    const std::filesystem::path path = m_dataFolder->DayFile(day);
+    if (CDiaryWindow* window = FindWindow(path)) {
+        m_frame->mdiArea()->setActiveSubWindow(window);
+        return window;
+    }
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        return OpenDocumentFile(path);
+    // An empty day with its name: Save then writes it without a file dialog.
+    auto document = std::make_unique<CVelDoc>();
+    document->OnNewDocument();
+    document->SetPathName(path);
+    return AddWindow(std::move(document));
+}
+
+void CVelApp::OnStepDay(int days)
+{
+    CDiaryWindow* active = m_frame->ActiveDiaryWindow();
+    if (active && active->Day())
+        OpenDay(AddDays(*active->Day(), days));
+}
+
+void CVelApp::OnGoToDay()
+{
+    const CDiaryWindow* active = m_frame->ActiveDiaryWindow();
+    const DayDate current = active && active->Day() ? *active->Day() : LocalToday();
+    CGoToDayDlg dialog(m_dataFolder->ListDays(), current, m_frame.get());
+    if (dialog.exec() == QDialog::Accepted)
+        OpenDay(dialog.SelectedDay());
+}
+
+void CVelApp::OnDataFolder()
+{
+    CDataFolderDlg dialog(QFile::decodeName(m_dataFolder->Root().c_str()), m_dataFolderSetBy, m_frame.get());
+    dialog.exec();
+    if (!dialog.ChosenFolder().isEmpty())
+        WriteProfileString(profile::kOptions, profile::kDataFolder, QFile::encodeName(dialog.ChosenFolder()).toStdString());
 }
 
 bool CVelApp::CloseAllDocuments()
@@ -334,6 +447,25 @@ bool CVelApp::OnCommand(int id)
     case cmd::HelpAbout:
         OnAbout();
         return true;
+    case cmd::FileToday:
+        OpenDay(LocalToday());
+        return true;
+    case cmd::FilePreviousDay:
+        OnStepDay(-1);
+        return true;
+    case cmd::FileNextDay:
+        OnStepDay(1);
+        return true;
+    case cmd::FileGoToDay:
+        OnGoToDay();
+        return true;
+    case cmd::OptDataFolder:
+        OnDataFolder();
+        return true;
+    case cmd::OptOpenTodayAtStart:
+        WriteProfileInt(profile::kOptions, profile::kOpenTodayAtStart,
+                        GetProfileInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0 ? 0 : 1);
+        return true;
     case cmd::HelpIndex:
         ShowHelp(QStringLiteral("index.html"));
         return true;
@@ -372,7 +504,20 @@ bool CVelApp::OnUpdateCommand(int id, CommandState& state)
     case cmd::HelpUsing:
     case cmd::HelpCurrent:
     case cmd::HelpContext:
+    case cmd::FileToday:
+    case cmd::FileGoToDay:
+    case cmd::OptDataFolder:
         state.enabled = true;
+        return true;
+    case cmd::FilePreviousDay:
+    case cmd::FileNextDay: {
+        const CDiaryWindow* active = m_frame->ActiveDiaryWindow();
+        state.enabled = active && active->Day();
+        return true;
+    }
+    case cmd::OptOpenTodayAtStart:
+        state.enabled = true;
+        state.checked = GetProfileInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0;
         return true;
     default:
         if (id >= cmd::FileMru1 && id <= cmd::FileMru4) {

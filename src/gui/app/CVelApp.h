@@ -5,6 +5,7 @@
 
 #include "core/io/AtomicFile.h"
 #include "core/io/CommandLine.h"
+#include "core/io/DataFolder.h"
 #include "core/settings/RecentFileList.h"
 #include "gui/app/CHelpWindow.h"
 #include "gui/app/CCommandTarget.h"
@@ -33,6 +34,7 @@ public:
         bool registerDesktop = true; // desktop entry and MIME type at start
         QString executablePath;      // for the desktop entry; empty: this program
         QString recoveryFolder;      // recovery copies; empty: "recovery" in the data folder
+        QString startFolder;         // where files to move in are looked for; empty: the current folder
     };
 
     explicit CVelApp(Options options);
@@ -47,12 +49,17 @@ public:
     CMainFrame* mainFrame() const { return m_frame.get(); }
     CInstanceChannel* instanceChannel() const { return m_channel; }
     const CRecentFileList& recentFiles() const { return m_recent; }
+    // The folder of the user's files, resolved at start (see ResolveDataFolder).
+    const DataFolder& dataFolder() const { return *m_dataFolder; }
 
     // New (57600): a new untitled diary, QV1, QV2, ...
     CDiaryWindow* OnFileNew();
     // Opens a diary file in a new window (or activates the window that has it open already);
     // reports failure in a message box and returns nullptr.
     CDiaryWindow* OpenDocumentFile(const std::filesystem::path& path);
+    // Opens the dated day `day` of the data folder: its window when open already, its file when
+    // there is one, else an empty day with the day's file name that Save writes without asking.
+    CDiaryWindow* OpenDay(DayDate day);
     // Closes every diary window, asking to save modified ones; false when the user cancels.
     bool CloseAllDocuments();
 
@@ -84,6 +91,13 @@ private:
     void OnOpenRequest(const QByteArray& path);
     void AddToRecentFiles(const std::filesystem::path& path);
     CDiaryWindow* AddWindow(std::unique_ptr<class CVelDoc> document);
+    CDiaryWindow* FindWindow(const std::filesystem::path& path) const;
+    void ResolveDataFolderOf(const CommandLineAction& commandLine);
+    void SetUpDataFolder();
+    void OfferMoveIn();
+    void OnStepDay(int days);
+    void OnGoToDay();
+    void OnDataFolder();
 
     Options m_options;
     // Before the frame: the windows write to it until they go.
@@ -93,6 +107,9 @@ private:
     QPointer<CHelpWindow> m_help;
     CRecentFileList m_recent;
     int m_untitledCount = 0;
+    // Shared with the diary windows and the tools, which outlive no application.
+    std::shared_ptr<DataFolder> m_dataFolder = std::make_shared<DataFolder>();
+    QString m_dataFolderSetBy;  // "--data-dir" or "CORVANE_DATA_DIR" when not the profile's choice
     FileResult m_personalFoods;  // how opening the personal food file went
     QStringList m_pendingProblems;
     bool m_showingProblem = false;

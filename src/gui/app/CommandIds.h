@@ -18,6 +18,12 @@ inline constexpr int FileMru1 = 57616;  // 57616..57619: the recent files
 inline constexpr int FileMru4 = 57619;
 inline constexpr int AppExit = 57665;
 
+// Dated days of the data folder
+inline constexpr int FileToday = 32960;
+inline constexpr int FilePreviousDay = 32961;
+inline constexpr int FileNextDay = 32962;
+inline constexpr int FileGoToDay = 32963;
+
 // Edit: undo and redo of the diary's changes
 inline constexpr int EditUndo = 57643;
 inline constexpr int EditRedo = 57644;
@@ -58,6 +64,8 @@ inline constexpr int OptServingQuickInput = 32902;
 inline constexpr int OptLeftQuickInput = 32903;
 inline constexpr int OptReverseFoodGroups = 32941;
 inline constexpr int OptSearchByWords = 32950;
+inline constexpr int OptDataFolder = 32964;
+inline constexpr int OptOpenTodayAtStart = 32965;
 
 // Nutrient extremes (toolbar)
 inline constexpr int FindLowest = 32936;

@@ -18,11 +18,14 @@
 #include "gui/app/CCommandTarget.h"
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 class QWidget;
 
 namespace corvane {
+
+class DataFolder;
 
 class CommandRouter {
 public:
@@ -75,7 +78,8 @@ void RunModal()
     dialog.exec();
 }
 
-// Fills the router with the tool dialogs' handlers (ToolCommands.cpp).
-void RegisterToolCommands(CommandRouter& router);
+// Fills the router with the tool dialogs' handlers (ToolCommands.cpp). The trackers and the plan
+// work in `dataFolder`, which the application may point elsewhere later.
+void RegisterToolCommands(CommandRouter& router, std::shared_ptr<const DataFolder> dataFolder);
 
 }  // namespace corvane

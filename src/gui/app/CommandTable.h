@@ -84,6 +84,25 @@ inline std::vector<CommandInfo> BuildTable()
         "<b>Save As</b><p>Saves the active diary day under a new file name; the window then "
         "shows the new name.</p>",
         "files.html"));
+    t.push_back(Make(FileToday, "&Today", "Open the diary day of today",
+        "<b>Today</b><p>Opens today's day from the data folder, or a new empty day named after "
+        "today's date when there is none yet. Saving it keeps it in the data folder without "
+        "asking for a name.</p>",
+        "days.html", Keys({"Ctrl+T"}), "Today", "today"));
+    t.push_back(Make(FilePreviousDay, "Pre&vious Day", "Open the day before the active day",
+        "<b>Previous Day</b><p>Opens the day before the active dated day, or an empty day of that "
+        "date when it has no file yet. A day already open is brought to the front. Only for days "
+        "of the data folder.</p>",
+        "days.html", Keys({"Alt+Left", "Ctrl+PgUp"}), "Previous Day", "previousday"));
+    t.push_back(Make(FileNextDay, "Ne&xt Day", "Open the day after the active day",
+        "<b>Next Day</b><p>Opens the day after the active dated day, or an empty day of that date "
+        "when it has no file yet. A day already open is brought to the front. Only for days of "
+        "the data folder.</p>",
+        "days.html", Keys({"Alt+Right", "Ctrl+PgDown"}), "Next Day", "nextday"));
+    t.push_back(Make(FileGoToDay, "&Go to Day...", "Choose a day in a calendar and open it",
+        "<b>Go to Day</b><p>Shows a calendar in which the days that have a file are marked. "
+        "Double-click a day or press Enter to open it.</p>",
+        "days.html", Keys({"Ctrl+G"}), "Go to Day", "gotoday"));
     t.push_back(Make(FilePrintSetup, "P&rint Setup...", "Change the printer and printing options",
         "<b>Print Setup</b><p>Chooses the printer, the paper and its orientation for the printed "
         "reports.</p>",
@@ -206,6 +225,15 @@ inline std::vector<CommandInfo> BuildTable()
         "<b>Reverse Food Group List</b><p>Lists the food groups from the last to the first, or back "
         "again.</p>",
         "diary.html"));
+    t.push_back(Make(OptDataFolder, "&Data Folder...", "Show or change the folder of your personal data",
+        "<b>Data Folder</b><p>Shows the folder that holds your personal foods (userfood.txt), the "
+        "weight and diet trackers (wt.dat, dt.dat) and your dated days (days/). Choose another "
+        "folder or open it in the file manager.</p>",
+        "datafolder.html", {}, "", "datafolder"));
+    t.push_back(Make(OptOpenTodayAtStart, "Open &Today at Start", "Start with today's day instead of a new diary",
+        "<b>Open Today at Start</b><p>When checked, Corvane starts on today's day of the data "
+        "folder instead of a new diary named QV1.</p>",
+        "days.html", {}, "", "", true));
     t.push_back(Make(OptPrinterFont, "Choose Printer &Font ...", "Select font for printed nutritional analysis",
         "<b>Choose Printer Font</b><p>Chooses the font of the printed reports for this session.</p>",
         "printing.html"));
@@ -304,6 +332,7 @@ inline const std::vector<int>& ToolbarLayout()
     using namespace cmd;
     static const std::vector<int> layout = {
         FileNew, FileOpen, FileSave, 0,
+        FileToday, FilePreviousDay, FileNextDay, FileGoToDay, 0,
         FilePrint, HelpAbout, 0,
         FindLowest, FindHighest, 0,
         EditUndo, EditRedo, 0,

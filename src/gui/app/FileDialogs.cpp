@@ -21,6 +21,12 @@ QStringList DiaryFilters()
     return {QStringLiteral("Quillet (*.qvd)"), QStringLiteral("All Files (*.*)")};
 }
 
+QString& LastSuggested()
+{
+    static QString suggested;
+    return suggested;
+}
+
 bool TakeAnswer(QString& answer)
 {
     if (Answers().empty())
@@ -49,6 +55,7 @@ QString GetOpenDiaryFileName(QWidget* parent)
 QString GetSaveDiaryFileName(QWidget* parent, const QString& suggested)
 {
     QString name;
+    LastSuggested() = suggested;
     if (!TakeAnswer(name)) {
         QFileDialog dialog(parent, QStringLiteral("File Save As"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -75,6 +82,14 @@ QString GetSaveDiaryFileName(QWidget* parent, const QString& suggested)
     return name;
 }
 
+QString GetDataFolderName(QWidget* parent, const QString& current)
+{
+    QString answer;
+    if (TakeAnswer(answer))
+        return answer;
+    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Data Folder"), current);
+}
+
 namespace test_hooks {
 
 void PushFileDialogAnswer(const QString& fileName)
@@ -90,6 +105,11 @@ void ClearFileDialogAnswers()
 int PendingFileDialogAnswers()
 {
     return static_cast<int>(Answers().size());
+}
+
+QString LastSuggestedSaveName()
+{
+    return LastSuggested();
 }
 
 }  // namespace test_hooks

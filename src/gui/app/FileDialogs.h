@@ -15,11 +15,16 @@ QString GetOpenDiaryFileName(QWidget* parent);
 // without an extension gets ".qvd"; an existing file is replaced only after the user agrees.
 QString GetSaveDiaryFileName(QWidget* parent, const QString& suggested);
 
+// A folder for the user's data, starting at `current`; empty on cancel.
+QString GetDataFolderName(QWidget* parent, const QString& current);
+
 namespace test_hooks {
 // Queues the answer of the next file dialog (empty: the user cancels); it is then not shown.
 void PushFileDialogAnswer(const QString& fileName);
 void ClearFileDialogAnswers();
 int PendingFileDialogAnswers();
+// The name the last Save As dialog proposed.
+QString LastSuggestedSaveName();
 }  // namespace test_hooks
 
 }  // namespace corvane

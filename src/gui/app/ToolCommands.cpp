@@ -11,6 +11,7 @@
 #include "gui/app/CommandRouter.h"
 
 #include "core/calc/CaloricExpenditure.h"
+#include "core/io/DataFolder.h"
 #include "gui/dialogs/CBodyMassIndexDlg.h"
 #include "gui/dialogs/CCaloricAnalysisDlg.h"
 #include "gui/dialogs/CCaloricContentDlg.h"
@@ -35,7 +36,7 @@
 
 namespace corvane {
 
-void RegisterToolCommands(CommandRouter& router)
+void RegisterToolCommands(CommandRouter& router, std::shared_ptr<const DataFolder> dataFolder)
 {
 #ifdef CORVANE_HAS_ABOUT_BOX
     router.setHandler(cmd::HelpAbout, [] { ShowAboutBox(DialogOwner()); });
@@ -56,13 +57,24 @@ void RegisterToolCommands(CommandRouter& router)
     };
     add(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>, false);
     add(cmd::ToolCaloricExpenditure, RunModal<CCaloricExpenditureDlg>, false);
-    add(cmd::ToolDietTracker, RunModal<CDietTrackerDlg>, false);
     add(cmd::OptFatWarningLevel, RunModal<CFatWarningDlg>, true);
     add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true);
     add(cmd::ToolDesirableWeight, RunModal<CNormalWeightDlg>, false);
     add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);
-    add(cmd::ToolWeightTracker, RunModal<CWeightTrackerDlg>, false);
-    add(cmd::ToolWeightControlPlan, RunModal<CWeightControlPlanDlg>, false);
+    // The tools of the data folder: replaced on every call, so they work in the folder of the
+    // application that registered last.
+    router.setHandler(cmd::ToolDietTracker, [dataFolder] {
+        CDietTrackerDlg dialog(dataFolder->Root(), DialogOwner());
+        dialog.exec();
+    });
+    router.setHandler(cmd::ToolWeightTracker, [dataFolder] {
+        CWeightTrackerDlg dialog(dataFolder->WeightTrackerFile(), DialogOwner());
+        dialog.exec();
+    });
+    router.setHandler(cmd::ToolWeightControlPlan, [dataFolder] {
+        CWeightControlPlanDlg dialog(dataFolder->Root(), DialogOwner());
+        dialog.exec();
+    });
     add(cmd::OptPrinterFont, [] { ChoosePrinterFont(DialogOwner(), &AppPrinter()); }, true);
     add(cmd::ToolBodyMassIndex, RunModal<CBodyMassIndexDlg>, false);
     // The chart buttons of the diary view and the weight control plan, the diet tracker's "%".

@@ -52,7 +52,9 @@ private:
     CChart* m_chart;
 };
 
-CDietTrackerDlg::CDietTrackerDlg(QWidget* parent) : QDialog(parent)
+CDietTrackerDlg::CDietTrackerDlg(QWidget* parent) : CDietTrackerDlg(std::filesystem::path(), parent) {}
+
+CDietTrackerDlg::CDietTrackerDlg(std::filesystem::path folder, QWidget* parent) : QDialog(parent), m_model(std::move(folder))
 {
     PrepareToolDialog(this, QStringLiteral("Diet Tracker"));
     CreateControls();

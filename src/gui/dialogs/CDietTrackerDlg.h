@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <filesystem>
+
 #include <functional>
 
 class QComboBox;
@@ -38,7 +40,9 @@ public:
         IDC_SAVE = 1012,
     };
 
+    // Works in the current folder, or in `folder` ("dt.dat" and the diaries listed).
     explicit CDietTrackerDlg(QWidget* parent = nullptr);
+    CDietTrackerDlg(std::filesystem::path folder, QWidget* parent);
 
     const CDietTrackerModel& model() const { return m_model; }
 

@@ -55,7 +55,10 @@ long CWeightTrackerDlg::ChartProperties::GetNumber(std::string_view name) const
     return chart->GetNumProperty(name);
 }
 
-CWeightTrackerDlg::CWeightTrackerDlg(QWidget* parent) : QDialog(parent), m_model(m_chartProperties)
+CWeightTrackerDlg::CWeightTrackerDlg(QWidget* parent) : CWeightTrackerDlg(CWeightTracker::kFileName, parent) {}
+
+CWeightTrackerDlg::CWeightTrackerDlg(std::filesystem::path file, QWidget* parent)
+    : QDialog(parent), m_model(m_chartProperties, std::move(file))
 {
     PrepareToolDialog(this, QStringLiteral("Weight Tracker"));
     setObjectName(QStringLiteral("CWeightTrackerDlg"));

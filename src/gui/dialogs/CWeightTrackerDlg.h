@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <filesystem>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,7 +38,9 @@ public:
         IDC_PRINTGRAPH = 136,
     };
 
+    // Works on "wt.dat" of the current folder, or on `file`.
     explicit CWeightTrackerDlg(QWidget* parent = nullptr);
+    CWeightTrackerDlg(std::filesystem::path file, QWidget* parent);
     ~CWeightTrackerDlg() override;
 
     const CWeightTrackerModel& model() const { return m_model; }

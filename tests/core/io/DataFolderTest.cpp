@@ -191,3 +191,30 @@ TEST(DayDate, LocalDayFollowsTheLocalClock)
     }
     ::tzset();
 }
+
+TEST(DataFolder, MovingInCopiesTheStartFoldersFilesOnlyIntoAnEmptyDataFolder)
+{
+    TempDir dir;
+    const fs::path start = dir.path / "start";
+    fs::create_directory(start);
+    const DataFolder data(dir.path / "data");
+    EXPECT_TRUE(FilesToMoveIn(data, start).empty());  // nothing to bring
+    std::ofstream(start / "wt.dat") << "weights";
+    std::ofstream(start / "userfood.txt") << "foods";
+    EXPECT_TRUE(FilesToMoveIn(DataFolder(start), start).empty());  // the same folder
+    const std::vector<std::string> names = FilesToMoveIn(data, start);
+    EXPECT_EQ(names, (std::vector<std::string>{"userfood.txt", "wt.dat"}));
+
+    ASSERT_EQ(CopyIntoDataFolder(data, start, names), "");
+    EXPECT_EQ(corvane::testing::ReadBytes(data.WeightTrackerFile()), "weights");
+    EXPECT_EQ(corvane::testing::ReadBytes(start / "wt.dat"), "weights");  // copied, not moved
+    EXPECT_EQ(Mode(data.Root()), 0700u);
+    EXPECT_TRUE(FilesToMoveIn(data, start).empty());  // once in, never offered again
+
+    // A file that turned up in the meantime is kept.
+    std::ofstream(start / "dt.dat") << "start";
+    std::ofstream(data.DietTrackerFile()) << "kept";
+    EXPECT_EQ(CopyIntoDataFolder(data, start, {"dt.dat"}), "");
+    EXPECT_EQ(corvane::testing::ReadBytes(data.DietTrackerFile()), "kept");
+    EXPECT_NE(CopyIntoDataFolder(data, start, {"missing.dat"}), "");
+}

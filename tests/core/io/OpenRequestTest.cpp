@@ -94,6 +94,17 @@ TEST(CommandLine, ProgramOptionsAreTakenOutByTheirExactNames)
     const CommandLineAction file = ParseCommandLine({"--versions", "x.qvd"});
     EXPECT_FALSE(file.showVersion);
     EXPECT_EQ(file.fileName, "--versions x.qvd");
+
+    // The data folder option takes its value with it, in either spelling.
+    const CommandLineAction data = ParseCommandLine({"--data-dir", "/my data", "my", "day.qvd"});
+    EXPECT_EQ(data.dataDir, "/my data");
+    EXPECT_EQ(data.fileName, "my day.qvd");
+    EXPECT_EQ(ParseCommandLine({"--data-dir=.", "-e"}).dataDir, ".");
+    EXPECT_EQ(ParseCommandLine({"--data-dir=.", "-e"}).kind, CommandLineAction::Kind::WaitForRequest);
+    // Without a value it is no option but part of the file name, as before.
+    const CommandLineAction alone = ParseCommandLine({"--data-dir"});
+    EXPECT_EQ(alone.dataDir, "");
+    EXPECT_EQ(alone.fileName, "--data-dir");
 }
 
 TEST(CommandLine, MeasuringAidsOpenEachFileWhole)

@@ -13,6 +13,10 @@
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandRouter.h"
 #include "gui/app/CommandTable.h"
+#include "gui/app/CDataFolderDlg.h"
+#include "gui/dialogs/CGoToDayDlg.h"
+#include "gui/dialogs/CWeightTrackerDlg.h"
+#include "core/settings/ProfileKeys.h"
 #include "core/io/DesktopFiles.h"
 #include "gui/app/DesktopIntegration.h"
 #include "gui/app/FileDialogs.h"
@@ -44,12 +48,15 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QCalendarWidget>
+#include <QTextCharFormat>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sys/stat.h>
 #include <sys/stat.h>
 #include <tuple>
 
@@ -129,6 +136,7 @@ protected:
         options.listen = listen;
         options.registerDesktop = false;
         options.serverName = m_dir.filePath("instance");
+        options.startFolder = m_dir.path();  // never the test's own working folder
         m_app = std::make_unique<CVelApp>(options);
         EXPECT_TRUE(m_app->InitInstance(ParseCommandLine(arguments)));
         return *m_app;
@@ -576,7 +584,7 @@ TEST_F(AppTest, ToolbarHasTheButtonsInOrderWithIconsAndTips)
         layout.append(QString::number(action->data().toInt()));
     }
     EXPECT_EQ(layout.join(' '),
-              "57600 57601 57603 | 57607 57664 | 32936 32937 | 57643 57644 | 57635 57634 57637 57633 | "
+              "57600 57601 57603 | 32960 32961 32962 32963 | 57607 57664 | 32936 32937 | 57643 57644 | 57635 57634 57637 57633 | "
               "32943 32794 32780 | 32944 32945 | 32793 | 32772 32773 32777 | 57668");
 }
 
@@ -595,11 +603,12 @@ TEST_F(AppTest, MenusCarryEveryItemOfTheDiaryWindow)
         lines.append(top->text() + ": " + items.join(' '));
     }
     const QStringList expected = {
-        "&File: 57600 57601 57602 57603 57604 - 57607 57606 - Recent File - 57665",
+        "&File: 57600 57601 57602 57603 57604 - 32960 32961 32962 32963 - 57607 57606 - Recent File - 57665",
         "&Edit: 57643 57644 - 57635 57634 57637 57633",
         "&View: 32785 32786 - 59392 59393",
         "&Tools: 32780 - 32768 32776 32943 32944 32945 - 32769 32909",
-        "&Options: 32772 32950 32773 32777 - 32941 - 32778 32793 - 32782 32794 - 32903 &Right Mouse Button Options",
+        "&Options: 32772 32950 32773 32777 - 32941 - 32778 32793 - 32782 32794 - 32903 &Right Mouse Button Options - "
+        "32964 32965",
         "&Window: 57650 57651 57649",
         "&Help: 57666 57667 - 57664",
     };
@@ -874,6 +883,231 @@ TEST_F(AppTest, TheCaloricEquivalenceGoesWithTheLastDiaryWindow)
     ASSERT_TRUE(QTest::qWaitFor([&] { return frame()->DiaryWindows().isEmpty(); }, 1000));
     QApplication::processEvents();
     EXPECT_EQ(frame()->MessageText(), QStringLiteral("For Help, press F1"));
+}
+
+// Dated days and the data folder: each test works in a data folder of its own.
+class DatedDaysTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        m_data = m_dir.filePath("data");
+        WriteProfileString(profile::kOptions, profile::kOpenTodayAtStart, "");
+        WriteProfileString(profile::kOptions, profile::kMoveInDeclined, "");
+    }
+    CVelApp& StartInData(std::vector<std::string> arguments = {})
+    {
+        arguments.insert(arguments.begin(), {"--data-dir", m_data.toStdString()});
+        return Start(arguments);
+    }
+    QString DayPath(DayDate day) const { return QString::fromStdString(m_app->dataFolder().DayFile(day).string()); }
+    CDiaryWindow* Active() const { return frame()->ActiveDiaryWindow(); }
+    void Send(int id) { frame()->Route(id); }
+
+    QString m_data;
+    const DayDate m_today = LocalToday();
+};
+
+TEST_F(DatedDaysTest, TheDataFolderIsTheOptionsThenTheVariablesThenTheDefault)
+{
+    StartInData();
+    EXPECT_EQ(QString::fromStdString(m_app->dataFolder().Root().string()), m_data);
+    struct stat info{};
+    ASSERT_EQ(::stat(m_data.toLocal8Bit().constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    m_app.reset();
+
+    qputenv("CORVANE_DATA_DIR", m_dir.filePath("variable").toUtf8());
+    Start({});
+    EXPECT_EQ(QString::fromStdString(m_app->dataFolder().Root().string()), m_dir.filePath("variable"));
+    m_app.reset();
+    qunsetenv("CORVANE_DATA_DIR");
+
+    Start({});
+    EXPECT_EQ(QString::fromStdString(m_app->dataFolder().Root().string()),
+              QString::fromUtf8(qgetenv("XDG_DATA_HOME")) + "/corvane");
+}
+
+TEST_F(DatedDaysTest, AFolderThatCannotBeUsedIsReportedOnceAndDiariesStillWork)
+{
+    const QString file = WriteFile("plain", "x");
+    m_data = file + "/corvane";
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    StartInData();
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().contains(m_data)) << test_hooks::LastMessageBoxText().toStdString();
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().contains("Not a directory"));
+    EXPECT_EQ(test_hooks::MessageBoxLog().size(), 1);
+    ASSERT_EQ(frame()->DiaryWindows().size(), 1);  // QV1 as always
+    test_hooks::PushFileDialogAnswer(m_dir.filePath("named.qvd"));
+    EXPECT_TRUE(Active()->DoSave());
+    EXPECT_TRUE(QFile::exists(m_dir.filePath("named.qvd")));
+}
+
+TEST_F(DatedDaysTest, MovingInIsOfferedOnceAndCopiesWithoutMoving)
+{
+    WriteFile("wt.dat", "weights");
+    WriteFile("userfood.txt", "");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::No);
+    StartInData();
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().contains("userfood.txt, wt.dat"));
+    EXPECT_FALSE(QFile::exists(m_data + "/wt.dat"));
+    m_app.reset();
+
+    StartInData();  // declined: not asked again
+    EXPECT_EQ(test_hooks::MessageBoxLog().size(), 1);
+    m_app.reset();
+
+    WriteProfileString(profile::kOptions, profile::kMoveInDeclined, "");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
+    StartInData();
+    QFile copied(m_data + "/wt.dat");
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), "weights");
+    EXPECT_TRUE(QFile::exists(m_dir.filePath("wt.dat")));
+    m_app.reset();
+    StartInData();  // the data folder has them now
+    EXPECT_EQ(test_hooks::MessageBoxLog().size(), 2);
+
+    // The weight tracker works on the data folder's file (an empty one: "weights" is no tracker).
+    ASSERT_TRUE(QFile::remove(m_data + "/wt.dat"));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<CWeightTrackerDlg*>(QApplication::activeModalWidget())) {
+            opened = true;
+            EXPECT_EQ(dialog->model().File(), m_app->dataFolder().WeightTrackerFile());
+            dialog->reject();
+        }
+    });
+    Send(cmd::ToolWeightTracker);
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(DatedDaysTest, TodayPreviousAndNextStepThroughDaysAndSaveWithoutAsking)
+{
+    StartInData();
+    EXPECT_FALSE(frame()->QueryState(cmd::FilePreviousDay).enabled);  // QV1 is no dated day
+    EXPECT_FALSE(frame()->QueryState(cmd::FileNextDay).enabled);
+
+    Send(cmd::FileToday);
+    ASSERT_EQ(frame()->DiaryWindows().size(), 2);
+    CDiaryWindow* today = Active();
+    EXPECT_EQ(today->Day(), m_today);
+    EXPECT_FALSE(today->document().IsModified());
+    const QString todayName = QString::fromStdString(DayFileName(m_today));
+    EXPECT_EQ(frame()->windowTitle(), "Corvane - " + DatedDayTitle(m_today, todayName));
+    EXPECT_TRUE(today->windowTitle().endsWith("(" + todayName + ")"));
+    EXPECT_TRUE(frame()->QueryState(cmd::FilePreviousDay).enabled);
+
+    // Saved without a file dialog (none is queued), into days/.
+    today->document().SetModifiedFlag();
+    EXPECT_TRUE(today->DoSave());
+    EXPECT_TRUE(QFile::exists(DayPath(m_today)));
+    EXPECT_EQ(frame()->RecentFiles().value(0), DayPath(m_today));
+
+    // Yesterday is missing: an empty day of that date, not saved.
+    Send(cmd::FilePreviousDay);
+    ASSERT_EQ(frame()->DiaryWindows().size(), 3);
+    EXPECT_EQ(Active()->Day(), AddDays(m_today, -1));
+    EXPECT_FALSE(QFile::exists(DayPath(AddDays(m_today, -1))));
+    // Back to today: the open window comes to the front, nothing opens twice.
+    Send(cmd::FileNextDay);
+    EXPECT_EQ(frame()->DiaryWindows().size(), 3);
+    EXPECT_EQ(Active(), today);
+    Send(cmd::FileToday);
+    EXPECT_EQ(frame()->DiaryWindows().size(), 3);
+
+    // A day with a file opens it, its entries and all.
+    const DayDate earlier = AddDays(m_today, -5);
+    QDir().mkpath(m_data + "/days");
+    QFile day(DayPath(earlier));
+    ASSERT_TRUE(day.open(QIODevice::WriteOnly));
+    day.write(ExampleDiaryBytes());
+    day.close();
+    ASSERT_NE(m_app->OpenDay(earlier), nullptr);
+    EXPECT_EQ(Active()->document().meal(0).GetCount(), 2);
+    EXPECT_EQ(frame()->DiaryWindows().size(), 4);
+    // A dated name elsewhere is an ordinary diary.
+    const QString elsewhere = WriteFile(todayName, ExampleDiaryBytes());
+    ASSERT_NE(m_app->OpenDocumentFile(elsewhere.toStdString()), nullptr);
+    EXPECT_EQ(Active()->Day(), std::nullopt);
+    EXPECT_EQ(frame()->windowTitle(), "Corvane - " + todayName);
+}
+
+TEST_F(DatedDaysTest, GoToDayMarksDaysWithFilesAndOpensTheOneChosen)
+{
+    const DayDate withFile = AddDays(m_today, -3);
+    QDir().mkpath(m_data + "/days");
+    WriteFile("data/days/" + QString::fromStdString(DayFileName(withFile)), ExampleDiaryBytes());
+    StartInData();
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CGoToDayDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown = true;
+        QCalendarWidget* calendar = dialog->calendar();
+        EXPECT_EQ(calendar->selectedDate(), ToQDate(m_today));
+        EXPECT_EQ(calendar->dateTextFormat(ToQDate(withFile)).fontWeight(), QFont::Bold);
+        EXPECT_NE(calendar->dateTextFormat(ToQDate(AddDays(m_today, -2))).fontWeight(), QFont::Bold);
+        calendar->setSelectedDate(ToQDate(withFile));
+        QTest::keyClick(calendar->findChild<QAbstractItemView*>(), Qt::Key_Return);
+    });
+    Send(cmd::FileGoToDay);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(Active()->Day(), withFile);
+    EXPECT_EQ(Active()->document().meal(0).GetCount(), 2);
+}
+
+TEST_F(DatedDaysTest, SaveAsOfANewDiaryProposesTodayAndOpenTodayAtStartIsAnOption)
+{
+    StartInData();
+    test_hooks::PushFileDialogAnswer("");
+    EXPECT_FALSE(Active()->DoSaveAs());
+    EXPECT_EQ(test_hooks::LastSuggestedSaveName(), DayPath(m_today));
+    EXPECT_TRUE(QFileInfo(m_data + "/days").isDir());
+
+    EXPECT_FALSE(frame()->QueryState(cmd::OptOpenTodayAtStart).checked);
+    Send(cmd::OptOpenTodayAtStart);
+    EXPECT_TRUE(frame()->QueryState(cmd::OptOpenTodayAtStart).checked);
+    m_app.reset();
+    StartInData();
+    ASSERT_EQ(frame()->DiaryWindows().size(), 1);
+    EXPECT_EQ(Active()->Day(), m_today);
+    m_app.reset();
+    // A file named on the command line still opens alone.
+    StartInData({WriteFile("named.qvd", ExampleDiaryBytes()).toStdString()});
+    ASSERT_EQ(frame()->DiaryWindows().size(), 1);
+    EXPECT_EQ(Active()->Day(), std::nullopt);
+}
+
+TEST_F(DatedDaysTest, DataFolderDialogStoresAnotherFolderForTheNextStart)
+{
+    StartInData();
+    CDataFolderDlg dialog(m_data, QString(), nullptr);
+    test_hooks::PushFileDialogAnswer(WriteFile("file", "x"));  // not a folder: refused
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    dialog.OnChange();
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().contains("cannot be used"));
+    EXPECT_EQ(dialog.ChosenFolder(), "");
+    test_hooks::PushFileDialogAnswer(m_dir.filePath("other"));
+    dialog.OnChange();
+    EXPECT_EQ(dialog.ChosenFolder(), m_dir.filePath("other"));
+    EXPECT_TRUE(dialog.findChild<QLabel*>("state")->text().contains("next start"));
+
+    // Through the command: the choice lands in the profile and counts after the option and variable.
+    QTimer::singleShot(0, [&] {
+        auto* shown = qobject_cast<CDataFolderDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->findChild<QLabel*>("state")->text().contains("--data-dir"), true);
+        test_hooks::PushFileDialogAnswer(m_dir.filePath("other"));
+        shown->OnChange();
+        shown->reject();
+    });
+    Send(cmd::OptDataFolder);
+    m_app.reset();
+    Start({});
+    EXPECT_EQ(QString::fromStdString(m_app->dataFolder().Root().string()), m_dir.filePath("other"));
+    m_app.reset();
+    WriteProfileString(profile::kOptions, profile::kDataFolder, "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The caloric need, caloric expenditure, fat warning and intake preference commands reach their
 // dialogs through the router, and command 32939 puts the caloric equivalence on the status bar.
 
+#include "core/io/DataFolder.h"
 #include "ToolRouting.h"
 
 #include "core/settings/Profile.h"
@@ -31,7 +32,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_savedProfile = GetProfilePath();
         SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
-        RegisterToolCommands(CommandRouter::instance());
+        RegisterToolCommands(CommandRouter::instance(), std::make_shared<DataFolder>(std::filesystem::current_path()));
     }
     void TearDown() override { SetProfilePath(m_savedProfile); }
 

@@ -1,6 +1,7 @@
 // The diary view opens the nutrient graph and the caloric analysis of its day, and its chart
 // button the caloric analysis of the selected entry once the tool commands are registered.
 
+#include "core/io/DataFolder.h"
 #include "core/diary/CVelDoc.h"
 #include "core/food/Nutrients.h"
 #include "core/settings/Profile.h"
@@ -118,7 +119,7 @@ TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)
         }));
 
     // The chart button: the selected entry, once the tool commands have installed the handler.
-    RegisterToolCommands(CommandRouter::instance());
+    RegisterToolCommands(CommandRouter::instance(), std::make_shared<DataFolder>(std::filesystem::current_path()));
     view.mealSelector()->setCurrentIndex(2);
     view.mealList()->setCurrentRow(1);
     ASSERT_TRUE(view.chartButton()->isVisible());

@@ -2,6 +2,7 @@
 // closing a dialog writes nothing: neither the profile nor the trackers' files of the current
 // folder.
 
+#include "core/io/DataFolder.h"
 #include "ToolRouting.h"
 
 #include "core/settings/Profile.h"
@@ -26,7 +27,7 @@ TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
     const QString savedFolder = QDir::currentPath();
     SetProfilePath(dir.filePath("corvane.INI").toStdString());
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    RegisterToolCommands(CommandRouter::instance());
+    RegisterToolCommands(CommandRouter::instance(), std::make_shared<DataFolder>(std::filesystem::current_path()));
 
     const struct {
         int command;

@@ -1,0 +1,58 @@
+#include "gui/dialogs/CGoToDayDlg.h"
+
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextCharFormat>
+#include <QVBoxLayout>
+
+namespace corvane {
+
+QDate ToQDate(DayDate day)
+{
+    return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                 static_cast<int>(static_cast<unsigned>(day.day())));
+}
+
+DayDate FromQDate(QDate date)
+{
+    return DayDate{std::chrono::year(date.year()), std::chrono::month(static_cast<unsigned>(date.month())),
+                   std::chrono::day(static_cast<unsigned>(date.day()))};
+}
+
+CGoToDayDlg::CGoToDayDlg(const std::vector<DayDate>& daysWithFiles, DayDate current, QWidget* parent)
+    : QDialog(parent)
+{
+    PrepareToolDialog(this, QStringLiteral("Go to Day"));
+    setWhatsThis(tr("<b>Go to Day</b><p>Days in bold have a diary file. Double-click a day or press "
+                    "Enter to open it.</p>"));
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("calendar"));
+    m_calendar->setGridVisible(true);
+    QTextCharFormat withFile;
+    withFile.setFontWeight(QFont::Bold);
+    withFile.setForeground(QColor(0x1f, 0x6f, 0x2a));
+    for (const DayDate day : daysWithFiles)
+        m_calendar->setDateTextFormat(ToQDate(day), withFile);
+    m_calendar->setSelectedDate(ToQDate(current));
+    m_calendar->setWhatsThis(whatsThis());
+    connect(m_calendar, &QCalendarWidget::activated, this, &QDialog::accept);
+
+    auto* hint = new QLabel(tr("Days in bold have a diary file."), this);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Open | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_calendar);
+    layout->addWidget(hint);
+    layout->addWidget(buttons);
+    m_calendar->setFocus();
+}
+
+DayDate CGoToDayDlg::SelectedDay() const { return FromQDate(m_calendar->selectedDate()); }
+
+}  // namespace corvane
