@@ -2,6 +2,7 @@
 
 #include "core/diary/DiaryFile.h"
 #include "core/io/AtomicFile.h"
+#include "core/io/DataFolder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -98,9 +99,8 @@ bool IsRunAlive(const std::filesystem::path& folder, const std::string& pid)
 
 RecoveryStore::RecoveryStore(std::filesystem::path folder) : m_folder(std::move(folder))
 {
-    std::error_code error;
-    std::filesystem::create_directories(m_folder, error);
-    ::chmod(m_folder.c_str(), 0700);
+    // Private from the first moment, and so is any level of the data folder made on the way.
+    (void)EnsureWritableFolder(m_folder);
     const std::string pid = std::to_string(::getpid());
     m_runPrefix = pid + "-";
     const std::string lockPath = (m_folder / RunLockName(pid)).string();

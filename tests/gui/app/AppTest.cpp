@@ -292,12 +292,9 @@ TEST_F(AppTest, FileNamesThatAreNotUtf8OpenAndSaveUnderThemselves)
 // A personal food file that is there but cannot be read is said once, at start, with its name.
 TEST_F(AppTest, AnUnreadablePersonalFoodFileIsSaidOnceAtStart)
 {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(QFile::encodeName(m_dir.path()).toStdString());
-    ASSERT_EQ(::mkfifo("userfood.txt", 0600), 0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath("userfood.txt")).constData(), 0600), 0);
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
-    Start({});
-    std::filesystem::current_path(previous);
+    Start({"--data-dir", m_dir.path().toStdString()});
     ASSERT_EQ(test_hooks::MessageBoxLog().size(), 1);
     EXPECT_EQ(test_hooks::LastMessageBoxText(),
               QStringLiteral("The personal food file %1/userfood.txt cannot be read (it is not a regular file). "
