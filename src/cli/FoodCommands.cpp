@@ -5,6 +5,7 @@
 #include "core/food/FoodTable.h"
 #include "core/food/Nutrients.h"
 #include "core/food/PersonalFoodDatabase.h"
+#include "core/food/PersonalFoodFile.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace corvane::cli {
 
@@ -70,21 +72,109 @@ void RunSearch(Context& context, const SearchArguments& arguments)
     }
 }
 
+// What food add, edit and delete were given; values as typed, so their checks speak as the
+// program's own manager does.
+struct FoodChangeArguments {
+    int food = 0;
+    std::string name;
+    std::vector<std::string> values;
+};
+
+enum class FoodChange { Add, Edit, Delete };
+
+void RunFoodChange(Context& context, FoodChange change, const FoodChangeArguments& arguments)
+{
+    static constexpr const char* kCommands[] = {"food add", "food edit", "food delete"};
+    const std::string command = kCommands[static_cast<int>(change)];
+    const auto refuse = [&](const std::string& why) {
+        context.err << command << ": " << why << '\n';
+        context.status = kExitUsage;
+    };
+    PersonalFoodFile file;
+    if (!file.Load(kPersonalFoodFile)) return refuse(file.Error());
+    const int index = arguments.food - kFirstPersonalFood;
+    if (change != FoodChange::Add && (index < 0 || index >= file.Count())) {
+        return refuse("there is no personal food number " + std::to_string(arguments.food) + ".");
+    }
+    std::string problem;
+    if (change == FoodChange::Delete) {
+        problem = file.Delete(index);
+    } else {
+        PersonalFoodInput input;
+        input.name = arguments.name;
+        std::copy(arguments.values.begin(), arguments.values.end(), input.values.begin());
+        const PersonalFoodCheck check = CheckPersonalFood(input);
+        if (!check.record) return refuse(check.error);
+        if (!check.note.empty()) context.err << command << ": " << check.note << '\n';
+        problem = change == FoodChange::Add ? file.Append(*check.record) : file.Replace(index, *check.record);
+    }
+    if (!problem.empty()) return refuse(problem);
+    if (!file.Save()) return refuse(file.Error());
+    PublishPersonalFoodFile(file);
+    const int written = change == FoodChange::Add ? file.Count() - 1 : index;
+    context.out << GetFoodString(static_cast<int16_t>(kFirstPersonalFood + written)) << '\n';
+}
+
+void AddFoodChangeCommands(CLI::App& food, Context& context)
+{
+    const auto values = [](CLI::App* command, FoodChangeArguments& arguments) {
+        command->add_option("NAME", arguments.name, "The food's name (no double quote)")->required();
+        command
+            ->add_option("VALUES", arguments.values,
+                         "Per serving: weight in g, energy in kcal, protein, carbohydrate, fat and saturated "
+                         "fat in g, cholesterol in mg; whole numbers 0 to 32767 (a weight of 0 is 100 g)")
+            ->expected(kNutrientCount)
+            ->required();
+    };
+    const auto number = [](CLI::App* command, FoodChangeArguments& arguments) {
+        command->add_option("N", arguments.food, "Personal food number, 961 on")->required();
+    };
+    struct Command {
+        const char* name;
+        const char* description;
+        FoodChange change;
+    };
+    const Command commands[] = {
+        {"add", "Add a personal food at the end of userfood.txt; prints its number and name", FoodChange::Add},
+        {"edit", "Change personal food N where it stands, so no other food changes its number", FoodChange::Edit},
+        {"delete", "Mark personal food N \"(deleted)\", so the foods after it keep their numbers",
+         FoodChange::Delete},
+    };
+    for (const Command& c : commands) {
+        auto arguments = std::make_shared<FoodChangeArguments>();
+        CLI::App* command = food.add_subcommand(c.name, c.description);
+        if (c.change != FoodChange::Add) number(command, *arguments);
+        if (c.change != FoodChange::Delete) values(command, *arguments);
+        command->callback([&context, change = c.change, arguments] { RunFoodChange(context, change, *arguments); });
+    }
+}
+
 void AddFoodCommand(CLI::App& app, Context& context)
 {
     auto arguments = std::make_shared<FoodArguments>();
     CLI::App* command = app.add_subcommand(
-        "food", "Print a food's string and the seven nutrient values of an amount of it");
-    command
-        ->add_option("N", arguments->food,
-                     "Food number: 0-960 built-in, 961 on personal (any 16-bit number)")
-        ->required()
-        ->check(CLI::Range(static_cast<int>(std::numeric_limits<int16_t>::min()),
-                           static_cast<int>(std::numeric_limits<int16_t>::max())));
+        "food",
+        "Print a food's string and the seven nutrient values of an amount of it; or add, edit or "
+        "delete a personal food");
+    CLI::Option* number =
+        command
+            ->add_option("N", arguments->food,
+                         "Food number: 0-960 built-in, 961 on personal (any 16-bit number)")
+            ->check(CLI::Range(static_cast<int>(std::numeric_limits<int16_t>::min()),
+                               static_cast<int>(std::numeric_limits<int16_t>::max())));
     command
         ->add_option("--grams", arguments->grams, "Grams eaten; 0 (the default) is one serving")
         ->check(CLI::Range(0, static_cast<int>(std::numeric_limits<uint16_t>::max())));
-    command->callback([&context, arguments] { RunFood(context, *arguments); });
+    AddFoodChangeCommands(*command, context);
+    command->callback([&context, command, number, arguments] {
+        if (!command->get_subcommands().empty()) return;  // add, edit or delete ran
+        if (number->count() == 0) {
+            context.err << "food: give a food number, or add, edit or delete\n";
+            context.status = kExitUsage;
+            return;
+        }
+        RunFood(context, *arguments);
+    });
 }
 
 void AddGroupsCommand(CLI::App& app, Context& context)

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -223,6 +224,60 @@ TEST_F(FoodCommands, AnUnreadablePersonalFoodFileIsSaid)
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.err, "The personal food file userfood.txt cannot be read (it is not a regular file). Personal "
                        "foods are not available.\n");
+}
+
+TEST_F(FoodCommands, FoodAddEditAndDeleteKeepTheNumbers)
+{
+    std::ofstream("userfood.txt", std::ios::binary) << "\"Rice cake\",9,35,1,7,0,0,0\r\n\"Green tea\",240,2,0,0,0,0,0\r\n";
+    FoodRun run = RunCommand({"food", "add", "Granny lasagne", "350", "600", "30", "50", "30", "14", "90"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    EXPECT_EQ(run.out, "963;Granny lasagne\n");
+    EXPECT_EQ(RunCommand({"food", "963"}).out, "963;Granny lasagne\n350 600 30 50 30 14 90\n");
+
+    run = RunCommand({"food", "edit", "962", "Green tea, sweet", "240", "40", "0", "10", "0", "0", "0"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    EXPECT_EQ(run.out, "962;Green tea, sweet\n");
+    run = RunCommand({"food", "delete", "961"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    EXPECT_EQ(run.out, "961;(deleted)\n");
+    EXPECT_EQ(RunCommand({"food", "963"}).out, "963;Granny lasagne\n350 600 30 50 30 14 90\n");
+
+    std::ifstream in("userfood.txt", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes,
+              "\"(deleted)\",100\r\n\"Green tea, sweet\",240,40,0,10,0,0,0\r\n"
+              "\"Granny lasagne\",350,600,30,50,30,14,90\r\n");
+
+    // A weight of 0 is said and saved as 100 g.
+    run = RunCommand({"food", "add", "Broth", "0", "10", "1", "1", "0", "0", "0"});
+    EXPECT_EQ(run.status, kExitOk);
+    EXPECT_NE(run.err.find("100 g"), std::string::npos);
+    EXPECT_EQ(RunCommand({"food", "964"}).out, "964;Broth\n100 10 1 1 0 0 0\n");
+}
+
+TEST_F(FoodCommands, FoodChangesRefuseWhatTheFileCannotHold)
+{
+    WriteUserFoods();
+    const std::string longName(120, 'n');  // no room for the values in one record
+    const std::vector<std::vector<const char*>> refused = {
+        {"food", "add", "Say \"cheese\"", "1", "2", "3", "4", "5", "6", "7"},
+        {"food", "add", "X", "1", "32768", "3", "4", "5", "6", "7"},
+        {"food", "add", "X", "1", "-2", "3", "4", "5", "6", "7"},
+        {"food", "add", "X", "1", "2"},
+        {"food", "add", longName.c_str(), "1", "2", "3", "4", "5", "6", "7"},
+        {"food", "edit", "964", "X", "1", "2", "3", "4", "5", "6", "7"},
+        {"food", "edit", "98", "X", "1", "2", "3", "4", "5", "6", "7"},
+        {"food", "delete", "960"},
+        {"food", "delete"},
+    };
+    for (const auto& args : refused) {
+        const FoodRun run = RunCommand(args);
+        EXPECT_EQ(run.status, kExitUsage) << args[1] << " " << args[2];
+        EXPECT_TRUE(run.out.empty()) << args[2];
+        EXPECT_FALSE(run.err.empty()) << args[2];
+    }
+    EXPECT_EQ(RunCommand({"search", "rice cake"}).out, "961;Rice cake\n");  // the file is as it was
+    EXPECT_EQ(Lines(RunCommand({"search", "!zzzz"}).out).size(), 961u + 3u);
 }
 
 TEST_F(FoodCommands, EveryCommandHasHelp)

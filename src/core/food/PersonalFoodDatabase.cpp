@@ -141,6 +141,30 @@ PersonalFoodRecord ParsePersonalFoodRecord(std::string_view record)
     return parsed;
 }
 
+PersonalFoodRecord ParseStoredPersonalFoodRecord(std::string_view bytes)
+{
+    if (!bytes.ends_with("\r\n")) return ParsePersonalFoodRecord(bytes);
+    std::string text(bytes.substr(0, bytes.size() - 2));
+    text += '\n';
+    return ParsePersonalFoodRecord(text);
+}
+
+std::vector<size_t> PersonalFoodRecordBounds(std::string_view bytes)
+{
+    std::vector<size_t> bounds{0};
+    RecordSplitter splitter;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        off_t end = 0;
+        if (splitter.Feed(bytes[i], static_cast<off_t>(i), end)) {
+            bounds.push_back(static_cast<size_t>(end));
+            if (splitter.TakeCarry()) --i;  // only after a pending CR, so i > 0
+        }
+    }
+    off_t end = 0;
+    if (splitter.FinishFile(static_cast<off_t>(bytes.size()), end)) bounds.push_back(static_cast<size_t>(end));
+    return bounds;
+}
+
 PersonalFoodDatabase::~PersonalFoodDatabase() { Close(); }
 
 FileResult PersonalFoodDatabase::Open(const std::filesystem::path& path)
@@ -181,6 +205,12 @@ void PersonalFoodDatabase::Close()
     m_available = false;
     m_count = 0;
     m_bounds.clear();
+}
+
+std::filesystem::path PersonalFoodDatabase::Path() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_path;
 }
 
 bool PersonalFoodDatabase::IsAvailable() const
@@ -291,15 +321,7 @@ PersonalFoodRecord PersonalFoodDatabase::Record(int index)
     if (n <= 0) {
         return EmptyPersonalFoodRecord();
     }
-    std::string_view bytes(buffer, static_cast<size_t>(n));
-    std::string text;
-    if (bytes.ends_with("\r\n")) {
-        text = bytes.substr(0, bytes.size() - 2);
-        text += '\n';
-    } else {
-        text = bytes;
-    }
-    return ParsePersonalFoodRecord(text);
+    return ParseStoredPersonalFoodRecord(std::string_view(buffer, static_cast<size_t>(n)));
 }
 
 PersonalFoodDatabase& GetPersonalDatabase()

@@ -39,6 +39,13 @@ PersonalFoodRecord ParsePersonalFoodRecord(std::string_view record);
 // The record of a food that was there at start but is no longer in the file.
 PersonalFoodRecord EmptyPersonalFoodRecord();
 
+// A record as the file holds it, its line end CR LF, LF or none.
+PersonalFoodRecord ParseStoredPersonalFoodRecord(std::string_view bytes);
+
+// Where the records of a file's contents begin and end, as the reader cuts them: record i spans
+// [bounds[i], bounds[i + 1]). Every record is counted, also those beyond kMaxPersonalFoods.
+std::vector<size_t> PersonalFoodRecordBounds(std::string_view bytes);
+
 // The user's food file, counted once when opened. Lookups read the record from the file each
 // time, so edits to the file are seen; an index of record offsets, checked against the file's
 // identity, size and modification time on each lookup, spares a rescan unless the file changed.
@@ -56,6 +63,7 @@ public:
     void Close();
 
     bool IsAvailable() const;
+    std::filesystem::path Path() const;  // the file last opened, whether it could be or not
     int16_t Count() const;  // records found when opened, at most kMaxPersonalFoods
 
     // Record `index` (0-based, below Count()) as the file holds it now; a record the file no
