@@ -109,6 +109,31 @@ RecoveryStore::RecoveryStore(std::filesystem::path folder) : m_folder(std::move(
         ::close(m_runLock);
         m_runLock = -1;
     }
+    RemoveStaleRunLocks();
+}
+
+void RecoveryStore::RemoveStaleRunLocks() const
+{
+    // The lock files of runs that are gone and left no copies (all restored or discarded).
+    std::vector<std::string> pids;
+    std::vector<std::string> copyNames;
+    std::error_code error;
+    std::filesystem::directory_iterator it(m_folder, error);
+    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with("run-") && name.ends_with(".lock")) {
+            pids.push_back(name.substr(4, name.size() - 9));
+        } else {
+            copyNames.push_back(name);
+        }
+    }
+    for (const std::string& pid : pids) {
+        const bool hasCopies = std::any_of(copyNames.begin(), copyNames.end(),
+                                           [&pid](const std::string& name) { return name.starts_with(pid + "-"); });
+        if (!hasCopies && pid + "-" != m_runPrefix && !IsRunAlive(m_folder, pid)) {
+            std::filesystem::remove(m_folder / RunLockName(pid), error);
+        }
+    }
 }
 
 RecoveryStore::~RecoveryStore()

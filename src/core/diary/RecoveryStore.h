@@ -50,6 +50,7 @@ public:
     DocumentResult Load(const std::string& id, CDay& day) const;
 
 private:
+    void RemoveStaleRunLocks() const;
     std::filesystem::path CopyPath(const std::string& id) const;
     std::filesystem::path InfoPath(const std::string& id) const;
 
