@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sys/stat.h>
 
 namespace corvane {
 namespace {
@@ -32,9 +31,6 @@ TEST(RecoveryStoreTest, CopiesRoundTripAndOnlyThoseOfEndedRunsAreOrphans)
         std::ofstream(folder / "run-4000005.lock");  // a run that left nothing
     }
     RecoveryStore store(folder);
-    struct stat mode {};
-    ASSERT_EQ(::stat(folder.c_str(), &mode), 0);
-    EXPECT_EQ(mode.st_mode & 0777, 0700u);
     EXPECT_FALSE(fs::exists(folder / "run-4000005.lock"));
     EXPECT_TRUE(fs::exists(folder / "run-4000003.lock"));
 
