@@ -107,6 +107,13 @@ void CCaloricExpenditureDlg::BindEvents()
         m_model.Select(row);
         ShowResult();
     });
+    // One activity is chosen at all times: what is shown and what becomes the favourite is the
+    // selected one, so a Ctrl+click does not take the selection away.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        if (m_list->selectedItems().isEmpty() && m_list->currentItem()) {
+            m_list->currentItem()->setSelected(true);
+        }
+    });
     ControlEventMap events(this);
     events.bind(IDC_SPINWEIGHT, kSpinDown, [this] { OnSpin(&CCaloricExpenditureModel::SpinWeight, SpinStep::Down); });
     events.bind(IDC_SPINWEIGHT, kSpinUp, [this] { OnSpin(&CCaloricExpenditureModel::SpinWeight, SpinStep::Up); });

@@ -259,5 +259,23 @@ TEST_F(CalcDialogTest, FirstRunAsksUntilEachAnswerIsStored)
     EXPECT_EQ(g_preferredIntakeTo[kCholesterol], 300);
 }
 
+TEST_F(CalcDialogTest, CaloricExpenditureKeepsOneActivitySelected)
+{
+    CCaloricExpenditureDlg dialog;
+    Show(dialog);
+    auto* list = Find<QListWidget>(&dialog, "activities");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    ASSERT_EQ(list->currentRow(), 1);
+    const QString calories = Text(&dialog, "calories");
+    // A Ctrl+click on the chosen activity would deselect it in a plain list.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_EQ(list->selectedItems().front(), list->item(1));
+    EXPECT_EQ(Text(&dialog, "calories"), calories);
+    QTest::mouseClick(Find<QPushButton>(&dialog, "setFavorite"), Qt::LeftButton);
+    EXPECT_EQ(GetProfileInt("CalExp", "Favorite Activity", -1), 1);
+}
+
 }  // namespace
 }  // namespace corvane
