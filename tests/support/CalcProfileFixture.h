@@ -12,8 +12,7 @@
 
 namespace corvane::testing {
 
-// Each test gets its own profile file, written from the INI text it starts with, and a clean set
-// of program-wide values.
+// Each test gets its own profile file, written from the INI text it starts with.
 class CalcProfileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -30,15 +29,10 @@ protected:
         std::filesystem::create_directories(m_dir);
         m_path = m_dir / "corvane.INI";
         SetProfilePath(m_path);
-        g_intakeChanged = false;
-        g_preferredIntakeFrom = {};
-        g_preferredIntakeTo = {};
-        SetCaloricNeedDialogRunner({});
     }
 
     void TearDown() override
     {
-        SetCaloricNeedDialogRunner({});
         std::filesystem::remove_all(m_dir);
     }
 

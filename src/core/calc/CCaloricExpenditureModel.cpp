@@ -48,7 +48,6 @@ void CCaloricExpenditureModel::Ok() const
     WriteProfileInt(profile::kCalExp, profile::kCurrentWeight, m_weight);
     WriteProfileInt(profile::kCalExp, profile::kDuration, m_duration);
     WriteProfileInt(profile::kCalExp, profile::kActivity, m_selection);
-    g_intakeChanged = true;
 }
 
 }  // namespace corvane

@@ -38,7 +38,7 @@ public:
     // Stores the selection as the favourite at once; the dialog stays open.
     void SetFavoriteActivity() const;
 
-    // Stores weight, duration and selection and sets g_intakeChanged.
+    // Stores weight, duration and selection.
     void Ok() const;
 
 private:

@@ -51,7 +51,6 @@ CaloricNeedInputs CCaloricNeedModel::Ok() const
     WriteProfileInt(profile::kCaloricNeed, profile::kWeight, m_inputs.idealWeight);
     WriteProfileInt(profile::kCaloricNeed, profile::kIdealWeight, m_inputs.idealWeight);
     WriteProfileInt(profile::kCaloricNeed, profile::kActivity, m_inputs.activity);
-    g_intakeChanged = true;
     return m_inputs;
 }
 

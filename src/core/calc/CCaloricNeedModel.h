@@ -40,7 +40,7 @@ public:
     std::string CarbohydrateText() const;
     std::string FatText() const;
 
-    // Stores the inputs and sets g_intakeChanged.
+    // Stores the inputs; open diary views see the new recommended intake when they reload it.
     CaloricNeedInputs Ok() const;
 
 private:

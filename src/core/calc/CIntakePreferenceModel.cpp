@@ -45,9 +45,10 @@ IntegerCheck CheckIntegerText(std::string_view text, int32_t low, int32_t high, 
     return IntegerCheck::Valid;
 }
 
-CIntakePreferenceModel::CIntakePreferenceModel()
+CIntakePreferenceModel::CIntakePreferenceModel(CaloricNeedDialogRunner askCaloricNeed)
+    : m_askCaloricNeed(std::move(askCaloricNeed))
 {
-    const RecommendedRanges ranges = ComputeRecommendedRanges();
+    const RecommendedRanges ranges = ComputeRanges();
     for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
         const auto i = static_cast<size_t>(n);
         const std::string from = GetProfileString(profile::kNip, FromKey(n), "");
@@ -55,6 +56,11 @@ CIntakePreferenceModel::CIntakePreferenceModel()
         m_from[i] = from.empty() ? ranges.lower[n] : ParseStoredBound(from);
         m_to[i] = to.empty() ? ranges.upper[n] : ParseStoredBound(to);
     }
+}
+
+RecommendedRanges CIntakePreferenceModel::ComputeRanges() const
+{
+    return ComputeRecommendedRanges(LoadRecommendedIntake(m_askCaloricNeed));
 }
 
 CIntakePreferenceModel::EditTexts CIntakePreferenceModel::Texts() const
@@ -72,7 +78,7 @@ void CIntakePreferenceModel::UseRda(int nutrient)
     if (nutrient < kFirstNutrient || nutrient > kLastNutrient) {
         return;
     }
-    const RecommendedRanges ranges = ComputeRecommendedRanges();
+    const RecommendedRanges ranges = ComputeRanges();
     m_from[static_cast<size_t>(nutrient)] = ranges.lower[nutrient];
     m_to[static_cast<size_t>(nutrient)] = ranges.upper[nutrient];
 }
@@ -108,8 +114,6 @@ std::optional<CIntakePreferenceModel::InvalidEdit> CIntakePreferenceModel::Ok(co
         const auto i = static_cast<size_t>(n);
         WriteProfileString(profile::kNip, FromKey(n), std::to_string(from[i]));
         WriteProfileString(profile::kNip, ToKey(n), std::to_string(to[i]));
-        g_preferredIntakeFrom[n] = from[i];
-        g_preferredIntakeTo[n] = to[i];
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/IntakePreference.h"
+#include "core/calc/RecommendedIntake.h"
 
 #include <array>
 #include <cstdint>
@@ -35,9 +36,9 @@ public:
         std::string message;
     };
 
-    // Computes the recommended ranges (which may ask for the caloric need data first) and reads
-    // "NIP" from the profile.
-    CIntakePreferenceModel();
+    // Computes the recommended ranges and reads "NIP" from the profile. While the caloric need
+    // data is not stored, `askCaloricNeed` asks for it first (here and at "Use RDA").
+    explicit CIntakePreferenceModel(CaloricNeedDialogRunner askCaloricNeed = {});
 
     int32_t from(int nutrient) const { return m_from[static_cast<size_t>(nutrient)]; }
     int32_t to(int nutrient) const { return m_to[static_cast<size_t>(nutrient)]; }
@@ -51,10 +52,13 @@ public:
     void UseRda(int nutrient);
 
     // Validates the edits in their keyboard order; on success orders each row, caps saturated fat
-    // by total fat, stores "NIP" and sets the preference vectors.
+    // by total fat and stores "NIP".
     std::optional<InvalidEdit> Ok(const EditTexts& texts);
 
 private:
+    RecommendedRanges ComputeRanges() const;
+
+    CaloricNeedDialogRunner m_askCaloricNeed;
     std::array<int32_t, 7> m_from{};
     std::array<int32_t, 7> m_to{};
 };

@@ -4,15 +4,11 @@
 
 #include "core/settings/Profile.h"
 #include "core/settings/ProfileKeys.h"
-#include "core/calc/RecommendedIntake.h"
 
 #include <algorithm>
 #include <string>
 
 namespace corvane {
-
-CNutrients g_preferredIntakeFrom;
-CNutrients g_preferredIntakeTo;
 
 RecommendedRanges ComputeRecommendedRanges(const CNutrients& r)
 {
@@ -32,8 +28,6 @@ RecommendedRanges ComputeRecommendedRanges(const CNutrients& r)
     return ranges;
 }
 
-RecommendedRanges ComputeRecommendedRanges() { return ComputeRecommendedRanges(LoadRecommendedIntake()); }
-
 int32_t ParseStoredBound(std::string_view text)
 {
     const LeadingInteger number = ScanLeadingInteger(text);
@@ -45,17 +39,18 @@ bool IsCaloricNeedAgeStored() { return GetProfileInt(profile::kCaloricNeed, prof
 
 bool IsPreferredIntakeStored() { return !GetProfileString(profile::kNip, "F1", "").empty(); }
 
-bool LoadPreferredIntake()
+std::optional<PreferredIntake> LoadPreferredIntake()
 {
     if (!IsPreferredIntakeStored()) {
-        return false;
+        return std::nullopt;
     }
+    PreferredIntake preferred;
     for (int i = 1; i <= 6; ++i) {
         const std::string n = std::to_string(i);
-        g_preferredIntakeFrom[i] = ParseStoredBound(GetProfileString(profile::kNip, "F" + n, "1"));
-        g_preferredIntakeTo[i] = ParseStoredBound(GetProfileString(profile::kNip, "T" + n, "9999"));
+        preferred.from[i] = ParseStoredBound(GetProfileString(profile::kNip, "F" + n, "1"));
+        preferred.to[i] = ParseStoredBound(GetProfileString(profile::kNip, "T" + n, "9999"));
     }
-    return true;
+    return preferred;
 }
 
 }  // namespace corvane

@@ -3,14 +3,18 @@
 #include "core/food/Nutrients.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace corvane {
 
 // The user's preferred daily range of nutrients 1 to 6 (energy .. cholesterol); element 0 (weight)
 // is not used. The diary view colours its analysis bars by them.
-extern CNutrients g_preferredIntakeFrom;
-extern CNutrients g_preferredIntakeTo;
+struct PreferredIntake {
+    CNutrients from;
+    CNutrients to;
+    bool operator==(const PreferredIntake&) const = default;
+};
 
 // The ranges "Use RDA" proposes around a recommended intake.
 struct RecommendedRanges {
@@ -18,16 +22,13 @@ struct RecommendedRanges {
     CNutrients upper;
 };
 RecommendedRanges ComputeRecommendedRanges(const CNutrients& recommended);
-// Around LoadRecommendedIntake(), which may have to ask for the caloric need data first.
-RecommendedRanges ComputeRecommendedRanges();
 
 // A stored bound as a number: leading blanks, an optional sign and decimal digits; no digits give 0.
 int32_t ParseStoredBound(std::string_view text);
 
-// How a diary view loads the preference vectors: when "NIP" / "F1" holds text, fills both vectors
-// from the profile and returns true; otherwise leaves them alone and returns false (no preference
-// has been set yet).
-bool LoadPreferredIntake();
+// The stored preference: when "NIP" / "F1" holds text, both vectors from the profile (a missing
+// lower bound reads 1, a missing upper bound 9999); nothing while no preference has been set.
+std::optional<PreferredIntake> LoadPreferredIntake();
 
 // Whether the first-run questions of a diary view have been answered: "Caloric Need" / "Age"
 // stored and not 0; "NIP" / "F1" not empty.

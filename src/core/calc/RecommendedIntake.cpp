@@ -11,10 +11,7 @@
 
 namespace corvane {
 
-bool g_intakeChanged = false;
-
 namespace {
-CaloricNeedDialogRunner g_caloricNeedDialogRunner;
 
 CaloricNeedInputs ReadStoredInputs()
 {
@@ -45,10 +42,14 @@ CNutrients ComputeRecommendedIntake(uint16_t age, uint16_t idealWeight, uint16_t
     return intake;
 }
 
-void SetCaloricNeedDialogRunner(CaloricNeedDialogRunner runner) { g_caloricNeedDialogRunner = std::move(runner); }
-const CaloricNeedDialogRunner& GetCaloricNeedDialogRunner() { return g_caloricNeedDialogRunner; }
-
-CNutrients LoadRecommendedIntake() { return LoadRecommendedIntake(g_caloricNeedDialogRunner); }
+std::optional<CNutrients> LoadStoredRecommendedIntake()
+{
+    const CaloricNeedInputs inputs = ReadStoredInputs();
+    if (!IsComplete(inputs)) {
+        return std::nullopt;
+    }
+    return ComputeRecommendedIntake(inputs.age, inputs.idealWeight, inputs.activity);
+}
 
 CNutrients LoadRecommendedIntake(const CaloricNeedDialogRunner& runner)
 {

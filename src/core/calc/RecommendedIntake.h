@@ -16,23 +16,21 @@ struct CaloricNeedInputs {
     bool operator==(const CaloricNeedInputs&) const = default;
 };
 
-// Set when the user confirms the caloric need or the caloric expenditure dialog; the diary view
-// recomputes its recommended intake on its next repaint and clears it.
-extern bool g_intakeChanged;
-
 // The recommended daily intake: weight 1, energy, protein, carbohydrate, total fat, saturated fat,
 // cholesterol 300.
 CNutrients ComputeRecommendedIntake(uint16_t age, uint16_t idealWeight, uint16_t activity);
 
 // Shows the caloric need dialog modally; returns the inputs when the user confirmed it with OK,
-// nothing when cancelled. The GUI supplies it, so that the core stays free of windows.
+// nothing when cancelled. The GUI passes one in, so that the core stays free of windows.
 using CaloricNeedDialogRunner = std::function<std::optional<CaloricNeedInputs>()>;
-void SetCaloricNeedDialogRunner(CaloricNeedDialogRunner runner);
-const CaloricNeedDialogRunner& GetCaloricNeedDialogRunner();
 
 // The recommended intake from the stored "Caloric Need" inputs. While age or ideal weight is not
-// stored, the dialog is shown again and again until the user confirms it.
-CNutrients LoadRecommendedIntake();
-CNutrients LoadRecommendedIntake(const CaloricNeedDialogRunner& runner);
+// stored, `askUser` is run again and again until the user confirms it; without one (command
+// line, tests), the values the dialog would open with are taken.
+CNutrients LoadRecommendedIntake(const CaloricNeedDialogRunner& askUser);
+
+// The recommended intake from the stored inputs without asking anybody; nothing while age or
+// ideal weight is not stored.
+std::optional<CNutrients> LoadStoredRecommendedIntake();
 
 }  // namespace corvane

@@ -274,17 +274,21 @@ AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input, cons
 AnalysisPanelInput MakeAnalysisPanelInput()
 {
     AnalysisPanelInput input;
-    input.preferredFrom = g_preferredIntakeFrom;
-    input.preferredTo = g_preferredIntakeTo;
+    if (const std::optional<PreferredIntake> preferred = LoadPreferredIntake()) {
+        input.preferredFrom = preferred->from;
+        input.preferredTo = preferred->to;
+    }
     input.fatWarningLevel = GetFatWarningLevel();
     return input;
 }
 
 bool ReloadRecommendedIntakeIfChanged(CNutrients& recommendedIntake)
 {
-    if (!g_intakeChanged) return false;
-    recommendedIntake = LoadRecommendedIntake();
-    g_intakeChanged = false;
+    const std::optional<CNutrients> stored = LoadStoredRecommendedIntake();
+    if (!stored || *stored == recommendedIntake) {
+        return false;
+    }
+    recommendedIntake = *stored;
     return true;
 }
 

@@ -110,8 +110,8 @@ struct AnalysisPanelInput {
     CNutrients meal;            // the current meal's totals
     CNutrients day;             // dayTotals
     CNutrients recommendedIntake;
-    CNutrients preferredFrom;   // g_preferredIntakeFrom
-    CNutrients preferredTo;     // g_preferredIntakeTo
+    CNutrients preferredFrom;   // the stored preferred intake (LoadPreferredIntake)
+    CNutrients preferredTo;
     uint16_t fatWarningLevel = 30;
     bool operator==(const AnalysisPanelInput&) const = default;
 };
@@ -194,13 +194,14 @@ AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input,
 // where nothing is drawn). Row 0 of "Food Item" is the servings text.
 std::string PanelCellText(const AnalysisPanelModel& model, int column, int row);
 
-// The input from the program-wide values: fat warning level and preferred ranges; the caller
-// fills in the totals, the entry and the recommended intake.
+// The input from the program-wide values: fat warning level and the stored preferred ranges (all
+// 0 while none are stored); the caller fills in the totals, the entry and the recommended intake.
 AnalysisPanelInput MakeAnalysisPanelInput();
 
-// The view keeps its recommended intake; after the caloric need or expenditure dialog changed
-// what it depends on (g_intakeChanged), it is loaded again before the next "% RDA" drawing and the
-// flag is cleared. Returns whether it was reloaded.
+// The view keeps its recommended intake; when the stored caloric need data gives another one (the
+// dialog was confirmed, another copy of the program or a hand edit changed the profile), it is
+// taken before the next "% RDA" drawing. Incomplete stored data leaves it alone (the first-run
+// questions ask for it). Returns whether it changed.
 bool ReloadRecommendedIntakeIfChanged(CNutrients& recommendedIntake);
 
 }  // namespace corvane

@@ -3,11 +3,11 @@
 #include "core/diary/RecoveryStore.h"
 #include "core/io/DataFolder.h"
 #include "gui/app/CDiaryEditCommand.h"
-#include "gui/app/CDiaryListView.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FileDialogs.h"
 #include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/MessageBox.h"
+#include "gui/view/CVelView.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,7 +70,8 @@ CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent, R
     if (m_recovery)
         connect(m_undoStack, &QUndoStack::indexChanged, m_recoveryTimer, qOverload<>(&QTimer::start));
 
-    setWidget(CreateDiaryView(*m_document, this));
+    m_view = new CVelView(*m_document, this);
+    setWidget(m_view);
     // The day's Undo and Redo win over the text undo of the view's fields (as the meal commands
     // do): the day's changes are worth more than a field's typing.
     for (QLineEdit* field : widget()->findChildren<QLineEdit*>())
@@ -92,7 +93,8 @@ CDiaryWindow::~CDiaryWindow()
 {
     m_document->SetEditRecorder(nullptr);
     // The view refers to the document: it goes first.
-    delete widget();
+    delete m_view;
+    m_view = nullptr;
 }
 
 void CDiaryWindow::Record(const DiaryEdit& edit)
@@ -125,7 +127,7 @@ void CDiaryWindow::UpdateRecoveryCopy()
     info.stamp = m_document->fileStamp();
     info.savedAt = QDateTime::currentSecsSinceEpoch();
     if (const DocumentResult result = m_recovery->Write(m_recoveryId, *m_document, info); !result)
-        SetStatusBarText(tr("No recovery copy of %1: %2").arg(DocumentTitle(), QString::fromStdString(result.message)));
+        emit statusText(tr("No recovery copy of %1: %2").arg(DocumentTitle(), QString::fromStdString(result.message)));
 }
 
 void CDiaryWindow::RemoveRecoveryCopy()
@@ -165,11 +167,6 @@ void CDiaryWindow::CheckFileOnDisk()
     }
     // The history was of the old contents.
     m_undoStack->clear();
-}
-
-CCommandTarget* CDiaryWindow::viewTarget() const
-{
-    return dynamic_cast<CCommandTarget*>(widget());
 }
 
 QString CDiaryWindow::DocumentTitle() const

@@ -20,6 +20,7 @@ namespace corvane {
 
 class DataFolder;
 class RecoveryStore;
+class CVelView;
 
 class CDiaryWindow : public QMdiSubWindow, public CCommandTarget, private CDiaryEditRecorder {
     Q_OBJECT
@@ -45,10 +46,8 @@ public:
 
     CVelDoc& document() { return *m_document; }
     const CVelDoc& document() const { return *m_document; }
-    // The view shown in the window (the content widget).
-    QWidget* view() const { return widget(); }
-    // The view's part of the routing chain, or nullptr while the view answers no commands.
-    CCommandTarget* viewTarget() const;
+    // The view shown in the window (the content widget), first in the routing chain.
+    CVelView* diaryView() const { return m_view; }
 
     // Title of the document as the window and the main window show it: a dated day shows its
     // date beside the file name.
@@ -72,6 +71,8 @@ signals:
     // The document got a file name (Save As): the recent file list takes it.
     // `path` is the file's name as the system's bytes.
     void documentSaved(const QByteArray& path);
+    // A note for the main window's status bar (a recovery copy that could not be written).
+    void statusText(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -92,6 +93,7 @@ private:
     FileStamp m_declinedReload;  // the file's version the user chose not to reload
     std::shared_ptr<const DataFolder> m_dataFolder;
     std::optional<DayDate> m_day;
+    CVelView* m_view = nullptr;
 };
 
 // "Thu, 24 Dec 2026 (2026-12-24.qvd)": the date in the user's locale, short names, and the file.

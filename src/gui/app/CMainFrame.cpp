@@ -1,5 +1,7 @@
 #include "gui/app/CMainFrame.h"
 
+#include "core/calc/CaloricExpenditure.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/CDiaryWindow.h"
 #include "gui/app/CLockIndicators.h"
 #include "gui/app/CommandIds.h"
@@ -43,7 +45,7 @@ QString RecentFileText(int index, const QString& path)
 }
 }  // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+CMainFrame::CMainFrame(AppContext& context, QWidget* parent) : QMainWindow(parent), m_context(context)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     SetTitle(QStringLiteral("Corvane"));
@@ -73,9 +75,6 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     CreateStatusBar();
     setAcceptDrops(true);
 
-    CommandSink() = [this](int id) { Route(id); };
-    StatusTextSink() = [this](const QString& text) { SetMessageText(text); };
-
     // The toolbar and shortcuts follow the state of the active window without waiting for a menu.
     m_idleTimer = new QTimer(this);
     connect(m_idleTimer, &QTimer::timeout, this, &CMainFrame::UpdateAllActions);
@@ -90,15 +89,13 @@ CMainFrame::~CMainFrame()
     m_undoGroup->disconnect(this);
     for (QMdiSubWindow* window : m_mdiArea->subWindowList())
         window->disconnect(this);
-    CommandSink() = nullptr;
-    StatusTextSink() = nullptr;
 }
 
 void CMainFrame::CreateActions()
 {
     for (const CommandInfo& info : AllCommands()) {
         if (info.text.isEmpty())
-            continue;  // internal commands such as 32939 have no item
+            continue;  // commands without a menu item
         auto* action = new QAction(info.text, this);
         action->setObjectName(QStringLiteral("command%1").arg(info.id));
         action->setData(info.id);
@@ -320,6 +317,16 @@ void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
 {
     m_undoGroup->addStack(window->undoStack());
     m_mdiArea->addSubWindow(window);
+    CVelView* view = window->diaryView();
+    view->SetPrinter(&m_context.printer());
+    connect(view, &CVelView::currentFoodEnergyChanged, this, &CMainFrame::ShowCaloricEquivalence);
+    connect(view, &CVelView::commandRequested, this, [this](int id) { Route(id); });
+    connect(view, &CVelView::screenColorChanged, &m_context, &AppContext::NotifyDiarySettingsChanged);
+    connect(&m_context, &AppContext::diarySettingsChanged, view, &CVelView::ReloadSettings);
+    connect(window, &CDiaryWindow::statusText, this, &CMainFrame::SetMessageText);
+    connect(view, &CVelView::statusText, this, &CMainFrame::SetMessageText);
+    // What the view reported while it was being built.
+    ShowCaloricEquivalence(view->state().CurrentFoodEnergy());
     connect(window, &QObject::destroyed, this, [this] {
         QTimer::singleShot(0, this, &CMainFrame::UpdateFrameState);
     });
@@ -347,13 +354,18 @@ void CMainFrame::UpdateFrameState()
     UpdateAllActions();
 }
 
+void CMainFrame::ShowCaloricEquivalence(int32_t kcal)
+{
+    SetMessageText(QString::fromStdString(BuildCaloricEquivalenceText(kcal)));
+}
+
 bool CMainFrame::Route(int id)
 {
     const CommandState state = QueryState(id);
     if (!state.enabled)
         return false;
     if (CDiaryWindow* diary = ActiveDiaryWindow()) {
-        if (CCommandTarget* view = diary->viewTarget(); view && view->OnCommand(id))
+        if (CVelView* view = diary->diaryView(); view && view->OnCommand(id))
             return true;
         if (diary->OnCommand(id))
             return true;
@@ -367,7 +379,7 @@ CommandState CMainFrame::QueryState(int id)
 {
     CommandState state;
     if (CDiaryWindow* diary = ActiveDiaryWindow()) {
-        if (CCommandTarget* view = diary->viewTarget(); view && view->OnUpdateCommand(id, state))
+        if (CVelView* view = diary->diaryView(); view && view->OnUpdateCommand(id, state))
             return state;
         state = CommandState{};
         if (diary->OnUpdateCommand(id, state))
@@ -411,25 +423,14 @@ bool CMainFrame::OnCommand(int id)
             }
         }
         return true;
-    case cmd::ShowCaloricEquivalence:
-        SetMessageText(CommandRouter::instance().caloricEquivalenceText(g_currentFoodEnergy));
-        return true;
     default: {
-        const bool ran = CommandRouter::instance().run(id, ActiveDiaryWindow() != nullptr);
+        const bool ran = m_context.router().run(id, ActiveDiaryWindow() != nullptr);
         // A tool dialog may have changed the recommended intake, the preferred ranges or the
         // fat warning level: every open day shows the new values at once.
         if (ran)
-            RefreshDiaryViews();
+            m_context.NotifyDiarySettingsChanged();
         return ran;
     }
-    }
-}
-
-void CMainFrame::RefreshDiaryViews()
-{
-    for (CDiaryWindow* window : DiaryWindows()) {
-        if (auto* view = qobject_cast<CVelView*>(window->view()))
-            view->RefreshPanel();
     }
 }
 
@@ -445,10 +446,9 @@ bool CMainFrame::OnUpdateCommand(int id, CommandState& state)
     case cmd::WindowCascade:
     case cmd::WindowTile:
     case cmd::WindowArrange:
-    case cmd::ShowCaloricEquivalence:
         return true;
     default:
-        return CommandRouter::instance().update(id, ActiveDiaryWindow() != nullptr, state);
+        return m_context.router().update(id, ActiveDiaryWindow() != nullptr, state);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
 
 class QAction;
@@ -20,13 +21,14 @@ class QUndoGroup;
 
 namespace corvane {
 
+class AppContext;
 class CDiaryWindow;
 class CLockIndicators;
 
 class CMainFrame : public QMainWindow, public CCommandTarget {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    explicit CMainFrame(AppContext& context, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // The last link of the routing chain (the application object).
@@ -37,6 +39,7 @@ public:
     // The diary window the user works in, or nullptr.
     CDiaryWindow* ActiveDiaryWindow() const;
     QList<CDiaryWindow*> DiaryWindows() const;
+    // Shows the window and joins its view to this window and the shared context.
     void AddDiaryWindow(CDiaryWindow* window);
 
     // Runs a command through the routing chain; false when nobody handles it or it is disabled.
@@ -55,7 +58,10 @@ public:
     // True while menu 3 (the diary window's menu) is in the menu bar.
     bool ShowsDiaryMenu() const { return m_diaryMenuShown; }
 
-    // The main window's own commands: bars, window arrangement, 32939, registered tools.
+    // The caloric equivalence of a current food's energy on the status bar (-1: no current food).
+    void ShowCaloricEquivalence(int32_t kcal);
+
+    // The main window's own commands: bars, window arrangement, registered tools.
     bool OnCommand(int id) override;
     bool OnUpdateCommand(int id, CommandState& state) override;
 
@@ -94,8 +100,8 @@ private:
     void SetTitle(const QString& title);
     void UpdateWindowList();
     void UpdateUndoTexts();
-    void RefreshDiaryViews();
 
+    AppContext& m_context;
     QMdiArea* m_mdiArea = nullptr;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_messagePane = nullptr;

@@ -7,7 +7,6 @@
 #include "core/settings/ProfileKeys.h"
 #include "gui/app/CDataFolderDlg.h"
 #include "core/io/DataFolder.h"
-#include "gui/app/AppPrinter.h"
 #include "gui/app/CDiaryWindow.h"
 #include "gui/app/CHelpWindow.h"
 #include "gui/app/CInstanceChannel.h"
@@ -86,7 +85,7 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     RegisterStandardControlEvents();
     // 4. The document type: diary days shown in diary windows (CDiaryWindow); the tools' entries.
     ResolveDataFolderOf(commandLine);
-    RegisterToolCommands(CommandRouter::instance(), m_dataFolder);
+    RegisterToolCommands(m_context, m_dataFolder);
 
     // 5. The main window, and the folder of the recovery copies its windows keep.
     const std::filesystem::path recovery =
@@ -94,7 +93,7 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
             ? m_dataFolder->RecoveryFolder()
             : std::filesystem::path(m_options.recoveryFolder.toStdString());
     m_recovery = std::make_unique<RecoveryStore>(recovery);
-    m_frame = std::make_unique<CMainFrame>();
+    m_frame = std::make_unique<CMainFrame>(m_context);
     m_frame->SetAppTarget(this);
     m_frame->SetRecentFiles(ToStringList(m_recent.GetEntries()));
     m_frame->SetCloseHandler([this] {
@@ -368,7 +367,7 @@ void CVelApp::OnFileOpen()
 
 void CVelApp::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&AppPrinter(), m_frame.get());
+    QPageSetupDialog dialog(&m_context.printer(), m_frame.get());
     dialog.exec();
 }
 
@@ -382,12 +381,6 @@ void CVelApp::OnOpenRecentFile(int index)
         m_recent.Remove(index);
         m_frame->SetRecentFiles(ToStringList(m_recent.GetEntries()));
     }
-}
-
-void CVelApp::OnAbout()
-{
-    // The About box proper registers itself in the router; this is the fallback without it.
-    MessageBox(m_frame.get(), QStringLiteral("Corvane\nVersion %1").arg(QCoreApplication::applicationVersion()));
 }
 
 void CVelApp::ReportProblem(const QString& text)
@@ -444,9 +437,6 @@ bool CVelApp::OnCommand(int id)
     case cmd::AppExit:
         m_frame->close();
         return true;
-    case cmd::HelpAbout:
-        OnAbout();
-        return true;
     case cmd::FileToday:
         OpenDay(LocalToday());
         return true;
@@ -499,7 +489,6 @@ bool CVelApp::OnUpdateCommand(int id, CommandState& state)
     case cmd::FileOpen:
     case cmd::FilePrintSetup:
     case cmd::AppExit:
-    case cmd::HelpAbout:
     case cmd::HelpIndex:
     case cmd::HelpUsing:
     case cmd::HelpCurrent:

@@ -7,6 +7,7 @@
 #include "core/io/CommandLine.h"
 #include "core/io/DataFolder.h"
 #include "core/settings/RecentFileList.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/CHelpWindow.h"
 #include "gui/app/CCommandTarget.h"
 
@@ -47,6 +48,7 @@ public:
     void ExitInstance();
 
     CMainFrame* mainFrame() const { return m_frame.get(); }
+    AppContext& context() { return m_context; }
     CInstanceChannel* instanceChannel() const { return m_channel; }
     const CRecentFileList& recentFiles() const { return m_recent; }
     // The folder of the user's files, resolved at start (see ResolveDataFolder).
@@ -87,7 +89,6 @@ private:
     void OnFileOpen();
     void OnFilePrintSetup();
     void OnOpenRecentFile(int index);
-    void OnAbout();
     void OnOpenRequest(const QByteArray& path);
     void AddToRecentFiles(const std::filesystem::path& path);
     CDiaryWindow* AddWindow(std::unique_ptr<class CVelDoc> document);
@@ -100,6 +101,7 @@ private:
     void OnDataFolder();
 
     Options m_options;
+    AppContext m_context;
     // Before the frame: the windows write to it until they go.
     std::unique_ptr<RecoveryStore> m_recovery;
     std::unique_ptr<CMainFrame> m_frame;

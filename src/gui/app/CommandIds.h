@@ -83,7 +83,4 @@ inline constexpr int HelpUsing = 57667;
 inline constexpr int HelpContext = 57668;  // Shift+F1, "What's This" mode
 inline constexpr int HelpCurrent = 57669;  // F1
 
-// Sent by the diary view to the main window after it set the current food energy.
-inline constexpr int ShowCaloricEquivalence = 32939;
-
 }  // namespace corvane::cmd

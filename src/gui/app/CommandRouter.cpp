@@ -6,12 +6,6 @@
 
 namespace corvane {
 
-CommandRouter& CommandRouter::instance()
-{
-    static CommandRouter router;
-    return router;
-}
-
 void CommandRouter::setHandler(int id, Handler handler, Updater updater)
 {
     m_entries[id] = Entry{std::move(handler), std::move(updater), false};

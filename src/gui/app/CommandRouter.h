@@ -7,9 +7,7 @@
 //
 //     router.setHandler(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>);
 //
-// and the status-bar text of command 32939 with
-//
-//     router.setCaloricEquivalenceText([](int32_t kcal) { return ...; });
+// The router is a member of the application's AppContext.
 //
 // A command that only makes sense with a diary window open (the Options menu's dialogs) uses
 // setDiaryHandler: it is disabled while no diary window is active and, when run, finds the
@@ -32,8 +30,6 @@ public:
     using Handler = std::function<void()>;
     using Updater = std::function<void(CommandState&)>;
 
-    static CommandRouter& instance();
-
     // Runs `handler` for `id`; `updater`, when given, decides enabling and check mark.
     void setHandler(int id, Handler handler, Updater updater = {});
     // The same, for commands that need an active diary window.
@@ -46,15 +42,6 @@ public:
     // Fills `state`; false when no handler is registered.
     bool update(int id, bool diaryActive, CommandState& state) const;
 
-    // The status-bar text of command 32939 for the current food energy (-1: no current food).
-    // Empty until the caloric expenditure tool provides it.
-    using EquivalenceText = std::function<QString(int32_t kcal)>;
-    void setCaloricEquivalenceText(EquivalenceText text) { m_equivalenceText = std::move(text); }
-    QString caloricEquivalenceText(int32_t kcal) const
-    {
-        return m_equivalenceText ? m_equivalenceText(kcal) : QString();
-    }
-
 private:
     struct Entry {
         Handler handler;
@@ -62,7 +49,6 @@ private:
         bool needsDiary = false;
     };
     std::unordered_map<int, Entry> m_entries;
-    EquivalenceText m_equivalenceText;
 };
 
 // Parent for modal tool dialogs: the window the user works in (a running modal dialog, else the
@@ -78,8 +64,10 @@ void RunModal()
     dialog.exec();
 }
 
-// Fills the router with the tool dialogs' handlers (ToolCommands.cpp). The trackers and the plan
-// work in `dataFolder`, which the application may point elsewhere later.
-void RegisterToolCommands(CommandRouter& router, std::shared_ptr<const DataFolder> dataFolder);
+class AppContext;
+
+// Fills the context's router with the tool dialogs' handlers (ToolCommands.cpp). The trackers and
+// the plan work in `dataFolder`, which the application may point elsewhere later.
+void RegisterToolCommands(AppContext& context, std::shared_ptr<const DataFolder> dataFolder);
 
 }  // namespace corvane

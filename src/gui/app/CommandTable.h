@@ -302,8 +302,6 @@ inline std::vector<CommandInfo> BuildTable()
         "<b>Context help</b><p>Click this button, then any button, menu item or control to read "
         "what it does.</p>",
         "usinghelp.html", Keys({"Shift+F1"}), "Context help", "contexthelp"));
-
-    t.push_back(Make(ShowCaloricEquivalence, "", "", "", "diary.html"));
     return t;
 }
 

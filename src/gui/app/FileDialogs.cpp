@@ -1,5 +1,6 @@
 #include "gui/app/FileDialogs.h"
 
+#include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/MessageBox.h"
 
 #include <QFileDialog>
@@ -10,11 +11,7 @@ namespace corvane {
 
 namespace {
 
-std::deque<QString>& Answers()
-{
-    static std::deque<QString> answers;
-    return answers;
-}
+std::deque<QString>& Answers() { return TestDialogStandIns().fileDialogAnswers; }
 
 QStringList DiaryFilters()
 {

@@ -18,6 +18,7 @@ QString GetSaveDiaryFileName(QWidget* parent, const QString& suggested);
 // A folder for the user's data, starting at `current`; empty on cancel.
 QString GetDataFolderName(QWidget* parent, const QString& current);
 
+// Shorthands over TestDialogStandIns() (gui/controls/DialogStandIns.h).
 namespace test_hooks {
 // Queues the answer of the next file dialog (empty: the user cancels); it is then not shown.
 void PushFileDialogAnswer(const QString& fileName);

@@ -1,33 +1,29 @@
 #include "gui/controls/CChart.h"
 
 #include "gui/controls/ControlEvents.h"
+#include "gui/controls/DialogStandIns.h"
 #include "render/ChartPainter.h"
 
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 
 namespace corvane {
-
-namespace {
-
-QString g_nextPrintFile;
-bool g_lastPrintOk = false;
-
-}  // namespace
 
 namespace test_hooks {
 
 void SetNextChartPrintFile(const QString& pdfPath)
 {
-    g_nextPrintFile = pdfPath;
+    TestDialogStandIns().printer = [pdfPath](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdfPath);
+        return true;
+    };
 }
 
 bool LastChartPrintSucceeded()
 {
-    return g_lastPrintOk;
+    return TestDialogStandIns().lastChartPrintOk;
 }
 
 }  // namespace test_hooks
@@ -114,28 +110,22 @@ bool CChart::PrintTo(QPrinter& printer)
 bool CChart::Print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    bool ok = false;
-    if (!g_nextPrintFile.isEmpty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(g_nextPrintFile);
-        g_nextPrintFile.clear();
-        ok = PrintTo(printer);
-    } else {
-        QPrintDialog dialog(&printer, this);
-        if (dialog.exec() != QDialog::Accepted) {
-            g_lastPrintOk = false;
-            return false;
-        }
-        ok = PrintTo(printer);
-        if (!ok) {
-            // This control sits below the dialogs' message helper, so it shows the box itself,
-            // with the program's message caption.
-            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quillet Nutrition Series"),
-                            tr("The chart could not be printed."), QMessageBox::Ok, this);
+    DialogStandIns& standIns = TestDialogStandIns();
+    if (!ConfirmPrinter(printer, this)) {
+        standIns.lastChartPrintOk = false;
+        return false;
+    }
+    const bool ok = PrintTo(printer);
+    if (!ok) {
+        // This control sits below the dialogs' message helper: the caption is spelled here.
+        const QString caption = QStringLiteral("Quillet Nutrition Series");
+        const QString text = tr("The chart could not be printed.");
+        if (!AnswerMessageBox(caption, text)) {
+            QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, this);
             box.exec();
         }
     }
-    g_lastPrintOk = ok;
+    standIns.lastChartPrintOk = ok;
     emit printed(ok);
     return ok;
 }

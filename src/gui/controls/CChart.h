@@ -3,8 +3,8 @@
 // The chart control of the dialogs: takes the chart properties (see core/charts/CChartModel.h),
 // draws the chart and prints it when "DrawMode" becomes 5. A click raises "CLICK".
 //
-// Printing asks for the printer with the print dialog; tests send the next print to a PDF file
-// instead (test_hooks::SetNextChartPrintFile).
+// Printing asks for the printer with the print dialog; tests send the prints to a PDF file
+// instead (test_hooks::SetNextChartPrintFile, a shorthand over DialogStandIns).
 
 #include "core/charts/CChartModel.h"
 #include "gui/controls/CCustomControl.h"
@@ -49,8 +49,7 @@ private:
 };
 
 namespace test_hooks {
-// The next chart print goes to this PDF file without the print dialog (and without a message
-// box should it fail).
+// Chart prints go to this PDF file without the print dialog until the stand-ins are reset.
 void SetNextChartPrintFile(const QString& pdfPath);
 // Whether the last chart print succeeded.
 bool LastChartPrintSucceeded();

@@ -3,7 +3,6 @@
 #include "gui/controls/CChart.h"
 #include "gui/controls/ControlEvents.h"
 #include "gui/dialogs/CNutrientGraphDlg.h"
-#include "gui/dialogs/CWeightControlPlanDlg.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QFrame>
@@ -99,13 +98,6 @@ void ShowCaloricAnalysis(QWidget* parent, CaloricAnalysisSource source, const CN
 void ShowFoodItemCaloricAnalysis(QWidget* parent, const CNutrients& itemTotals)
 {
     ShowCaloricAnalysis(parent, CaloricAnalysisSource::FoodItem, itemTotals);
-}
-
-void InstallPlanDayCaloricAnalysis()
-{
-    SetPlanDayChartOpener([](QWidget* owner, const CNutrients& totals, const QString& label) {
-        ShowCaloricAnalysis(owner, CaloricAnalysisSource::PlanDay, totals, label);
-    });
 }
 
 }  // namespace corvane

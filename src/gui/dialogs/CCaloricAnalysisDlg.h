@@ -46,7 +46,5 @@ void ShowCaloricAnalysis(QWidget* parent, CaloricAnalysisSource source, const CN
                          const QString& planLabel = {});
 // The caloric analysis of a diary view's selected entry (the view's chart button).
 void ShowFoodItemCaloricAnalysis(QWidget* parent, const CNutrients& itemTotals);
-// Makes the weight control plan's chart button open the caloric analysis of the plan day.
-void InstallPlanDayCaloricAnalysis();
 
 }  // namespace corvane

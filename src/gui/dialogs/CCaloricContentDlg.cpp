@@ -1,6 +1,5 @@
 #include "gui/dialogs/CCaloricContentDlg.h"
 
-#include "gui/dialogs/CDietTrackerDlg.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QDialogButtonBox>
@@ -61,13 +60,6 @@ void ShowAverageCaloricContent(QWidget* parent, int32_t protein, int32_t carbohy
 {
     CCaloricContentDlg dialog(CCaloricContentModel(protein, carbohydrate, fat, total), parent);
     dialog.exec();
-}
-
-void InstallAverageCaloricContent()
-{
-    SetAverageCaloricContentPresenter([](QWidget* parent, const CaloricAverages& averages) {
-        ShowAverageCaloricContent(parent, averages.protein, averages.carbohydrate, averages.fat, averages.total);
-    });
 }
 
 }  // namespace corvane

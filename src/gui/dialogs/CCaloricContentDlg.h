@@ -34,7 +34,5 @@ private:
 
 // Opens the dialog on the diet tracker's averages and runs it modally.
 void ShowAverageCaloricContent(QWidget* parent, int32_t protein, int32_t carbohydrate, int32_t fat, int32_t total);
-// Makes the diet tracker's "%" button show its averages in this dialog.
-void InstallAverageCaloricContent();
 
 }  // namespace corvane

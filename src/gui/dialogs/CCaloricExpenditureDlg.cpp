@@ -148,10 +148,4 @@ void CCaloricExpenditureDlg::accept()
     QDialog::accept();
 }
 
-int RunCaloricExpenditureDialog(QWidget* parent)
-{
-    CCaloricExpenditureDlg dialog(parent);
-    return dialog.exec();
-}
-
 }  // namespace corvane

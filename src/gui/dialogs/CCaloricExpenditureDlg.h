@@ -49,6 +49,5 @@ private:
     QLabel* m_repetitions = nullptr;
 };
 
-int RunCaloricExpenditureDialog(QWidget* parent);
 
 }  // namespace corvane

@@ -130,25 +130,17 @@ void CCaloricNeedDlg::accept()
     QDialog::accept();
 }
 
-int RunCaloricNeedDialog(QWidget* parent)
+std::optional<CaloricNeedInputs> AskCaloricNeed(QWidget* parent)
 {
-    CCaloricNeedDlg dialog(parent);
-    return dialog.exec();
-}
-
-void InstallCaloricNeedDialogRunner()
-{
-    SetCaloricNeedDialogRunner([]() -> std::optional<CaloricNeedInputs> {
-        QWidget* owner = QApplication::activeModalWidget();
-        if (!owner) {
-            owner = QApplication::activeWindow();
-        }
-        CCaloricNeedDlg dialog(owner);
-        if (dialog.exec() != QDialog::Accepted) {
-            return std::nullopt;
-        }
-        return dialog.model().inputs();
-    });
+    QWidget* owner = parent != nullptr && parent->isVisible() ? parent : QApplication::activeModalWidget();
+    if (owner == nullptr) {
+        owner = parent != nullptr ? parent : QApplication::activeWindow();
+    }
+    CCaloricNeedDlg dialog(owner);
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.model().inputs();
 }
 
 }  // namespace corvane

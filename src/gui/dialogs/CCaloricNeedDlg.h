@@ -53,11 +53,8 @@ private:
     QLabel* m_fat = nullptr;
 };
 
-// Construct, run modally, destroy. Returns QDialog::Accepted or Rejected.
-int RunCaloricNeedDialog(QWidget* parent);
-
-// Lets LoadRecommendedIntake() ask the user through this dialog whenever the caloric need data
-// are missing. Done once at start-up.
-void InstallCaloricNeedDialogRunner();
+// Runs the dialog modally over `parent` (or, while that is not shown yet, the window the user
+// works in); the inputs when the user confirmed them. What LoadRecommendedIntake() asks with.
+std::optional<CaloricNeedInputs> AskCaloricNeed(QWidget* parent);
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include "gui/dialogs/CDietTrackerDlg.h"
 
 #include "gui/controls/CChart.h"
+#include "gui/dialogs/CCaloricContentDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
@@ -21,21 +22,10 @@ namespace corvane {
 
 namespace {
 
-AverageCaloricContentPresenter& Presenter()
-{
-    static AverageCaloricContentPresenter presenter;
-    return presenter;
-}
-
 // Long enough for any name a person goes by, short enough for the file's name field.
 constexpr int kMaxNameLength = 255;
 
 }  // namespace
-
-void SetAverageCaloricContentPresenter(AverageCaloricContentPresenter presenter)
-{
-    Presenter() = std::move(presenter);
-}
 
 // The model drives the chart control through this.
 class CDietTrackerDlg::ChartTarget : public DietChartTarget {
@@ -312,12 +302,7 @@ void CDietTrackerDlg::OnPercent()
     if (!averages) {
         return;
     }
-    if (Presenter()) {
-        Presenter()(this, *averages);
-    } else {
-        MessageBox(this, QStringLiteral("Average Caloric Content of Diet\n\n") +
-                             ToQString(CDietTrackerModel::DescribeAverages(*averages)));
-    }
+    ShowAverageCaloricContent(this, averages->protein, averages->carbohydrate, averages->fat, averages->total);
 }
 
 void CDietTrackerDlg::OnChartType(int index)

@@ -93,9 +93,4 @@ private:
     QPushButton* m_ok = nullptr;
 };
 
-// Shows the average day of a diet record ("Average Caloric Content of Diet"). Until one is set the
-// figures and their shares are shown in a message box.
-using AverageCaloricContentPresenter = std::function<void(QWidget* parent, const CaloricAverages& averages)>;
-void SetAverageCaloricContentPresenter(AverageCaloricContentPresenter presenter);
-
 }  // namespace corvane

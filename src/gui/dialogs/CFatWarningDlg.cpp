@@ -57,10 +57,4 @@ void CFatWarningDlg::accept()
     QDialog::accept();
 }
 
-int RunFatWarningDialog(QWidget* parent)
-{
-    CFatWarningDlg dialog(parent);
-    return dialog.exec();
-}
-
 }  // namespace corvane

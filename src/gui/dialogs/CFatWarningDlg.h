@@ -29,6 +29,5 @@ private:
     QLabel* m_level = nullptr;
 };
 
-int RunFatWarningDialog(QWidget* parent);
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "gui/controls/C3DButton.h"
 #include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/CCaloricNeedDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
@@ -35,7 +36,8 @@ QLineEdit* MakeBoundEdit(QWidget* parent, int controlId, const QString& accessib
 }
 }  // namespace
 
-CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* parent) : QDialog(parent)
+CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* parent)
+    : QDialog(parent), m_model([this] { return AskCaloricNeed(this); })
 {
     PrepareToolDialog(this, QStringLiteral("NUTRIENT INTAKE PREFERENCE"));
 
@@ -118,12 +120,6 @@ void CIntakePreferenceDlg::accept()
         return;
     }
     QDialog::accept();
-}
-
-int RunIntakePreferenceDialog(QWidget* parent)
-{
-    CIntakePreferenceDlg dialog(parent);
-    return dialog.exec();
 }
 
 }  // namespace corvane

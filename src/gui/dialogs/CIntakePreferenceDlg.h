@@ -39,6 +39,5 @@ private:
     std::array<QLineEdit*, 7> m_to{};
 };
 
-int RunIntakePreferenceDialog(QWidget* parent);
 
 }  // namespace corvane

@@ -3,6 +3,8 @@
 #include "gui/controls/C3DButton.h"
 #include "gui/controls/CSpinButton.h"
 #include "gui/controls/ControlEvents.h"
+#include "gui/controls/DialogStandIns.h"
+#include "gui/dialogs/CCaloricAnalysisDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/ToolDialogParts.h"
 #include "render/PlanPrinter.h"
@@ -30,18 +32,6 @@
 namespace corvane {
 
 namespace {
-
-PlanDayChartOpener& ChartOpener()
-{
-    static PlanDayChartOpener opener;
-    return opener;
-}
-
-PlanPrinterSource& PrinterSource()
-{
-    static PlanPrinterSource source;
-    return source;
-}
 
 // File names are bytes on this system; show them the way the file manager does.
 QString FileNameText(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
@@ -75,9 +65,6 @@ QLabel* MakeText(QWidget* parent, const QString& widest, const QString& objectNa
 }
 
 }  // namespace
-
-void SetPlanDayChartOpener(PlanDayChartOpener opener) { ChartOpener() = std::move(opener); }
-void SetPlanPrinterSource(PlanPrinterSource source) { PrinterSource() = std::move(source); }
 
 CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* parent)
     : CWeightControlPlanDlg(std::filesystem::current_path(), parent)
@@ -321,9 +308,7 @@ void CWeightControlPlanDlg::OnChart()
         return;
     }
     const std::string& name = m_model.planFiles()[static_cast<size_t>(m_plan->row(item))];
-    if (ChartOpener()) {
-        ChartOpener()(this, m_model.DayTotals(name), item->text());
-    }
+    ShowCaloricAnalysis(this, CaloricAnalysisSource::PlanDay, m_model.DayTotals(name), item->text());
 }
 
 void CWeightControlPlanDlg::OnPrint()
@@ -331,13 +316,15 @@ void CWeightControlPlanDlg::OnPrint()
     if (!m_model.CanPrint()) {
         return;
     }
-    std::unique_ptr<QPrinter> defaultPrinter;
-    QPrinter* printer = nullptr;
-    if (PrinterSource()) {
-        printer = PrinterSource()();
+    // The system's default printer, without asking (a test's stand-in in its place).
+    std::unique_ptr<QPrinter> printer;
+    if (const auto& standIn = TestDialogStandIns().printer) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!standIn(*printer)) {
+            return;
+        }
     } else if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull()) {
-        defaultPrinter = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        printer = defaultPrinter.get();
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
     // Without a printer the plan is simply not printed.
     if (!printer || !printer->isValid()) {

@@ -91,16 +91,4 @@ private:
     QLabel* m_days = nullptr;
 };
 
-// The caloric analysis of one plan day (the chart button): its day totals and the plan entry's
-// text as the label. Whoever owns that chart dialog installs it; until then the button only
-// checks that an entry is selected.
-using PlanDayChartOpener = std::function<void(QWidget* owner, const CNutrients& totals, const QString& label)>;
-void SetPlanDayChartOpener(PlanDayChartOpener opener);
-
-// The printer "&Print Plan" prints on: by default the system's default printer, or nothing (and
-// no message) when there is none. The program or a test may hand another one; returning null
-// prints nothing.
-using PlanPrinterSource = std::function<QPrinter*()>;
-void SetPlanPrinterSource(PlanPrinterSource source);
-
 }  // namespace corvane

@@ -25,7 +25,7 @@ void AskUntilStored(QWidget* parent, Stored stored)
 
 void LoadIntakePreferences(QWidget* parent)
 {
-    if (LoadPreferredIntake()) {
+    if (IsPreferredIntakeStored()) {
         return;
     }
     AskUntilStored<CCaloricNeedDlg>(parent, IsCaloricNeedAgeStored);

@@ -1,31 +1,15 @@
 #include "gui/dialogs/MessageBox.h"
 
+#include "gui/controls/DialogStandIns.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QSpacerItem>
-#include <deque>
 
 namespace corvane {
-
-namespace {
-
-struct MessageBoxHooks {
-    std::deque<QMessageBox::StandardButton> answers;
-    QString lastText;
-    QString lastCaption;
-    QStringList log;
-};
-
-MessageBoxHooks& Hooks()
-{
-    static MessageBoxHooks hooks;
-    return hooks;
-}
-
-}  // namespace
 
 QString MessageBoxCaption()
 {
@@ -59,14 +43,8 @@ QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
                                        const QList<QPair<QMessageBox::StandardButton, QString>>& labels,
                                        QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton)
 {
-    MessageBoxHooks& hooks = Hooks();
-    hooks.lastText = text;
-    hooks.lastCaption = MessageBoxCaption();
-    hooks.log.append(text);
-    if (!hooks.answers.empty()) {
-        const QMessageBox::StandardButton answer = hooks.answers.front();
-        hooks.answers.pop_front();
-        return answer;
+    if (const std::optional<QMessageBox::StandardButton> answer = AnswerMessageBox(MessageBoxCaption(), text)) {
+        return *answer;
     }
 
     QMessageBox::StandardButtons buttons;
@@ -122,37 +100,37 @@ namespace test_hooks {
 
 void PushMessageBoxAnswer(QMessageBox::StandardButton answer)
 {
-    Hooks().answers.push_back(answer);
+    TestDialogStandIns().messageBoxAnswers.push_back(answer);
 }
 
 void ClearMessageBoxAnswers()
 {
-    Hooks().answers.clear();
+    TestDialogStandIns().messageBoxAnswers.clear();
 }
 
 int PendingMessageBoxAnswers()
 {
-    return static_cast<int>(Hooks().answers.size());
+    return static_cast<int>(TestDialogStandIns().messageBoxAnswers.size());
 }
 
 QString LastMessageBoxText()
 {
-    return Hooks().lastText;
+    return TestDialogStandIns().lastMessageBoxText;
 }
 
 QString LastMessageBoxCaption()
 {
-    return Hooks().lastCaption;
+    return TestDialogStandIns().lastMessageBoxCaption;
 }
 
 QStringList MessageBoxLog()
 {
-    return Hooks().log;
+    return TestDialogStandIns().messageBoxLog;
 }
 
 void ClearMessageBoxLog()
 {
-    Hooks().log.clear();
+    TestDialogStandIns().messageBoxLog.clear();
 }
 
 }  // namespace test_hooks

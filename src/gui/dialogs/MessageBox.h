@@ -8,8 +8,8 @@
 //     if (MessageBox(this, tr("Delete this entry?"), QMessageBox::Yes | QMessageBox::No)
 //         == QMessageBox::Yes) { ... }
 //
-// A test queues answers with test_hooks::PushMessageBoxAnswer(); while answers are queued the
-// box is not shown at all and its text is recorded for LastMessageBoxText().
+// A test queues answers with test_hooks::PushMessageBoxAnswer() (see DialogStandIns); while answers
+// are queued the box is not shown at all and its text is recorded for LastMessageBoxText().
 
 #include <QFont>
 #include <QMessageBox>
@@ -48,6 +48,7 @@ QString DialogStyleSheet();
 // may call it too.
 void ApplyDialogColors();
 
+// Shorthands over TestDialogStandIns() (gui/controls/DialogStandIns.h).
 namespace test_hooks {
 // Queues the answer of the next message box; the box is then not shown.
 void PushMessageBoxAnswer(QMessageBox::StandardButton answer);

@@ -1,6 +1,7 @@
 #include "gui/dialogs/PrinterFontChooser.h"
 
 #include "core/report/ReportFont.h"
+#include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/MessageBox.h"
 #include "render/ReportFontQt.h"
 
@@ -16,11 +17,7 @@ namespace corvane {
 
 namespace {
 
-std::deque<std::optional<QFont>>& FontAnswers()
-{
-    static std::deque<std::optional<QFont>> answers;
-    return answers;
-}
+std::deque<std::optional<QFont>>& FontAnswers() { return TestDialogStandIns().fontDialogAnswers; }
 
 std::optional<QFont> AskForFont(QWidget* owner)
 {

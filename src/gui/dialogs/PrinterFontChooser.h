@@ -19,6 +19,7 @@ inline constexpr const char* kNoPrinterContext = "Cannot get printer device cont
 // font was chosen.
 bool ChoosePrinterFont(QWidget* owner, QPrinter* printer);
 
+// Shorthands over TestDialogStandIns() (gui/controls/DialogStandIns.h).
 namespace test_hooks {
 // Queues the font chooser's next answer (nothing: Cancel); the chooser is then not shown.
 void PushFontDialogAnswer(std::optional<QFont> answer);

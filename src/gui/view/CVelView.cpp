@@ -11,10 +11,10 @@
 #include "core/view/AmountEntry.h"
 #include "core/view/AnalysisPanel.h"
 #include "core/view/ViewOptions.h"
-#include "gui/app/AppPrinter.h"
 #include "gui/app/CommandIds.h"
+#include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/CCaloricAnalysisDlg.h"
-#include "gui/dialogs/CFatWarningDlg.h"
+#include "gui/dialogs/CCaloricNeedDlg.h"
 #include "gui/dialogs/CNutrientGraphDlg.h"
 #include "gui/dialogs/CalculatorStartup.h"
 #include "gui/dialogs/MessageBox.h"
@@ -32,7 +32,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -45,28 +44,9 @@ namespace corvane {
 
 namespace {
 
-std::vector<CVelView*>& AllViews()
-{
-    static std::vector<CVelView*> views;
-    return views;
-}
-
-CVelView* g_lastFocusedView = nullptr;
 // A view asking the first-run questions: a second window waits for the answers instead of
 // asking the same questions in a nested loop.
 bool g_askingFirstRun = false;
-
-CVelView::CaloricAnalysisHandler& CaloricAnalysis()
-{
-    static CVelView::CaloricAnalysisHandler handler;
-    return handler;
-}
-
-CVelView::PrintDialogHandler& PrintDialog()
-{
-    static CVelView::PrintDialogHandler handler;
-    return handler;
-}
 
 QColor ScreenColor()
 {
@@ -81,13 +61,6 @@ bool FirstRunQuestionsPending()
 {
     return !IsPreferredIntakeStored() || !IsCaloricNeedAgeStored() ||
            GetProfileInt(profile::kCaloricNeed, profile::kIdealWeight, 0) == 0 || !IsCurrentWeightStored();
-}
-
-void RefreshAllViews()
-{
-    for (CVelView* view : AllViews()) {
-        view->RefreshPanel();
-    }
 }
 
 const QColor kPanelGrey(128, 128, 128);
@@ -113,7 +86,6 @@ CVelView::CVelView(CVelDoc& document, QWidget* parent) : QWidget(parent), m_stat
     ApplyFoodListOutcome(m_foodList.FillGroup(m_foodList.GroupSelection()));
     ShowFoodListMode();
     LoadViewOptions();
-    AllViews().push_back(this);
     // After m_state, which totals the change first.
     document.AddObserver(this);
     ShowMeal(0);
@@ -123,12 +95,6 @@ CVelView::CVelView(CVelDoc& document, QWidget* parent) : QWidget(parent), m_stat
                     "see its values below, type its grams and press <b>Amt. OK</b>, or click the "
                     "window's background for quick amounts.</p>"));
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now != nullptr && (now == this || isAncestorOf(now))) {
-            g_lastFocusedView = this;
-        }
-    });
-
     if (FirstRunQuestionsPending()) {
         // Asked once the window is up, so the questions have the diary behind them.
         QTimer::singleShot(0, this, &CVelView::FinishInitialUpdate);
@@ -137,19 +103,7 @@ CVelView::CVelView(CVelDoc& document, QWidget* parent) : QWidget(parent), m_stat
     }
 }
 
-CVelView::~CVelView()
-{
-    document().RemoveObserver(this);
-    auto& views = AllViews();
-    views.erase(std::remove(views.begin(), views.end(), this), views.end());
-    if (g_lastFocusedView == this) {
-        g_lastFocusedView = nullptr;
-    }
-}
-
-CVelView* CVelView::LastFocusedView() { return g_lastFocusedView; }
-
-void CVelView::SetCaloricAnalysisHandler(CaloricAnalysisHandler handler) { CaloricAnalysis() = std::move(handler); }
+CVelView::~CVelView() { document().RemoveObserver(this); }
 
 void CVelView::CreateControls()
 {
@@ -264,13 +218,11 @@ void CVelView::ConnectControls()
         QApplication::restoreOverrideCursor();
         ApplyFoodListOutcome(outcome);
     });
-    connect(m_fatAbove, &CPictureButton::clicked, this, &CVelView::RunFatWarningLevelDialog);
-    connect(m_fatBelow, &CPictureButton::clicked, this, &CVelView::RunFatWarningLevelDialog);
-    connect(m_chart, &CPictureButton::clicked, this, [this] {
-        if (CaloricAnalysis()) {
-            CaloricAnalysis()(this, m_state.itemTotals());
-        }
-    });
+    // The indicators run Options > Fat Warning Level through the menus' route.
+    connect(m_fatAbove, &CPictureButton::clicked, this, [this] { emit commandRequested(cmd::OptFatWarningLevel); });
+    connect(m_fatBelow, &CPictureButton::clicked, this, [this] { emit commandRequested(cmd::OptFatWarningLevel); });
+    connect(m_chart, &CPictureButton::clicked, this,
+            [this] { ShowFoodItemCaloricAnalysis(this, m_state.itemTotals()); });
     connect(m_sortAscending, &CPictureButton::clicked, this, [this] { OpenSortMenu(SortDirection::Ascending); });
     connect(m_sortDescending, &CPictureButton::clicked, this, [this] { OpenSortMenu(SortDirection::Descending); });
     connect(m_normal, &CPictureButton::clicked, this,
@@ -290,7 +242,7 @@ void CVelView::FinishInitialUpdate()
     }
     g_askingFirstRun = true;
     LoadIntakePreferences(this);
-    m_recommendedIntake = LoadRecommendedIntake();
+    m_recommendedIntake = LoadRecommendedIntake([this] { return AskCaloricNeed(this); });
     EnsureCurrentWeight(this);
     g_askingFirstRun = false;
     m_initialUpdateDone = true;
@@ -381,14 +333,8 @@ void CVelView::paintEvent(QPaintEvent* event)
 
 void CVelView::RefreshPanel()
 {
-    if (ReloadRecommendedIntakeIfChanged(m_recommendedIntake)) {
-        // The flag is program-wide and now cleared: the other windows take the same values.
-        for (CVelView* view : AllViews()) {
-            if (view != this) {
-                view->m_recommendedIntake = m_recommendedIntake;
-                view->RefreshPanel();
-            }
-        }
+    if (m_initialUpdateDone) {
+        ReloadRecommendedIntakeIfChanged(m_recommendedIntake);
     }
     AnalysisPanelInput input = MakeAnalysisPanelInput();
     input.hasEntry = m_state.HasSelection();
@@ -405,6 +351,12 @@ void CVelView::RefreshPanel()
     m_fatBelow->setVisible(model.fatIndicator == FatIndicator::Below);
     m_fatAbove->setVisible(model.fatIndicator == FatIndicator::AtOrAbove);
     m_chart->setVisible(model.chartButtonVisible);
+}
+
+void CVelView::ReloadSettings()
+{
+    RefreshPanel();
+    update();
 }
 
 void CVelView::ShowPictures()
@@ -442,8 +394,7 @@ void CVelView::ShowItem()
 
 void CVelView::ReportFoodEnergy()
 {
-    g_currentFoodEnergy = m_state.CurrentFoodEnergy();
-    SendCommand(cmd::ShowCaloricEquivalence);
+    emit currentFoodEnergyChanged(m_state.CurrentFoodEnergy());
 }
 
 void CVelView::ShowMeal(int meal)
@@ -605,11 +556,11 @@ void CVelView::ApplyFoodListOutcome(const FoodListOutcome& outcome)
     }
     ShowPictures();
     if (!outcome.statusText.empty()) {
-        SetStatusBarText(QString::fromStdString(outcome.statusText));
+        emit statusText(QString::fromStdString(outcome.statusText));
         m_showsWordSearchText = true;
     } else if (m_showsWordSearchText && outcome.linesChanged) {
         // The list no longer holds what the word search found: its note goes with it.
-        SetStatusBarText(QString());
+        emit statusText(QString());
         m_showsWordSearchText = false;
     }
     if (!outcome.message.empty()) {
@@ -741,16 +692,9 @@ bool CVelView::eventFilter(QObject* watched, QEvent* event)
 void CVelView::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    g_lastFocusedView = this;
     m_eat->setFocus(Qt::OtherFocusReason);
 }
 
-
-void CVelView::RunFatWarningLevelDialog()
-{
-    RunFatWarningDialog(this);
-    RefreshAllViews();
-}
 
 void CVelView::ChooseScreenColor()
 {
@@ -765,26 +709,19 @@ void CVelView::ChooseScreenColor()
     const QColor colour = dialog.selectedColor();
     StoreScreenColor(static_cast<uint32_t>(colour.red()) | (static_cast<uint32_t>(colour.green()) << 8) |
                      (static_cast<uint32_t>(colour.blue()) << 16));
-    for (CVelView* view : AllViews()) {
-        view->update();
-    }
+    update();
+    emit screenColorChanged();
 }
-
-void CVelView::SetPrintDialogHandler(PrintDialogHandler handler) { PrintDialog() = std::move(handler); }
 
 void CVelView::Print()
 {
-    QPrinter& printer = AppPrinter();
-    bool confirmed = false;
-    if (PrintDialog()) {
-        confirmed = PrintDialog()(printer, this);
-    } else {
-        QPrintDialog dialog(&printer, this);
-        // The report always prints whole: no page range or selection to offer.
-        dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-        confirmed = dialog.exec() == QDialog::Accepted;
+    if (m_printer == nullptr) {
+        m_ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer = m_ownPrinter.get();
     }
-    if (!confirmed) {
+    QPrinter& printer = *m_printer;
+    // The report always prints whole: no page range or selection to offer.
+    if (!ConfirmPrinter(printer, this, QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize)) {
         return;
     }
     // The day as this view totals it.

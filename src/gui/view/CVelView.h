@@ -14,7 +14,8 @@
 #include <QColor>
 #include <QWidget>
 
-#include <functional>
+#include <cstdint>
+#include <memory>
 
 class QComboBox;
 class QKeyEvent;
@@ -64,17 +65,10 @@ public:
     const CVelViewState& state() const { return m_state; }
     const CFoodListModel& foodListModel() const { return m_foodList; }
     const CNutrients& recommendedIntake() const { return m_recommendedIntake; }
-    // The view that last had the focus (the nutrient graph reads its day); null when none.
-    static CVelView* LastFocusedView();
 
-    // The caloric analysis chart of the selected entry (chart button), once charts exist.
-    using CaloricAnalysisHandler = std::function<void(QWidget* parent, const CNutrients& values)>;
-    static void SetCaloricAnalysisHandler(CaloricAnalysisHandler handler);
-
-    // Asks for the printer of the Print command: true when the user confirms. Tests put a file
-    // printer in place of the system's print dialog; an empty handler brings the dialog back.
-    using PrintDialogHandler = std::function<bool(QPrinter& printer, QWidget* parent)>;
-    static void SetPrintDialogHandler(PrintDialogHandler handler);
+    // The printer of the Print command (the program's printer); until one is set, a printer of
+    // the view's own.
+    void SetPrinter(QPrinter* printer) { m_printer = printer; }
 
     // The operations behind the controls and menus.
     void ShowMeal(int meal);
@@ -120,12 +114,28 @@ public:
     CAnalysisPanel* analysisPanel() const { return m_panel; }
     const ViewLayout& layoutUsed() const { return m_layout; }
 
-    // Redraws the analysis panel and the fat indicators from the state and the program-wide
-    // values (recommended intake, preferred ranges, fat warning level) of now.
+    // Redraws the analysis panel and the fat indicators from the state, with the recommended
+    // intake reloaded when the stored caloric need data changed.
     void RefreshPanel();
 
     // Big enough for the controls and a few lines of each list, so cascaded windows are usable.
     QSize sizeHint() const override;
+
+public slots:
+    // Draws the panel and the background again from the stored settings (recommended intake,
+    // preferred ranges, fat warning level, screen colour) after a dialog changed one of them.
+    void ReloadSettings();
+
+signals:
+    // The current food's energy in kcal (-1: no current food), after every change of the
+    // selected entry; the main window shows its caloric equivalence on the status bar.
+    void currentFoodEnergyChanged(int32_t kcal);
+    // A main-menu command the view's own controls run (the fat indicators: the fat warning level).
+    void commandRequested(int id);
+    // The screen colour was changed here: every diary view paints with it.
+    void screenColorChanged();
+    // A note for the main window's status bar (what the word search found; empty: none).
+    void statusText(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -162,7 +172,6 @@ private:
     void ShowQuickInputMenu(QuickInputMenu menu, const QPoint& globalPos);
     int RunPopup(QMenu& menu, const QPoint& globalPos);
     void ShowMessage(const std::string& text);
-    void RunFatWarningLevelDialog();
 
     CVelViewState m_state;
     CFoodListModel m_foodList;
@@ -172,6 +181,8 @@ private:
     bool m_initialUpdateDone = false;
     bool m_showsWordSearchText = false;  // the status bar tells of this view's word search
     QColor m_panelBackground;  // the screen colour the panel was last given
+    QPrinter* m_printer = nullptr;
+    std::unique_ptr<QPrinter> m_ownPrinter;
 
     QComboBox* m_mealSelector = nullptr;
     QComboBox* m_groupSelector = nullptr;

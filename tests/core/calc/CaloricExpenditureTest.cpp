@@ -175,11 +175,9 @@ TEST_F(CalcProfileTest, FavoriteIsStoredAtOnceOkStoresTheRest)
     model.SetFavoriteActivity();
     EXPECT_EQ(GetProfileInt("CalExp", "Favorite Activity", -1), 119);
     EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), -1);
-    EXPECT_FALSE(g_intakeChanged);
 
     model.SpinWeight(SpinStep::Up);
     model.Ok();
-    EXPECT_TRUE(g_intakeChanged);
     EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 201);
     EXPECT_EQ(GetProfileInt("CalExp", "Duration", -1), 45);
     EXPECT_EQ(GetProfileInt("CalExp", "Activity", -1), 119);

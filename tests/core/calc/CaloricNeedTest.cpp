@@ -115,7 +115,8 @@ TEST_F(CalcProfileTest, OkStoresTheInputsAndWeightTwice)
     model.SpinWeight(SpinStep::Up);
     model.SpinAge(SpinStep::Down);
     model.Ok();
-    EXPECT_TRUE(g_intakeChanged);
+    // What the diary views reload their recommended intake from.
+    EXPECT_EQ(LoadStoredRecommendedIntake(), ComputeRecommendedIntake(39, 181, 5));
     EXPECT_EQ(GetProfileInt("Caloric Need", "Age", 0), 39);
     EXPECT_EQ(GetProfileInt("Caloric Need", "Weight", 0), 181);
     EXPECT_EQ(GetProfileInt("Caloric Need", "Ideal Weight", 0), 181);
@@ -127,7 +128,7 @@ TEST_F(CalcProfileTest, OpeningAndSpinningWriteNothing)
     CCaloricNeedModel model;
     model.SpinAge(SpinStep::Up);
     EXPECT_FALSE(std::filesystem::exists(m_path));
-    EXPECT_FALSE(g_intakeChanged);
+    EXPECT_EQ(LoadStoredRecommendedIntake(), std::nullopt);
 }
 
 TEST_F(CalcProfileTest, LoadRecommendedIntakeReadsTheIdealWeight)
@@ -146,13 +147,13 @@ TEST_F(CalcProfileTest, LoadRecommendedIntakeComputesFromTheStoredValuesAsTheySt
 {
     // 50 lb (below the dialog's 100): E = (50 × 140 − 90 × 15) / 9 = 627.
     WriteProfile("[Caloric Need]\nAge=40\nIdeal Weight=50\nActivity=5\n");
-    EXPECT_EQ(LoadRecommendedIntake()[kEnergy], 627);
+    EXPECT_EQ(LoadRecommendedIntake({})[kEnergy], 627);
     // Activity 0 is level 0 of the formula, not level 1; an age of 200 floors the energy at 0.
     WriteProfile("[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=0\n");
-    EXPECT_EQ(LoadRecommendedIntake(), ComputeRecommendedIntake(40, 180, 0));
-    EXPECT_EQ(LoadRecommendedIntake()[kEnergy], (180 * 100 - 90 * 15) / 9);
+    EXPECT_EQ(LoadRecommendedIntake({}), ComputeRecommendedIntake(40, 180, 0));
+    EXPECT_EQ(LoadRecommendedIntake({})[kEnergy], (180 * 100 - 90 * 15) / 9);
     WriteProfile("[Caloric Need]\nAge=200\nIdeal Weight=100\nActivity=0\n");
-    EXPECT_EQ(LoadRecommendedIntake()[kEnergy], 0);
+    EXPECT_EQ(LoadRecommendedIntake({})[kEnergy], 0);
     // The dialog still opens with them clamped.
     EXPECT_EQ(CCaloricNeedModel().inputs(), (CaloricNeedInputs{65, 180, 1}));
 }
@@ -187,7 +188,7 @@ TEST_F(CalcProfileTest, LoadRecommendedIntakeEndsWhenConfirmedButNotStored)
 
 TEST_F(CalcProfileTest, LoadRecommendedIntakeWithoutAnyoneToAskTakesTheDialogDefaults)
 {
-    EXPECT_EQ(LoadRecommendedIntake()[kEnergy], 2650);
+    EXPECT_EQ(LoadRecommendedIntake({})[kEnergy], 2650);
 }
 
 }  // namespace

@@ -74,11 +74,12 @@ TEST_F(CalcProfileTest, OkOrdersRowsCapsSaturatedFatAndStores)
     EXPECT_EQ(GetProfileString("NIP", "T5", ""), "30");
     EXPECT_EQ(GetProfileString("NIP", "F6", ""), "7");
     EXPECT_EQ(GetProfileString("NIP", "T2", ""), "78");
-    EXPECT_EQ(g_preferredIntakeFrom[kEnergy], 1800);
-    EXPECT_EQ(g_preferredIntakeTo[kSaturatedFat], 30);
 
-    ASSERT_TRUE(LoadPreferredIntake());
-    EXPECT_EQ(g_preferredIntakeTo[kEnergy], 2500);
+    const std::optional<PreferredIntake> loaded = LoadPreferredIntake();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->from[kEnergy], 1800);
+    EXPECT_EQ(loaded->to[kSaturatedFat], 30);
+    EXPECT_EQ(loaded->to[kEnergy], 2500);
 }
 
 struct InvalidCase {
@@ -102,7 +103,7 @@ TEST_P(PreferenceValidation, RefusesTheEditAndStoresNothing)
     EXPECT_TRUE(invalid->isTo);
     EXPECT_EQ(invalid->message, GetParam().message);
     EXPECT_EQ(ReadProfile(), before);
-    EXPECT_EQ(g_preferredIntakeFrom, CNutrients{});
+    EXPECT_EQ(LoadPreferredIntake(), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,25 +126,24 @@ TEST(IntegerText, AcceptsTheBoundsWithBlanksAndSign)
 TEST_F(CalcProfileTest, PreferenceAsksForTheCaloricNeedFirst)
 {
     int shown = 0;
-    SetCaloricNeedDialogRunner([&] {
+    const CIntakePreferenceModel model([&] {
         ++shown;
         return std::optional<CaloricNeedInputs>(CCaloricNeedModel().Ok());
     });
-    const CIntakePreferenceModel model;
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(model.from(kEnergy), 2385);
 }
 
 TEST_F(CalcProfileTest, DiaryViewLoadsPreferencesOnlyOnceStored)
 {
-    g_preferredIntakeFrom = {};
     EXPECT_FALSE(LoadPreferredIntake());
     WriteProfile("[NIP]\nF1=5\nT3=70\n");
-    ASSERT_TRUE(LoadPreferredIntake());
-    EXPECT_EQ(g_preferredIntakeFrom[kEnergy], 5);
-    EXPECT_EQ(g_preferredIntakeFrom[kProtein], 1);      // missing lower bound
-    EXPECT_EQ(g_preferredIntakeTo[kEnergy], 9999);      // missing upper bound
-    EXPECT_EQ(g_preferredIntakeTo[kCarbohydrate], 70);
+    const std::optional<PreferredIntake> loaded = LoadPreferredIntake();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->from[kEnergy], 5);
+    EXPECT_EQ(loaded->from[kProtein], 1);      // missing lower bound
+    EXPECT_EQ(loaded->to[kEnergy], 9999);      // missing upper bound
+    EXPECT_EQ(loaded->to[kCarbohydrate], 70);
 }
 
 struct FatLevelCase {

@@ -399,11 +399,9 @@ protected:
         std::filesystem::create_directories(m_dir);
         SetProfilePath(m_dir / "corvane.INI");
         std::ofstream(m_dir / "corvane.INI") << "[Caloric Need]\nAge=25\nWeight=150\nIdeal Weight=150\nActivity=1\n";
-        g_intakeChanged = false;
     }
     void TearDown() override
     {
-        g_intakeChanged = false;
         std::filesystem::remove_all(m_dir);
     }
     std::filesystem::path m_dir;
@@ -411,33 +409,36 @@ protected:
 
 TEST_F(AnalysisPanelProfileTest, RecommendedIntakeIsReloadedOnlyAfterAChange)
 {
-    CNutrients recommended;
+    CNutrients recommended = ComputeRecommendedIntake(25, 150, 1);
     EXPECT_FALSE(ReloadRecommendedIntakeIfChanged(recommended));
-    EXPECT_EQ(recommended, CNutrients{});
-
-    g_intakeChanged = true;
-    EXPECT_TRUE(ReloadRecommendedIntakeIfChanged(recommended));
-    EXPECT_FALSE(g_intakeChanged);
     EXPECT_EQ(recommended, ComputeRecommendedIntake(25, 150, 1));
+
+    // The caloric need dialog (or a hand edit) stores other data.
+    std::ofstream(m_dir / "corvane.INI") << "[Caloric Need]\nAge=30\nIdeal Weight=160\nActivity=2\n";
+    EXPECT_TRUE(ReloadRecommendedIntakeIfChanged(recommended));
+    EXPECT_EQ(recommended, ComputeRecommendedIntake(30, 160, 2));
+    EXPECT_FALSE(ReloadRecommendedIntakeIfChanged(recommended));
+
+    // Incomplete data is asked for at the first run, not taken here.
+    std::ofstream(m_dir / "corvane.INI") << "[Caloric Need]\nAge=30\n";
+    EXPECT_FALSE(ReloadRecommendedIntakeIfChanged(recommended));
+    EXPECT_EQ(recommended, ComputeRecommendedIntake(30, 160, 2));
 }
 
-TEST_F(AnalysisPanelProfileTest, InputTakesTheProgramWideLevelAndRanges)
+TEST_F(AnalysisPanelProfileTest, InputTakesTheProgramWideLevelAndTheStoredRanges)
 {
-    const CNutrients savedFrom = g_preferredIntakeFrom;
-    const CNutrients savedTo = g_preferredIntakeTo;
     const uint16_t savedLevel = GetFatWarningLevel();
-    g_preferredIntakeFrom[kEnergy] = 1800;
-    g_preferredIntakeTo[kEnergy] = 2200;
     SetFatWarningLevel(25);
+    // No preference stored yet: no ranges.
+    EXPECT_EQ(MakeAnalysisPanelInput().preferredTo, CNutrients{});
 
+    std::ofstream(m_dir / "corvane.INI", std::ios::app) << "[NIP]\nF1=1800\nT1=2200\n";
     const AnalysisPanelInput input = MakeAnalysisPanelInput();
     EXPECT_EQ(input.preferredFrom[kEnergy], 1800);
     EXPECT_EQ(input.preferredTo[kEnergy], 2200);
     EXPECT_EQ(input.fatWarningLevel, 25);
     EXPECT_FALSE(input.hasEntry);
 
-    g_preferredIntakeFrom = savedFrom;
-    g_preferredIntakeTo = savedTo;
     SetFatWarningLevel(savedLevel);
 }
 

@@ -201,7 +201,7 @@ TEST_F(AppTest, FileArgumentOpensTheFileAndTitlesTheWindow)
     EXPECT_EQ(frame()->RecentFiles().value(0), path);
 
     // The diary view shows the breakfast.
-    auto* view = qobject_cast<CVelView*>(window->view());
+    auto* view = window->diaryView();
     ASSERT_NE(view, nullptr);
     ASSERT_EQ(view->mealList()->count(), 2);
     EXPECT_TRUE(view->mealList()->model()->index(1, 0).data(Qt::UserRole).toString().startsWith("98;"));
@@ -482,14 +482,14 @@ TEST_F(AppTest, ToolCommandsRunFromTheRouterWithAndWithoutADiary)
     Start({"-e"});
     int runs = 0;
     int diaryRuns = 0;
-    CommandRouter::instance().setHandler(cmd::ToolBodyMassIndex, [&] { ++runs; });
-    CommandRouter::instance().setDiaryHandler(cmd::OptFatWarningLevel, [&] { ++diaryRuns; });
+    m_app->context().router().setHandler(cmd::ToolBodyMassIndex, [&] { ++runs; });
+    m_app->context().router().setDiaryHandler(cmd::OptFatWarningLevel, [&] { ++diaryRuns; });
 
     EXPECT_TRUE(frame()->Route(cmd::ToolBodyMassIndex));
     EXPECT_FALSE(frame()->QueryState(cmd::OptFatWarningLevel).enabled);
     EXPECT_FALSE(frame()->Route(cmd::OptFatWarningLevel));
     // Commands nobody handles yet are greyed.
-    CommandRouter::instance().removeHandler(cmd::ToolDietTracker);
+    m_app->context().router().removeHandler(cmd::ToolDietTracker);
     EXPECT_FALSE(frame()->QueryState(cmd::ToolDietTracker).enabled);
     EXPECT_FALSE(frame()->QueryState(cmd::FileSave).enabled);
 
@@ -500,8 +500,8 @@ TEST_F(AppTest, ToolCommandsRunFromTheRouterWithAndWithoutADiary)
     EXPECT_EQ(runs, 2);
     EXPECT_EQ(diaryRuns, 1);
 
-    CommandRouter::instance().removeHandler(cmd::ToolBodyMassIndex);
-    CommandRouter::instance().removeHandler(cmd::OptFatWarningLevel);
+    m_app->context().router().removeHandler(cmd::ToolBodyMassIndex);
+    m_app->context().router().removeHandler(cmd::OptFatWarningLevel);
 }
 
 TEST_F(AppTest, StatusBarShowsPromptsIdleTextAndTheCaloricEquivalence)
@@ -524,20 +524,20 @@ TEST_F(AppTest, StatusBarShowsPromptsIdleTextAndTheCaloricEquivalence)
     EXPECT_EQ(frame()->MessageText(), "Save the active document with a new name");
     file->hide();
 
-    CommandRouter::instance().setCaloricEquivalenceText(
-        [](int32_t kcal) { return QStringLiteral("%1 kcal").arg(kcal); });
-    g_currentFoodEnergy = 120;
-    SendCommand(cmd::ShowCaloricEquivalence);
-    EXPECT_EQ(frame()->MessageText(), "120 kcal");
-    CommandRouter::instance().setCaloricEquivalenceText({});
-    SendCommand(cmd::ShowCaloricEquivalence);
+    // The diary view reports its current food; the status bar shows its caloric equivalence.
+    WriteProfileInt("CalExp", "Current Weight", 150);
+    WriteProfileInt("CalExp", "Favorite Activity", 0);
+    CVelView* view = frame()->ActiveDiaryWindow()->diaryView();
+    emit view->currentFoodEnergyChanged(250);
+    EXPECT_EQ(frame()->MessageText(), "Caloric equivalence: 27 minutes of Aerobic dance, intense");
+    emit view->currentFoodEnergyChanged(-1);
     EXPECT_EQ(frame()->MessageText(), "");
 }
 
 TEST_F(AppTest, WordSearchSaysSoOnTheStatusBarAndSearchByWordsIsAnOption)
 {
     Start({});
-    auto* view = qobject_cast<CVelView*>(frame()->DiaryWindows().first()->view());
+    auto* view = frame()->DiaryWindows().first()->diaryView();
     ASSERT_NE(view, nullptr);
     const auto firstFood = [view] {
         return view->foodList()->model()->index(0, 0).data(CFoodListBox::FoodRole).toInt();
@@ -791,7 +791,7 @@ CVelView* OpenActiveExample(AppTest& test, CVelApp& app, const QString& path)
     if (!QTest::qWaitForWindowActive(app.mainFrame()))
         return nullptr;
     static_cast<void>(test);
-    return qobject_cast<CVelView*>(window->view());
+    return window->diaryView();
 }
 
 TEST_F(AppTest, MealAcceleratorsWinOverTheEditFields)
@@ -856,18 +856,16 @@ TEST_F(AppTest, ARoutedToolCommandRefreshesEveryDiaryPanel)
     CVelView* view = OpenActiveExample(*this, *m_app, WriteFile("day.qvd", ExampleDiaryBytes()));
     ASSERT_NE(view, nullptr);
     const int before = view->analysisPanel()->Model().rda[0].percent;
-    // A stand-in for the caloric need dialog: its OK stores the values and marks the intake.
+    // A stand-in for the caloric need dialog: its OK stores the values.
     constexpr int kFakeTool = 39990;
-    CommandRouter::instance().setHandler(kFakeTool, [] {
+    m_app->context().router().setHandler(kFakeTool, [] {
         WriteProfileString("Caloric Need", "Activity", "1");
-        g_intakeChanged = true;
     });
     ASSERT_TRUE(frame()->Route(kFakeTool));
-    CommandRouter::instance().removeHandler(kFakeTool);
-    EXPECT_EQ(view->analysisPanel()->Input().recommendedIntake, LoadRecommendedIntake());
+    m_app->context().router().removeHandler(kFakeTool);
+    EXPECT_EQ(view->analysisPanel()->Input().recommendedIntake, LoadRecommendedIntake({}));
     EXPECT_NE(view->analysisPanel()->Model().rda[0].percent, before);
     WriteProfileString("Caloric Need", "Activity", "5");
-    g_intakeChanged = true;
     view->RefreshPanel();
 }
 

@@ -1,11 +1,11 @@
 // The caloric need, caloric expenditure, fat warning and intake preference commands reach their
-// dialogs through the router, and command 32939 puts the caloric equivalence on the status bar.
+// dialogs through the router, and the main window puts the caloric equivalence on the status bar.
 
 #include "core/io/DataFolder.h"
 #include "ToolRouting.h"
 
 #include "core/settings/Profile.h"
-#include "gui/app/CCommandTarget.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandRouter.h"
@@ -32,12 +32,13 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_savedProfile = GetProfilePath();
         SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
-        RegisterToolCommands(CommandRouter::instance(), std::make_shared<DataFolder>(std::filesystem::current_path()));
+        RegisterToolCommands(m_context, std::make_shared<DataFolder>(std::filesystem::current_path()));
     }
     void TearDown() override { SetProfilePath(m_savedProfile); }
 
-    static QString RunAndClose(int id, bool diaryActive) { return testing::RunAndClose(id, diaryActive); }
+    QString RunAndClose(int id, bool diaryActive) { return testing::RunAndClose(m_context.router(), id, diaryActive); }
 
+    AppContext m_context;
     QTemporaryDir m_dir;
     std::filesystem::path m_savedProfile;
 };
@@ -61,21 +62,19 @@ TEST_F(CalcRoutingTest, OptionsCommandsNeedADiaryWindow)
 
 TEST_F(CalcRoutingTest, CaloricEquivalenceGoesToTheStatusBar)
 {
-    CMainFrame frame;
-    g_currentFoodEnergy = 250;
-    frame.Route(cmd::ShowCaloricEquivalence);
+    CMainFrame frame(m_context);
+    frame.ShowCaloricEquivalence(250);
     EXPECT_EQ(frame.MessageText(), "");  // no weight stored yet
 
     std::ofstream(m_dir.filePath("corvane.INI").toStdString()) << "[CalExp]\nCurrent Weight=150\n";
-    frame.Route(cmd::ShowCaloricEquivalence);
+    frame.ShowCaloricEquivalence(250);
     EXPECT_EQ(frame.MessageText(), "Please select your favorite exercise from Caloric Expenditure Dialog.");
 
     std::ofstream(m_dir.filePath("corvane.INI").toStdString()) << "[CalExp]\nCurrent Weight=150\nFavorite Activity=0\n";
-    frame.Route(cmd::ShowCaloricEquivalence);
+    frame.ShowCaloricEquivalence(250);
     EXPECT_EQ(frame.MessageText(), "Caloric equivalence: 27 minutes of Aerobic dance, intense");
 
-    g_currentFoodEnergy = -1;
-    frame.Route(cmd::ShowCaloricEquivalence);
+    frame.ShowCaloricEquivalence(-1);
     EXPECT_EQ(frame.MessageText(), "");
 }
 

@@ -70,11 +70,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(kAnsweredProfile);
     }
-    void TearDown() override
-    {
-        CVelView::SetCaloricAnalysisHandler({});
-        SetProfilePath(m_saved);
-    }
+    void TearDown() override { SetProfilePath(m_saved); }
 
     QTemporaryDir m_dir;
     std::filesystem::path m_saved;
@@ -118,8 +114,7 @@ TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)
             EXPECT_EQ(dialog.energyChart()->Model().Title(), std::to_string(day[kEnergy]) + " calories");
         }));
 
-    // The chart button: the selected entry, once the tool commands have installed the handler.
-    RegisterToolCommands(CommandRouter::instance(), std::make_shared<DataFolder>(std::filesystem::current_path()));
+    // The chart button: the selected entry.
     view.mealSelector()->setCurrentIndex(2);
     view.mealList()->setCurrentRow(1);
     ASSERT_TRUE(view.chartButton()->isVisible());

@@ -6,6 +6,7 @@
 #include "ToolRouting.h"
 
 #include "core/settings/Profile.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/CommandIds.h"
 
 #include <QDir>
@@ -27,7 +28,8 @@ TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
     const QString savedFolder = QDir::currentPath();
     SetProfilePath(dir.filePath("corvane.INI").toStdString());
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    RegisterToolCommands(CommandRouter::instance(), std::make_shared<DataFolder>(std::filesystem::current_path()));
+    AppContext context;
+    RegisterToolCommands(context, std::make_shared<DataFolder>(std::filesystem::current_path()));
 
     const struct {
         int command;
@@ -42,7 +44,7 @@ TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
     };
     for (const auto& tool : tools) {
         for (const bool diary : {false, true}) {
-            EXPECT_EQ(testing::RunAndClose(tool.command, diary), tool.dialog) << "diary window: " << diary;
+            EXPECT_EQ(testing::RunAndClose(context.router(), tool.command, diary), tool.dialog) << "diary window: " << diary;
         }
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("corvane.INI")));

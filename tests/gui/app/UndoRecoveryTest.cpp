@@ -98,7 +98,7 @@ protected:
 
     CMainFrame* frame() const { return m_app->mainFrame(); }
     CDiaryWindow* window() const { return frame()->ActiveDiaryWindow(); }
-    CVelView* view() const { return qobject_cast<CVelView*>(window()->view()); }
+    CVelView* view() const { return window()->diaryView(); }
 
     QString WriteDay(const QString& name, const CDay& day)
     {

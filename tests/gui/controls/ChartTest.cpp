@@ -1,4 +1,5 @@
 #include "gui/controls/CChart.h"
+#include "gui/controls/DialogStandIns.h"
 #include "support/PdfText.h"
 #include "gui/controls/ControlEvents.h"
 #include "gui/controls/QtApp.h"
@@ -87,10 +88,14 @@ TEST(CChart, PrintThatCannotBeWrittenReportsFailure)
 {
     testing_support::App();
     CChart chart;
+    TestDialogStandIns().Reset();
     test_hooks::SetNextChartPrintFile(QStringLiteral("/nonexistent-folder/chart.pdf"));
+    TestDialogStandIns().messageBoxAnswers.push_back(QMessageBox::Ok);
     chart.SetNumProperty("PrintStyle", 1);
     chart.SetNumProperty("DrawMode", 5);
     EXPECT_FALSE(test_hooks::LastChartPrintSucceeded());
+    EXPECT_EQ(TestDialogStandIns().lastMessageBoxText, QStringLiteral("The chart could not be printed."));
+    TestDialogStandIns().Reset();
 }
 
 }  // namespace

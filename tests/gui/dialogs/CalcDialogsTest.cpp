@@ -29,21 +29,7 @@
 namespace corvane {
 namespace {
 
-class CalcDialogTest : public testing::ProfileDialogTest {
-protected:
-    void SetUp() override
-    {
-        ProfileDialogTest::SetUp();
-        g_intakeChanged = false;
-        SetCaloricNeedDialogRunner({});
-    }
-
-    void TearDown() override
-    {
-        SetCaloricNeedDialogRunner({});
-        ProfileDialogTest::TearDown();
-    }
-};
+class CalcDialogTest : public testing::ProfileDialogTest {};
 
 TEST_F(CalcDialogTest, CaloricNeedSpinsAndStoresOnOk)
 {
@@ -73,7 +59,7 @@ TEST_F(CalcDialogTest, CaloricNeedSpinsAndStoresOnOk)
 
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_TRUE(g_intakeChanged);
+    EXPECT_EQ(LoadStoredRecommendedIntake(), ComputeRecommendedIntake(41, 180, 3));
     EXPECT_EQ(GetProfileInt("Caloric Need", "Age", 0), 41);
     EXPECT_EQ(GetProfileInt("Caloric Need", "Weight", 0), 180);
     EXPECT_EQ(GetProfileInt("Caloric Need", "Ideal Weight", 0), 180);
@@ -92,7 +78,6 @@ TEST_F(CalcDialogTest, CaloricNeedCancelWritesNothing)
     QTest::keyClick(&dialog, Qt::Key_Escape);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(ReadProfile(), before);
-    EXPECT_FALSE(g_intakeChanged);
 }
 
 TEST_F(CalcDialogTest, FatWarningStopsAt99AndStores)
@@ -153,12 +138,11 @@ TEST_F(CalcDialogTest, IntakePreferenceValidatesUsesRdaAndStores)
     EXPECT_EQ(GetProfileString("NIP", "F1", ""), "2385");
     EXPECT_EQ(GetProfileString("NIP", "F5", ""), "20");
     EXPECT_EQ(GetProfileString("NIP", "T5", ""), "60");
-    EXPECT_EQ(g_preferredIntakeTo[kSaturatedFat], 60);
+    EXPECT_EQ(LoadPreferredIntake()->to[kSaturatedFat], 60);
 }
 
 TEST_F(CalcDialogTest, IntakePreferenceAsksForCaloricNeedUntilConfirmed)
 {
-    InstallCaloricNeedDialogRunner();
     int shown = 0;
     // The caloric need dialog comes first: cancelled once, it comes back; then confirmed.
     QTimer answerer;
@@ -209,7 +193,6 @@ TEST_F(CalcDialogTest, CaloricExpenditureFavoriteAndOk)
     QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINDURATION"), Qt::Key_Up);
     EXPECT_EQ(Text(&dialog, "duration"), "46");
     ClickOk(dialog);
-    EXPECT_TRUE(g_intakeChanged);
     EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 200);
     EXPECT_EQ(GetProfileInt("CalExp", "Duration", -1), 46);
     EXPECT_EQ(GetProfileInt("CalExp", "Activity", -1), 1);
@@ -245,18 +228,17 @@ TEST_F(CalcDialogTest, FirstRunAsksUntilEachAnswerIsStored)
     EXPECT_EQ(shown, (QStringList{"corvane::CCaloricNeedDlg", "corvane::CCaloricNeedDlg",
                                   "corvane::CIntakePreferenceDlg", "corvane::CIntakePreferenceDlg",
                                   "corvane::CCaloricExpenditureDlg", "corvane::CCaloricExpenditureDlg"}));
-    EXPECT_EQ(g_preferredIntakeFrom[kEnergy], 2385);
+    EXPECT_EQ(LoadPreferredIntake()->from[kEnergy], 2385);
     EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 200);
 
     // Once answered, nothing is asked again.
     shown.clear();
     answerer.start();
-    g_preferredIntakeFrom = {};
     LoadIntakePreferences(nullptr);
     EnsureCurrentWeight(nullptr);
     answerer.stop();
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(g_preferredIntakeTo[kCholesterol], 300);
+    EXPECT_EQ(LoadPreferredIntake()->to[kCholesterol], 300);
 }
 
 TEST_F(CalcDialogTest, CaloricExpenditureKeepsOneActivitySelected)

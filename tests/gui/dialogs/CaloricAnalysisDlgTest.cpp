@@ -39,14 +39,7 @@ std::vector<double> Values(const CChart* chart)
     return values;
 }
 
-class CaloricAnalysisDlgTest : public testing::ProfileDialogTest {
-protected:
-    void TearDown() override
-    {
-        SetPlanDayChartOpener({});
-        ProfileDialogTest::TearDown();
-    }
-};
+class CaloricAnalysisDlgTest : public testing::ProfileDialogTest {};
 
 TEST_F(CaloricAnalysisDlgTest, TwoChartsOfTheDayOnABorderlessPopup)
 {
@@ -128,7 +121,6 @@ TEST_F(CaloricAnalysisDlgTest, PlanChartButtonOpensThePlanDay)
     CDay day;
     day.meal(0).Add(98, 300);
     ASSERT_TRUE(SaveDiaryFile(m_dir / "Sunday.qvd", day));
-    InstallPlanDayCaloricAnalysis();
 
     CWeightControlPlanDlg plan(m_dir, nullptr);
     Show(plan);

@@ -21,12 +21,6 @@ namespace {
 
 class CaloricContentDlgTest : public testing::ProfileDialogTest {
 protected:
-    void TearDown() override
-    {
-        SetAverageCaloricContentPresenter({});
-        ProfileDialogTest::TearDown();
-    }
-
     static std::map<std::string, QString> Shown(QWidget* dialog)
     {
         std::map<std::string, QString> shown;
@@ -67,7 +61,6 @@ TEST_F(CaloricContentDlgTest, DietTrackerPercentButtonOpensIt)
     CDay day;
     day.meal(2).Add(98, 100);
     ASSERT_TRUE(SaveDiaryFile(m_dir / "monday.qvd", day));
-    InstallAverageCaloricContent();
     {
         CDietTrackerDlg tracker;
         Show(tracker);

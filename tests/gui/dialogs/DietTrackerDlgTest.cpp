@@ -4,9 +4,12 @@
 #include "core/diary/DiaryFile.h"
 #include "core/io/AtomicFile.h"
 #include "gui/controls/CChart.h"
+#include "gui/controls/DialogStandIns.h"
+#include "gui/dialogs/CCaloricContentDlg.h"
 #include "gui/dialogs/CDietTrackerDlg.h"
 #include "gui/dialogs/MessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -50,12 +54,11 @@ protected:
         fs::current_path(m_dir);
         test_hooks::ClearMessageBoxAnswers();
         test_hooks::ClearMessageBoxLog();
-        SetAverageCaloricContentPresenter({});
     }
 
     void TearDown() override
     {
-        SetAverageCaloricContentPresenter({});
+        TestDialogStandIns().printer = nullptr;
         test_hooks::ClearMessageBoxAnswers();
         fs::current_path(m_previous);
         std::error_code ignored;
@@ -158,17 +161,17 @@ TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
     EXPECT_EQ(Chart(&dialog).GraphStyle(), 0);
 
     // "%" shows the average day.
-    CaloricAverages shown;
-    int presented = 0;
-    SetAverageCaloricContentPresenter([&](QWidget*, const CaloricAverages& averages) {
-        shown = averages;
-        ++presented;
+    std::optional<CCaloricContentModel> shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* content = qobject_cast<CCaloricContentDlg*>(QApplication::activeModalWidget())) {
+            shown = content->model();
+            content->accept();
+        }
     });
     Click(&dialog, "IDC_PERCENT");
-    ASSERT_EQ(presented, 1);
-    EXPECT_EQ(shown.protein, (friday[0] + monday[0]) / 2);
-    EXPECT_EQ(shown.fat, (friday[2] + monday[2]) / 2);
-    EXPECT_EQ(shown.total, shown.protein + shown.carbohydrate + shown.fat);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->ProteinText(), std::to_string((friday[0] + monday[0]) / 2));
+    EXPECT_EQ(shown->FatText(), std::to_string((friday[2] + monday[2]) / 2));
 
     // Printing titles the printed chart only.
     const QString pdf = QString::fromStdString((m_dir / "chart.pdf").string());
@@ -194,7 +197,7 @@ TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
               (std::vector<uint16_t>{friday[0], friday[1], friday[2], monday[0], monday[1], monday[2]}));
 }
 
-TEST_F(DietTrackerDlgTest, AveragesWithoutAPresenterAreShownInAMessageBox)
+TEST_F(DietTrackerDlgTest, AveragesOfAStoredRecordOpenTheCaloricContent)
 {
     CDietTracker tracker;
     tracker.AddUser("Dad");
@@ -202,11 +205,18 @@ TEST_F(DietTrackerDlgTest, AveragesWithoutAPresenterAreShownInAMessageBox)
     ASSERT_TRUE(tracker.Save(m_dir / "dt.dat"));
     CDietTrackerDlg dialog;
     Show(dialog);
-    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    std::optional<CCaloricContentModel> shown;
+    QTimer::singleShot(0, [&] {
+        if (auto* content = qobject_cast<CCaloricContentDlg*>(QApplication::activeModalWidget())) {
+            shown = content->model();
+            content->accept();
+        }
+    });
     Click(&dialog, "IDC_PERCENT");
-    EXPECT_EQ(test_hooks::LastMessageBoxCaption(), "Quillet Nutrition Series");
-    EXPECT_TRUE(test_hooks::LastMessageBoxText().contains("Total calories: 2075"));
-    EXPECT_TRUE(test_hooks::LastMessageBoxText().contains("Protein calories: 360"));
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->TotalText(), "2075");
+    EXPECT_EQ(shown->ProteinText(), "360");
+    EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
 }
 
 TEST_F(DietTrackerDlgTest, AnEmptyNameAsksForOneAndTheKeyboardReachesEverything)

@@ -6,17 +6,21 @@
 #include "core/settings/Profile.h"
 #include "gui/controls/C3DButton.h"
 #include "gui/controls/CSpinButton.h"
+#include "gui/controls/DialogStandIns.h"
+#include "gui/dialogs/CCaloricAnalysisDlg.h"
 #include "gui/dialogs/CWeightControlPlanDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/PrinterFontChooser.h"
 #include "core/report/ReportFont.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,8 +43,7 @@ protected:
         SetProfilePath(m_profile);
         test_hooks::ClearMessageBoxAnswers();
         test_hooks::ClearMessageBoxLog();
-        SetPlanDayChartOpener({});
-        SetPlanPrinterSource({});
+        TestDialogStandIns().printer = nullptr;
         GetReportFont().Reset();
         test_hooks::ClearFontDialogAnswers();
 
@@ -58,8 +61,7 @@ protected:
 
     void TearDown() override
     {
-        SetPlanDayChartOpener({});
-        SetPlanPrinterSource({});
+        TestDialogStandIns().printer = nullptr;
         GetReportFont().Reset();
         test_hooks::ClearFontDialogAnswers();
         std::filesystem::remove_all(m_dir);
@@ -213,11 +215,16 @@ TEST_F(WeightControlPlanDlgTest, ChartButtonNeedsASelectedPlanDay)
     QString label;
     CNutrients totals;
     int opened = 0;
-    SetPlanDayChartOpener([&](QWidget*, const CNutrients& t, const QString& l) {
-        ++opened;
-        totals = t;
-        label = l;
-    });
+    const auto inspectChart = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto* chart = qobject_cast<CCaloricAnalysisDlg*>(QApplication::activeModalWidget())) {
+                ++opened;
+                totals = chart->model().values();
+                label = QString::fromStdString(chart->model().label());
+                chart->accept();
+            }
+        });
+    };
     CWeightControlPlanDlg dialog(m_dir, nullptr);
     Show(dialog);
     auto* chart = Find<C3DButton>(&dialog, "IDC_CMDGRAPH");
@@ -233,6 +240,7 @@ TEST_F(WeightControlPlanDlgTest, ChartButtonNeedsASelectedPlanDay)
     Click(&dialog, "addToPlan");
     Find<QListWidget>(&dialog, "plan")->setCurrentRow(0);
     chart->setFocus();
+    inspectChart();
     QTest::keyClick(chart, Qt::Key_Space);
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(label.toStdString(), "Sunday.qvd");
@@ -268,7 +276,11 @@ TEST_F(WeightControlPlanDlgTest, PrintPlanPrintsTheDaysAndTheProjectionInTheChos
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    SetPlanPrinterSource([&printer] { return &printer; });
+    TestDialogStandIns().printer = [&pdf](QPrinter& plan) {
+        plan.setOutputFormat(QPrinter::PdfFormat);
+        plan.setOutputFileName(pdf);
+        return true;
+    };
 
     // The font is chosen before anything is printed: the report keeps it.
     QFont chosen(QStringLiteral("Liberation Sans"));
@@ -312,7 +324,7 @@ TEST_F(WeightControlPlanDlgTest, FontChooserProblemsAndCancelLeaveTheReportFontA
 
 TEST_F(WeightControlPlanDlgTest, WithoutAPrinterPrintPlanDoesNothing)
 {
-    SetPlanPrinterSource([] { return nullptr; });
+    TestDialogStandIns().printer = [](QPrinter&) { return false; };
     CWeightControlPlanDlg dialog(m_dir, nullptr);
     Show(dialog);
     Find<QListWidget>(&dialog, "diaryFiles")->setCurrentRow(0);

@@ -3,8 +3,8 @@
 #include "core/settings/Profile.h"
 #include "core/report/AnalysisReport.h"
 #include "core/report/ReportFont.h"
-#include "gui/app/AppPrinter.h"
 #include "gui/app/CommandIds.h"
+#include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/view/CVelView.h"
 
@@ -52,9 +52,7 @@ protected:
     }
     void TearDown() override
     {
-        CVelView::SetPrintDialogHandler(nullptr);
-        AppPrinter().setOutputFileName(QString());
-        AppPrinter().setOutputFormat(QPrinter::NativeFormat);
+        TestDialogStandIns().printer = nullptr;
         GetReportFont().Reset();
         m_view.reset();
         SetProfilePath(m_savedProfile);
@@ -71,13 +69,13 @@ protected:
     // The print dialog, answered with a PDF file (or a cancel when `file` is empty).
     void AnswerPrintDialog(const QString& file)
     {
-        CVelView::SetPrintDialogHandler([this, file](QPrinter& printer, QWidget*) {
+        TestDialogStandIns().printer = [this, file](QPrinter& printer) {
             ++m_dialogs;
             if (file.isEmpty()) return false;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
             return true;
-        });
+        };
     }
 
     static std::string PdfText(const QString& file) { return testing::PdfText(file, testing::PdfLayout::Kept); }

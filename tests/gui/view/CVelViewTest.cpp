@@ -1,3 +1,4 @@
+#include "gui/view/CAnalysisPanel.h"
 #include "gui/view/CVelView.h"
 
 #include "core/diary/CVelDoc.h"
@@ -66,14 +67,9 @@ protected:
         test_hooks::ClearMessageBoxLog();
         GetMealClipboard().RemoveAll();
         GetViewOptions() = ViewOptions{};
-        CommandSink() = [this](int id) {
-            m_commands.push_back(id);
-            m_energies.push_back(g_currentFoodEnergy);
-        };
     }
     void TearDown() override
     {
-        CommandSink() = nullptr;
         m_views.clear();
         SetProfilePath(m_savedProfile);
         EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
@@ -97,6 +93,11 @@ protected:
     {
         m_views.push_back(std::make_unique<CVelView>(doc));
         CVelView& view = *m_views.back();
+        // What the view has reported while it was being built, then every report.
+        m_energies.push_back(view.state().CurrentFoodEnergy());
+        QObject::connect(&view, &CVelView::currentFoodEnergyChanged,
+                         [this](int32_t kcal) { m_energies.push_back(kcal); });
+        QObject::connect(&view, &CVelView::commandRequested, [this](int id) { m_commands.push_back(id); });
         view.resize(1024, 700);
         view.show();
         return view;
@@ -138,16 +139,14 @@ TEST_F(CVelViewTest, NewDiaryOpensOnBreakfastWithTheFirstGroupAndZeroTotals)
     EXPECT_TRUE(State(view, cmd::OptGramQuickInput).checked);
     EXPECT_FALSE(State(view, cmd::OptOunceQuickInput).checked);
     EXPECT_EQ(view.recommendedIntake()[kCholesterol], 300);
-    EXPECT_EQ(g_preferredIntakeFrom[kEnergy], 1800);
+    EXPECT_EQ(view.analysisPanel()->Input().preferredFrom[kEnergy], 1800);
     // No entry selected is reported to the status bar.
-    ASSERT_FALSE(m_commands.empty());
-    EXPECT_EQ(m_commands.back(), cmd::ShowCaloricEquivalence);
+    ASSERT_FALSE(m_energies.empty());
     EXPECT_EQ(m_energies.back(), -1);
     EXPECT_FALSE(view.fatIndicatorBelow()->isVisible());
     EXPECT_FALSE(view.chartButton()->isVisible());
     // The tool commands that share the find menu's numbers are not the view's.
     EXPECT_FALSE(view.OnCommand(cmd::ToolTargetHeartRate));
-    EXPECT_FALSE(view.OnCommand(cmd::ShowCaloricEquivalence));
 }
 
 TEST_F(CVelViewTest, EatingAFoodThroughTheButtonsUpdatesListTotalsAndDocument)
@@ -438,12 +437,11 @@ TEST_F(CVelViewTest, FoodListModesGroupsAndKeyboard)
     QTest::mouseDClick(view.foodList()->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(doc.meal(0).GetCount(), 1);
 
-    // Focus on the view goes to I Eat, and the view becomes the last focused one.
+    // Focus on the view goes to I Eat.
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     view.setFocus();
     EXPECT_TRUE(view.eatButton()->hasFocus());
-    EXPECT_EQ(CVelView::LastFocusedView(), &view);
     // Tab goes on in creation order: the amount field follows I Eat.
     QTest::keyClick(view.eatButton(), Qt::Key_Tab);
     EXPECT_TRUE(view.amountField()->hasFocus());
@@ -463,21 +461,19 @@ TEST_F(CVelViewTest, EveryFullPaintShowsTheIntakeAndFatLevelOfNow)
     view.mealList()->setCurrentRow(0);
     const int before = view.analysisPanel()->Model().rda[0].percent;
 
-    // What the caloric need dialog's OK does: new values stored, the intake marked as changed.
+    // What the caloric need dialog's OK does: new values stored.
     WriteProfileString("Caloric Need", "Activity", "1");
-    g_intakeChanged = true;
     SetFatWarningLevel(45);
     view.repaint();
-    const CNutrients recommended = LoadRecommendedIntake();
+    const CNutrients recommended = LoadRecommendedIntake({});
     EXPECT_EQ(view.analysisPanel()->Input().recommendedIntake, recommended);
     const int after = view.analysisPanel()->Model().rda[0].percent;
     EXPECT_NE(after, before);
     EXPECT_EQ(after, doc.meal(0).GetCount() * GetFoodNutrients(98, 100)[kEnergy] * 100 / recommended[kEnergy]);
     EXPECT_EQ(view.analysisPanel()->Input().fatWarningLevel, 45);
-    EXPECT_FALSE(g_intakeChanged);
-    // The flag is cleared by the first window; the others take the same values.
-    EXPECT_EQ(other.analysisPanel()->Input().recommendedIntake, recommended);
+    // Every window reads the same stored values when it paints.
     other.repaint();
+    EXPECT_EQ(other.analysisPanel()->Input().recommendedIntake, recommended);
     EXPECT_EQ(other.analysisPanel()->Input().fatWarningLevel, 45);
     SetFatWarningLevel(30);
 }

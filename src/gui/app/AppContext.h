@@ -1,0 +1,37 @@
+#pragma once
+
+// What the windows of one running program share: the command router the menus run through, the
+// printer that Print Setup changes and every printout uses, and the news that a setting every
+// diary view draws from has changed. CVelApp owns the one instance and hands it to the main
+// window, which passes it on to the diary windows and the tool commands; nothing reaches it
+// through a global.
+
+#include "gui/app/CommandRouter.h"
+
+#include <QObject>
+#include <QPrinter>
+
+namespace corvane {
+
+class AppContext : public QObject {
+    Q_OBJECT
+public:
+    AppContext() : m_printer(QPrinter::HighResolution) {}
+
+    CommandRouter& router() { return m_router; }
+    QPrinter& printer() { return m_printer; }
+
+public slots:
+    // The caloric need, the preferred intake, the fat warning level or the screen colour may have
+    // changed: every open diary view draws its panel again.
+    void NotifyDiarySettingsChanged() { emit diarySettingsChanged(); }
+
+signals:
+    void diarySettingsChanged();
+
+private:
+    CommandRouter m_router;
+    QPrinter m_printer;
+};
+
+}  // namespace corvane
