@@ -12,11 +12,13 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QPixmapCache>
 #include <QStaticText>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace corvane {
 
@@ -105,10 +107,39 @@ protected:
             Qt::QueuedConnection);
     }
 
+    // Drawn once per look and size, then copied: the style's scroll bar takes longer to draw than
+    // the lines beside it. While the pointer is on it, the style draws hover and press itself.
     void paintEvent(QPaintEvent* event) override
     {
         m_painted = CurrentLook();
-        QScrollBar::paintEvent(event);
+        if (underMouse() || isSliderDown()) {
+            QScrollBar::paintEvent(event);
+            return;
+        }
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        option.subControls = QStyle::SC_All;
+        const qreal ratio = devicePixelRatioF();
+        const QString key = QStringLiteral("corvane-scrollbar-%1x%2@%3-%4-%5-%6-%7-%8")
+                                .arg(width())
+                                .arg(height())
+                                .arg(ratio)
+                                .arg(static_cast<int>(option.state))
+                                .arg(m_painted.handle.top())
+                                .arg(m_painted.handle.height())
+                                .arg(QString::number(palette().cacheKey()) + style()->name())
+                                .arg(int(m_painted.atStart) * 2 + int(m_painted.atEnd));
+        QPixmap picture;
+        if (!QPixmapCache::find(key, &picture)) {
+            picture = QPixmap((QSizeF(size()) * ratio).toSize());
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+            painter.end();
+            QPixmapCache::insert(key, picture);
+        }
+        QPainter(this).drawPixmap(0, 0, picture);
     }
 
 private:
@@ -195,10 +226,7 @@ CFoodListBox::CFoodListBox(QWidget* parent) : QAbstractItemView(parent), m_lines
     setPalette(colours);
     m_measure.SetFont(font());
     // The scroll range follows once the model has let the rows go.
-    connect(m_lines, &QAbstractItemModel::rowsRemoved, this, [this] {
-        updateGeometries();
-        viewport()->update();
-    });
+    connect(m_lines, &QAbstractItemModel::rowsRemoved, this, &CFoodListBox::AfterRowsRemoved);
 }
 
 void CFoodListBox::SetLines(const std::vector<std::string>& lines, int selection)
@@ -633,12 +661,27 @@ void CFoodListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, in
 {
     if (m_layoutValid && end + 1 < static_cast<int>(m_tops.size())) {
         const int removed = m_tops[static_cast<size_t>(end) + 1] - m_tops[static_cast<size_t>(start)];
+        m_removedStrip = QRect(0, m_tops[static_cast<size_t>(start)] - verticalOffset(), viewport()->width(), removed);
         m_tops.erase(m_tops.begin() + start, m_tops.begin() + end + 1);
         for (size_t i = static_cast<size_t>(start); i < m_tops.size(); ++i) m_tops[i] -= removed;
     } else {
         m_layoutValid = false;
     }
     QAbstractItemView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void CFoodListBox::AfterRowsRemoved()
+{
+    const int offset = verticalOffset();
+    updateGeometries();
+    const QRect strip = std::exchange(m_removedStrip, QRect());
+    const int viewHeight = viewport()->height();
+    if (offset != verticalOffset() || !strip.isValid() || strip.top() < 0) {
+        viewport()->update();
+    } else if (strip.top() < viewHeight) {
+        // The lines below move up over the removed ones; only the end of the view is drawn anew.
+        viewport()->scroll(0, -strip.height(), QRect(0, strip.top(), viewport()->width(), viewHeight - strip.top()));
+    }
 }
 
 void CFoodListBox::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)

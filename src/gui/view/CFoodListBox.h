@@ -130,6 +130,7 @@ private:
     };
 
     void SelectRowQuietly(int row);
+    void AfterRowsRemoved();
     // Lays out every line when the width or the lines changed wholesale.
     void EnsureLayout() const;
     void LayOut() const;
@@ -142,6 +143,7 @@ private:
     mutable LineMeasure m_measure;
     mutable std::vector<int> m_tops;  // line r spans [m_tops[r], m_tops[r + 1]) in content pixels
     mutable bool m_layoutValid = false;
+    QRect m_removedStrip;  // where the rows being removed were shown, in viewport coordinates
     mutable uint64_t m_textVersion = 0;  // of the line model's texts the heights were taken from
 };
 

@@ -2,7 +2,8 @@
 // the same run and iteration, so that a loaded machine slows both alike:
 //   OpenDay/*          corvane --quit-after-first-paint --open DAY, against an empty day
 //   MealEdit/*         I Eat, Delete, Amt. OK, quick input and switching meals with the window
-//                      repainted, on a meal of 32,764 entries against an empty meal
+//                      repainted, on a meal of 32,764 entries against an empty meal (switching:
+//                      to an empty meal of the same day)
 //   FoodList/*         filling, searching and sorting the food list of 961 + 31,807 foods,
 //                      against a bare QListView of the same lines (one line per item)
 //   StartUp            corvane --quit-after-first-paint against a bare Qt MDI window
@@ -310,13 +311,32 @@ const MealEditCase kAmountOk{
         view.amountField()->setText(view.amountField()->text() == "150g" ? "120g" : "150g");
     },
     [](CVelView& view) { view.ApplyAmount(); }, Nothing};
-const MealEditCase kQuickInput{SelectFirstEntry,
+const MealEditCase kQuickInput{[](CVelView& view) {
+                                   SelectFirstEntry(view);
+                                   view.amountField()->setText("1g");
+                                   view.ApplyAmount();
+                               },
                                [](CVelView& view) {
                                    view.QuickInput(GetQuickInputItems(QuickInputMenu::Servings).at(2).command);
                                },
                                Nothing};
-const MealEditCase kSwitchMeal{[](CVelView& view) { view.mealSelector()->setCurrentIndex(1); },
-                               [](CVelView& view) { view.mealSelector()->setCurrentIndex(0); }, Nothing};
+
+// Switching to the meal of 32,764 entries against switching to an empty meal of the same day
+// (from the other one each time), so both change the list and the meal's totals.
+void SwitchMeal(benchmark::State& state)
+{
+    ShownView large(Files().oneMealDay);
+    QComboBox* meals = large.view->mealSelector();
+    Pairs pairs;
+    for (auto _ : state) {
+        meals->setCurrentIndex(1);
+        Settle();
+        pairs.own.push_back(TimeMs([&] { meals->setCurrentIndex(0); }));
+        pairs.reference.push_back(TimeMs([&] { meals->setCurrentIndex(1); }));
+        state.SetIterationTime(pairs.own.back() / 1000);
+    }
+    pairs.Report(state, "ms");
+}
 
 // ---- The food list ----------------------------------------------------------------------------
 
@@ -405,7 +425,7 @@ int main(int argc, char** argv)
     add("MealEdit/Delete", MealEdit, &kDelete);
     add("MealEdit/AmountOk", MealEdit, &kAmountOk);
     add("MealEdit/QuickInput", MealEdit, &kQuickInput);
-    add("MealEdit/SwitchMeal", MealEdit, &kSwitchMeal);
+    add("MealEdit/SwitchMeal", SwitchMeal);
     add("FoodList/Fill", FoodList, &kFill);
     add("FoodList/Search", FoodList, &kSearch);
     add("FoodList/Sort", FoodList, &kSort);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QMenu>
 #include <QTimer>
 #include <QSignalSpy>
@@ -232,6 +233,7 @@ TEST_F(FoodListBoxTest, EntriesAddedAndRemovedLieWhereAFreshFillPutsThem)
 {
     CMeal meal;
     for (const int16_t food : {0, 12, 250, 961, 300}) meal.Add(food, 100);
+    box.setFocusPolicy(Qt::NoFocus);
     Show(150, 300);
     box.ShowMeal(meal, -1);
     QApplication::processEvents();
@@ -240,14 +242,18 @@ TEST_F(FoodListBoxTest, EntriesAddedAndRemovedLieWhereAFreshFillPutsThem)
     ASSERT_GT(*std::max_element(heights.begin(), heights.end()), *std::min_element(heights.begin(), heights.end()));
     const auto expectFresh = [&](const char* step) {
         CFoodListBox fresh;
+        fresh.setFocusPolicy(Qt::NoFocus);
         fresh.resize(box.size());
         fresh.show();
-        fresh.ShowMeal(meal, -1);
+        fresh.ShowMeal(meal, box.SelectedLine());
         QApplication::processEvents();
         ASSERT_EQ(box.count(), meal.GetCount()) << step;
         for (int row = 0; row < meal.GetCount(); ++row) {
             EXPECT_EQ(box.visualRect(Line(box, row)), fresh.visualRect(Line(fresh, row))) << step << " line " << row;
         }
+        // What is on the screen too: lines moved rather than drawn again must look the same.
+        const QImage shown = box.screen()->grabWindow(box.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, fresh.grab().toImage().convertToFormat(QImage::Format_RGB32)) << step;
     };
     meal.Add(5, 100);
     box.EntriesInserted(5, 1, 5);
