@@ -4,6 +4,7 @@
 #include "core/io/FileLock.h"
 #include "core/settings/IniFile.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <system_error>
@@ -32,13 +33,60 @@ std::string LimitText(std::string text)
     return text;
 }
 
+// The profile as last parsed, with the stamp of the file it came from. Reads are frequent (the
+// diary view asks on every paint); the file changes rarely. A change made by another run or by
+// hand gives the file another stamp: another inode (an atomic save), size or modification time.
+// A file modified within the last moment may still change within the same clock tick without a
+// new time, so such a young file is parsed again on every read until it has aged.
+struct ParsedProfile {
+    std::filesystem::path path;
+    FileStamp stamp;
+    bool young = true;
+    std::optional<IniFile> file;  // nothing: the file could not be read
+};
+
+ParsedProfile g_parsed;
+long g_parseCount = 0;
+
+constexpr std::chrono::nanoseconds kClockTick = std::chrono::milliseconds(100);
+
+bool IsYoung(const FileStamp& stamp)
+{
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::system_clock::now().time_since_epoch());
+    return !stamp.exists || now.count() - stamp.modifiedNs < kClockTick.count();
+}
+
+const std::optional<IniFile>& ParsedProfileFile()
+{
+    const std::filesystem::path& path = GetProfilePath();
+    const FileStamp stamp = GetFileStamp(path);
+    if (g_parsed.path == path && g_parsed.stamp == stamp && !g_parsed.young) {
+        return g_parsed.file;
+    }
+    ++g_parseCount;
+    g_parsed.path = path;
+    g_parsed.stamp = stamp;
+    // Judged before reading: a write after this point changes the stamp.
+    g_parsed.young = IsYoung(stamp);
+    std::string bytes;
+    if (stamp.exists && ReadWholeFile(path, bytes, kMaxProfileBytes)) {
+        g_parsed.file = IniFile::Parse(bytes);
+    } else {
+        g_parsed.file.reset();
+        // A file that is there but cannot be read now is tried again at the next read.
+        g_parsed.young = g_parsed.young || stamp.exists;
+    }
+    return g_parsed.file;
+}
+
 std::optional<std::string> ReadValue(std::string_view section, std::string_view key)
 {
-    std::string bytes;
-    if (!ReadWholeFile(GetProfilePath(), bytes, kMaxProfileBytes)) {
+    const std::optional<IniFile>& file = ParsedProfileFile();
+    if (!file) {
         return std::nullopt;
     }
-    return IniFile::Parse(bytes).Find(section, key);
+    return file->Find(section, key);
 }
 
 void WriteValue(std::string_view section, std::string_view key, std::string_view value)
@@ -77,9 +125,14 @@ void UpdateProfile(const std::function<bool(IniFile&)>& change)
     }
     // Failures are not reported: the setting is simply not remembered.
     (void)WriteFileAtomically(path, file.Serialize());
+    g_parsed = {};
 }
 
-void SetProfilePath(const std::filesystem::path& path) { g_profilePath = path; }
+void SetProfilePath(const std::filesystem::path& path)
+{
+    g_profilePath = path;
+    g_parsed = {};
+}
 
 const std::filesystem::path& GetProfilePath()
 {
@@ -138,5 +191,9 @@ void WriteProfileString(std::string_view section, std::string_view key, std::str
 {
     WriteValue(section, key, value);
 }
+
+namespace test_hooks {
+long ProfileParseCount() { return g_parseCount; }
+}  // namespace test_hooks
 
 }  // namespace corvane

@@ -11,10 +11,11 @@ namespace corvane {
 class IniFile;
 
 // The one settings profile: a sections-and-keys INI file. Section and key names compare without
-// regard to case. Reads never fail (a missing file or key gives the default) and read the file
-// afresh each time, so a value written by another run is seen; writes replace the value in place,
-// keep the rest of the file, create the file and its folder when missing and are atomic. Write
-// failures are ignored. The file format itself lives in IniFile.h.
+// regard to case. Reads never fail (a missing file or key gives the default); the file is parsed
+// once per change of it (another inode, size or modification time), so a value written by another
+// run or by hand is seen at the next read. Writes replace the value in place, keep the rest of the
+// file, create the file and its folder when missing and are atomic and locked. Write failures are
+// ignored. The file format itself lives in IniFile.h.
 void SetProfilePath(const std::filesystem::path& path);
 const std::filesystem::path& GetProfilePath();  // DefaultProfilePath("corvane") until set
 
@@ -36,5 +37,10 @@ void UpdateProfile(const std::function<bool(IniFile&)>& change);
 // A text value of `file` as GetProfileString gives it.
 std::string GetProfileString(const IniFile& file, std::string_view section, std::string_view key,
                              std::string_view defaultValue);
+
+namespace test_hooks {
+// How many times the profile file has been parsed in this run.
+long ProfileParseCount();
+}  // namespace test_hooks
 
 }  // namespace corvane

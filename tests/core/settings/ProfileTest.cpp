@@ -4,6 +4,7 @@
 #include "core/settings/IniFile.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -223,6 +224,54 @@ TEST(DefaultProfilePathTest, FollowsTheEnvironment)
     restore("CORVANE_PROFILE", profile);
     restore("XDG_CONFIG_HOME", xdg);
     restore("HOME", home);
+}
+
+}  // namespace
+
+namespace {
+
+// Ages the file past the moment in which a write could still go unnoticed by its time stamp.
+void Age(const fs::path& p) { fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::minutes(1)); }
+
+TEST_F(ProfileTest, TheFileIsParsedOncePerChange)
+{
+    fs::create_directories(m_profile.parent_path());
+    Write(m_profile, "[Options]\nFat Warning Percent=25\n[NIP]\nF1=1800\n");
+    Age(m_profile);
+    const long before = test_hooks::ProfileParseCount();
+    for (int paint = 0; paint < 50; ++paint) {
+        EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 30), 25);
+        EXPECT_EQ(GetProfileString("NIP", "F1", ""), "1800");
+    }
+    EXPECT_EQ(test_hooks::ProfileParseCount() - before, 1);
+
+    // A write of this run: parsed again once.
+    WriteProfileInt("Options", "Fat Warning Percent", 40);
+    Age(m_profile);
+    EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 30), 40);
+    EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 30), 40);
+    EXPECT_EQ(test_hooks::ProfileParseCount() - before, 2);
+}
+
+TEST_F(ProfileTest, AHandEditWhileRunningIsSeen)
+{
+    fs::create_directories(m_profile.parent_path());
+    Write(m_profile, "[Options]\nFat Warning Percent=25\n");
+    Age(m_profile);
+    EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 30), 25);
+
+    // Same size, same inode, written in place: the time tells.
+    Write(m_profile, "[Options]\nFat Warning Percent=26\n");
+    EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 30), 26);
+    // Written again within the same moment, still the same size: a young file is not trusted.
+    Write(m_profile, "[Options]\nFat Warning Percent=27\n");
+    EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 30), 27);
+    // Replaced by another file (another run's atomic save), and removed.
+    Write(m_dir / "other.INI", "[Options]\nFat Warning Percent=28\n");
+    fs::rename(m_dir / "other.INI", m_profile);
+    EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 30), 28);
+    fs::remove(m_profile);
+    EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 30), 30);
 }
 
 }  // namespace
