@@ -408,6 +408,7 @@ TEST_F(FileCommands, ConcurrentAddsKeepEveryEntry)
     std::sort(grams.begin(), grams.end());
     for (int i = 0; i < kRuns; ++i)
         EXPECT_EQ(grams[static_cast<size_t>(i)], i + 1);
+    EXPECT_FALSE(fs::exists(m_dir / "day.qvd.lock")) << "the lock file goes with the last lock";
 }
 
 // A save killed before its rename leaves its temporary file; the next add or remove of that

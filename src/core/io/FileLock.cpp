@@ -41,22 +41,37 @@ FileLock::FileLock(const std::filesystem::path& file)
     if (!ResolveWriteTarget(file, m_file)) {
         m_file = file;
     }
-    const std::string lockPath = m_file.string() + ".lock";
-    m_fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_fd >= 0) {
-        while (::flock(m_fd, LOCK_EX) != 0) {
-            if (errno != EINTR) {
-                ::close(m_fd);
-                m_fd = -1;
-                break;
-            }
+    m_lockPath = m_file.string() + ".lock";
+    // The holder removes the lock file when done, so none is left beside the user's file. A run
+    // that waited on a lock file removed meanwhile holds a lock nobody else sees: it starts over
+    // until the file it locked is the one under the name.
+    for (;;) {
+        m_fd = ::open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            return;
         }
+        int result = 0;
+        while ((result = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        struct stat locked {};
+        struct stat named {};
+        if (result != 0 || ::fstat(m_fd, &locked) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+            return;
+        }
+        if (::stat(m_lockPath.c_str(), &named) == 0 && named.st_dev == locked.st_dev && named.st_ino == locked.st_ino) {
+            return;
+        }
+        ::close(m_fd);
     }
 }
 
 FileLock::~FileLock()
 {
     if (m_fd >= 0) {
+        // Removed while still held: whoever opens the name next makes a new one.
+        ::unlink(m_lockPath.c_str());
         ::close(m_fd);
     }
 }

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace corvane {
 
 // An exclusive lock on a file for one read-modify-write: an flock on "<file>.lock" beside it, so
 // that several runs of the program (and corvane-cli) editing one file take turns instead of
-// undoing each other's writes. Blocks until the lock is free. Without a lock file (read-only
-// folder, odd file system) the work still goes ahead: the atomic save keeps the file whole.
+// undoing each other's writes. Blocks until the lock is free; the lock file goes when the lock is
+// released. Without a lock file (read-only folder, odd file system) the work still goes ahead:
+// the atomic save keeps the file whole.
 class FileLock {
 public:
     explicit FileLock(const std::filesystem::path& file);
@@ -26,6 +28,7 @@ public:
 
 private:
     std::filesystem::path m_file;
+    std::string m_lockPath;
     int m_fd = -1;
 };
 

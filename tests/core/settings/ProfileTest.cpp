@@ -70,8 +70,8 @@ TEST_F(ProfileTest, FirstWriteCreatesFolderFileSectionAndKey)
     EXPECT_EQ(GetProfileString("Recent File List", "File1", ""), "/home/u/monday.qvd");
     EXPECT_EQ(Read(m_profile),
               "[Caloric Need]\nWeight=165\nIdeal Weight=165\n\n[Recent File List]\nFile1=/home/u/monday.qvd\n");
-    // Only the profile and its lock file: no temporary file is left behind.
-    EXPECT_EQ(std::distance(fs::directory_iterator(m_profile.parent_path()), fs::directory_iterator()), 2);
+    // Only the profile: no temporary file is left behind, and the lock file goes with the lock.
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_profile.parent_path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(ProfileTest, IntegersRoundTripAsSigned16Bit)
