@@ -1,4 +1,5 @@
 #include "core/diary/CVelDoc.h"
+#include "gui/app/AppFixture.h"
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/io/CommandLine.h"
 #include "core/io/OpenRequest.h"
@@ -109,40 +110,12 @@ QByteArray ExampleDiaryBytes()
     return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
-class AppTest : public ::testing::Test {
+class AppTest : public testing::AppFixture {
 protected:
-    void SetUp() override
-    {
-        test_hooks::ClearMessageBoxAnswers();
-        test_hooks::ClearMessageBoxLog();
-        test_hooks::ClearFileDialogAnswers();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-    void TearDown() override
-    {
-        if (m_app) {
-            // Whatever a test left modified closes without questions.
-            for (CDiaryWindow* window : frame()->DiaryWindows())
-                window->document().SetModifiedFlag(false);
-            m_app.reset();
-        }
-        EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0) << "a message box that was expected did not come";
-        EXPECT_EQ(test_hooks::PendingFileDialogAnswers(), 0);
-    }
-
     CVelApp& Start(const std::vector<std::string>& arguments, bool listen = false)
     {
-        CVelApp::Options options;
-        options.listen = listen;
-        options.registerDesktop = false;
-        options.serverName = m_dir.filePath("instance");
-        options.startFolder = m_dir.path();  // never the test's own working folder
-        m_app = std::make_unique<CVelApp>(options);
-        EXPECT_TRUE(m_app->InitInstance(ParseCommandLine(arguments)));
-        return *m_app;
+        return StartWith(arguments, TestOptions(listen));
     }
-
-    CMainFrame* frame() const { return m_app->mainFrame(); }
 
     QString WriteFile(const QString& name, const QByteArray& bytes)
     {
@@ -160,9 +133,6 @@ protected:
             titles.append(action->text());
         return titles;
     }
-
-    QTemporaryDir m_dir;
-    std::unique_ptr<CVelApp> m_app;
 };
 
 TEST_F(AppTest, NoArgumentsOpenQV1InAMaximizedWindow)

@@ -4,6 +4,7 @@
 #include "core/io/AtomicFile.h"
 #include "core/io/CommandLine.h"
 #include "core/view/AmountEntry.h"
+#include "gui/app/AppFixture.h"
 #include "gui/app/CDiaryWindow.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/app/CVelApp.h"
@@ -54,40 +55,13 @@ std::string FileBytes(const QString& path)
     return bytes;
 }
 
-class DiaryWindowTest : public ::testing::Test {
+class DiaryWindowTest : public testing::AppFixture {
 protected:
-    void SetUp() override
-    {
-        test_hooks::ClearMessageBoxAnswers();
-        test_hooks::ClearMessageBoxLog();
-        test_hooks::ClearFileDialogAnswers();
-        ASSERT_TRUE(m_dir.isValid());
-    }
-    void TearDown() override
-    {
-        if (m_app) {
-            for (CDiaryWindow* window : frame()->DiaryWindows())
-                window->document().SetModifiedFlag(false);
-            m_app.reset();
-        }
-        EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0) << "a message box that was expected did not come";
-        EXPECT_EQ(test_hooks::PendingFileDialogAnswers(), 0);
-    }
-
     void Start(const std::vector<std::string>& arguments, const QString& recovery = {})
     {
-        CVelApp::Options options;
-        options.listen = false;
-        options.registerDesktop = false;
+        CVelApp::Options options = TestOptions();
         options.recoveryFolder = recovery.isEmpty() ? RecoveryPath() : recovery;
-        m_app = std::make_unique<CVelApp>(options);
-        ASSERT_TRUE(m_app->InitInstance(ParseCommandLine(arguments)));
-    }
-    void Stop()
-    {
-        for (CDiaryWindow* window : frame()->DiaryWindows())
-            window->document().SetModifiedFlag(false);
-        m_app.reset();
+        StartWith(arguments, options);
     }
 
     QString RecoveryPath() const { return m_dir.filePath("recovery"); }
@@ -96,7 +70,6 @@ protected:
         return QDir(RecoveryPath()).entryList({"*.qvd", "*.info"}, QDir::Files, QDir::Name);
     }
 
-    CMainFrame* frame() const { return m_app->mainFrame(); }
     CDiaryWindow* window() const { return frame()->ActiveDiaryWindow(); }
     CVelView* view() const { return window()->diaryView(); }
 
@@ -120,8 +93,6 @@ protected:
         view()->ApplyAmount();
     }
 
-    QTemporaryDir m_dir;
-    std::unique_ptr<CVelApp> m_app;
 };
 
 // --- undo and redo ---------------------------------------------------------------------------
