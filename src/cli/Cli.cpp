@@ -2,6 +2,7 @@
 
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/settings/Profile.h"
+#include "core/settings/ProfileKeys.h"
 #include "core/system/Version.h"
 
 #include <CLI/CLI.hpp>
@@ -11,13 +12,26 @@ namespace corvane::cli {
 
 void OpenPersonalFoods(Context& context)
 {
-    if (const auto problem = UnreadablePersonalFoodsMessage(kPersonalFoodFile, OpenPersonalDatabase(kPersonalFoodFile)))
+    const std::filesystem::path file = context.dataFolder.PersonalFoodFile();
+    if (const auto problem = UnreadablePersonalFoodsMessage(file, OpenPersonalDatabase(file)))
         context.err << *problem << '\n';
+}
+
+std::optional<std::filesystem::path> DayFileOf(Context& context, const std::string& command, const std::string& text)
+{
+    const std::optional<DayDate> day = ParseDayArgument(text, LocalToday());
+    if (!day) {
+        context.err << command << ": \"" << text
+                    << "\" is not a day; give a real date as YYYY-MM-DD, or today, yesterday or -N (N days ago)\n";
+        context.status = kExitUsage;
+        return std::nullopt;
+    }
+    return context.dataFolder.DayFile(*day);
 }
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
-    Context context{out, err};
+    Context context{out, err, kExitOk, {}};
     CLI::App app{"Corvane nutrition diary: headless companion", "corvane-cli"};
     app.require_subcommand(1);
     app.set_help_all_flag("--help-all", "Show the help of every command");
@@ -27,13 +41,22 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     std::string profile;
     app.add_option("--profile", profile, "Settings profile to use instead of the default one")
         ->envname("CORVANE_PROFILE");
+    std::string dataDir;
+    app.add_option("--data-dir", dataDir,
+                   "Folder of personal foods, trackers and dated days instead of $CORVANE_DATA_DIR or "
+                   "~/.local/share/corvane (\".\" is the current folder)");
 
     AddFoodCommands(app, context);
     AddFileCommands(app, context);
     AddCalcCommands(app, context);
+    AddDayCommands(app, context);
 
     // The profile has to be in place before any command's callback runs.
-    app.parse_complete_callback([&] { SetProfilePath(profile.empty() ? DefaultProfilePath("corvane") : std::filesystem::path(profile)); });
+    app.parse_complete_callback([&] {
+        SetProfilePath(profile.empty() ? DefaultProfilePath("corvane") : std::filesystem::path(profile));
+        context.dataFolder = DataFolder(ResolveDataFolder(DataFolderSources::FromEnvironment(
+            dataDir, GetProfileString(profile::kOptions, profile::kDataFolder, ""))));
+    });
 
     try {
         app.parse(argc, argv);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/io/DataFolder.h"
+
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace CLI {
@@ -22,10 +25,12 @@ struct Context {
     std::ostream& out;
     std::ostream& err;
     int status = kExitOk;
+    // The folder of personal foods, trackers and dated days, as the program finds it.
+    DataFolder dataFolder;
 };
 
-// Opens the personal food file of the current folder, as the program itself does at start; a
-// file that is there but cannot be read is said on `err` (the command goes on without it).
+// Opens the personal food file of the data folder, as the program itself does at start; a file
+// that is there but cannot be read is said on `err` (the command goes on without it).
 void OpenPersonalFoods(Context& context);
 
 // Runs corvane-cli in-process.
@@ -35,5 +40,10 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 void AddFoodCommands(CLI::App& app, Context& context);
 void AddFileCommands(CLI::App& app, Context& context);
 void AddCalcCommands(CLI::App& app, Context& context);
+void AddDayCommands(CLI::App& app, Context& context);
+
+// The file of the day that `text` names (see ParseDayArgument) in the data folder; empty, with
+// the message said and status 2, when it is no real date.
+std::optional<std::filesystem::path> DayFileOf(Context& context, const std::string& command, const std::string& text);
 
 }  // namespace corvane::cli

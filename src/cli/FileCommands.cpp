@@ -17,6 +17,7 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -24,6 +25,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace corvane::cli {
@@ -112,10 +114,32 @@ std::string DumpJson(const json& value)
     return value.dump(2, ' ', false, json::error_handler_t::replace);
 }
 
+// FILE or --date DATE, one of them: the diary a command works on.
+bool ChooseDiary(Context& context, const std::string& command, std::string& file, const std::string& date)
+{
+    if (date.empty()) {
+        if (file.empty()) {
+            Refuse(context, command + ": give a diary FILE or --date DATE");
+        }
+        return !file.empty();
+    }
+    if (!file.empty()) {
+        Refuse(context, command + ": give a diary FILE or --date DATE, not both");
+        return false;
+    }
+    const std::optional<fs::path> day = DayFileOf(context, command, date);
+    if (!day) {
+        return false;
+    }
+    file = day->string();
+    return true;
+}
+
 // --- show ---------------------------------------------------------------------------------
 
 struct ShowArguments {
     std::string file;
+    std::string date;
     bool json = false;
 };
 
@@ -162,8 +186,11 @@ void PrintDayJson(Context& context, const CDay& day)
     context.out << DumpJson(document) << '\n';
 }
 
-void RunShow(Context& context, const ShowArguments& arguments)
+void RunShow(Context& context, ShowArguments arguments)
 {
+    if (!ChooseDiary(context, "show", arguments.file, arguments.date)) {
+        return;
+    }
     CDay day;
     if (DocumentResult result = LoadDiaryFile(arguments.file, day); !result) {
         ReportFileError(context, result);
@@ -191,15 +218,69 @@ void RunNew(Context& context, const std::string& file)
     }
 }
 
-struct AddArguments {
+// A whole number as typed, or none.
+std::optional<int> ParseWholeNumber(const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || rest != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The positionals of add and remove: FILE MEAL NUMBER [GRAMS], or without FILE when --date names
+// the day (CLI11 fills them in order, so they are sorted out here).
+struct DiaryWords {
+    std::vector<std::string> words;
+    std::string date;
+};
+
+bool SortOutWords(Context& context, const std::string& command, DiaryWords& input, std::string& file,
+                  std::vector<std::string>& rest, size_t most)
+{
+    rest = input.words;
+    if (input.date.empty() && !rest.empty()) {
+        file = rest.front();
+        rest.erase(rest.begin());
+    }
+    if (rest.size() < 2 || rest.size() > most) {
+        Refuse(context, command + ": give " + (input.date.empty() ? "FILE " : "") + "MEAL and " +
+                            (command == "add" ? "FOOD [GRAMS]" : "INDEX") +
+                            (input.date.empty() ? ", or --date DATE instead of FILE" : ""));
+        return false;
+    }
+    return ChooseDiary(context, command, file, input.date);
+}
+
+struct AddArguments : DiaryWords {
     std::string file;
     std::string meal;
     int food = 0;
     std::optional<int> grams;
 };
 
-void RunAdd(Context& context, const AddArguments& arguments)
+void RunAdd(Context& context, AddArguments arguments)
 {
+    std::vector<std::string> rest;
+    if (!SortOutWords(context, "add", arguments, arguments.file, rest, 3)) {
+        return;
+    }
+    arguments.meal = rest[0];
+    const std::optional<int> foodNumber = ParseWholeNumber(rest[1]);
+    if (!foodNumber) {
+        Refuse(context, "add: FOOD must be a whole number, not " + rest[1]);
+        return;
+    }
+    arguments.food = *foodNumber;
+    if (rest.size() > 2) {
+        arguments.grams = ParseWholeNumber(rest[2]);
+        if (!arguments.grams) {
+            Refuse(context, "add: GRAMS must be a whole number from 1 to 10000, not " + rest[2]);
+            return;
+        }
+    }
     const std::optional<int> meal = ParseMeal(arguments.meal);
     if (!meal) {
         Refuse(context, "add: no meal \"" + arguments.meal + "\"; MEAL is " + MealChoices());
@@ -208,6 +289,12 @@ void RunAdd(Context& context, const AddArguments& arguments)
     if (arguments.grams && (*arguments.grams < kMinimumGrams || *arguments.grams > kMaximumGrams)) {
         Refuse(context, "add: GRAMS must be a whole number from 1 to 10000, not " + std::to_string(*arguments.grams));
         return;
+    }
+    if (!arguments.date.empty()) {
+        if (const std::string error = context.dataFolder.CreateDaysFolder(); !error.empty()) {
+            Refuse(context, "add: " + context.dataFolder.DaysFolder().string() + ": " + error);
+            return;
+        }
     }
     OpenPersonalFoods(context);
     const auto food = static_cast<int16_t>(arguments.food);
@@ -237,19 +324,31 @@ void RunAdd(Context& context, const AddArguments& arguments)
     }
 }
 
-struct RemoveArguments {
+struct RemoveArguments : DiaryWords {
     std::string file;
     std::string meal;
     int index = 0;
 };
 
-void RunRemove(Context& context, const RemoveArguments& arguments)
+void RunRemove(Context& context, RemoveArguments arguments)
 {
+    std::vector<std::string> rest;
+    if (!SortOutWords(context, "remove", arguments, arguments.file, rest, 2)) {
+        return;
+    }
+    arguments.meal = rest[0];
+    const std::optional<int> index = ParseWholeNumber(rest[1]);
+    if (!index) {
+        Refuse(context, "remove: INDEX must be a whole number, not " + rest[1]);
+        return;
+    }
+    arguments.index = *index;
     const std::optional<int> meal = ParseMeal(arguments.meal);
     if (!meal) {
         Refuse(context, "remove: no meal \"" + arguments.meal + "\"; MEAL is " + MealChoices());
         return;
     }
+
     const FileLock lock(arguments.file);
     lock.RemoveStaleTemporaries();
     CDay day;
@@ -290,14 +389,22 @@ void SplitFoodString(int16_t food, std::string& name, std::string& serving)
 
 struct ExportArguments {
     std::vector<std::string> files;
+    std::string date;
     bool csv = false;
 };
 
-void RunExport(Context& context, const ExportArguments& arguments)
+void RunExport(Context& context, ExportArguments arguments)
 {
     if (!arguments.csv) {
         Refuse(context, "export: choose a format: --csv");
         return;
+    }
+    if (!arguments.date.empty() || arguments.files.empty()) {
+        std::string file;
+        if (!ChooseDiary(context, "export", file, arguments.date)) {
+            return;
+        }
+        arguments.files.push_back(file);
     }
     // Read every file first, so that a bad one stops the export before any row is printed.
     std::vector<CDay> days(arguments.files.size());
@@ -354,7 +461,7 @@ void RunTracker(Context& context, const TrackerArguments& arguments)
     json users = json::array();
     if (weight) {
         CWeightTracker tracker;
-        if (DocumentResult result = tracker.Load(); !result) {
+        if (DocumentResult result = tracker.Load(context.dataFolder.WeightTrackerFile()); !result) {
             ReportFileError(context, result);
             return;
         }
@@ -368,7 +475,7 @@ void RunTracker(Context& context, const TrackerArguments& arguments)
         }
     } else {
         CDietTracker tracker;
-        if (DocumentResult result = tracker.Load(); !result) {
+        if (DocumentResult result = tracker.Load(context.dataFolder.DietTrackerFile()); !result) {
             ReportFileError(context, result);
             return;
         }
@@ -393,7 +500,81 @@ void RunTracker(Context& context, const TrackerArguments& arguments)
     }
 }
 
+// --- day, days -----------------------------------------------------------------------------
+
+void RunDay(Context& context, const std::string& date)
+{
+    if (const std::optional<fs::path> file = DayFileOf(context, "day", date)) {
+        context.out << file->string() << '\n';
+    }
+}
+
+struct DaysArguments {
+    std::string from;
+    std::string to;
+    bool json = false;
+};
+
+void RunDays(Context& context, const DaysArguments& arguments)
+{
+    const DayDate today = LocalToday();
+    std::optional<DayDate> from = DayDate{std::chrono::year::min(), std::chrono::January, std::chrono::day(1)};
+    std::optional<DayDate> to = DayDate{std::chrono::year::max(), std::chrono::December, std::chrono::day(31)};
+    for (auto [text, bound, name] : {std::tuple{&arguments.from, &from, "--from"}, {&arguments.to, &to, "--to"}}) {
+        if (text->empty()) {
+            continue;
+        }
+        *bound = ParseDayArgument(*text, today);
+        if (!*bound) {
+            Refuse(context, "days: " + std::string(name) + " \"" + *text +
+                                "\" is not a day; give a real date as YYYY-MM-DD, or today, yesterday or -N");
+            return;
+        }
+    }
+    OpenPersonalFoods(context);
+    json list = json::array();
+    for (const DayDate date : context.dataFolder.ListDays()) {
+        if (date < *from || date > *to) {
+            continue;
+        }
+        const fs::path file = context.dataFolder.DayFile(date);
+        CDay day;
+        if (DocumentResult result = LoadDiaryFile(file, day); !result) {
+            // The other days are still listed; the status says that one was not.
+            Refuse(context, file.string() + ": " + result.message);
+            continue;
+        }
+        const CNutrients totals = GetDayTotals(day);
+        if (arguments.json) {
+            list.push_back({{"date", FormatIsoDate(date)},
+                            {"file", file.string()},
+                            {"day", NutrientArray(totals)},
+                            {"fatPercent", GetFatPercent(totals)},
+                            {"proteinPercent", GetProteinPercent(totals)},
+                            {"carbohydratePercent", GetCarbohydratePercent(totals)}});
+        } else {
+            context.out << FormatIsoDate(date) << '\t' << NutrientText(totals) << '\t' << GetFatPercent(totals) << ' '
+                        << GetProteinPercent(totals) << ' ' << GetCarbohydratePercent(totals) << '\n';
+        }
+    }
+    if (arguments.json) {
+        context.out << DumpJson(json{{"days", list}}) << '\n';
+    }
+}
+
 // --- wiring ---------------------------------------------------------------------------------
+
+void AddDateOption(CLI::App* command, std::string& date)
+{
+    command->add_option("--date", date,
+                        "The dated day of the data folder instead of FILE: YYYY-MM-DD, today, yesterday or -N");
+}
+
+void AddDiaryPositionals(CLI::App* command, DiaryWords& words, const std::string& help)
+{
+    command->add_option("WORDS", words.words, help)->required();
+    AddDateOption(command, words.date);
+}
 
 void AddShowCommand(CLI::App& app, Context& context)
 {
@@ -403,7 +584,8 @@ void AddShowCommand(CLI::App& app, Context& context)
         "Show a diary file: each meal's entries with grams and the seven nutrient values (weight, energy, "
         "protein, carbohydrate, total fat, saturated fat, cholesterol), the meal and day totals and the day's "
         "shares of energy");
-    command->add_option("FILE", arguments->file, "Diary file (.qvd)")->required();
+    command->add_option("FILE", arguments->file, "Diary file (.qvd)");
+    AddDateOption(command, arguments->date);
     command->add_flag("--json", arguments->json, "Print one JSON object with all six meals");
     command->callback([&context, arguments] { RunShow(context, *arguments); });
 }
@@ -421,10 +603,11 @@ void AddAddCommand(CLI::App& app, Context& context)
     auto arguments = std::make_shared<AddArguments>();
     CLI::App* command = app.add_subcommand(
         "add", "Append a food to a meal of a diary file (created when missing) and save it");
-    command->add_option("FILE", arguments->file, "Diary file (.qvd)")->required();
-    command->add_option("MEAL", arguments->meal, "Meal: " + MealChoices())->required();
-    command->add_option("FOOD", arguments->food, "Food number: 0-960 built-in, 961 on personal")->required();
-    command->add_option("GRAMS", arguments->grams, "Grams eaten, 1 to 10000; one serving when left out");
+    AddDiaryPositionals(command, *arguments,
+                        "FILE MEAL FOOD [GRAMS]: the diary file (.qvd; left out with --date), the meal (" +
+                            MealChoices() +
+                            "), the food number (0-960 built-in, 961 on personal) and the grams eaten (1 to "
+                            "10000; one serving when left out)");
     command->callback([&context, arguments] { RunAdd(context, *arguments); });
 }
 
@@ -432,9 +615,9 @@ void AddRemoveCommand(CLI::App& app, Context& context)
 {
     auto arguments = std::make_shared<RemoveArguments>();
     CLI::App* command = app.add_subcommand("remove", "Remove an entry from a meal of a diary file and save it");
-    command->add_option("FILE", arguments->file, "Diary file (.qvd)")->required();
-    command->add_option("MEAL", arguments->meal, "Meal: " + MealChoices())->required();
-    command->add_option("INDEX", arguments->index, "Position of the entry in the meal, from 0")->required();
+    AddDiaryPositionals(command, *arguments,
+                        "FILE MEAL INDEX: the diary file (.qvd; left out with --date), the meal (" + MealChoices() +
+                            ") and the position of the entry in the meal, from 0");
     command->callback([&context, arguments] { RunRemove(context, *arguments); });
 }
 
@@ -443,7 +626,8 @@ void AddExportCommand(CLI::App& app, Context& context)
     auto arguments = std::make_shared<ExportArguments>();
     CLI::App* command = app.add_subcommand(
         "export", "Export the entries of diary files, one row per entry with a header row");
-    command->add_option("FILE", arguments->files, "Diary files (.qvd)")->required();
+    command->add_option("FILE", arguments->files, "Diary files (.qvd)");
+    AddDateOption(command, arguments->date);
     command->add_flag("--csv", arguments->csv,
                       "Comma-separated values: file, meal, food, name, serving, grams and the seven nutrient values");
     command->callback([&context, arguments] { RunExport(context, *arguments); });
@@ -455,7 +639,7 @@ void AddTrackerCommand(CLI::App& app, Context& context)
     CLI::App* command = app.add_subcommand(
         "tracker",
         "List the users of the weight tracker (wt.dat: weekly weights) or of the diet tracker (dt.dat: "
-        "kilocalories from protein, carbohydrate and fat per recorded day) in the current folder");
+        "kilocalories from protein, carbohydrate and fat per recorded day) in the data folder");
     command->add_option("TRACKER", arguments->which, "weight or diet")
         ->required()
         ->check(CLI::IsMember({"weight", "diet"}));
@@ -464,6 +648,25 @@ void AddTrackerCommand(CLI::App& app, Context& context)
 }
 
 }  // namespace
+
+void AddDayCommands(CLI::App& app, Context& context)
+{
+    auto date = std::make_shared<std::string>("today");
+    CLI::App* day = app.add_subcommand("day", "Print the path of a day's file in the data folder (it may not exist yet)");
+    day->add_option("DATE", *date, "YYYY-MM-DD, today, yesterday or -N (N days ago); today when left out");
+    day->callback([&context, date] { RunDay(context, *date); });
+
+    auto arguments = std::make_shared<DaysArguments>();
+    CLI::App* days = app.add_subcommand(
+        "days",
+        "List the dated days of the data folder, oldest first, one line each: the date, the day totals of "
+        "weight, energy, protein, carbohydrate, total fat, saturated fat and cholesterol, and the shares of "
+        "energy from fat, protein and carbohydrate in percent");
+    days->add_option("--from", arguments->from, "First day: YYYY-MM-DD, today, yesterday or -N");
+    days->add_option("--to", arguments->to, "Last day: YYYY-MM-DD, today, yesterday or -N");
+    days->add_flag("--json", arguments->json, "Print one JSON object");
+    days->callback([&context, arguments] { RunDays(context, *arguments); });
+}
 
 void AddFileCommands(CLI::App& app, Context& context)
 {

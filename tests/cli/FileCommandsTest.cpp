@@ -3,6 +3,7 @@
 #include "core/food/FoodTable.h"
 #include "core/food/Nutrients.h"
 #include "core/io/AtomicFile.h"
+#include "core/io/DayDate.h"
 #include "support/TestFiles.h"
 
 #include <algorithm>
@@ -30,7 +31,8 @@ struct CliRun {
     std::string err;
 };
 
-// Each test works in a fresh current folder (the trackers and userfood.txt are read from it).
+// Each test works in a fresh current folder, which is also the data folder (the trackers and
+// userfood.txt are read from it) unless a test names another.
 class FileCommands : public ::testing::Test {
 protected:
     void SetUp() override
@@ -49,7 +51,8 @@ protected:
     CliRun Cli(std::vector<const char*> args)
     {
         const std::string profile = (m_dir / "test.ini").string();
-        args.insert(args.begin(), {"corvane-cli", "--profile", profile.c_str()});
+        const std::string data = (m_dir / m_dataFolder).string();
+        args.insert(args.begin(), {"corvane-cli", "--profile", profile.c_str(), "--data-dir", data.c_str()});
         std::ostringstream out;
         std::ostringstream err;
         const int status = RunCli(static_cast<int>(args.size()), args.data(), out, err);
@@ -84,6 +87,7 @@ protected:
     }
 
     fs::path m_dir;
+    fs::path m_dataFolder = ".";  // below m_dir
     fs::path m_previous;
 };
 
@@ -300,7 +304,7 @@ TEST_F(FileCommands, UnreadableTrackerFileIsReportedNotListedAsNoUsers)
         }
         const CliRun run = Cli({"tracker", "diet", "--json"});
         ::_exit(run.status == kExitUsage && run.out.empty() &&
-                        run.err == "Unable to read from dt.dat, it is opened by someone else.\n"
+                        run.err == "Unable to read from " + (m_dir / "dt.dat").string() + ", it is opened by someone else.\n"
                     ? 0
                     : 1);
     }
@@ -440,6 +444,138 @@ TEST_F(FileCommands, StrayTemporaryFilesOfAKilledSaveAreRemovedByTheNextEdit)
     std::ofstream(m_dir / stray[0]) << "again";
     ASSERT_EQ(Cli({"remove", "day.qvd", "0", "0"}).status, kExitOk);
     EXPECT_FALSE(fs::exists(m_dir / stray[0]));
+}
+
+TEST_F(FileCommands, DayPrintsTheFileOfADateInTheDataFolder)
+{
+    m_dataFolder = "data";
+    const fs::path days = m_dir / "data" / "days";
+    EXPECT_EQ(Cli({"day", "2026-12-24"}).out, (days / "2026-12-24.qvd").string() + "\n");
+    const std::string today = (days / DayFileName(LocalToday())).string() + "\n";
+    EXPECT_EQ(Cli({"day"}).out, today);
+    EXPECT_EQ(Cli({"day", "today"}).out, today);
+    const std::string yesterday = (days / DayFileName(AddDays(LocalToday(), -1))).string() + "\n";
+    EXPECT_EQ(Cli({"day", "yesterday"}).out, yesterday);
+    EXPECT_EQ(Cli({"day", "-1"}).out, yesterday);
+    for (const char* bad : {"2026-02-30", "2026-13-01", "tomorrow", "24.12.2026"}) {
+        const CliRun run = Cli({"day", bad});
+        EXPECT_EQ(run.status, kExitUsage) << bad;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("is not a day"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(m_dir / "data"));  // asking writes nothing
+}
+
+TEST_F(FileCommands, DateStandsForTheDaysFileAndAddCreatesIt)
+{
+    m_dataFolder = "data";
+    const fs::path file = m_dir / "data" / "days" / "2026-12-24.qvd";
+    ASSERT_EQ(Cli({"add", "--date", "2026-12-24", "breakfast", "98", "50"}).status, kExitOk);
+    ASSERT_TRUE(fs::exists(file));
+    for (const fs::path& folder : {m_dir / "data", m_dir / "data" / "days"}) {
+        struct stat info{};
+        ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
+    }
+    ASSERT_EQ(Cli({"add", "lunch", "5", "--date", "2026-12-24"}).status, kExitOk);  // the option anywhere
+    const CliRun byDate = Cli({"show", "--date", "2026-12-24", "--json"});
+    EXPECT_EQ(byDate.status, kExitOk);
+    EXPECT_EQ(byDate.out, Cli({"show", file.c_str(), "--json"}).out);
+    EXPECT_EQ(Cli({"export", "--csv", "--date", "2026-12-24"}).out, Cli({"export", "--csv", file.c_str()}).out);
+    ASSERT_EQ(Cli({"remove", "--date", "2026-12-24", "lunch", "0"}).status, kExitOk);
+    EXPECT_EQ(nlohmann::json::parse(Cli({"show", "--date", "2026-12-24", "--json"}).out)["meals"][2]["entries"].size(), 0u);
+
+    // Days counted back from today; a missing day is not read as empty.
+    ASSERT_EQ(Cli({"add", "--date", "-1", "dinner", "98"}).status, kExitOk);
+    EXPECT_TRUE(fs::exists(m_dir / "data" / "days" / DayFileName(AddDays(LocalToday(), -1))));
+    EXPECT_EQ(Cli({"show", "--date", "2026-11-30"}).status, kExitUsage);
+
+    for (const std::vector<const char*>& refused :
+         {std::vector<const char*>{"show", "--date", "2026-02-30"},
+          {"add", "--date", "2026-02-30", "lunch", "5"},
+          {"remove", "--date", "2026-02-29", "lunch", "0"},
+          {"export", "--csv", "--date", "2026-1-1"},
+          {"show", file.c_str(), "--date", "2026-12-24"},
+          {"show"},
+          {"add", "--date", "2026-12-24", "lunch"},
+          {"add", "--date", "2026-12-24", "lunch", "five"}}) {
+        const std::string before = Read(file);
+        const CliRun run = Cli(refused);
+        EXPECT_EQ(run.status, kExitUsage) << refused[0] << " " << refused.back();
+        EXPECT_FALSE(run.err.empty());
+        EXPECT_EQ(Read(file), before);
+    }
+    EXPECT_FALSE(fs::exists(m_dir / "data" / "days" / "2026-02-30.qvd"));
+}
+
+TEST_F(FileCommands, DaysListsTheDatedDaysOldestFirstWithTheirTotals)
+{
+    m_dataFolder = "data";
+    ASSERT_EQ(Cli({"add", "--date", "2026-12-24", "breakfast", "98", "50"}).status, kExitOk);
+    ASSERT_EQ(Cli({"add", "--date", "2026-12-20", "lunch", "5", "28"}).status, kExitOk);
+    ASSERT_EQ(Cli({"add", "--date", "2026-12-22", "dinner", "98", "28"}).status, kExitOk);
+    fs::copy_file(fs::path(CORVANE_TEST_DATA) / "diary/breakfast-two-entries.qvd", m_dir / "data" / "other.qvd");
+
+    const CliRun text = Cli({"days"});
+    ASSERT_EQ(text.status, kExitOk) << text.err;
+    std::vector<std::string> lines;
+    std::istringstream in(text.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 11), "2026-12-20\t");
+    EXPECT_EQ(lines[1].substr(0, 11), "2026-12-22\t");
+    EXPECT_EQ(lines[2].substr(0, 11), "2026-12-24\t");
+
+    // The same numbers as show gives for each day.
+    const nlohmann::json days = nlohmann::json::parse(Cli({"days", "--json"}).out)["days"];
+    ASSERT_EQ(days.size(), 3u);
+    for (const nlohmann::json& day : days) {
+        const std::string date = day["date"];
+        const nlohmann::json shown = nlohmann::json::parse(Cli({"show", "--date", date.c_str(), "--json"}).out);
+        EXPECT_EQ(day["day"], shown["day"]) << date;
+        EXPECT_EQ(day["fatPercent"], shown["fatPercent"]);
+        EXPECT_EQ(day["proteinPercent"], shown["proteinPercent"]);
+        EXPECT_EQ(day["carbohydratePercent"], shown["carbohydratePercent"]);
+        std::string values;
+        for (const auto& value : shown["day"]) values += (values.empty() ? "" : " ") + std::to_string(int(value));
+        EXPECT_NE(text.out.find(date + "\t" + values + "\t"), std::string::npos) << date;
+    }
+
+    const CliRun range = Cli({"days", "--from", "2026-12-21", "--to", "2026-12-23"});
+    EXPECT_EQ(range.out.substr(0, 11), "2026-12-22\t");
+    EXPECT_EQ(std::count(range.out.begin(), range.out.end(), '\n'), 1);
+    EXPECT_EQ(Cli({"days", "--from", "2026-02-30"}).status, kExitUsage);
+    EXPECT_EQ(Cli({"days", "--to", "-x"}).status, kExitUsage);
+
+    // A damaged day is reported; the others are still listed.
+    std::ofstream(m_dir / "data" / "days" / "2026-12-21.qvd") << "damaged";
+    const CliRun damaged = Cli({"days"});
+    EXPECT_EQ(damaged.status, kExitUsage);
+    EXPECT_NE(damaged.err.find("2026-12-21.qvd"), std::string::npos);
+    EXPECT_EQ(std::count(damaged.out.begin(), damaged.out.end(), '\n'), 3);
+}
+
+TEST_F(FileCommands, TheDataFolderIsTheOptionThenTheVariable)
+{
+    fs::create_directories(m_dir / "option");
+    fs::create_directories(m_dir / "variable");
+    Copy("tracker/wt-example.dat", "variable/wt.dat");
+    const std::string profile = (m_dir / "test.ini").string();
+    const auto run = [&](std::vector<const char*> args) {
+        args.insert(args.begin(), {"corvane-cli", "--profile", profile.c_str()});
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunCli(static_cast<int>(args.size()), args.data(), out, err);
+        return CliRun{status, out.str(), err.str()};
+    };
+    ::setenv("CORVANE_DATA_DIR", (m_dir / "variable").c_str(), 1);
+    EXPECT_NE(run({"tracker", "weight"}).out, "");
+    EXPECT_EQ(run({"day", "2026-12-24"}).out, (m_dir / "variable/days/2026-12-24.qvd").string() + "\n");
+    const std::string option = (m_dir / "option").string();
+    EXPECT_EQ(run({"--data-dir", option.c_str(), "tracker", "weight"}).out, "");
+    EXPECT_EQ(run({"--data-dir", option.c_str(), "day", "2026-12-24"}).out,
+              (m_dir / "option/days/2026-12-24.qvd").string() + "\n");
+    ::unsetenv("CORVANE_DATA_DIR");
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ struct FoodRun {
 
 FoodRun RunCommand(std::vector<const char*> args)
 {
-    args.insert(args.begin(), "corvane-cli");
+    // "." keeps the personal food file of the test's own folder.
+    args.insert(args.begin(), {"corvane-cli", "--data-dir", "."});
     std::ostringstream out;
     std::ostringstream err;
     const int status = RunCli(static_cast<int>(args.size()), args.data(), out, err);
@@ -222,8 +223,8 @@ TEST_F(FoodCommands, AnUnreadablePersonalFoodFileIsSaid)
     ASSERT_EQ(::mkfifo("userfood.txt", 0600), 0);
     const FoodRun run = RunCommand({"search", "swiss cheese"});
     EXPECT_EQ(run.status, kExitOk);
-    EXPECT_EQ(run.err, "The personal food file userfood.txt cannot be read (it is not a regular file). Personal "
-                       "foods are not available.\n");
+    EXPECT_EQ(run.err, "The personal food file " + (std::filesystem::current_path() / "userfood.txt").string() +
+                           " cannot be read (it is not a regular file). Personal foods are not available.\n");
 }
 
 TEST_F(FoodCommands, FoodAddEditAndDeleteKeepTheNumbers)
