@@ -1,9 +1,15 @@
 // A profile may have been edited by hand or written by another system: any bytes must read
-// without a crash, give back exactly the same bytes, and take a write that changes only its key.
+// without a crash, give back exactly the same bytes, and take a write that changes only its key;
+// the profile functions read and write the same through a file.
+#include "MemoryFile.h"
 #include "core/settings/IniFile.h"
+#include "core/settings/Profile.h"
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <string>
@@ -43,6 +49,38 @@ std::string TrimBlanks(std::string s)
     return start == std::string::npos ? std::string() : s.substr(start);
 }
 
+// A write through the profile functions leaves exactly `expected` in the file. The file is a
+// real one (the save renames a temporary file over it), in memory-backed /dev/shm where there is one.
+void CheckWrite(const std::string& bytes, const std::string& section, const std::string& key, const std::string& value,
+                const std::string& expected)
+{
+    // Removed with everything in it when the run ends.
+    struct Folder {
+        std::filesystem::path path;
+        Folder()
+        {
+            char pattern[] = "/dev/shm/corvane-profile-fuzz-XXXXXX";
+            char fallback[] = "/tmp/corvane-profile-fuzz-XXXXXX";
+            const char* made = ::mkdtemp(pattern);
+            made = made ? made : ::mkdtemp(fallback);
+            Check(made != nullptr);
+            path = made;
+        }
+        ~Folder() { std::filesystem::remove_all(path); }
+    };
+    static const Folder folder;
+    static const std::string path = (folder.path / "corvane.INI").string();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    SetProfilePath(path);
+    WriteProfileString(section, key, value);
+    std::ifstream in(path, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Check(written == expected);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -69,9 +107,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
+    // Reading through the file gives what the parsed text holds.
+    static fuzzing::MemoryFile memory;
+    memory.Fill(bytes);
+    SetProfilePath(memory.Path());
+    Check(GetProfileString(section, key, "\x01") == GetProfileString(file, section, key, "\x01"));
+    GetProfileInt(section, key, -7);
+
+    // A save is a dozen system calls; one input in eight takes that path, so that the parser still
+    // sees millions of inputs in a run.
+    const bool write = (size & 7) == 0;
+    const bool unchanged = before[0] == value;
     if (!file.Set(section, key, value)) {
         Check(file.Serialize() == bytes);
+        if (write) {
+            CheckWrite(bytes, section, key, value, bytes);
+        }
         return 0;
+    }
+    if (write) {
+        CheckWrite(bytes, section, key, value, unchanged ? bytes : file.Serialize());
     }
     const IniFile reread = IniFile::Parse(file.Serialize());
     Check(reread.Find(section, key) == TrimBlanks(value));

@@ -1,5 +1,6 @@
-// Feeds arbitrary bytes to both tracker readers; whatever they accept must survive a write and a
-// second read unchanged.
+// Feeds arbitrary bytes to both tracker readers, from memory and as a file through the load
+// functions; whatever they accept must survive a write and a second read unchanged.
+#include "MemoryFile.h"
 #include "core/trackers/Tracker.h"
 
 #include <cstdint>
@@ -25,11 +26,19 @@ bool Same(const Tracker& a, const Tracker& b)
 }
 
 template <typename Tracker>
-void Check(std::string_view bytes)
+void Check(std::string_view bytes, const std::string& path)
 {
     Tracker tracker;
     tracker.AddUser("kept");
     corvane::DocumentResult result = tracker.Read(bytes);
+
+    Tracker loaded;
+    loaded.AddUser("kept");
+    const corvane::DocumentResult fromFile = loaded.Load(path);
+    if (fromFile.kind != result.kind || fromFile.message != result.message || !Same(loaded, tracker)) {
+        std::abort();
+    }
+
     if (!result) {
         if (tracker.GetCount() != 1 || tracker.GetAt(0).GetName() != "kept") {
             std::abort();
@@ -52,7 +61,9 @@ void Check(std::string_view bytes)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    Check<corvane::CWeightTracker>(bytes);
-    Check<corvane::CDietTracker>(bytes);
+    static corvane::fuzzing::MemoryFile file;
+    file.Fill(bytes);
+    Check<corvane::CWeightTracker>(bytes, file.Path());
+    Check<corvane::CDietTracker>(bytes, file.Path());
     return 0;
 }

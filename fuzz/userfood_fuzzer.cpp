@@ -1,12 +1,12 @@
 // The personal food file is the user's own text: any bytes must give records without a crash,
 // and the indexed lookups must agree with a plain reading of the same bytes.
+#include "MemoryFile.h"
 #include "core/food/PersonalFoodDatabase.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 using namespace corvane;
@@ -53,20 +53,6 @@ std::vector<std::string> ReferenceRecords(std::string_view bytes)
     return records;
 }
 
-const std::string& TemporaryFile()
-{
-    static const std::string path = [] {
-        char pattern[] = "/tmp/corvane-userfood-fuzz-XXXXXX";
-        const int fd = ::mkstemp(pattern);
-        Check(fd >= 0);
-        ::close(fd);
-        static std::string created = pattern;
-        std::atexit([] { ::unlink(created.c_str()); });
-        return created;
-    }();
-    return path;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -74,15 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckValues(ParsePersonalFoodRecord(bytes));
 
-    const std::string& path = TemporaryFile();
-    FILE* file = std::fopen(path.c_str(), "wb");
-    Check(file != nullptr);
-    Check(std::fwrite(data, 1, size, file) == size);
-    std::fclose(file);
+    // In memory, so that each input costs no disk write; the database opens it by its path.
+    static fuzzing::MemoryFile file;
+    file.Fill(bytes);
+    const std::string& path = file.Path();
 
     const std::vector<std::string> expected = ReferenceRecords(bytes);
     PersonalFoodDatabase database;
-    Check(database.Open(path));
+    Check(static_cast<bool>(database.Open(path)));
     Check(database.Count() == static_cast<int16_t>(expected.size()));
     for (int i = 0; i < database.Count(); ++i) {
         const PersonalFoodRecord record = database.Record(i);
