@@ -1,11 +1,12 @@
 #pragma once
 
 // What the windows of one running program share: the command router the menus run through, the
-// printer that Print Setup changes and every printout uses, and the news that a setting every
-// diary view draws from has changed. CVelApp owns the one instance and hands it to the main
+// printer that Print Setup changes and every printout uses, the data folder of the user's files,
+// and the news that a setting every diary view draws from has changed. CVelApp owns the one instance and hands it to the main
 // window, which passes it on to the diary windows and the tool commands; nothing reaches it
 // through a global.
 
+#include "core/io/DataFolder.h"
 #include "gui/app/CommandRouter.h"
 
 #include <QObject>
@@ -20,6 +21,10 @@ public:
 
     CommandRouter& router() { return m_router; }
     QPrinter& printer() { return m_printer; }
+    // Resolved once at start (see ResolveDataFolder); the trackers, the plan and the dated days
+    // work in it.
+    DataFolder& dataFolder() { return m_dataFolder; }
+    const DataFolder& dataFolder() const { return m_dataFolder; }
 
 public slots:
     // The caloric need, the preferred intake, the fat warning level or the screen colour may have
@@ -32,6 +37,7 @@ signals:
 private:
     CommandRouter m_router;
     QPrinter m_printer;
+    DataFolder m_dataFolder;
 };
 
 }  // namespace corvane

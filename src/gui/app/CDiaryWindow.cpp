@@ -49,8 +49,8 @@ QString DatedDayTitle(DayDate day, const QString& fileName)
 }
 
 CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent, RecoveryStore* recovery,
-                           std::shared_ptr<const DataFolder> dataFolder)
-    : QMdiSubWindow(parent), m_document(std::move(document)), m_recovery(recovery), m_dataFolder(std::move(dataFolder))
+                           const DataFolder* dataFolder)
+    : QMdiSubWindow(parent), m_document(std::move(document)), m_recovery(recovery), m_dataFolder(dataFolder)
 {
     setObjectName(QStringLiteral("CDiaryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);

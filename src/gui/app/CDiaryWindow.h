@@ -29,7 +29,7 @@ public:
     // has unsaved changes. `dataFolder` (may be null) tells which files are dated days and where
     // new days are saved.
     explicit CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent = nullptr,
-                          RecoveryStore* recovery = nullptr, std::shared_ptr<const DataFolder> dataFolder = {});
+                          RecoveryStore* recovery = nullptr, const DataFolder* dataFolder = nullptr);
     ~CDiaryWindow() override;
 
     // The document's undo history; its clean state is the saved state.
@@ -91,7 +91,7 @@ private:
     std::string m_recoveryId;
     QTimer* m_recoveryTimer = nullptr;
     FileStamp m_declinedReload;  // the file's version the user chose not to reload
-    std::shared_ptr<const DataFolder> m_dataFolder;
+    const DataFolder* m_dataFolder = nullptr;
     std::optional<DayDate> m_day;
     CVelView* m_view = nullptr;
 };

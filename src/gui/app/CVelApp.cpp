@@ -85,12 +85,12 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     RegisterStandardControlEvents();
     // 4. The document type: diary days shown in diary windows (CDiaryWindow); the tools' entries.
     ResolveDataFolderOf(commandLine);
-    RegisterToolCommands(m_context, m_dataFolder);
+    RegisterToolCommands(m_context);
 
     // 5. The main window, and the folder of the recovery copies its windows keep.
     const std::filesystem::path recovery =
         m_options.recoveryFolder.isEmpty()
-            ? m_dataFolder->RecoveryFolder()
+            ? m_context.dataFolder().RecoveryFolder()
             : std::filesystem::path(m_options.recoveryFolder.toStdString());
     m_recovery = std::make_unique<RecoveryStore>(recovery);
     m_frame = std::make_unique<CMainFrame>(m_context);
@@ -132,7 +132,7 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // The user's data: its folder, files to bring in from the start folder, the personal food
     // file (opened and counted once, for the whole process).
     SetUpDataFolder();
-    m_personalFoods = OpenPersonalDatabase(m_dataFolder->PersonalFoodFile());
+    m_personalFoods = OpenPersonalDatabase(m_context.dataFolder().PersonalFoodFile());
 
     // 9. The command line.
     switch (commandLine.kind) {
@@ -153,7 +153,7 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // 10. What a run that did not close properly left unsaved.
     OfferRecoveryCopies();
     // Said once: without it the personal foods would just be missing, with no hint why.
-    if (const auto problem = UnreadablePersonalFoodsMessage(m_dataFolder->PersonalFoodFile(), m_personalFoods))
+    if (const auto problem = UnreadablePersonalFoodsMessage(m_context.dataFolder().PersonalFoodFile(), m_personalFoods))
         ReportProblem(QFile::decodeName(QByteArray::fromStdString(*problem)));
     return true;
 }
@@ -206,19 +206,19 @@ void CVelApp::ResolveDataFolderOf(const CommandLineAction& commandLine)
     m_dataFolderSetBy = !sources.option.empty()        ? QStringLiteral("--data-dir")
                         : !sources.environment.empty() ? QStringLiteral("CORVANE_DATA_DIR")
                                                        : QString();
-    *m_dataFolder = DataFolder(ResolveDataFolder(sources));
+    m_context.dataFolder() = DataFolder(ResolveDataFolder(sources));
 }
 
 void CVelApp::SetUpDataFolder()
 {
     // Reported once; the diaries the user names still open and save, and each tool says why it
     // cannot save when it tries. Nothing is written anywhere else instead.
-    if (const std::string error = m_dataFolder->Create(); !error.empty()) {
+    if (const std::string error = m_context.dataFolder().Create(); !error.empty()) {
         MessageBox(m_frame.get(),
                    tr("The data folder %1 cannot be used: %2.\n\nPersonal foods, the trackers and dated "
                       "days are kept there; diaries you open or save by name work as before. Choose "
                       "another folder with Options > Data Folder.")
-                       .arg(QFile::decodeName(m_dataFolder->Root().c_str()), QString::fromStdString(error)),
+                       .arg(QFile::decodeName(m_context.dataFolder().Root().c_str()), QString::fromStdString(error)),
                    QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
@@ -233,7 +233,7 @@ void CVelApp::OfferMoveIn()
     const std::filesystem::path startFolder = m_options.startFolder.isEmpty()
                                                   ? std::filesystem::current_path(error)
                                                   : std::filesystem::path(QFile::encodeName(m_options.startFolder).toStdString());
-    const std::vector<std::string> names = FilesToMoveIn(*m_dataFolder, startFolder);
+    const std::vector<std::string> names = FilesToMoveIn(m_context.dataFolder(), startFolder);
     if (names.empty())
         return;
     QStringList list;
@@ -243,20 +243,20 @@ void CVelApp::OfferMoveIn()
         tr("Corvane keeps your personal foods and trackers in its data folder,\n%1\n\nThe folder it was "
            "started from,\n%2,\nholds %3. Copy them into the data folder? The originals stay where "
            "they are.")
-            .arg(QFile::decodeName(m_dataFolder->Root().c_str()), QFile::decodeName(startFolder.c_str()), list.join(QStringLiteral(", ")));
+            .arg(QFile::decodeName(m_context.dataFolder().Root().c_str()), QFile::decodeName(startFolder.c_str()), list.join(QStringLiteral(", ")));
     if (MessageBox(m_frame.get(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
                    QMessageBox::Yes) != QMessageBox::Yes) {
         WriteProfileInt(profile::kOptions, profile::kMoveInDeclined, 1);
         return;
     }
-    if (const std::string error = CopyIntoDataFolder(*m_dataFolder, startFolder, names); !error.empty())
+    if (const std::string error = CopyIntoDataFolder(m_context.dataFolder(), startFolder, names); !error.empty())
         MessageBox(m_frame.get(), tr("Copying into the data folder failed: %1").arg(QString::fromStdString(error)),
                    QMessageBox::Ok, QMessageBox::Warning);
 }
 
 CDiaryWindow* CVelApp::AddWindow(std::unique_ptr<CVelDoc> document)
 {
-    auto* window = new CDiaryWindow(std::move(document), nullptr, m_recovery.get(), m_dataFolder);
+    auto* window = new CDiaryWindow(std::move(document), nullptr, m_recovery.get(), &m_context.dataFolder());
     connect(window, &CDiaryWindow::documentSaved, this,
             [this](const QByteArray& path) { AddToRecentFiles(path.toStdString()); });
     m_frame->AddDiaryWindow(window);
@@ -303,7 +303,7 @@ CDiaryWindow* CVelApp::FindWindow(const std::filesystem::path& path) const
 
 CDiaryWindow* CVelApp::OpenDay(DayDate day)
 {
-    const std::filesystem::path path = m_dataFolder->DayFile(day);
+    const std::filesystem::path path = m_context.dataFolder().DayFile(day);
     if (CDiaryWindow* window = FindWindow(path)) {
         m_frame->mdiArea()->setActiveSubWindow(window);
         return window;
@@ -329,14 +329,14 @@ void CVelApp::OnGoToDay()
 {
     const CDiaryWindow* active = m_frame->ActiveDiaryWindow();
     const DayDate current = active && active->Day() ? *active->Day() : LocalToday();
-    CGoToDayDlg dialog(m_dataFolder->ListDays(), current, m_frame.get());
+    CGoToDayDlg dialog(m_context.dataFolder().ListDays(), current, m_frame.get());
     if (dialog.exec() == QDialog::Accepted)
         OpenDay(dialog.SelectedDay());
 }
 
 void CVelApp::OnDataFolder()
 {
-    CDataFolderDlg dialog(QFile::decodeName(m_dataFolder->Root().c_str()), m_dataFolderSetBy, m_frame.get());
+    CDataFolderDlg dialog(QFile::decodeName(m_context.dataFolder().Root().c_str()), m_dataFolderSetBy, m_frame.get());
     dialog.exec();
     if (!dialog.ChosenFolder().isEmpty())
         WriteProfileString(profile::kOptions, profile::kDataFolder, QFile::encodeName(dialog.ChosenFolder()).toStdString());

@@ -52,7 +52,7 @@ public:
     CInstanceChannel* instanceChannel() const { return m_channel; }
     const CRecentFileList& recentFiles() const { return m_recent; }
     // The folder of the user's files, resolved at start (see ResolveDataFolder).
-    const DataFolder& dataFolder() const { return *m_dataFolder; }
+    const DataFolder& dataFolder() const { return m_context.dataFolder(); }
 
     // New (57600): a new untitled diary, QV1, QV2, ...
     CDiaryWindow* OnFileNew();
@@ -109,8 +109,6 @@ private:
     QPointer<CHelpWindow> m_help;
     CRecentFileList m_recent;
     int m_untitledCount = 0;
-    // Shared with the diary windows and the tools, which outlive no application.
-    std::shared_ptr<DataFolder> m_dataFolder = std::make_shared<DataFolder>();
     QString m_dataFolderSetBy;  // "--data-dir" or "CORVANE_DATA_DIR" when not the profile's choice
     FileResult m_personalFoods;  // how opening the personal food file went
     QStringList m_pendingProblems;

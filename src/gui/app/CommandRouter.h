@@ -23,8 +23,6 @@ class QWidget;
 
 namespace corvane {
 
-class DataFolder;
-
 class CommandRouter {
 public:
     using Handler = std::function<void()>;
@@ -67,7 +65,7 @@ void RunModal()
 class AppContext;
 
 // Fills the context's router with the tool dialogs' handlers (ToolCommands.cpp). The trackers and
-// the plan work in `dataFolder`, which the application may point elsewhere later.
-void RegisterToolCommands(AppContext& context, std::shared_ptr<const DataFolder> dataFolder);
+// the plan work in the context's data folder.
+void RegisterToolCommands(AppContext& context);
 
 }  // namespace corvane

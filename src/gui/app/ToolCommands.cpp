@@ -28,7 +28,7 @@
 
 namespace corvane {
 
-void RegisterToolCommands(AppContext& context, std::shared_ptr<const DataFolder> dataFolder)
+void RegisterToolCommands(AppContext& context)
 {
     CommandRouter& router = context.router();
     // A handler already in place (a test's stand-in) is kept.
@@ -49,19 +49,20 @@ void RegisterToolCommands(AppContext& context, std::shared_ptr<const DataFolder>
     add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true);
     add(cmd::ToolDesirableWeight, RunModal<CNormalWeightDlg>, false);
     add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);
-    // The tools of the data folder, which the application may move: replaced on every call.
-    router.setHandler(cmd::ToolDietTracker, [dataFolder] {
-        CDietTrackerDlg dialog(dataFolder->Root(), DialogOwner());
+    // The tools of the data folder.
+    const DataFolder& data = context.dataFolder();
+    add(cmd::ToolDietTracker, [&data] {
+        CDietTrackerDlg dialog(data.Root(), DialogOwner());
         dialog.exec();
-    });
-    router.setHandler(cmd::ToolWeightTracker, [dataFolder] {
-        CWeightTrackerDlg dialog(dataFolder->WeightTrackerFile(), DialogOwner());
+    }, false);
+    add(cmd::ToolWeightTracker, [&data] {
+        CWeightTrackerDlg dialog(data.WeightTrackerFile(), DialogOwner());
         dialog.exec();
-    });
-    router.setHandler(cmd::ToolWeightControlPlan, [dataFolder] {
-        CWeightControlPlanDlg dialog(dataFolder->Root(), DialogOwner());
+    }, false);
+    add(cmd::ToolWeightControlPlan, [&data] {
+        CWeightControlPlanDlg dialog(data.Root(), DialogOwner());
         dialog.exec();
-    });
+    }, false);
     add(cmd::OptPrinterFont, [&context] { ChoosePrinterFont(DialogOwner(), &context.printer()); }, true);
     add(cmd::ToolBodyMassIndex, RunModal<CBodyMassIndexDlg>, false);
 }

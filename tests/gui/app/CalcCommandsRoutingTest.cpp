@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         m_savedProfile = GetProfilePath();
         SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
-        RegisterToolCommands(m_context, std::make_shared<DataFolder>(std::filesystem::current_path()));
+        RegisterToolCommands(m_context);
     }
     void TearDown() override { SetProfilePath(m_savedProfile); }
 

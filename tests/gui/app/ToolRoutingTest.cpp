@@ -29,7 +29,8 @@ TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
     SetProfilePath(dir.filePath("corvane.INI").toStdString());
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     AppContext context;
-    RegisterToolCommands(context, std::make_shared<DataFolder>(std::filesystem::current_path()));
+    context.dataFolder() = DataFolder(std::filesystem::current_path());
+    RegisterToolCommands(context);
 
     const struct {
         int command;
