@@ -141,6 +141,8 @@ FoodSearchOutcome SearchFoodStringsByName(const SearchText& search, const TakeFo
 
 FoodSearchOutcome SearchFoods(const SearchText& search, SearchMethod method, const TakeFood& take)
 {
+    // The taker may look foods up again (their lines): one look at the file serves them all.
+    const PersonalFoodOperation personalFoods;
     return SearchFoodsIn(ReadPersonalFoodStrings(), search, method, take);
 }
 

@@ -176,6 +176,7 @@ FileResult PersonalFoodDatabase::Open(const std::filesystem::path& path)
     m_fd = -1;
     m_path = path;
     m_available = false;
+    m_snapshotValid = false;
     m_count = 0;
     m_bounds.clear();
     m_identity = {};
@@ -203,6 +204,7 @@ void PersonalFoodDatabase::Close()
     }
     m_fd = -1;
     m_available = false;
+    m_snapshotValid = false;
     m_count = 0;
     m_bounds.clear();
 }
@@ -231,8 +233,58 @@ int16_t PersonalFoodDatabase::Count() const
     return m_count;
 }
 
+uint64_t PersonalFoodDatabase::CheckCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_checks;
+}
+
+void PersonalFoodDatabase::BeginOperation()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_operations++ > 0) {
+        return;
+    }
+    m_snapshotValid = false;
+    m_operationLookups = 0;
+    m_operationFileOk = m_available && Refresh();
+}
+
+void PersonalFoodDatabase::LoadSnapshot()
+{
+    const auto size = static_cast<size_t>(m_bounds.back());
+    m_snapshot.resize(size);
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ReadAt(m_fd, m_snapshot.data() + done, size - done, static_cast<off_t>(done));
+        if (n <= 0) {
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    // A file cut short meanwhile: its records are read one by one, as outside an operation.
+    m_snapshotValid = done == size;
+}
+
+void PersonalFoodDatabase::EndOperation()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_operations > 0 && --m_operations == 0) {
+        m_snapshotValid = false;
+        std::string().swap(m_snapshot);
+    }
+}
+
+PersonalFoodOperation::PersonalFoodOperation(PersonalFoodDatabase& database) : m_database(database)
+{
+    m_database.BeginOperation();
+}
+
+PersonalFoodOperation::PersonalFoodOperation() : PersonalFoodOperation(GetPersonalDatabase()) {}
+
 bool PersonalFoodDatabase::Refresh()
 {
+    ++m_checks;
     struct stat info {};
     const bool found = ::stat(m_path.c_str(), &info) == 0;
     if (!found || !S_ISREG(info.st_mode)) {
@@ -309,19 +361,51 @@ bool PersonalFoodDatabase::Scan(int limit)
 PersonalFoodRecord PersonalFoodDatabase::Record(int index)
 {
     std::lock_guard lock(m_mutex);
-    if (!m_available || index < 0 || index >= m_count || !Refresh() ||
-        index + 1 >= static_cast<int>(m_bounds.size())) {
+    if (!m_available || index < 0 || index >= m_count) {
         return EmptyPersonalFoodRecord();
     }
-    const off_t start = m_bounds[static_cast<size_t>(index)];
-    const off_t end = m_bounds[static_cast<size_t>(index) + 1];
+    if (m_operations > 0) {
+        if (!m_operationFileOk) {
+            return EmptyPersonalFoodRecord();
+        }
+        // A few lookups (the lines of a window) read their records; many read the file whole.
+        if (!m_snapshotValid && ++m_operationLookups > kLookupsBeforeSnapshot) {
+            LoadSnapshot();
+        }
+    } else if (!Refresh()) {
+        return EmptyPersonalFoodRecord();
+    }
+    const auto at = static_cast<size_t>(index);
+    if (at + 1 >= m_bounds.size()) {
+        return EmptyPersonalFoodRecord();
+    }
+    const off_t start = m_bounds[at];
+    const off_t end = m_bounds[at + 1];
+    const size_t length = std::min(static_cast<size_t>(end - start), 2 * size_t{kPersonalRecordLength});
+    if (m_operations > 0 && m_snapshotValid) {
+        return Parse(std::string_view(m_snapshot).substr(static_cast<size_t>(start), length));
+    }
     char buffer[2 * kPersonalRecordLength];
-    const size_t wanted = std::min(static_cast<size_t>(end - start), sizeof buffer);
-    const ssize_t n = ReadAt(m_fd, buffer, wanted, start);
+    const ssize_t n = ReadAt(m_fd, buffer, length, start);
     if (n <= 0) {
         return EmptyPersonalFoodRecord();
     }
-    return ParseStoredPersonalFoodRecord(std::string_view(buffer, static_cast<size_t>(n)));
+    return Parse(std::string_view(buffer, static_cast<size_t>(n)));
+}
+
+PersonalFoodRecord PersonalFoodDatabase::Parse(std::string_view bytes) const
+{
+    if (bytes.empty()) {
+        return EmptyPersonalFoodRecord();
+    }
+    std::string text;
+    if (bytes.ends_with("\r\n")) {
+        text = bytes.substr(0, bytes.size() - 2);
+        text += '\n';
+    } else {
+        text = bytes;
+    }
+    return ParsePersonalFoodRecord(text);
 }
 
 PersonalFoodDatabase& GetPersonalDatabase()

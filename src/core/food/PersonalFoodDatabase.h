@@ -48,7 +48,8 @@ std::vector<size_t> PersonalFoodRecordBounds(std::string_view bytes);
 
 // The user's food file, counted once when opened. Lookups read the record from the file each
 // time, so edits to the file are seen; an index of record offsets, checked against the file's
-// identity, size and modification time on each lookup, spares a rescan unless the file changed.
+// identity, size and modification time on each lookup (once per operation, see BeginOperation),
+// spares a rescan unless the file changed.
 // A file replaced by a new one (an editor saving through a rename) is followed by its path.
 class PersonalFoodDatabase {
 public:
@@ -73,6 +74,15 @@ public:
     // How often the whole file has been read to find its records: once at opening, then once
     // per change of the file.
     uint64_t ScanCount() const;
+    // How often the file has been looked at (its identity checked) for lookups.
+    uint64_t CheckCount() const;
+
+    // While an operation is open (see PersonalFoodOperation) lookups check the file once, at its
+    // start; past a few dozen lookups the file is read once, whole: an operation over thousands
+    // of foods costs a handful of system calls, not two per food, and sees one state of the file.
+    // Operations nest.
+    void BeginOperation();
+    void EndOperation();
 
 private:
     struct Identity {
@@ -85,6 +95,9 @@ private:
     };
 
     bool Refresh();  // makes the index match the file at the path; false when there is no file
+    PersonalFoodRecord Parse(std::string_view bytes) const;
+    void LoadSnapshot();
+    static constexpr int kLookupsBeforeSnapshot = 64;
     bool Scan(int limit);
 
     mutable std::mutex m_mutex;
@@ -95,7 +108,26 @@ private:
     FileResult m_problem;  // why the last look at the file found none
     Identity m_identity;
     uint64_t m_scans = 0;
+    uint64_t m_checks = 0;
+    int m_operations = 0;      // open operations
+    bool m_operationFileOk = false;  // the file as checked at the operation's start
+    int m_operationLookups = 0;
+    bool m_snapshotValid = false;
+    std::string m_snapshot;    // the file's records during an operation
     std::vector<off_t> m_bounds;  // record i spans [m_bounds[i], m_bounds[i + 1])
+};
+
+// One operation over many personal foods on the program-wide database (or another).
+class PersonalFoodOperation {
+public:
+    explicit PersonalFoodOperation(PersonalFoodDatabase& database);
+    PersonalFoodOperation();
+    ~PersonalFoodOperation() { m_database.EndOperation(); }
+    PersonalFoodOperation(const PersonalFoodOperation&) = delete;
+    PersonalFoodOperation& operator=(const PersonalFoodOperation&) = delete;
+
+private:
+    PersonalFoodDatabase& m_database;
 };
 
 // The program-wide instance, opened at start (before the main window) and closed at the end.

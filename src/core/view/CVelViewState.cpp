@@ -1,5 +1,7 @@
 #include "core/view/CVelViewState.h"
 
+#include "core/food/PersonalFoodDatabase.h"
+
 #include "core/food/Format.h"
 #include "core/view/AmountEntry.h"
 
@@ -33,6 +35,7 @@ CVelViewState::~CVelViewState()
 
 void CVelViewState::TotalDay()
 {
+    const PersonalFoodOperation personalFoods;
     m_mealTotals = {};
     m_dayTotals = {};
     for (int m = 0; m < kMealCount; ++m) {

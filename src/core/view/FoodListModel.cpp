@@ -122,6 +122,7 @@ int CFoodListModel::GroupAtPosition(int position) const
 
 FoodListOutcome CFoodListModel::FillGroup(int position)
 {
+    const PersonalFoodOperation personalFoods;
     FoodListOutcome outcome;
     const int group = GroupAtPosition(position);
     if (group < 0) return outcome;
@@ -211,6 +212,7 @@ FoodListOutcome CFoodListModel::SearchLocal(std::string_view searchText)
 
 FoodListOutcome CFoodListModel::ListPersonalFoods()
 {
+    const PersonalFoodOperation personalFoods;
     FoodListOutcome outcome;
     if (!HasPersonalDatabase()) {
         outcome.message = kNoPersonalDatabaseText;
@@ -257,6 +259,7 @@ FoodListOutcome CFoodListModel::SortFoodListCommand(int command)
 
 FoodListOutcome CFoodListModel::SortFoodList(int nutrient)
 {
+    const PersonalFoodOperation personalFoods;
     FoodListOutcome outcome;
     // Only the menu's nutrients have a value to sort by; any other number changes nothing.
     if (!IsSortNutrient(nutrient) || m_lines.size() <= 1) return outcome;

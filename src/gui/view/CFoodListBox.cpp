@@ -1,6 +1,7 @@
 #include "gui/view/CFoodListBox.h"
 
 #include "core/diary/CMeal.h"
+#include "core/food/PersonalFoodDatabase.h"
 #include "core/view/FoodListModel.h"
 #include "gui/view/CFoodLineModel.h"
 
@@ -439,6 +440,7 @@ int CFoodListBox::RowHeight(int row) const
 
 void CFoodListBox::LayOut() const
 {
+    const PersonalFoodOperation personalFoods;
     m_measure.SetWidth(TextWidth());
     if (const uint64_t version = m_lines->TextVersion(); version != m_textVersion) {
         m_measure.ForgetFoods();
@@ -585,6 +587,7 @@ void CFoodListBox::updateGeometries()
 
 void CFoodListBox::paintEvent(QPaintEvent* event)
 {
+    const PersonalFoodOperation personalFoods;
     EnsureLayout();
     QPainter painter(viewport());
     const int offset = verticalOffset();

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace corvane;
@@ -291,6 +293,47 @@ TEST_F(TempFolder, LookupsFollowTheFileAsItChanges)
     Write(m_file, "\"Back\",7\n\"Again\",8\n");
     EXPECT_EQ(database.Record(1).name, "Again");
     EXPECT_EQ(database.Record(1).values[kWeight], 8);
+}
+
+// Listing thousands of foods looks at the file once, and reads the same records as single lookups
+// do, through the few looked up one by one and the rest read with the whole file.
+TEST_F(TempFolder, AnOperationLooksAtTheFileOnceAndSeesOneStateOfIt)
+{
+    std::string bytes;
+    for (int i = 0; i < 300; ++i) {
+        bytes += "\"Food " + std::to_string(i) + "\"," + std::to_string(i + 1) + (i % 2 ? "\r\n" : "\n");
+    }
+    bytes += "\"Last\",9";  // no line end
+    Write(m_file, bytes);
+    PersonalFoodDatabase database;
+    ASSERT_TRUE(database.Open(m_file));
+    ASSERT_EQ(database.Count(), 301);
+    std::vector<std::string> single;
+    for (int i = 0; i < 301; ++i) single.push_back(database.Record(i).name + "/" + Describe(database.Record(i).values));
+    EXPECT_GE(database.CheckCount(), 602u);
+
+    const uint64_t checks = database.CheckCount();
+    {
+        const PersonalFoodOperation operation(database);
+        const PersonalFoodOperation nested(database);
+        for (int i = 0; i < 301; ++i) {
+            EXPECT_EQ(database.Record(i).name + "/" + Describe(database.Record(i).values), single[static_cast<size_t>(i)])
+                << i;
+        }
+        EXPECT_EQ(database.Record(301).name, "");
+        // A change during the operation shows after it.
+        Replace("\"Changed\",1\n");
+        EXPECT_EQ(database.Record(0).name, "Food 0");
+    }
+    EXPECT_EQ(database.CheckCount(), checks + 1);
+    EXPECT_EQ(database.Record(0).name, "Changed");
+    EXPECT_EQ(database.Record(1).name, "");
+
+    // A file gone at the start of an operation gives empty records throughout it.
+    fs::remove(m_file);
+    const PersonalFoodOperation operation(database);
+    Write(m_file, "\"Back\",7\n");
+    EXPECT_EQ(Describe(database.Record(0).values), "100,0,0,0,0,0,0");
 }
 
 TEST_F(TempFolder, SameSizeRewriteWithOtherLineLengthsIsNoticed)
