@@ -116,8 +116,23 @@ DocumentResult CVelDoc::OnOpenDocument(const std::filesystem::path& path)
 
 DocumentResult CVelDoc::OnSaveDocument(const std::filesystem::path& path)
 {
+    bool changed = false;
+    return Save(path, false, changed);
+}
+
+DocumentResult CVelDoc::SaveUnlessChanged(bool& changedOnDisk)
+{
+    return Save(m_path, true, changedOnDisk);
+}
+
+DocumentResult CVelDoc::Save(const std::filesystem::path& path, bool unlessChanged, bool& changedOnDisk)
+{
     // corvane-cli and other runs of the program take the same lock for their read-modify-write.
     const FileLock lock(path);
+    changedOnDisk = unlessChanged && IsChangedOnDisk();
+    if (changedOnDisk) {
+        return {};
+    }
     lock.RemoveStaleTemporaries();
     DocumentResult result = SaveDiaryFile(path, *this);
     if (result) {

@@ -70,6 +70,10 @@ public:
     // Writes the whole file anew, atomically. On success: path and title set, not modified. On
     // failure the document and the old file are unchanged.
     DocumentResult OnSaveDocument(const std::filesystem::path& path);
+    // Save over the document's own file, but only while it is still the version last read or
+    // written (see IsChangedOnDisk): otherwise nothing is written and `changedOnDisk` is set. The
+    // check and the write are made under the file's lock, so no change slips in between.
+    DocumentResult SaveUnlessChanged(bool& changedOnDisk);
 
     // Back to a new, empty, unmodified document with no path.
     void OnNewDocument();
@@ -84,6 +88,8 @@ public:
     DocumentResult Reload();
 
 private:
+    DocumentResult Save(const std::filesystem::path& path, bool unlessChanged, bool& changedOnDisk);
+
     std::vector<CDiaryObserver*> m_observers;
     CDiaryEditRecorder* m_recorder = nullptr;
     FileStamp m_stamp;

@@ -205,17 +205,12 @@ bool CDiaryWindow::DoSave()
     const std::filesystem::path& path = m_document->GetPathName();
     if (path.empty())
         return DoSaveAs();
-    bool saveAs = false;
-    if (!ConfirmOverwrite(saveAs))
-        return saveAs && DoSaveAs();
-    return SaveTo(path);
+    return SaveTo(path, true);
 }
 
 bool CDiaryWindow::ConfirmOverwrite(bool& saveAsInstead)
 {
     saveAsInstead = false;
-    if (!m_document->IsChangedOnDisk())
-        return true;
     const QString question = tr("%1 was changed by another program since it was opened. Overwrite it, "
                                 "or save your version under another name?")
                                  .arg(QString::fromStdString(m_document->GetPromptName()));
@@ -248,12 +243,20 @@ bool CDiaryWindow::DoSaveAs()
     return SaveTo(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
 }
 
-bool CDiaryWindow::SaveTo(const std::filesystem::path& path)
+bool CDiaryWindow::SaveTo(const std::filesystem::path& path, bool unlessChanged)
 {
     // A new dated day is saved without a question, so its folder has to be there.
     if (m_dataFolder && m_dataFolder->DayOfFile(path))
         (void)m_dataFolder->CreateDaysFolder();
-    const DocumentResult result = m_document->OnSaveDocument(path);
+    bool changed = false;
+    const DocumentResult result =
+        unlessChanged ? m_document->SaveUnlessChanged(changed) : m_document->OnSaveDocument(path);
+    if (changed) {
+        bool saveAs = false;
+        if (ConfirmOverwrite(saveAs))
+            return SaveTo(path, false);
+        return saveAs && DoSaveAs();
+    }
     if (!result) {
         MessageBox(this, QString::fromStdString(result.message), QMessageBox::Ok, QMessageBox::Warning);
         return false;

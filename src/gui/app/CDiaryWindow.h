@@ -80,8 +80,10 @@ protected:
 
 private:
     void Record(const DiaryEdit& edit) override;
-    bool SaveTo(const std::filesystem::path& path);
-    // Before Save over the document's own file: true to go on with the save.
+    // With `unlessChanged`, the save over the document's own file asks first when another program
+    // changed the file since.
+    bool SaveTo(const std::filesystem::path& path, bool unlessChanged = false);
+    // The file was changed on disk: true to overwrite it, else `saveAsInstead` for Save As.
     bool ConfirmOverwrite(bool& saveAsInstead);
     void RemoveRecoveryCopy();
 
