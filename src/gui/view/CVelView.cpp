@@ -669,6 +669,10 @@ bool CVelView::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (type == QEvent::KeyPress && HandleKeyboardAccess(watched, key)) {
+        event->accept();
+        return true;
+    }
     // Alt+E is also the Edit menu's letter; inside the view it is I Eat's, taken before the
     // menu bar's shortcut can make the two ambiguous.
     if (QPushButton* button = MnemonicButton(key)) {
@@ -687,6 +691,29 @@ bool CVelView::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool CVelView::HandleKeyboardAccess(QObject* watched, const QKeyEvent& key)
+{
+    const bool plain = key.modifiers() == Qt::NoModifier || key.modifiers() == Qt::KeypadModifier;
+    // Enter on a highlighted food eats it, as a double click does.
+    if (watched == m_foodListBox && plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)) {
+        EatSelectedFood();
+        return true;
+    }
+    // The menu key and Shift+F10 open the quick amounts the right mouse button offers, beside
+    // the focused list's current line.
+    const bool menuKey = (key.key() == Qt::Key_Menu && plain) ||
+                         (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+    if (menuKey && (watched == m_mealList || watched == m_foodListBox)) {
+        auto* list = static_cast<QAbstractItemView*>(watched);
+        const QRect line = list->visualRect(list->currentIndex());
+        const QPoint anchor = line.isValid() ? line.bottomLeft() + QPoint(line.width() / 2, 0)
+                                             : list->viewport()->rect().center();
+        ShowQuickInputMenu(GetViewOptions().rightButtonMode, list->viewport()->mapToGlobal(anchor));
+        return true;
+    }
+    return false;
 }
 
 void CVelView::focusInEvent(QFocusEvent* event)

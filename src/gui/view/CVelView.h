@@ -144,6 +144,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     // Keys in the view's controls: the window's meal accelerators win over an edit field's own
     // cut, copy and paste, and a push button's underlined letter presses it.
+    bool HandleKeyboardAccess(QObject* watched, const QKeyEvent& key);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

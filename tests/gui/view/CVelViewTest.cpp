@@ -335,6 +335,40 @@ TEST_F(CVelViewTest, QuickInputMenusFollowTheOptions)
     EXPECT_EQ(view.state().dayTotals(), GetDayTotals(doc));
 }
 
+// From the keyboard alone: Enter on a highlighted food eats it; the menu key and Shift+F10 on
+// a list open the quick amounts of the right mouse button.
+TEST_F(CVelViewTest, EnterEatsAndTheMenuKeysOpenTheQuickAmounts)
+{
+    WriteProfile(kAnsweredProfile);
+    CVelDoc& doc = NewDoc();
+    CVelView& view = Open(doc);
+    view.foodList()->setFocus();
+    view.foodList()->setCurrentRow(2);
+    QTest::keyClick(view.foodList(), Qt::Key_Return);
+    ASSERT_EQ(doc.meal(0).GetCount(), 1);
+    QTest::keyClick(view.foodList(), Qt::Key_Enter, Qt::KeypadModifier);
+    ASSERT_EQ(doc.meal(0).GetCount(), 2);
+
+    ASSERT_TRUE(view.OnCommand(cmd::OptOunceQuickInput));
+    view.mealList()->setFocus();
+    view.mealList()->setCurrentRow(0);
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        QStringList seen;
+        QTimer::singleShot(50, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            for (QAction* action : menu->actions()) seen << action->text();
+            for (QAction* action : menu->actions())
+                if (action->text() == "3 oz.") menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::keyClick(view.mealList(), key, modifiers);
+        EXPECT_EQ(seen.size(), 8) << key;
+        EXPECT_EQ(doc.meal(0).GetAt(0).amount(), 85) << key;
+        doc.meal(0).GetAt(0).SetAmount(10);
+    }
+}
+
 TEST_F(CVelViewTest, FirstRunAsksUntilTheAnswersAreStored)
 {
     // Nothing stored: caloric need, intake preference, then caloric expenditure; each cancelled
