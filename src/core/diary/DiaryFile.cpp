@@ -1,7 +1,11 @@
 #include "core/diary/DiaryFile.h"
 
 #include "core/diary/Archive.h"
+#include "core/io/AsciiCase.h"
 #include "core/io/AtomicFile.h"
+#include "core/io/DataFolder.h"
+
+#include <algorithm>
 
 #include <array>
 #include <new>
@@ -94,6 +98,58 @@ DocumentResult SaveDiaryFile(const std::filesystem::path& path, const CDay& day)
         return {DocumentErrorKind::Failed, "Failed to save document."};
     }
     return FromFileResult(WriteFileAtomically(path, bytes), FileOperation::Save, path);
+}
+
+namespace {
+
+bool ListOrder(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    const std::string x = a.string(), y = b.string();
+    const auto lower = [](char p, char q) {
+        return static_cast<unsigned char>(ToLowerAscii(p)) < static_cast<unsigned char>(ToLowerAscii(q));
+    };
+    const bool less = std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(), lower);
+    const bool greater = std::lexicographical_compare(y.begin(), y.end(), x.begin(), x.end(), lower);
+    return less || (!greater && x < y);
+}
+
+// The diary files of one folder, each as `folder / name` when `withFolder`, else by name.
+std::vector<std::filesystem::path> DiaryFilesIn(const std::filesystem::path& folder, bool withFolder)
+{
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && HasDiaryExtension(it->path().filename().string())) {
+            files.push_back(withFolder ? it->path() : it->path().filename());
+        }
+    }
+    std::sort(files.begin(), files.end(), ListOrder);
+    return files;
+}
+
+bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code error;
+    return a == b || std::filesystem::equivalent(a, b, error);
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> ListDiaryFiles(const std::filesystem::path& home,
+                                                  const std::vector<std::filesystem::path>& moreFolders)
+{
+    std::vector<std::filesystem::path> files = DiaryFilesIn(home, false);
+    std::vector<std::filesystem::path> listed{home};
+    for (const std::filesystem::path& folder : moreFolders) {
+        if (std::any_of(listed.begin(), listed.end(), [&](const auto& seen) { return SameFolder(seen, folder); })) {
+            continue;
+        }
+        listed.push_back(folder);
+        const std::vector<std::filesystem::path> more = DiaryFilesIn(folder, true);
+        files.insert(files.end(), more.begin(), more.end());
+    }
+    return files;
 }
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane {
 
@@ -32,5 +33,11 @@ DocumentResult SaveDiaryFile(const std::filesystem::path& path, const CDay& day)
 // The day totals of a diary file. A file that cannot be opened totals to zero and is no error;
 // a damaged file (or a FIFO, a device, a huge file) gives zeros and a failed `result` for the caller to report.
 CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& result);
+
+// The diary files ("*.qvd", any case) a tool lists: those of `home` by their names, then those of
+// `moreFolders` (the folders of the open diary windows) by their full paths, each group sorted
+// without regard to case. A folder given twice, or the home folder again, is listed once.
+std::vector<std::filesystem::path> ListDiaryFiles(const std::filesystem::path& home,
+                                                  const std::vector<std::filesystem::path>& moreFolders = {});
 
 }  // namespace corvane

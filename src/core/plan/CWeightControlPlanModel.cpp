@@ -20,34 +20,10 @@ uint16_t ReadUnsigned(const char* key, uint16_t defaultValue)
         GetProfileInt(profile::kWeightControlPlan, key, static_cast<int16_t>(defaultValue)));
 }
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool LessIgnoringCase(const std::string& a, const std::string& b)
-{
-    const auto lower = [](char x, char y) { return LowerAscii(x) < LowerAscii(y); };
-    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), lower)) {
-        return true;
-    }
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), lower)) {
-        return false;
-    }
-    return a < b;
-}
-
-bool HasDiaryExtension(const std::string& name)
-{
-    static constexpr std::string_view kExtension = ".qvd";
-    if (name.size() <= kExtension.size()) {
-        return false;
-    }
-    const std::string_view tail(name.data() + name.size() - kExtension.size(), kExtension.size());
-    return std::equal(tail.begin(), tail.end(), kExtension.begin(),
-                      [](char a, char b) { return LowerAscii(a) == b; });
-}
-
 }  // namespace
 
-CWeightControlPlanModel::CWeightControlPlanModel(std::filesystem::path folder, DayTotalsLoader loader)
+CWeightControlPlanModel::CWeightControlPlanModel(std::filesystem::path folder, DayTotalsLoader loader,
+                                                 const std::vector<std::filesystem::path>& moreFolders)
     : m_folder(std::move(folder)), m_loader(std::move(loader))
 {
     if (!m_loader) {
@@ -56,7 +32,9 @@ CWeightControlPlanModel::CWeightControlPlanModel(std::filesystem::path folder, D
             return LoadDayTotals(dir / name, ignored);
         };
     }
-    m_diaryFiles = ListDiaryFiles(m_folder);
+    for (const std::filesystem::path& file : corvane::ListDiaryFiles(m_folder, moreFolders)) {
+        m_diaryFiles.push_back(file.string());
+    }
     m_settings = Clamp({ReadUnsigned(profile::kPlanCurrentWeight, 180), ReadUnsigned(profile::kPlanActivityLevel, 5),
                         ReadUnsigned(profile::kPlanDays, 60)});
 }
@@ -64,18 +42,9 @@ CWeightControlPlanModel::CWeightControlPlanModel(std::filesystem::path folder, D
 std::vector<std::string> CWeightControlPlanModel::ListDiaryFiles(const std::filesystem::path& folder)
 {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) {
-            continue;
-        }
-        std::string name = it->path().filename().string();
-        if (HasDiaryExtension(name)) {
-            names.push_back(std::move(name));
-        }
+    for (const std::filesystem::path& file : corvane::ListDiaryFiles(folder)) {
+        names.push_back(file.string());
     }
-    std::sort(names.begin(), names.end(), LessIgnoringCase);
     return names;
 }
 

@@ -57,10 +57,12 @@ public:
     // to zero.
     using DayTotalsLoader = std::function<CNutrients(const std::string& fileName)>;
 
-    // Reads the settings from the profile (clamped) and lists the diary files of `folder`.
-    // Without a loader the files are read from `folder` with LoadDayTotals.
+    // Reads the settings from the profile (clamped) and lists the diary files of `folder` by name,
+    // then those of `moreFolders` (the folders of the open diary windows) by full path. Without a
+    // loader the files are read with LoadDayTotals, a name from `folder`.
     explicit CWeightControlPlanModel(std::filesystem::path folder = std::filesystem::current_path(),
-                                     DayTotalsLoader loader = {});
+                                     DayTotalsLoader loader = {},
+                                     const std::vector<std::filesystem::path>& moreFolders = {});
 
     // The names of the diary files in `folder` ("*.qvd", any case), sorted without regard to case.
     static std::vector<std::string> ListDiaryFiles(const std::filesystem::path& folder);

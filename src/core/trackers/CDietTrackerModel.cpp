@@ -15,33 +15,6 @@ namespace {
 constexpr std::array<long, 3> kSeriesColors{2, 0, 12};
 constexpr std::array<const char*, 3> kSeriesLegends{"Pro", "Car", "Fat"};
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// Diary files written on older systems may carry the extension in capitals.
-bool HasDiaryExtension(const std::string& name)
-{
-    static constexpr std::string_view kExtension = ".qvd";
-    if (name.size() <= kExtension.size()) {
-        return false;
-    }
-    const std::string_view tail = std::string_view(name).substr(name.size() - kExtension.size());
-    return std::equal(tail.begin(), tail.end(), kExtension.begin(),
-                      [](char a, char b) { return AsciiLower(a) == b; });
-}
-
-// The order of a sorted list: letters compare without regard to case, ties by the bytes.
-bool ListOrder(const std::string& a, const std::string& b)
-{
-    const auto lower = [](unsigned char c) { return static_cast<unsigned char>(AsciiLower(static_cast<char>(c))); };
-    const bool less = std::lexicographical_compare(
-        a.begin(), a.end(), b.begin(), b.end(),
-        [&](char x, char y) { return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y)); });
-    const bool greater = std::lexicographical_compare(
-        b.begin(), b.end(), a.begin(), a.end(),
-        [&](char x, char y) { return lower(static_cast<unsigned char>(x)) < lower(static_cast<unsigned char>(y)); });
-    return less || (!greater && a < b);
-}
-
 // Calories of a nutrient's grams as one value of the file: a day beyond what a value holds is
 // kept at the largest value rather than wrapped around to a small one.
 uint16_t CaloriesWithin(int32_t grams, uint16_t (*calories)(const CNutrients&), const CNutrients& totals,
@@ -58,7 +31,8 @@ uint16_t CaloriesWithin(int32_t grams, uint16_t (*calories)(const CNutrients&), 
 
 }  // namespace
 
-CDietTrackerModel::CDietTrackerModel(std::filesystem::path folder) : m_folder(std::move(folder))
+CDietTrackerModel::CDietTrackerModel(std::filesystem::path folder, std::vector<std::filesystem::path> moreFolders)
+    : m_folder(std::move(folder)), m_moreFolders(std::move(moreFolders))
 {
     if (m_folder.empty()) {
         std::error_code error;
@@ -71,21 +45,7 @@ CDietTrackerModel::CDietTrackerModel(std::filesystem::path folder) : m_folder(st
 
 std::vector<std::filesystem::path> CDietTrackerModel::ListDiaryFiles(const std::filesystem::path& folder)
 {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    std::filesystem::directory_iterator it(folder, error);
-    for (const std::filesystem::directory_iterator end; !error && it != end; it.increment(error)) {
-        std::error_code typeError;
-        if (!it->is_regular_file(typeError)) {
-            continue;
-        }
-        std::filesystem::path name = it->path().filename();
-        if (HasDiaryExtension(name.string())) {
-            files.push_back(std::move(name));
-        }
-    }
-    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return ListOrder(a.string(), b.string()); });
-    return files;
+    return corvane::ListDiaryFiles(folder);
 }
 
 DocumentResult CDietTrackerModel::Open(DietChartTarget& chart)
@@ -98,7 +58,7 @@ DocumentResult CDietTrackerModel::Open(DietChartTarget& chart)
         chart.SetText("LegendText", legend);
     }
     chart.SetNumber("GridStyle", 1);
-    m_diaryFiles = ListDiaryFiles(m_folder);
+    m_diaryFiles = corvane::ListDiaryFiles(m_folder, m_moreFolders);
     chart.SetNumber("GraphType", 8);
     chart.SetNumber("GraphStyle", kChartStyles[0].graphStyle);
     chart.SetNumber("Labels", 3);

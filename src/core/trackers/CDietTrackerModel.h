@@ -62,7 +62,8 @@ public:
     static constexpr int kMaxUsers = 32764;
 
     // Works in `folder` (the current folder by default): "dt.dat" and the diary files live there.
-    explicit CDietTrackerModel(std::filesystem::path folder = {});
+    // The diary files of `moreFolders` (the folders of the open diary windows) are listed too.
+    explicit CDietTrackerModel(std::filesystem::path folder = {}, std::vector<std::filesystem::path> moreFolders = {});
 
     // The opening steps: chart set-up, diary file list, reading "dt.dat", first user selected.
     // A failed read is returned; the tracker is then empty. A file not read whole is replaced
@@ -71,7 +72,8 @@ public:
     // What to tell the user about "dt.dat" once the dialog is on screen (empty: nothing).
     const std::string& OpenNotice() const { return m_fileGuard.OpenNotice(); }
 
-    // Diary files of the folder, sorted as a sorted list shows them.
+    // Diary files of the folder by name, then those of the other folders by full path, sorted as
+    // a sorted list shows them.
     const std::vector<std::filesystem::path>& DiaryFiles() const { return m_diaryFiles; }
     static std::vector<std::filesystem::path> ListDiaryFiles(const std::filesystem::path& folder);
 
@@ -130,6 +132,7 @@ private:
     const CUserDietHistory* Current() const;
 
     std::filesystem::path m_folder;
+    std::vector<std::filesystem::path> m_moreFolders;
     CDietTracker m_tracker;
     int m_currentUser = -1;
     std::vector<std::filesystem::path> m_diaryFiles;

@@ -32,6 +32,8 @@
 #include <QScreen>
 #include <QWhatsThis>
 
+#include <algorithm>
+
 // Resources of a static library are registered by hand, outside any namespace.
 static void InitCorvaneResources()
 {
@@ -85,7 +87,7 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     RegisterStandardControlEvents();
     // 4. The document type: diary days shown in diary windows (CDiaryWindow); the tools' entries.
     ResolveDataFolderOf(commandLine);
-    RegisterToolCommands(m_context);
+    RegisterToolCommands(m_context, [this] { return OpenDiaryFolders(); });
 
     // 5. The main window, and the folder of the recovery copies its windows keep.
     const std::filesystem::path recovery =
@@ -289,6 +291,21 @@ CDiaryWindow* CVelApp::OpenDocumentFile(const std::filesystem::path& path)
     }
     AddToRecentFiles(absolute);
     return AddWindow(std::move(document));
+}
+
+std::vector<std::filesystem::path> CVelApp::OpenDiaryFolders() const
+{
+    std::vector<std::filesystem::path> folders;
+    if (!m_frame) {
+        return folders;
+    }
+    for (CDiaryWindow* window : m_frame->DiaryWindows()) {
+        const std::filesystem::path& open = window->document().GetPathName();
+        if (!open.empty() && std::find(folders.begin(), folders.end(), open.parent_path()) == folders.end()) {
+            folders.push_back(open.parent_path());
+        }
+    }
+    return folders;
 }
 
 CDiaryWindow* CVelApp::FindWindow(const std::filesystem::path& path) const

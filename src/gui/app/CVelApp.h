@@ -16,7 +16,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace corvane {
 
@@ -93,6 +95,8 @@ private:
     void AddToRecentFiles(const std::filesystem::path& path);
     CDiaryWindow* AddWindow(std::unique_ptr<class CVelDoc> document);
     CDiaryWindow* FindWindow(const std::filesystem::path& path) const;
+    // The folders of the diaries open in windows, each once, in window order.
+    std::vector<std::filesystem::path> OpenDiaryFolders() const;
     void ResolveDataFolderOf(const CommandLineAction& commandLine);
     void SetUpDataFolder();
     void OfferMoveIn();

@@ -15,9 +15,11 @@
 
 #include "gui/app/CCommandTarget.h"
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 class QWidget;
 
@@ -64,8 +66,12 @@ void RunModal()
 
 class AppContext;
 
+// The folders of the diaries open in windows at the moment of the call.
+using OpenDiaryFolders = std::function<std::vector<std::filesystem::path>()>;
+
 // Fills the context's router with the tool dialogs' handlers (ToolCommands.cpp). The trackers and
-// the plan work in the context's data folder.
-void RegisterToolCommands(AppContext& context);
+// the plan work in the context's data folder; the plan and the diet tracker also list the diaries
+// of `openDiaryFolders` (none when it is empty).
+void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders = {});
 
 }  // namespace corvane

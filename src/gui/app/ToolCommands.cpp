@@ -28,8 +28,11 @@
 
 namespace corvane {
 
-void RegisterToolCommands(AppContext& context)
+void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders)
 {
+    const auto diaryFolders = [openDiaryFolders] {
+        return openDiaryFolders ? openDiaryFolders() : std::vector<std::filesystem::path>{};
+    };
     CommandRouter& router = context.router();
     // A handler already in place (a test's stand-in) is kept.
     const auto add = [&router](int id, CommandRouter::Handler handler, bool needsDiary) {
@@ -51,16 +54,16 @@ void RegisterToolCommands(AppContext& context)
     add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);
     // The tools of the data folder.
     const DataFolder& data = context.dataFolder();
-    add(cmd::ToolDietTracker, [&data] {
-        CDietTrackerDlg dialog(data.Root(), DialogOwner());
+    add(cmd::ToolDietTracker, [&data, diaryFolders] {
+        CDietTrackerDlg dialog(data.Root(), DialogOwner(), diaryFolders());
         dialog.exec();
     }, false);
     add(cmd::ToolWeightTracker, [&data] {
         CWeightTrackerDlg dialog(data.WeightTrackerFile(), DialogOwner());
         dialog.exec();
     }, false);
-    add(cmd::ToolWeightControlPlan, [&data] {
-        CWeightControlPlanDlg dialog(data.Root(), DialogOwner());
+    add(cmd::ToolWeightControlPlan, [&context, &data, diaryFolders] {
+        CWeightControlPlanDlg dialog(data.Root(), DialogOwner(), &context.printer(), diaryFolders());
         dialog.exec();
     }, false);
     add(cmd::OptPrinterFont, [&context] { ChoosePrinterFont(DialogOwner(), &context.printer()); }, true);

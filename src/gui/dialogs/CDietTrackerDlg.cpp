@@ -44,7 +44,9 @@ private:
 
 CDietTrackerDlg::CDietTrackerDlg(QWidget* parent) : CDietTrackerDlg(std::filesystem::path(), parent) {}
 
-CDietTrackerDlg::CDietTrackerDlg(std::filesystem::path folder, QWidget* parent) : QDialog(parent), m_model(std::move(folder))
+CDietTrackerDlg::CDietTrackerDlg(std::filesystem::path folder, QWidget* parent,
+                                 std::vector<std::filesystem::path> moreFolders)
+    : QDialog(parent), m_model(std::move(folder), std::move(moreFolders))
 {
     PrepareToolDialog(this, QStringLiteral("Diet Tracker"));
     CreateControls();

@@ -40,9 +40,10 @@ public:
         IDC_SAVE = 1012,
     };
 
-    // Works in the current folder, or in `folder` ("dt.dat" and the diaries listed).
+    // Works in the current folder, or in `folder` ("dt.dat" and the diaries listed); the diaries
+    // of `moreFolders` (the folders of the open diary windows) are listed too.
     explicit CDietTrackerDlg(QWidget* parent = nullptr);
-    CDietTrackerDlg(std::filesystem::path folder, QWidget* parent);
+    CDietTrackerDlg(std::filesystem::path folder, QWidget* parent, std::vector<std::filesystem::path> moreFolders = {});
 
     const CDietTrackerModel& model() const { return m_model; }
 

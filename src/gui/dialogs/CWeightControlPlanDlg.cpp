@@ -22,7 +22,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,8 +70,9 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* parent)
 {
 }
 
-CWeightControlPlanDlg::CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent)
-    : QDialog(parent), m_model(std::move(folder))
+CWeightControlPlanDlg::CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent, QPrinter* printer,
+                                             const std::vector<std::filesystem::path>& moreFolders)
+    : QDialog(parent), m_model(std::move(folder), {}, moreFolders), m_printer(printer)
 {
     setObjectName(QStringLiteral("CWeightControlPlanDlg"));
     PrepareToolDialog(this, QStringLiteral("Weight Control Plan"));
@@ -316,23 +316,21 @@ void CWeightControlPlanDlg::OnPrint()
     if (!m_model.CanPrint()) {
         return;
     }
-    // The system's default printer, without asking (a test's stand-in in its place).
-    std::unique_ptr<QPrinter> printer;
-    if (const auto& standIn = TestDialogStandIns().printer) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        if (!standIn(*printer)) {
-            return;
-        }
-    } else if (const QPrinterInfo info = QPrinterInfo::defaultPrinter(); !info.isNull()) {
-        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    // The program's printer, confirmed in the print dialog as the diary's Print does: printing
+    // straight to it could write over the file a print to a file chose last time.
+    if (!m_printer) {
+        m_ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer = m_ownPrinter.get();
     }
-    // Without a printer the plan is simply not printed.
-    if (!printer || !printer->isValid()) {
+    if (!ConfirmPrinter(*m_printer, this, QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize)) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintPlanReport(*printer, MakePlanReport(m_model), SelectedReportFont());
+    const bool printed = PrintPlanReport(*m_printer, MakePlanReport(m_model), SelectedReportFont());
     QApplication::restoreOverrideCursor();
+    if (!printed) {
+        MessageBox(this, QString::fromLatin1(kPlanNotPrinted), QMessageBox::Ok, QMessageBox::Warning);
+    }
 }
 
 void CWeightControlPlanDlg::OnSpin(bool (CWeightControlPlanModel::*spin)(SpinStep), SpinStep step)

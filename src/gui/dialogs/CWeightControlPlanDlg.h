@@ -3,15 +3,17 @@
 #include "core/plan/CWeightControlPlanModel.h"
 
 #include <QDialog>
+#include <QPrinter>
 #include <QString>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QLabel;
 class QListWidget;
 class QPushButton;
-class QPrinter;
 
 namespace corvane {
 
@@ -49,7 +51,10 @@ public:
 
     // Lists the diary files of the current folder.
     explicit CWeightControlPlanDlg(QWidget* parent = nullptr);
-    CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent);
+    // The diary files of `folder`, then those of `moreFolders` (the folders of the open diary
+    // windows). "&Print Plan" prints on `printer`, the program's printer (one of its own when null).
+    CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent, QPrinter* printer = nullptr,
+                          const std::vector<std::filesystem::path>& moreFolders = {});
 
     const CWeightControlPlanModel& model() const { return m_model; }
 
@@ -71,6 +76,8 @@ private:
     void ShowPlan();
 
     CWeightControlPlanModel m_model;
+    QPrinter* m_printer = nullptr;
+    std::unique_ptr<QPrinter> m_ownPrinter;
     QListWidget* m_diaryFiles = nullptr;
     QListWidget* m_plan = nullptr;
     QPushButton* m_add = nullptr;

@@ -360,6 +360,23 @@ TEST_F(PlanFolderTest, ListsTheDiaryFilesOfTheFolderSortedWithoutRegardToCase)
     EXPECT_TRUE(CWeightControlPlanModel::ListDiaryFiles(m_dir / "missing").empty());
 }
 
+TEST_F(PlanFolderTest, FoldersOfOpenDiariesAddTheirFilesByFullPath)
+{
+    Touch("home.qvd");
+    const std::filesystem::path week = m_dir / "week";
+    std::filesystem::create_directory(week);
+    CDay day;
+    day.meal(0).Add(98, 100);
+    ASSERT_TRUE(SaveDiaryFile(week / "Monday.qvd", day));
+    std::ofstream(week / "b.qvd") << "";
+    // The home folder and a folder given twice are listed once.
+    CWeightControlPlanModel model(m_dir, {}, {week, m_dir, week / "." , m_dir / "missing"});
+    const std::vector<std::string> expected{"home.qvd", (week / "b.qvd").string(), (week / "Monday.qvd").string()};
+    EXPECT_EQ(model.diaryFiles(), expected);
+    ASSERT_TRUE(model.AddDiaryFile(2));
+    EXPECT_EQ(model.planSum(), GetDayTotals(day));
+}
+
 TEST_F(PlanFolderTest, TotalsRealDiaryFilesAndCountsBrokenOnesAsZero)
 {
     CDay day;

@@ -1,5 +1,6 @@
 #include "core/diary/CVelDoc.h"
 #include "gui/app/AppFixture.h"
+#include "core/diary/DiaryFile.h"
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/io/CommandLine.h"
 #include "core/io/OpenRequest.h"
@@ -15,7 +16,9 @@
 #include "gui/app/CommandRouter.h"
 #include "gui/app/CommandTable.h"
 #include "gui/app/CDataFolderDlg.h"
+#include "gui/dialogs/CDietTrackerDlg.h"
 #include "gui/dialogs/CGoToDayDlg.h"
+#include "gui/dialogs/CWeightControlPlanDlg.h"
 #include "gui/dialogs/CWeightTrackerDlg.h"
 #include "core/settings/ProfileKeys.h"
 #include "core/io/DesktopFiles.h"
@@ -37,6 +40,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QMimeData>
 #include <QStatusBar>
@@ -945,6 +949,51 @@ TEST_F(DatedDaysTest, MovingInIsOfferedOnceAndCopiesWithoutMoving)
     });
     Send(cmd::ToolWeightTracker);
     EXPECT_TRUE(opened);
+}
+
+TEST_F(DatedDaysTest, ThePlanAndTheDietTrackerListTheDiariesOfTheOpenWindowsFolders)
+{
+    QDir().mkpath(m_dir.filePath("week"));
+    const QString monday = WriteFile("week/monday.qvd", ExampleDiaryBytes());
+    WriteFile("week/tuesday.qvd", ExampleDiaryBytes());
+    WriteFile("week/notes.txt", "no diary");
+    StartInData();
+    ASSERT_NE(m_app->OpenDocumentFile(QFile::encodeName(monday).toStdString()), nullptr);
+    const QString folder = QFileInfo(monday).absolutePath();
+    const QStringList expected{folder + "/monday.qvd", folder + "/tuesday.qvd"};
+
+    QStringList planned;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<CWeightControlPlanDlg*>(QApplication::activeModalWidget())) {
+            auto* list = dialog->findChild<QListWidget*>(QStringLiteral("diaryFiles"));
+            for (int i = 0; list && i < list->count(); ++i) {
+                planned << list->item(i)->text();
+            }
+            // The listed day is the one that is added.
+            list->setCurrentRow(0);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("addToPlan")), Qt::LeftButton);
+            DocumentResult read;
+            const CNutrients mondayTotals = LoadDayTotals(QFile::encodeName(monday).toStdString(), read);
+            EXPECT_GT(mondayTotals[kEnergy], 0);
+            EXPECT_EQ(dialog->model().planSum()[kEnergy], mondayTotals[kEnergy]);
+            dialog->reject();
+        }
+    });
+    Send(cmd::ToolWeightControlPlan);
+    EXPECT_EQ(planned, expected);
+
+    QStringList recorded;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<CDietTrackerDlg*>(QApplication::activeModalWidget())) {
+            auto* list = dialog->findChild<QComboBox*>(QStringLiteral("IDC_DIARYFILES"));
+            for (int i = 0; list && i < list->count(); ++i) {
+                recorded << list->itemText(i);
+            }
+            dialog->reject();
+        }
+    });
+    Send(cmd::ToolDietTracker);
+    EXPECT_EQ(recorded, expected);
 }
 
 TEST_F(DatedDaysTest, TodayPreviousAndNextStepThroughDaysAndSaveWithoutAsking)

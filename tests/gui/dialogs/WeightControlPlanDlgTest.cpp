@@ -276,9 +276,10 @@ TEST_F(WeightControlPlanDlgTest, PrintPlanPrintsTheDaysAndTheProjectionInTheChos
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
-    TestDialogStandIns().printer = [&pdf](QPrinter& plan) {
-        plan.setOutputFormat(QPrinter::PdfFormat);
-        plan.setOutputFileName(pdf);
+    // The print dialog confirms the program's printer as it is set up.
+    QPrinter* confirmed = nullptr;
+    TestDialogStandIns().printer = [&confirmed](QPrinter& plan) {
+        confirmed = &plan;
         return true;
     };
 
@@ -291,12 +292,14 @@ TEST_F(WeightControlPlanDlgTest, PrintPlanPrintsTheDaysAndTheProjectionInTheChos
     EXPECT_EQ(GetReportFont().description().height, -188);  // 11 pt: 15 screen pixels, 15 × 1200 / 96 = 187.5
 
     std::ofstream(m_profile) << "[Weight Control Plan]\nCurrent Weight=180\nActivity Level=5\nDays=60\n";
-    CWeightControlPlanDlg dialog(m_dir, nullptr);
+    CWeightControlPlanDlg dialog(m_dir, nullptr, &printer);
     Show(dialog);
     Find<QListWidget>(&dialog, "diaryFiles")->setCurrentRow(0);
     Click(&dialog, "addToPlan");
     Click(&dialog, "printPlan");
+    EXPECT_EQ(confirmed, &printer);
     ASSERT_TRUE(std::filesystem::exists(m_dir / "plan.pdf"));
+    EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
 
     const std::string text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_NE(text.find("Quillet - Weight Control Plan"), std::string::npos) << text;
@@ -322,7 +325,23 @@ TEST_F(WeightControlPlanDlgTest, FontChooserProblemsAndCancelLeaveTheReportFontA
     EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
 }
 
-TEST_F(WeightControlPlanDlgTest, WithoutAPrinterPrintPlanDoesNothing)
+TEST_F(WeightControlPlanDlgTest, APrinterThatCannotStartIsReported)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((m_dir / "no such folder" / "plan.pdf").string()));
+    TestDialogStandIns().printer = [](QPrinter&) { return true; };
+    CWeightControlPlanDlg dialog(m_dir, nullptr, &printer);
+    Show(dialog);
+    Find<QListWidget>(&dialog, "diaryFiles")->setCurrentRow(0);
+    Click(&dialog, "addToPlan");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    Click(&dialog, "printPlan");
+    EXPECT_EQ(test_hooks::MessageBoxLog(), QStringList{"The weight control plan could not be printed."});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(WeightControlPlanDlgTest, CancellingThePrintDialogPrintsNothing)
 {
     TestDialogStandIns().printer = [](QPrinter&) { return false; };
     CWeightControlPlanDlg dialog(m_dir, nullptr);
