@@ -162,7 +162,8 @@ void CMainFrame::CreateMenus()
     QMenu* edit = NewMenu(QStringLiteral("&Edit"),
         {EditUndo, EditRedo, 0, EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal});
     QMenu* view3 = NewMenu(QStringLiteral("&View"),
-        {ViewCaloricAnalysis, ViewNutrientAnalysis, 0, ViewToolbar, ViewStatusBar});
+        {ViewCaloricAnalysis, ViewNutrientAnalysis, 0, FindLowest, FindHighest, ViewSortAscending,
+         ViewSortDescending, 0, ViewToolbar, ViewStatusBar});
     QMenu* options = NewMenu(QStringLiteral("&Options"),
         {OptSearchFoodByName, OptSearchByWords, OptShowFoodGroups, OptPersonalFoodDatabase, 0, OptReverseFoodGroups, 0,
          OptPrinterFont, OptScreenColor, 0, OptFatWarningLevel, OptIntakePreference, 0,

@@ -70,6 +70,9 @@ inline constexpr int OptOpenTodayAtStart = 32965;
 // Nutrient extremes (toolbar)
 inline constexpr int FindLowest = 32936;
 inline constexpr int FindHighest = 32937;
+// The sort buttons' menus, for the keyboard (the buttons take no focus).
+inline constexpr int ViewSortAscending = 33000;
+inline constexpr int ViewSortDescending = 33001;
 
 // Window
 inline constexpr int WindowArrange = 57649;

@@ -270,11 +270,19 @@ inline std::vector<CommandInfo> BuildTable()
     t.push_back(Make(FindLowest, "Find food lowest in a nutrient", "Find the food of the day lowest in a nutrient",
         "<b>Find food lowest in a nutrient</b><p>Selects the food of the day that gives the least "
         "of a nutrient you choose. Used again, it goes on in the next meals.</p>",
-        "diary.html", {}, "Find food lowest in a nutrient", "findlowest"));
+        "diary.html", Keys({"Ctrl+Shift+L"}), "Find food lowest in a nutrient", "findlowest"));
     t.push_back(Make(FindHighest, "Find food highest in a nutrient", "Find the food of the day highest in a nutrient",
         "<b>Find food highest in a nutrient</b><p>Selects the food of the day that gives the most "
         "of a nutrient you choose. Used again, it goes on in the next meals.</p>",
-        "diary.html", {}, "Find food highest in a nutrient", "findhighest"));
+        "diary.html", Keys({"Ctrl+Shift+H"}), "Find food highest in a nutrient", "findhighest"));
+    t.push_back(Make(ViewSortAscending, "Sort Foods &Ascending ...", "Sort the listed foods by a nutrient, lowest first",
+        "<b>Sort Foods Ascending</b><p>Opens the menu of the sort button beside the food list: the "
+        "listed foods sorted by the nutrient you choose, lowest first.</p>",
+        "diary.html", Keys({"Ctrl+Shift+A"})));
+    t.push_back(Make(ViewSortDescending, "Sort Foods &Descending ...", "Sort the listed foods by a nutrient, highest first",
+        "<b>Sort Foods Descending</b><p>Opens the menu of the sort button beside the food list: the "
+        "listed foods sorted by the nutrient you choose, highest first.</p>",
+        "diary.html", Keys({"Ctrl+Shift+D"})));
 
     // Window
     t.push_back(Make(WindowCascade, "&Cascade", "Arrange windows so they overlap",

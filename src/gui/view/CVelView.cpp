@@ -827,6 +827,12 @@ bool CVelView::OnCommand(int id)
     case cmd::FindHighest:
         OpenFindMenu(true);
         return true;
+    case cmd::ViewSortAscending:
+        OpenSortMenu(SortDirection::Ascending);
+        return true;
+    case cmd::ViewSortDescending:
+        OpenSortMenu(SortDirection::Descending);
+        return true;
     case cmd::OptScreenColor:
         ChooseScreenColor();
         return true;
@@ -864,6 +870,10 @@ bool CVelView::OnUpdateCommand(int id, CommandState& state)
     case cmd::FindLowest:
     case cmd::FindHighest:
         state.enabled = m_state.CanFindExtreme();
+        return true;
+    case cmd::ViewSortAscending:
+    case cmd::ViewSortDescending:
+        state.enabled = true;
         return true;
     case cmd::OptLeftQuickInput:
         state.enabled = true;
