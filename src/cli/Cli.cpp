@@ -10,10 +10,12 @@
 
 namespace corvane::cli {
 
+std::filesystem::path PersonalFoodsPath(const Context& context) { return context.dataFolder.PersonalFoodFile(); }
+
 void OpenPersonalFoods(Context& context)
 {
-    const std::filesystem::path file = context.dataFolder.PersonalFoodFile();
-    if (const auto problem = UnreadablePersonalFoodsMessage(file, OpenPersonalDatabase(file)))
+    const std::filesystem::path path = PersonalFoodsPath(context);
+    if (const auto problem = UnreadablePersonalFoodsMessage(path, OpenPersonalDatabase(path)))
         context.err << *problem << '\n';
 }
 

@@ -32,6 +32,8 @@ struct Context {
 // Opens the personal food file of the data folder, as the program itself does at start; a file
 // that is there but cannot be read is said on `err` (the command goes on without it).
 void OpenPersonalFoods(Context& context);
+// The personal food file the commands read and write.
+std::filesystem::path PersonalFoodsPath(const Context& context);
 
 // Runs corvane-cli in-process.
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -91,7 +91,7 @@ void RunFoodChange(Context& context, FoodChange change, const FoodChangeArgument
         context.status = kExitUsage;
     };
     PersonalFoodFile file;
-    if (!file.Load(kPersonalFoodFile)) return refuse(file.Error());
+    if (!file.Load(PersonalFoodsPath(context))) return refuse(file.Error());
     const int index = arguments.food - kFirstPersonalFood;
     if (change != FoodChange::Add && (index < 0 || index >= file.Count())) {
         return refuse("there is no personal food number " + std::to_string(arguments.food) + ".");
