@@ -90,28 +90,23 @@ void RunFoodChange(Context& context, FoodChange change, const FoodChangeArgument
         context.err << command << ": " << why << '\n';
         context.status = kExitUsage;
     };
-    PersonalFoodFile file;
-    if (!file.Load(PersonalFoodsPath(context))) return refuse(file.Error());
-    const int index = arguments.food - kFirstPersonalFood;
-    if (change != FoodChange::Add && (index < 0 || index >= file.Count())) {
-        return refuse("there is no personal food number " + std::to_string(arguments.food) + ".");
-    }
-    std::string problem;
-    if (change == FoodChange::Delete) {
-        problem = file.Delete(index);
-    } else {
+    int written = arguments.food - kFirstPersonalFood;
+    const std::string problem = ChangePersonalFoodFile(PersonalFoodsPath(context), [&](PersonalFoodFile& file) -> std::string {
+        if (change != FoodChange::Add && (written < 0 || written >= file.Count())) {
+            return "there is no personal food number " + std::to_string(arguments.food) + ".";
+        }
+        if (change == FoodChange::Delete) return file.Delete(written);
         PersonalFoodInput input;
         input.name = arguments.name;
         std::copy(arguments.values.begin(), arguments.values.end(), input.values.begin());
         const PersonalFoodCheck check = CheckPersonalFood(input);
-        if (!check.record) return refuse(check.error);
+        if (!check.record) return check.error;
         if (!check.note.empty()) context.err << command << ": " << check.note << '\n';
-        problem = change == FoodChange::Add ? file.Append(*check.record) : file.Replace(index, *check.record);
-    }
+        if (change == FoodChange::Edit) return file.Replace(written, *check.record);
+        written = file.Count();
+        return file.Append(*check.record);
+    });
     if (!problem.empty()) return refuse(problem);
-    if (!file.Save()) return refuse(file.Error());
-    PublishPersonalFoodFile(file);
-    const int written = change == FoodChange::Add ? file.Count() - 1 : index;
     context.out << GetFoodString(static_cast<int16_t>(kFirstPersonalFood + written)) << '\n';
 }
 

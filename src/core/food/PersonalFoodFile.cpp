@@ -248,4 +248,15 @@ void PublishPersonalFoodFile(const PersonalFoodFile& file)
     StorePersonalFoodIndex(file.Path(), file.Names());
 }
 
+std::string ChangePersonalFoodFile(const std::filesystem::path& path,
+                                   const std::function<std::string(PersonalFoodFile& file)>& change)
+{
+    PersonalFoodFile file;
+    if (!file.Load(path)) return file.Error();
+    if (std::string problem = change(file); !problem.empty()) return problem;
+    if (!file.Save()) return file.Error();
+    PublishPersonalFoodFile(file);
+    return {};
+}
+
 }  // namespace corvane

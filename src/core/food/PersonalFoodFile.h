@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,5 +98,11 @@ private:
 // After the program saved the file: the program-wide database is opened again, so the count
 // follows the file at once, and the index remembers the names at their numbers.
 void PublishPersonalFoodFile(const PersonalFoodFile& file);
+
+// One change in one go: reads the file at `path`, applies `change` (which returns an empty text
+// or why it cannot be made), saves and publishes. Empty on success, else why not; the file on
+// disk is then as it was.
+std::string ChangePersonalFoodFile(const std::filesystem::path& path,
+                                   const std::function<std::string(PersonalFoodFile& file)>& change);
 
 }  // namespace corvane

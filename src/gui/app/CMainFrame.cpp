@@ -160,12 +160,13 @@ void CMainFrame::CreateMenus()
          FileGoToDay, 0, FilePrint, FilePrintSetup, 0,
          FileMru1, 0, AppExit});
     QMenu* edit = NewMenu(QStringLiteral("&Edit"),
-        {EditUndo, EditRedo, 0, EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal});
+        {EditUndo, EditRedo, 0, EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal, 0, EditSaveMealAsFood});
     QMenu* view3 = NewMenu(QStringLiteral("&View"),
         {ViewCaloricAnalysis, ViewNutrientAnalysis, 0, FindLowest, FindHighest, ViewSortAscending,
          ViewSortDescending, 0, ViewToolbar, ViewStatusBar});
     QMenu* options = NewMenu(QStringLiteral("&Options"),
-        {OptSearchFoodByName, OptSearchByWords, OptShowFoodGroups, OptPersonalFoodDatabase, 0, OptReverseFoodGroups, 0,
+        {OptSearchFoodByName, OptSearchByWords, OptShowFoodGroups, OptPersonalFoodDatabase, OptPersonalFoods, 0,
+         OptReverseFoodGroups, 0,
          OptPrinterFont, OptScreenColor, 0, OptFatWarningLevel, OptIntakePreference, 0,
          OptLeftQuickInput});
     QMenu* rightButton = NewMenu(QStringLiteral("&Right Mouse Button Options"),

@@ -3,6 +3,7 @@
 #include "core/diary/CVelDoc.h"
 #include "core/diary/RecoveryStore.h"
 #include "core/food/PersonalFoodDatabase.h"
+#include "core/food/PersonalFoodIndex.h"
 #include "core/settings/Profile.h"
 #include "core/settings/ProfileKeys.h"
 #include "gui/app/CDataFolderDlg.h"
@@ -157,6 +158,9 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // Said once: without it the personal foods would just be missing, with no hint why.
     if (const auto problem = UnreadablePersonalFoodsMessage(m_context.dataFolder().PersonalFoodFile(), m_personalFoods))
         ReportProblem(QFile::decodeName(QByteArray::fromStdString(*problem)));
+    // Lines put in or taken out by hand renumber the foods after them: said once, here.
+    if (const std::string moved = CheckPersonalFoodNumbers(m_context.dataFolder().PersonalFoodFile()); !moved.empty())
+        ReportProblem(QString::fromStdString(moved));
     return true;
 }
 

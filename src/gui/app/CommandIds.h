@@ -33,6 +33,7 @@ inline constexpr int EditClearMeal = 57633;
 inline constexpr int EditCopyMeal = 57634;
 inline constexpr int EditCutMeal = 57635;
 inline constexpr int EditPasteMeal = 57637;
+inline constexpr int EditSaveMealAsFood = 32953;
 
 // View
 inline constexpr int ViewCaloricAnalysis = 32785;
@@ -64,6 +65,7 @@ inline constexpr int OptServingQuickInput = 32902;
 inline constexpr int OptLeftQuickInput = 32903;
 inline constexpr int OptReverseFoodGroups = 32941;
 inline constexpr int OptSearchByWords = 32950;
+inline constexpr int OptPersonalFoods = 32952;
 inline constexpr int OptDataFolder = 32964;
 inline constexpr int OptOpenTodayAtStart = 32965;
 

@@ -147,6 +147,11 @@ inline std::vector<CommandInfo> BuildTable()
     t.push_back(Make(EditClearMeal, "C&lear Meal", "Delete all foods from current meal",
         "<b>Clear Meal</b><p>Deletes every food of the meal shown.</p>",
         "diary.html", {}, "Clear Meal", "clearmeal"));
+    t.push_back(Make(EditSaveMealAsFood, "Save Meal as Personal &Food...",
+        "Save the foods of the current meal as one personal food",
+        "<b>Save Meal as Personal Food</b><p>Adds the meal shown to your personal foods as one food: "
+        "a recipe. Its serving is the whole meal, or one of the portions you give.</p>",
+        "personalfood.html"));
 
     // View
     t.push_back(Make(ViewCaloricAnalysis, "&Caloric analysis ...",
@@ -221,6 +226,11 @@ inline std::vector<CommandInfo> BuildTable()
     t.push_back(Make(OptPersonalFoodDatabase, "&Personal Food Database", "List the foods of your personal food file",
         "<b>Personal Food Database</b><p>Lists the foods of your own food file, userfood.txt.</p>",
         "personalfood.html", {}, "Personal Food Database", "personalfood"));
+    t.push_back(Make(OptPersonalFoods, "Personal &Foods...", "Add, change and delete your personal foods",
+        "<b>Personal Foods</b><p>Lists your own foods with their values per serving and lets you add "
+        "new ones, change them and delete them. Every food keeps its number, so the diaries that "
+        "use it go on showing it; a deleted food shows as \"(deleted)\".</p>",
+        "personalfood.html"));
     t.push_back(Make(OptReverseFoodGroups, "Re&verse Food Group List", "Reverse the order of the food groups",
         "<b>Reverse Food Group List</b><p>Lists the food groups from the last to the first, or back "
         "again.</p>",

@@ -19,6 +19,7 @@
 #include "gui/dialogs/CFatWarningDlg.h"
 #include "gui/dialogs/CIntakePreferenceDlg.h"
 #include "gui/dialogs/CNormalWeightDlg.h"
+#include "gui/dialogs/CPersonalFoodsDlg.h"
 #include "gui/dialogs/CTargetHeartRateDlg.h"
 #include "gui/dialogs/CWeightTrackerDlg.h"
 #include "gui/dialogs/CWeightControlPlanDlg.h"
@@ -64,6 +65,10 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
     }, false);
     add(cmd::ToolWeightControlPlan, [&context, &data, diaryFolders] {
         CWeightControlPlanDlg dialog(data.Root(), DialogOwner(), &context.printer(), diaryFolders());
+        dialog.exec();
+    }, false);
+    add(cmd::OptPersonalFoods, [&data] {
+        CPersonalFoodsDlg dialog(data.PersonalFoodFile(), DialogOwner());
         dialog.exec();
     }, false);
     add(cmd::OptPrinterFont, [&context] { ChoosePrinterFont(DialogOwner(), &context.printer()); }, true);

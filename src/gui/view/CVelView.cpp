@@ -1,5 +1,8 @@
 #include "gui/view/CVelView.h"
 
+#include "core/food/PersonalFoodDatabase.h"
+#include "gui/dialogs/CSaveMealAsFoodDlg.h"
+
 #include "core/food/FoodString.h"
 #include "core/settings/Profile.h"
 #include "core/report/AnalysisReport.h"
@@ -501,6 +504,15 @@ void CVelView::ClearMeal()
     }
 }
 
+void CVelView::SaveMealAsPersonalFood()
+{
+    // Written to the file the program reads its personal foods from.
+    CSaveMealAsFoodDlg dialog(m_state.CurrentMealTotals(), GetPersonalDatabase().Path(), this);
+    if (dialog.exec() == QDialog::Accepted) {
+        emit statusText(tr("Saved as personal food %1.").arg(dialog.SavedFood()));
+    }
+}
+
 void CVelView::PasteMeal()
 {
     const MealEditResult result = m_state.PasteMeal();
@@ -821,6 +833,9 @@ bool CVelView::OnCommand(int id)
     case cmd::EditClearMeal:
         ClearMeal();
         return true;
+    case cmd::EditSaveMealAsFood:
+        SaveMealAsPersonalFood();
+        return true;
     case cmd::FindLowest:
         OpenFindMenu(false);
         return true;
@@ -862,6 +877,7 @@ bool CVelView::OnUpdateCommand(int id, CommandState& state)
     case cmd::EditCutMeal:
     case cmd::EditCopyMeal:
     case cmd::EditClearMeal:
+    case cmd::EditSaveMealAsFood:
         state.enabled = m_state.CanEditMeal();
         return true;
     case cmd::EditPasteMeal:

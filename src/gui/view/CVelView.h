@@ -80,6 +80,7 @@ public:
     void CopyMeal();
     void PasteMeal();
     void ClearMeal();
+    void SaveMealAsPersonalFood();
     // A find menu command (32938 + nutrient) in the direction set by the last find menu.
     void FindExtreme(int command);
     void SetFindDirection(bool highest) { m_state.SetFindDirection(highest); }

@@ -263,6 +263,26 @@ TEST_F(AppTest, FileNamesThatAreNotUtf8OpenAndSaveUnderThemselves)
     EXPECT_TRUE(testing::WaitUntil([&] { return windowOf() != nullptr; })) << "open request";
 }
 
+// A personal food file renumbered by hand since the last start is said once.
+TEST_F(AppTest, RenumberedPersonalFoodsAreSaidOnceAtStart)
+{
+    WriteFile("userfood.txt", "\"Granny lasagne\",350,600\n");
+    Start({"--data-dir", m_dir.path().toStdString()});
+    EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());  // first seen: remembered
+    m_app.reset();
+
+    WriteFile("userfood.txt", "\"Green tea\",240,2\n\"Granny lasagne\",350,600\n");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    Start({"--data-dir", m_dir.path().toStdString()});
+    ASSERT_EQ(test_hooks::MessageBoxLog().size(), 1);
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("Personal food 961 has another name"));
+    m_app.reset();
+    Start({"--data-dir", m_dir.path().toStdString()});
+    EXPECT_EQ(test_hooks::MessageBoxLog().size(), 1);  // not again
+    m_app.reset();
+    ClosePersonalDatabase();
+}
+
 // A personal food file that is there but cannot be read is said once, at start, with its name.
 TEST_F(AppTest, AnUnreadablePersonalFoodFileIsSaidOnceAtStart)
 {
@@ -575,10 +595,10 @@ TEST_F(AppTest, MenusCarryEveryItemOfTheDiaryWindow)
     }
     const QStringList expected = {
         "&File: 57600 57601 57602 57603 57604 - 32960 32961 32962 32963 - 57607 57606 - Recent File - 57665",
-        "&Edit: 57643 57644 - 57635 57634 57637 57633",
+        "&Edit: 57643 57644 - 57635 57634 57637 57633 - 32953",
         "&View: 32785 32786 - 32936 32937 33000 33001 - 59392 59393",
         "&Tools: 32780 - 32768 32776 32943 32944 32945 - 32769 32909",
-        "&Options: 32772 32950 32773 32777 - 32941 - 32778 32793 - 32782 32794 - 32903 &Right Mouse Button Options - "
+        "&Options: 32772 32950 32773 32777 32952 - 32941 - 32778 32793 - 32782 32794 - 32903 &Right Mouse Button Options - "
         "32964 32965",
         "&Window: 57650 57651 57649",
         "&Help: 57666 57667 - 57664",

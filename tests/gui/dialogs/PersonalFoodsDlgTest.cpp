@@ -1,0 +1,204 @@
+#include "DialogTestApp.h"
+
+#include "core/food/PersonalFoodDatabase.h"
+#include "gui/dialogs/CPersonalFoodEditDlg.h"
+#include "gui/dialogs/CPersonalFoodsDlg.h"
+#include "gui/dialogs/CSaveMealAsFoodDlg.h"
+#include "gui/dialogs/MessageBox.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace corvane {
+namespace {
+
+CNutrients Values(std::array<int32_t, 7> v)
+{
+    CNutrients n;
+    for (int i = 0; i < 7; ++i) n[i] = v[static_cast<size_t>(i)];
+    return n;
+}
+
+class PersonalFoodsDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::DialogTestApp();
+        test_hooks::ClearMessageBoxAnswers();
+        static std::atomic<int> counter{0};
+        m_folder = fs::temp_directory_path() /
+                   ("corvane-personalfoods-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        fs::create_directories(m_folder);
+        Write("\"Green tea\",240,2,0,0,0,0,0\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n");
+        OpenPersonalDatabase(Path());
+    }
+    void TearDown() override
+    {
+        EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
+        ClosePersonalDatabase();
+        fs::remove_all(m_folder);
+    }
+    fs::path Path() const { return m_folder / "userfood.txt"; }
+    void Write(const std::string& bytes) const { std::ofstream(Path(), std::ios::binary) << bytes; }
+    std::string Read() const
+    {
+        std::ifstream in(Path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // Runs `fill` on the edit dialog the next click opens, then presses its OK.
+    static void WhenEditDialogOpens(std::function<void(CPersonalFoodEditDlg&)> fill)
+    {
+        QTimer::singleShot(0, [fill] {
+            auto* dialog = qobject_cast<CPersonalFoodEditDlg*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            fill(*dialog);
+            dialog->accept();
+            if (dialog->isVisible()) dialog->reject();  // refused: do not hang the test
+        });
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(PersonalFoodsDlgTest, NewEditDeleteAndSearchAsAUserDoes)
+{
+    CPersonalFoodsDlg dialog(Path());
+    ASSERT_EQ(dialog.foods().rowCount(), 2);
+    EXPECT_EQ(dialog.table()->model()->index(1, 1).data().toString(), "Rice cake");
+    EXPECT_EQ(dialog.table()->model()->index(1, 0).data().toInt(), 962);
+
+    // New: the food goes at the end and the program's food list knows it at once.
+    WhenEditDialogOpens([](CPersonalFoodEditDlg& edit) {
+        edit.nameField()->setText(QStringLiteral("Granny lasagne"));
+        const int values[] = {350, 600, 30, 50, 30, 14, 90};
+        for (int i = 0; i < kNutrientCount; ++i) edit.valueField(i)->setText(QString::number(values[i]));
+    });
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == "&New...") button->click();
+    }
+    ASSERT_EQ(dialog.foods().rowCount(), 3);
+    EXPECT_EQ(GetPersonalFoodCount(), 3);
+    EXPECT_EQ(GetPersonalFoodName(963), "963;Granny lasagne");
+    EXPECT_EQ(dialog.CurrentFood(), 2);
+
+    // Deleting a food above it keeps the lasagne at 963, so a saved day still shows it.
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
+    dialog.table()->setCurrentIndex(dialog.table()->model()->index(0, 1));
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        if (button->text() == "&Delete") button->click();
+    }
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("Delete 961 Green tea?"));
+    EXPECT_EQ(GetPersonalFoodName(961), "961;(deleted)");
+    EXPECT_EQ(GetPersonalFoodName(963), "963;Granny lasagne");
+    EXPECT_EQ(GetPersonalFoodValues(963), Values({350, 600, 30, 50, 30, 14, 90}));
+    EXPECT_EQ(Read(), "\"(deleted)\",100\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n\"Granny lasagne\",350,600,30,50,30,14,90\r\n");
+
+    // Edit in place.
+    ASSERT_TRUE(dialog.EditFood(1, {"Rice cakes", Values({10, 38, 1, 8, 0, 0, 0})}));
+    EXPECT_EQ(GetPersonalFoodName(962), "962;Rice cakes");
+
+    // The search field narrows the table to the names that hold its text.
+    QTest::keyClicks(dialog.searchField(), "LASAG");
+    ASSERT_EQ(dialog.table()->model()->rowCount(), 1);
+    EXPECT_EQ(dialog.table()->model()->index(0, 0).data().toInt(), 963);
+    dialog.searchField()->clear();
+    EXPECT_EQ(dialog.table()->model()->rowCount(), 3);
+}
+
+TEST_F(PersonalFoodsDlgTest, AFileChangedMeanwhileIsNeverOverwrittenUnasked)
+{
+    CPersonalFoodsDlg dialog(Path());
+    const std::string edited = "\"Inserted by hand\",1\r\n\"Green tea\",240,2,0,0,0,0,0\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n";
+    Write(edited);
+
+    // Reload: nothing is written, the table shows the file as it is now.
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
+    EXPECT_FALSE(dialog.AddFood({"Soup", Values({300, 120, 4, 20, 2, 1, 5})}));
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("userfood.txt was changed by another program"));
+    EXPECT_EQ(Read(), edited);
+    EXPECT_EQ(dialog.foods().rowCount(), 3);
+
+    // Now the list is the file's: the change goes through without a question.
+    EXPECT_TRUE(dialog.AddFood({"Soup", Values({300, 120, 4, 20, 2, 1, 5})}));
+    EXPECT_EQ(Read(), edited + "\"Soup\",300,120,4,20,2,1,5\r\n");
+
+    // Cancel leaves both alone; Overwrite writes the list as shown with the change.
+    Write(edited);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Cancel);
+    EXPECT_FALSE(dialog.DeleteFood(0));
+    EXPECT_EQ(Read(), edited);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Save);
+    EXPECT_TRUE(dialog.DeleteFood(0));
+    EXPECT_EQ(Read(), "\"(deleted)\",100\r\n\"Green tea\",240,2,0,0,0,0,0\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n"
+                      "\"Soup\",300,120,4,20,2,1,5\r\n");
+}
+
+TEST_F(PersonalFoodsDlgTest, TheEditDialogSaysWhatTheFileCannotHold)
+{
+    CPersonalFoodEditDlg edit;
+    edit.SetFood({"Rice cake", Values({9, 35, 1, 7, 0, 0, 0})});
+    edit.valueField(kEnergy)->setText(QStringLiteral("40000"));
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    edit.accept();
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), "Energy must be a whole number from 0 to 32767.");
+    EXPECT_FALSE(edit.Food().has_value());
+    EXPECT_EQ(edit.result(), 0);
+
+    edit.valueField(kEnergy)->setText(QStringLiteral("35"));
+    edit.nameField()->setText(QStringLiteral("Rice \"cake\""));
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    edit.accept();
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("A name cannot hold a double quote"));
+
+    // A serving weight of 0 is told, and saved as the 100 g it reads as.
+    edit.nameField()->setText(QStringLiteral("Rice cake"));
+    edit.valueField(kWeight)->setText(QStringLiteral("0"));
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    edit.accept();
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("A serving weight of 0 is read as 100 g"));
+    ASSERT_TRUE(edit.Food().has_value());
+    EXPECT_EQ(edit.Food()->values, Values({100, 35, 1, 7, 0, 0, 0}));
+}
+
+TEST_F(PersonalFoodsDlgTest, AMealIsSavedAsOneFoodPerPortion)
+{
+    const CNutrients meal = Values({1200, 2400, 120, 200, 110, 50, 360});
+    CSaveMealAsFoodDlg save(meal, Path());
+    save.nameField()->setText(QStringLiteral("Granny lasagne"));
+    save.portionsField()->setValue(4);
+    EXPECT_TRUE(save.serving()->text().startsWith("300 g, 600 kcal energy"));
+    save.accept();
+    EXPECT_EQ(save.SavedFood(), 963);
+    EXPECT_EQ(GetPersonalFoodValues(963), Values({300, 600, 30, 50, 28, 13, 90}));
+
+    // Too large for a record: said, and saved cut to 32767 only when the user agrees.
+    CSaveMealAsFoodDlg big(Values({900, 40000, 10, 10, 10, 10, 10}), Path());
+    big.nameField()->setText(QStringLiteral("Feast"));
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Cancel);
+    big.accept();
+    EXPECT_EQ(big.SavedFood(), -1);
+    EXPECT_EQ(GetPersonalFoodCount(), 3);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    big.accept();
+    EXPECT_EQ(big.SavedFood(), 964);
+    EXPECT_EQ(GetPersonalFoodValues(964)[kEnergy], 32767);
+}
+
+}  // namespace
+}  // namespace corvane
