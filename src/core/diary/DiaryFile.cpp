@@ -139,8 +139,13 @@ bool SameFolder(const std::filesystem::path& a, const std::filesystem::path& b)
 std::vector<std::filesystem::path> ListDiaryFiles(const std::filesystem::path& home,
                                                   const std::vector<std::filesystem::path>& moreFolders)
 {
-    std::vector<std::filesystem::path> files = DiaryFilesIn(home, false);
-    std::vector<std::filesystem::path> listed{home};
+    // The dated days first, newest first, as "days/YYYY-MM-DD.qvd"; their folder is not listed
+    // again when a day of it is open.
+    const DataFolder data(home);
+    std::vector<std::filesystem::path> files = data.DayFilesNewestFirst();
+    const std::vector<std::filesystem::path> others = DiaryFilesIn(home, false);
+    files.insert(files.end(), others.begin(), others.end());
+    std::vector<std::filesystem::path> listed{home, data.DaysFolder()};
     for (const std::filesystem::path& folder : moreFolders) {
         if (std::any_of(listed.begin(), listed.end(), [&](const auto& seen) { return SameFolder(seen, folder); })) {
             continue;

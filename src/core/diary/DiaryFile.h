@@ -34,7 +34,8 @@ DocumentResult SaveDiaryFile(const std::filesystem::path& path, const CDay& day)
 // a damaged file (or a FIFO, a device, a huge file) gives zeros and a failed `result` for the caller to report.
 CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& result);
 
-// The diary files ("*.qvd", any case) a tool lists: those of `home` by their names, then those of
+// The diary files ("*.qvd", any case) a tool lists: the dated days of `home`'s "days" folder,
+// newest first ("days/2026-12-24.qvd"), those of `home` by their names, then those of
 // `moreFolders` (the folders of the open diary windows) by their full paths, each group sorted
 // without regard to case. A folder given twice, or the home folder again, is listed once.
 std::vector<std::filesystem::path> ListDiaryFiles(const std::filesystem::path& home,

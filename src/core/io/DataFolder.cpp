@@ -112,6 +112,17 @@ std::vector<DayDate> DataFolder::ListDays() const
     return days;
 }
 
+std::vector<fs::path> DataFolder::DayFilesNewestFirst() const
+{
+    const std::vector<DayDate> days = ListDays();
+    std::vector<fs::path> files;
+    files.reserve(days.size());
+    for (auto it = days.rbegin(); it != days.rend(); ++it) {
+        files.push_back(fs::path(kDaysFolder) / DayFileName(*it));
+    }
+    return files;
+}
+
 std::vector<fs::path> DataFolder::ListOtherDiaries() const
 {
     std::vector<fs::path> files;

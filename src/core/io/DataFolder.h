@@ -64,6 +64,9 @@ public:
 
     // The dated days that have a file, oldest first.
     std::vector<DayDate> ListDays() const;
+    // The dated days that have a file, newest first, as "days/YYYY-MM-DD.qvd" below the folder:
+    // what the plan and the diet tracker list before the folder's other diaries.
+    std::vector<std::filesystem::path> DayFilesNewestFirst() const;
     // The other diaries (".qvd", any case) directly in the folder, by name.
     std::vector<std::filesystem::path> ListOtherDiaries() const;
 

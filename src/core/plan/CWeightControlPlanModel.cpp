@@ -1,6 +1,7 @@
 #include "core/plan/CWeightControlPlanModel.h"
 
 #include "core/diary/DiaryFile.h"
+#include "core/io/DataFolder.h"
 #include "core/food/Format.h"
 #include "core/food/UnitConversions.h"
 #include "core/settings/Profile.h"
@@ -46,6 +47,17 @@ std::vector<std::string> CWeightControlPlanModel::ListDiaryFiles(const std::file
         names.push_back(file.string());
     }
     return names;
+}
+
+int CWeightControlPlanModel::AddListedDiary(const std::filesystem::path& file)
+{
+    const std::string name = file.string();
+    const auto listed = std::find(m_diaryFiles.begin(), m_diaryFiles.end(), name);
+    if (listed != m_diaryFiles.end()) {
+        return static_cast<int>(listed - m_diaryFiles.begin());
+    }
+    m_diaryFiles.push_back(name);
+    return static_cast<int>(m_diaryFiles.size()) - 1;
 }
 
 WeightControlPlanSettings CWeightControlPlanModel::Clamp(WeightControlPlanSettings s)

@@ -64,8 +64,12 @@ public:
                                      DayTotalsLoader loader = {},
                                      const std::vector<std::filesystem::path>& moreFolders = {});
 
-    // The names of the diary files in `folder` ("*.qvd", any case), sorted without regard to case.
+    // The dated days of `folder` ("days/YYYY-MM-DD.qvd", newest first), then the names of its
+    // other diary files ("*.qvd", any case), sorted without regard to case.
     static std::vector<std::string> ListDiaryFiles(const std::filesystem::path& folder);
+    // Lists a diary from elsewhere too ("Other files..."); returns its place in the list, the one
+    // it had when it was listed already.
+    int AddListedDiary(const std::filesystem::path& file);
 
     static WeightControlPlanSettings Clamp(WeightControlPlanSettings settings);
 

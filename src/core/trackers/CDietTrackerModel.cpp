@@ -1,6 +1,7 @@
 #include "core/trackers/CDietTrackerModel.h"
 
 #include "core/diary/DiaryFile.h"
+#include "core/io/DataFolder.h"
 #include "core/food/Format.h"
 #include "core/io/AtomicFile.h"
 
@@ -46,6 +47,16 @@ CDietTrackerModel::CDietTrackerModel(std::filesystem::path folder, std::vector<s
 std::vector<std::filesystem::path> CDietTrackerModel::ListDiaryFiles(const std::filesystem::path& folder)
 {
     return corvane::ListDiaryFiles(folder);
+}
+
+int CDietTrackerModel::AddListedDiary(const std::filesystem::path& file)
+{
+    const auto listed = std::find(m_diaryFiles.begin(), m_diaryFiles.end(), file);
+    if (listed != m_diaryFiles.end()) {
+        return static_cast<int>(listed - m_diaryFiles.begin());
+    }
+    m_diaryFiles.push_back(file);
+    return static_cast<int>(m_diaryFiles.size()) - 1;
 }
 
 DocumentResult CDietTrackerModel::Open(DietChartTarget& chart)

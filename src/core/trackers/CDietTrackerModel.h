@@ -75,7 +75,11 @@ public:
     // Diary files of the folder by name, then those of the other folders by full path, sorted as
     // a sorted list shows them.
     const std::vector<std::filesystem::path>& DiaryFiles() const { return m_diaryFiles; }
+    // The dated days of `folder` ("days/YYYY-MM-DD.qvd", newest first), then its other diaries.
     static std::vector<std::filesystem::path> ListDiaryFiles(const std::filesystem::path& folder);
+    // Lists a diary from elsewhere too ("Other files..."); returns its place in the list, the one
+    // it had when it was listed already.
+    int AddListedDiary(const std::filesystem::path& file);
 
     const CDietTracker& tracker() const { return m_tracker; }
     int CurrentUser() const { return m_currentUser; }

@@ -39,15 +39,6 @@ bool IsUndoOrRedoKey(const QKeyEvent* key)
 
 }  // namespace
 
-QString DatedDayTitle(DayDate day, const QString& fileName)
-{
-    // The locale's long order with short names: "Thu, 24 Dec 2026", "Do., 24. Dez. 2026".
-    const QLocale locale;
-    QString format = locale.dateFormat(QLocale::LongFormat);
-    format.replace(QStringLiteral("dddd"), QStringLiteral("ddd")).replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
-    return QStringLiteral("%1 (%2)").arg(locale.toString(ToQDate(day), format), fileName);
-}
-
 CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent, RecoveryStore* recovery,
                            const DataFolder* dataFolder)
     : QMdiSubWindow(parent), m_document(std::move(document)), m_recovery(recovery), m_dataFolder(dataFolder)

@@ -98,7 +98,5 @@ private:
     CVelView* m_view = nullptr;
 };
 
-// "Thu, 24 Dec 2026 (2026-12-24.qvd)": the date in the user's locale, short names, and the file.
-QString DatedDayTitle(DayDate day, const QString& fileName);
 
 }  // namespace corvane

@@ -3,9 +3,12 @@
 #include "gui/controls/CChart.h"
 #include "gui/dialogs/CCaloricContentDlg.h"
 #include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QFileDialog>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -107,6 +110,9 @@ void CDietTrackerDlg::CreateControls()
     m_diaryFiles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_diaryFiles->setMinimumContentsLength(16);
     m_addFile = MakeButton(QStringLiteral("A&dd above file"), "IDC_ADDFILE", IDC_ADDFILE);
+    m_otherFiles = MakeButton(QStringLiteral("Other &Files..."), "otherFiles", 0);
+    m_otherFiles->setWhatsThis(tr("<b>Other Files</b><p>Lists diaries from other folders too, so their "
+                                  "days can be recorded.</p>"));
     m_deleteLast = MakeButton(QStringLiteral("Delete Last &Entry"), "IDC_DELETELAST", IDC_DELETELAST);
     m_clearAll = MakeButton(QStringLiteral("&Clear All"), "IDC_CLEARALL", IDC_CLEARALL);
     m_percent = MakeButton(QStringLiteral("&%"), "IDC_PERCENT", IDC_PERCENT);
@@ -117,6 +123,7 @@ void CDietTrackerDlg::CreateControls()
     record->addWidget(m_deleteLast, 2, 0);
     record->addWidget(m_clearAll, 2, 1);
     record->addWidget(m_percent, 3, 0, 1, 2);
+    record->addWidget(m_otherFiles, 4, 0, 1, 2);
 
     m_chartType = new QComboBox(this);
     m_chartType->setObjectName(QStringLiteral("IDC_CHARTTYPE"));
@@ -167,6 +174,10 @@ void CDietTrackerDlg::CreateControls()
     m_name->installEventFilter(this);
     connect(m_deleteUser, &QPushButton::clicked, this, &CDietTrackerDlg::OnDeleteUser);
     connect(m_addFile, &QPushButton::clicked, this, &CDietTrackerDlg::OnAddFile);
+    connect(m_otherFiles, &QPushButton::clicked, this, [this] {
+        AddOtherFiles(QFileDialog::getOpenFileNames(this, QStringLiteral("Other Files"), QString(),
+                                                    QStringLiteral("Quillet (*.qvd);;All Files (*)")));
+    });
     connect(m_deleteLast, &QPushButton::clicked, this, &CDietTrackerDlg::OnDeleteLastEntry);
     connect(m_clearAll, &QPushButton::clicked, this, &CDietTrackerDlg::OnClearAll);
     connect(m_percent, &QPushButton::clicked, this, &CDietTrackerDlg::OnPercent);
@@ -176,6 +187,18 @@ void CDietTrackerDlg::CreateControls()
     connect(m_ok, &QPushButton::clicked, this, &CDietTrackerDlg::accept);
 }
 
+void CDietTrackerDlg::AddOtherFiles(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const std::filesystem::path file = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+        const int row = m_model.AddListedDiary(file);
+        if (row == m_diaryFiles->count())
+            m_diaryFiles->addItem(DiaryListText(file));
+        m_diaryFiles->setCurrentIndex(row);
+    }
+    ShowState();
+}
+
 void CDietTrackerDlg::FillLists()
 {
     for (const auto& style : CDietTrackerModel::kChartStyles) {
@@ -183,7 +206,7 @@ void CDietTrackerDlg::FillLists()
     }
     m_chartType->setCurrentIndex(0);
     for (const auto& file : m_model.DiaryFiles()) {
-        m_diaryFiles->addItem(QFile::decodeName(file.c_str()));
+        m_diaryFiles->addItem(DiaryListText(file));
     }
     m_diaryFiles->setCurrentIndex(m_diaryFiles->count() > 0 ? 0 : -1);
     for (int i = 0; i < m_model.tracker().GetCount(); ++i) {

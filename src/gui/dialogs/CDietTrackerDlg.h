@@ -47,6 +47,9 @@ public:
 
     const CDietTrackerModel& model() const { return m_model; }
 
+    // "Other Files...": lists diaries from elsewhere after the folder's own and selects the last.
+    void AddOtherFiles(const QStringList& paths);
+
 public slots:
     // Saves, then closes; a failed save keeps the dialog open so nothing is lost.
     void accept() override;
@@ -84,6 +87,7 @@ private:
     QLineEdit* m_name = nullptr;
     QComboBox* m_diaryFiles = nullptr;
     QPushButton* m_addFile = nullptr;
+    QPushButton* m_otherFiles = nullptr;
     QPushButton* m_deleteLast = nullptr;
     QPushButton* m_clearAll = nullptr;
     QPushButton* m_percent = nullptr;

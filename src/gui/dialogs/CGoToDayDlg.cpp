@@ -1,9 +1,12 @@
 #include "gui/dialogs/CGoToDayDlg.h"
 
+#include "core/io/DataFolder.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextCharFormat>
@@ -21,6 +24,25 @@ DayDate FromQDate(QDate date)
 {
     return DayDate{std::chrono::year(date.year()), std::chrono::month(static_cast<unsigned>(date.month())),
                    std::chrono::day(static_cast<unsigned>(date.day()))};
+}
+
+QString DatedDayTitle(DayDate day, const QString& fileName)
+{
+    // The locale's long order with short names: "Thu, 24 Dec 2026", "Do., 24. Dez. 2026".
+    const QLocale locale;
+    QString format = locale.dateFormat(QLocale::LongFormat);
+    format.replace(QStringLiteral("dddd"), QStringLiteral("ddd")).replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    return QStringLiteral("%1 (%2)").arg(locale.toString(ToQDate(day), format), fileName);
+}
+
+QString DiaryListText(const std::filesystem::path& name)
+{
+    const QString text = QFile::decodeName(name.c_str());
+    if (name.parent_path() == DataFolder::kDaysFolder) {
+        if (const std::optional<DayDate> day = DayFromFileName(name.filename().string()))
+            return DatedDayTitle(*day, QFile::decodeName(name.filename().c_str()));
+    }
+    return text;
 }
 
 CGoToDayDlg::CGoToDayDlg(const std::vector<DayDate>& daysWithFiles, DayDate current, QWidget* parent)

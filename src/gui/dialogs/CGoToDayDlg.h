@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -29,5 +30,11 @@ private:
 
 QDate ToQDate(DayDate day);
 DayDate FromQDate(QDate date);
+
+// "Thu, 24 Dec 2026 (2026-12-24.qvd)": the date in the user's locale, short names, and the file.
+QString DatedDayTitle(DayDate day, const QString& fileName);
+// How the plan and the diet tracker list a diary: a dated day ("days/2026-12-24.qvd") with its
+// date, any other by its name as the system spells it.
+QString DiaryListText(const std::filesystem::path& name);
 
 }  // namespace corvane

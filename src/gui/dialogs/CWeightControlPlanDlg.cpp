@@ -6,6 +6,7 @@
 #include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/CCaloricAnalysisDlg.h"
 #include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/ToolDialogParts.h"
 #include "render/PlanPrinter.h"
 #include "render/ReportFontQt.h"
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,9 +34,6 @@
 namespace corvane {
 
 namespace {
-
-// File names are bytes on this system; show them the way the file manager does.
-QString FileNameText(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
 
 // The chart button's picture: a bar chart of four coloured bars.
 QPixmap ChartPicture()
@@ -82,6 +82,17 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(std::filesystem::path folder, QWidg
     ShowPlan();
 }
 
+void CWeightControlPlanDlg::AddOtherFiles(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        const std::filesystem::path file = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+        const int row = m_model.AddListedDiary(file);
+        if (row == m_diaryFiles->count())
+            m_diaryFiles->addItem(DiaryListText(file));
+        m_diaryFiles->setCurrentRow(row);
+    }
+}
+
 void CWeightControlPlanDlg::CreateControls()
 {
     // The plan: diary files on the left, the plan on the right, the buttons between them.
@@ -90,7 +101,7 @@ void CWeightControlPlanDlg::CreateControls()
     m_diaryFiles->setProperty("controlId", static_cast<int>(IDC_DIARYFILES));
     m_diaryFiles->setAccessibleName(QStringLiteral("Daily consumption"));
     for (const std::string& name : m_model.diaryFiles()) {
-        m_diaryFiles->addItem(FileNameText(name));
+        m_diaryFiles->addItem(DiaryListText(name));
     }
     if (m_diaryFiles->count() > 0) {
         m_diaryFiles->setCurrentRow(0);
@@ -101,13 +112,18 @@ void CWeightControlPlanDlg::CreateControls()
     m_plan->setAccessibleName(QStringLiteral("Plan"));
     m_plan->installEventFilter(this);
     for (QListWidget* list : {m_diaryFiles, m_plan}) {
-        list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMMMMMM.qvd")));
+        list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Wed, 30 Sep 2026 (2026-09-30.qvd)")));
         list->setMinimumHeight(list->fontMetrics().height() * 8);
     }
 
     m_add = new QPushButton(QStringLiteral("&Add to Plan"), this);
     m_add->setObjectName(QStringLiteral("addToPlan"));
     m_add->setAutoDefault(false);
+    m_otherFiles = new QPushButton(QStringLiteral("Other &Files..."), this);
+    m_otherFiles->setObjectName(QStringLiteral("otherFiles"));
+    m_otherFiles->setAutoDefault(false);
+    m_otherFiles->setWhatsThis(tr("<b>Other Files</b><p>Lists diaries from other folders too, so they "
+                                  "can be added to the plan.</p>"));
     m_remove = new QPushButton(QStringLiteral("&Remove from Plan"), this);
     m_remove->setObjectName(QStringLiteral("removeFromPlan"));
     m_remove->setAutoDefault(false);
@@ -145,6 +161,7 @@ void CWeightControlPlanDlg::CreateControls()
     lists->addLayout(middle, 1, 1);
     lists->addLayout(planHeading, 0, 2);
     lists->addWidget(m_plan, 1, 2);
+    lists->addWidget(m_otherFiles, 2, 0, Qt::AlignLeft);
 
     // The person and the projection.
     m_weight = MakeText(this, QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT);
@@ -237,6 +254,10 @@ void CWeightControlPlanDlg::CreateControls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_add, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnAdd);
+    connect(m_otherFiles, &QPushButton::clicked, this, [this] {
+        AddOtherFiles(QFileDialog::getOpenFileNames(this, QStringLiteral("Other Files"), QString(),
+                                                    QStringLiteral("Quillet (*.qvd);;All Files (*)")));
+    });
     connect(m_diaryFiles, &QListWidget::itemDoubleClicked, this, &CWeightControlPlanDlg::OnAdd);
     connect(m_remove, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnRemove);
     connect(m_print, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnPrint);

@@ -58,6 +58,9 @@ public:
 
     const CWeightControlPlanModel& model() const { return m_model; }
 
+    // "Other Files...": lists diaries from elsewhere after the folder's own and selects the last.
+    void AddOtherFiles(const QStringList& paths);
+
 public slots:
     void accept() override;
 
@@ -81,6 +84,7 @@ private:
     QListWidget* m_diaryFiles = nullptr;
     QListWidget* m_plan = nullptr;
     QPushButton* m_add = nullptr;
+    QPushButton* m_otherFiles = nullptr;
     QPushButton* m_remove = nullptr;
     C3DButton* m_chart = nullptr;
     QPushButton* m_print = nullptr;

@@ -377,6 +377,27 @@ TEST_F(PlanFolderTest, FoldersOfOpenDiariesAddTheirFilesByFullPath)
     EXPECT_EQ(model.planSum(), GetDayTotals(day));
 }
 
+TEST_F(PlanFolderTest, DatedDaysComeFirstNewestFirstAndDiariesFromElsewhereCanBeListed)
+{
+    std::filesystem::create_directory(m_dir / "days");
+    for (const char* name : {"days/2026-12-20.qvd", "days/2026-12-24.qvd", "days/notes.qvd", "z.qvd", "A.qvd"}) {
+        Touch(name);
+    }
+    CDay day;
+    day.meal(0).Add(98, 100);
+    const std::filesystem::path elsewhere = m_dir / "elsewhere.qvd.d";
+    std::filesystem::create_directory(elsewhere);
+    ASSERT_TRUE(SaveDiaryFile(elsewhere / "old.qvd", day));
+
+    CWeightControlPlanModel model(m_dir);
+    EXPECT_EQ(model.diaryFiles(),
+              (std::vector<std::string>{"days/2026-12-24.qvd", "days/2026-12-20.qvd", "A.qvd", "z.qvd"}));
+    EXPECT_EQ(model.AddListedDiary(elsewhere / "old.qvd"), 4);
+    EXPECT_EQ(model.AddListedDiary(elsewhere / "old.qvd"), 4);  // listed once
+    ASSERT_TRUE(model.AddDiaryFile(4));
+    EXPECT_EQ(model.planSum(), GetDayTotals(day));
+}
+
 TEST_F(PlanFolderTest, TotalsRealDiaryFilesAndCountsBrokenOnesAsZero)
 {
     CDay day;

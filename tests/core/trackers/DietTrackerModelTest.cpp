@@ -108,6 +108,22 @@ TEST_F(DietTrackerModelTest, DiaryFilesAreTheQvdFilesOfTheFolderSortedAsAListSho
     EXPECT_TRUE(CDietTrackerModel::ListDiaryFiles(dir.path / "missing").empty());
 }
 
+TEST_F(DietTrackerModelTest, DatedDaysComeFirstNewestFirstAndDiariesFromElsewhereCanBeListed)
+{
+    fs::create_directory(dir.path / "days");
+    for (const char* name : {"days/2026-12-20.qvd", "days/2026-12-24.qvd", "days/2026-02-30.qvd", "b.qvd"}) {
+        WriteFile(dir.path / name, "");
+    }
+    CDietTrackerModel model(dir.path);
+    ChartSpy ignored;
+    ASSERT_TRUE(model.Open(ignored));
+    EXPECT_EQ(model.DiaryFiles(),
+              (std::vector<fs::path>{"days/2026-12-24.qvd", "days/2026-12-20.qvd", "b.qvd"}));
+    EXPECT_EQ(model.AddListedDiary("/elsewhere/day.qvd"), 3);
+    EXPECT_EQ(model.AddListedDiary("/elsewhere/day.qvd"), 3);
+    EXPECT_EQ(model.DiaryFiles().back(), fs::path("/elsewhere/day.qvd"));
+}
+
 TEST_F(DietTrackerModelTest, RecordingADayAppendsItsCaloriesAndChartsThem)
 {
     CDietTrackerModel& m = Open();

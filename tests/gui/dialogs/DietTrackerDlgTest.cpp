@@ -197,6 +197,30 @@ TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
               (std::vector<uint16_t>{friday[0], friday[1], friday[2], monday[0], monday[1], monday[2]}));
 }
 
+TEST_F(DietTrackerDlgTest, DatedDaysComeFirstWithTheirDatesAndOtherFilesCanBeRecorded)
+{
+    fs::create_directory(m_dir / "days");
+    WriteDiary("days/2026-12-24.qvd", 98, 100);
+    WriteDiary("days/2026-12-23.qvd", 98, 50);
+    fs::create_directory(m_dir / "elsewhere");
+    const std::vector<uint16_t> other = WriteDiary("elsewhere/old.qvd", 1, 300);
+    CDietTrackerDlg dialog(m_dir, nullptr);
+    Show(dialog);
+    auto* files = Find<QComboBox>(&dialog, "IDC_DIARYFILES");
+    ASSERT_EQ(files->count(), 2);
+    EXPECT_TRUE(files->itemText(0).endsWith("(2026-12-24.qvd)")) << files->itemText(0).toStdString();
+    EXPECT_TRUE(files->itemText(0).contains("2026"));
+    EXPECT_TRUE(files->itemText(1).endsWith("(2026-12-23.qvd)"));
+
+    AddUser(dialog, "Ann");
+    dialog.AddOtherFiles({QString::fromStdString((m_dir / "elsewhere/old.qvd").string())});
+    ASSERT_EQ(files->count(), 3);
+    EXPECT_EQ(files->currentIndex(), 2);
+    Click(&dialog, "IDC_ADDFILE");
+    ASSERT_EQ(dialog.model().tracker().GetAt(0).values(), other);
+    dialog.reject();
+}
+
 TEST_F(DietTrackerDlgTest, AveragesOfAStoredRecordOpenTheCaloricContent)
 {
     CDietTracker tracker;

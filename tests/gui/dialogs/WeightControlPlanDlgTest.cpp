@@ -9,6 +9,7 @@
 #include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/CCaloricAnalysisDlg.h"
 #include "gui/dialogs/CWeightControlPlanDlg.h"
+#include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/PrinterFontChooser.h"
 #include "core/report/ReportFont.h"
@@ -169,6 +170,34 @@ TEST_F(WeightControlPlanDlgTest, BuildsAPlanFromDiaryFilesAndProjectsIt)
     // Nothing selected: Remove does nothing.
     Click(&dialog, "removeFromPlan");
     EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
+}
+
+TEST_F(WeightControlPlanDlgTest, DatedDaysShowTheirDatesAndOtherFilesJoinTheList)
+{
+    std::filesystem::create_directory(m_dir / "days");
+    std::filesystem::copy_file(m_dir / "monday.qvd", m_dir / "days" / "2026-12-24.qvd");
+    std::filesystem::create_directory(m_dir / "elsewhere");
+    std::filesystem::rename(m_dir / "Sunday.qvd", m_dir / "elsewhere" / "Sunday.qvd");
+    CWeightControlPlanDlg dialog(m_dir, nullptr);
+    Show(dialog);
+    auto* files = Find<QListWidget>(&dialog, "diaryFiles");
+    EXPECT_EQ(Items(files), (Names{DatedDayTitle(DayDate{std::chrono::year(2026), std::chrono::December,
+                                                          std::chrono::day(24)},
+                                                  "2026-12-24.qvd")
+                                       .toStdString(),
+                                   "monday.qvd"}));
+    EXPECT_NE(Items(files)[0].find("2026"), std::string::npos);
+
+    const QString other = QString::fromStdString((m_dir / "elsewhere" / "Sunday.qvd").string());
+    dialog.AddOtherFiles({other, other});
+    EXPECT_EQ(files->count(), 3);
+    EXPECT_EQ(files->currentRow(), 2);
+    EXPECT_EQ(files->item(2)->text(), other);
+    Click(&dialog, "addToPlan");
+    files->setCurrentRow(0);
+    Click(&dialog, "addToPlan");
+    EXPECT_EQ(dialog.model().planSum()[kEnergy], m_heavy[kEnergy] + m_light[kEnergy]);
+    EXPECT_NE(Find<QPushButton>(&dialog, "otherFiles"), nullptr);
 }
 
 TEST_F(WeightControlPlanDlgTest, SpinsByKeyboardStopAtTheLimitsAndDoneStores)
