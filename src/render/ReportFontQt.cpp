@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QPaintDevice>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,27 @@ FontDescription DescribeQFont(const QFont& font, int screenDpiY)
     d.italic = font.italic() ? 1 : 0;
     d.pitchAndFamily = font.styleHint() == QFont::Serif ? ReportFont::kRomanFamily : 0;
     return d;
+}
+
+FontDescription ReportDescriptionFor(const ReportFont& font, const QPaintDevice& printer)
+{
+    if (font.HasFont()) {
+        return font.description();
+    }
+    // What the first print makes: sized by the printer's own text height.
+    ReportFont first;
+    first.EnsureDefault(static_cast<int16_t>(QFontMetrics(QFont(), &printer).height()));
+    return first.description();
+}
+
+QFont ReportFontForChooser(const ReportFont& font, const QPaintDevice& printer)
+{
+    QFont made = MakeQFont(ReportDescriptionFor(font, printer), &printer);
+    const int dpi = std::max(1, printer.logicalDpiY());
+    made.setPointSizeF(std::max(1, made.pixelSize()) * 72.0 / dpi);
+    // A chooser lists the families that are there, not the names that stand for them.
+    made.setFamily(QFontInfo(made).family());
+    return made;
 }
 
 std::optional<QFont> SelectedReportFont()

@@ -22,6 +22,13 @@ QFont MakeQFont(const FontDescription& description, const QPaintDevice* device =
 // pixels, as a font chooser gives it), before ReportFont::Choose scales it to the printer.
 FontDescription DescribeQFont(const QFont& font, int screenDpiY);
 
+// The current report font's description, or before one has been made the default that the first
+// print on `printer` makes.
+FontDescription ReportDescriptionFor(const ReportFont& font, const QPaintDevice& printer);
+
+// That font as a font chooser for `printer` starts on it, sized in points.
+QFont ReportFontForChooser(const ReportFont& font, const QPaintDevice& printer);
+
 // The report font to select into a printer, or nothing when none has been made in this run (the
 // printer then keeps its own font).
 std::optional<QFont> SelectedReportFont();

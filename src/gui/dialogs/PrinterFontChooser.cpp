@@ -6,7 +6,10 @@
 #include "render/ReportFontQt.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
 #include <QPrinter>
 #include <QScreen>
 #include <QWidget>
@@ -19,7 +22,8 @@ namespace {
 
 std::deque<std::optional<QFont>>& FontAnswers() { return TestDialogStandIns().fontDialogAnswers; }
 
-std::optional<QFont> AskForFont(QWidget* owner)
+// `start` comes back as the chooser shows it (sizes rounded as its list has them).
+std::optional<QFont> AskForFont(QWidget* owner, QFont& start)
 {
     if (!FontAnswers().empty()) {
         std::optional<QFont> answer = FontAnswers().front();
@@ -27,9 +31,20 @@ std::optional<QFont> AskForFont(QWidget* owner)
         return answer;
     }
     // Qt's chooser lists the fonts Qt can render on any device, the printer's among them.
-    bool ok = false;
-    const QFont font = QFontDialog::getFont(&ok, QFont(), owner);
-    return ok ? std::optional<QFont>(font) : std::nullopt;
+    QFontDialog dialog(start, owner);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    PrepareReportFontDialog(dialog);
+    start = dialog.currentFont();
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return dialog.selectedFont();
+}
+
+bool SameChoice(const QFont& a, const QFont& b)
+{
+    return QFontInfo(a).family() == QFontInfo(b).family() && qFuzzyCompare(a.pointSizeF(), b.pointSizeF()) && a.weight() == b.weight() &&
+           a.italic() == b.italic();
 }
 
 int ScreenDpiY(QWidget* owner)
@@ -56,15 +71,36 @@ bool ChoosePrinterFont(QWidget* owner, QPrinter* printer)
         MessageBox(owner, QString::fromLatin1(kNoPrinterContext));
         return false;
     }
-    const std::optional<QFont> chosen = AskForFont(owner);
+    // Busy while the printer is asked; the chooser itself waits for the user, with the usual cursor.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ReportFont& report = GetReportFont();
+    QFont start = ReportFontForChooser(report, *printer);
+    QApplication::restoreOverrideCursor();
+    const std::optional<QFont> chosen = AskForFont(owner, start);
     if (!chosen) {
         return false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    GetReportFont().Choose(DescribeQFont(*chosen, ScreenDpiY(owner)), ScreenDpiX(owner), ScreenDpiY(owner),
-                           printer->logicalDpiX(), printer->logicalDpiY());
-    QApplication::restoreOverrideCursor();
+    if (SameChoice(*chosen, start)) {
+        // Confirmed as it stood: the font is kept exactly, not rounded through screen pixels.
+        report.Choose(ReportDescriptionFor(report, *printer), 1, 1, 1, 1);
+        return true;
+    }
+    report.Choose(DescribeQFont(*chosen, ScreenDpiY(owner)), ScreenDpiX(owner), ScreenDpiY(owner),
+                  printer->logicalDpiX(), printer->logicalDpiY());
     return true;
+}
+
+void PrepareReportFontDialog(QFontDialog& dialog)
+{
+    // The report prints no effects, so none is offered: the strike-out and underline boxes go,
+    // with the group that holds them.
+    for (QCheckBox* effect : dialog.findChildren<QCheckBox*>()) {
+        effect->setChecked(false);
+        effect->hide();
+        if (auto* group = qobject_cast<QGroupBox*>(effect->parentWidget())) {
+            group->hide();
+        }
+    }
 }
 
 namespace test_hooks {

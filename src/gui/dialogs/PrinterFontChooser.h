@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QFontDialog;
 class QPrinter;
 class QWidget;
 
@@ -17,7 +18,12 @@ inline constexpr const char* kNoPrinterContext = "Cannot get printer device cont
 // Shows the font chooser for `printer` (the program's printer) and makes the confirmed font the
 // report font, scaled from the screen to the printer. Cancel changes nothing. Returns true when a
 // font was chosen.
+// The chooser starts on the current report font (or the default a first print would make), and a
+// font confirmed unchanged stays exactly as it was.
 bool ChoosePrinterFont(QWidget* owner, QPrinter* printer);
+
+// The chooser as the report needs it: no effects (strike-out, underline) offered.
+void PrepareReportFontDialog(QFontDialog& dialog);
 
 // Shorthands over TestDialogStandIns() (gui/controls/DialogStandIns.h).
 namespace test_hooks {

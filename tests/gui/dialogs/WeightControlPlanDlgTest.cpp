@@ -12,15 +12,20 @@
 #include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/PrinterFontChooser.h"
+#include "render/ReportFontQt.h"
 #include "core/report/ReportFont.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -337,6 +342,64 @@ TEST_F(WeightControlPlanDlgTest, PrintPlanPrintsTheDaysAndTheProjectionInTheChos
     const std::string last = "In other words, you should weigh " + Text(&dialog, "projectedWeight") + " lbs. in 60 days.";
     EXPECT_NE(text.find(last), std::string::npos) << text;
     EXPECT_NE(RunTool(QStringLiteral("pdffonts"), {pdf}).find("LiberationSans"), std::string::npos);
+}
+
+// What the font chooser showed when it came up, then the choice made there.
+struct ChooserSeen {
+    QFont start;
+    bool busyCursor = true;
+    int effectsOffered = -1;
+};
+
+ChooserSeen ChooseInTheRealChooser(QPrinter& printer, const std::optional<QFont>& choice)
+{
+    ChooserSeen seen;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        seen.start = dialog->currentFont();
+        seen.busyCursor = QApplication::overrideCursor() != nullptr;
+        seen.effectsOffered = 0;
+        for (QCheckBox* box : dialog->findChildren<QCheckBox*>()) {
+            seen.effectsOffered += box->isVisibleTo(dialog) ? 1 : 0;
+        }
+        if (choice) {
+            dialog->setCurrentFont(*choice);
+        }
+        dialog->accept();
+    });
+    EXPECT_TRUE(ChoosePrinterFont(nullptr, &printer));
+    return seen;
+}
+
+TEST_F(WeightControlPlanDlgTest, FontChooserStartsOnTheReportFontOffersNoEffectsAndKeepsWhatIsConfirmed)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+
+    // Before any print: the default a first print makes, and OK keeps exactly that.
+    const ChooserSeen first = ChooseInTheRealChooser(printer, std::nullopt);
+    EXPECT_EQ(QFontInfo(first.start).family(), QStringLiteral("Liberation Serif"));  // Times New Roman's twin
+    EXPECT_FALSE(first.busyCursor) << "the chooser waits for the user, not the user for it";
+    EXPECT_EQ(first.effectsOffered, 0);
+    ReportFont fresh;
+    EXPECT_EQ(GetReportFont().description(), ReportDescriptionFor(fresh, printer));
+    EXPECT_TRUE(GetReportFont().fontChosen());
+
+    // A font chosen there is where the chooser starts next time.
+    QFont sans(QStringLiteral("Liberation Sans"));
+    sans.setPointSize(14);
+    sans.setBold(true);
+    ChooseInTheRealChooser(printer, sans);
+    EXPECT_EQ(GetReportFont().description().faceName, "Liberation Sans");
+    EXPECT_EQ(GetReportFont().description().weight, 700);
+    const FontDescription chosen = GetReportFont().description();
+    const ChooserSeen again = ChooseInTheRealChooser(printer, std::nullopt);
+    EXPECT_EQ(QFontInfo(again.start).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(again.start.bold());
+    EXPECT_NEAR(again.start.pointSizeF(), 14, 0.5);
+    EXPECT_EQ(GetReportFont().description(), chosen);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(WeightControlPlanDlgTest, FontChooserProblemsAndCancelLeaveTheReportFontAlone)
