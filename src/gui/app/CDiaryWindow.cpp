@@ -83,6 +83,8 @@ CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent, R
 CDiaryWindow::~CDiaryWindow()
 {
     m_document->SetEditRecorder(nullptr);
+    // The history is deleted after the document and tells its clean state as it goes.
+    m_undoStack->disconnect(this);
     // The view refers to the document: it goes first.
     delete m_view;
     m_view = nullptr;

@@ -604,7 +604,7 @@ TEST_F(CVelViewTest, CascadedWindowsKeepAUsableSize)
         ASSERT_NE(view, nullptr);
         const int line = view->fontMetrics().lineSpacing();
         // Every nutrient name fits its panel cell.
-        const PanelRect& cell = view->analysisPanel()->Model().layout.cells[0][kCarbohydrate];
+        const PanelRect cell = view->analysisPanel()->Model().layout.cells[0][kCarbohydrate];
         EXPECT_GE(cell.width(), view->fontMetrics().horizontalAdvance(QStringLiteral("Carbohydrate")));
         // The lists show several lines above the nine lines of the panel.
         EXPECT_GE(view->mealList()->height(), 4 * line);
