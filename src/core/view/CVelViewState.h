@@ -41,7 +41,8 @@ public:
     void OnDiaryReplaced() override;
 
     CVelDoc& currentDay() const { return m_day; }
-    int currentMeal() const { return m_currentMeal; }
+    // The number of the meal shown (0 = breakfast .. 5); CurrentMeal() is the meal itself.
+    int currentMealIndex() const { return m_currentMeal; }
     const CMeal& CurrentMeal() const { return m_day.meal(m_currentMeal); }
     // -1 when no entry of the current meal is selected.
     int selectedEntry() const { return m_selected; }

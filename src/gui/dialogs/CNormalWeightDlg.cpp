@@ -21,7 +21,7 @@ CNormalWeightDlg::CNormalWeightDlg(QWidget* parent) : QDialog(parent)
     CreateControls();
     BindEvents();
 
-    const DesirableWeightInputs& in = m_model.inputs();
+    const NormalWeightInputs& in = m_model.inputs();
     (in.sex == Sex::Female ? m_female : m_male)->setChecked(true);
     (in.ageGroup == AgeGroup::From19To34 ? m_young : m_older)->setChecked(true);
     ShowHeight();
@@ -34,11 +34,11 @@ void CNormalWeightDlg::CreateControls()
     m_result = MakeValueField(this, QStringLiteral("999 - 999 lbs.    or    999 - 999 kg."), QStringLiteral("result"),
                               IDC_RESULT);
     auto* spin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), QStringLiteral("Height"));
-    spin->SetNumProperty("Delay", CDesirableWeightModel::kSpinDelay);
-    spin->SetNumProperty("SpinOrientation", CDesirableWeightModel::kSpinOrientation);
-    spin->SetNumProperty("ForeColor", CDesirableWeightModel::kSpinForeColor);
-    spin->SetNumProperty("BorderThickness", CDesirableWeightModel::kSpinBorderThickness);
-    spin->SetNumProperty("TdThickness", CDesirableWeightModel::kSpinTdThickness);
+    spin->SetNumProperty("Delay", CNormalWeightModel::kSpinDelay);
+    spin->SetNumProperty("SpinOrientation", CNormalWeightModel::kSpinOrientation);
+    spin->SetNumProperty("ForeColor", CNormalWeightModel::kSpinForeColor);
+    spin->SetNumProperty("BorderThickness", CNormalWeightModel::kSpinBorderThickness);
+    spin->SetNumProperty("TdThickness", CNormalWeightModel::kSpinTdThickness);
     spin->AttachBuddy(m_height);
 
     m_male = MakeRadio(this, QStringLiteral("&Male"), QStringLiteral("male"), IDC_MALE);
@@ -97,12 +97,12 @@ void CNormalWeightDlg::BindEvents()
 
     const struct {
         QRadioButton* button;
-        void (*choose)(CDesirableWeightModel&);
+        void (*choose)(CNormalWeightModel&);
     } choices[] = {
-        {m_male, [](CDesirableWeightModel& m) { m.SetSex(Sex::Male); }},
-        {m_female, [](CDesirableWeightModel& m) { m.SetSex(Sex::Female); }},
-        {m_young, [](CDesirableWeightModel& m) { m.SetAgeGroup(AgeGroup::From19To34); }},
-        {m_older, [](CDesirableWeightModel& m) { m.SetAgeGroup(AgeGroup::Over34); }},
+        {m_male, [](CNormalWeightModel& m) { m.SetSex(Sex::Male); }},
+        {m_female, [](CNormalWeightModel& m) { m.SetSex(Sex::Female); }},
+        {m_young, [](CNormalWeightModel& m) { m.SetAgeGroup(AgeGroup::From19To34); }},
+        {m_older, [](CNormalWeightModel& m) { m.SetAgeGroup(AgeGroup::Over34); }},
     };
     for (const auto& c : choices) {
         connect(c.button, &QRadioButton::toggled, this, [this, choose = c.choose](bool checked) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/calc/CDesirableWeightModel.h"
+#include "core/calc/CNormalWeightModel.h"
 
 #include <QDialog>
 
@@ -10,7 +10,7 @@ class QRadioButton;
 namespace corvane {
 
 // "NORMAL WEIGHT": the range of normal body weight for a height, a sex and an age group, shown
-// live. The rules are CDesirableWeightModel's.
+// live. The rules are CNormalWeightModel's.
 class CNormalWeightDlg : public QDialog {
     Q_OBJECT
 public:
@@ -27,7 +27,7 @@ public:
 
     explicit CNormalWeightDlg(QWidget* parent = nullptr);
 
-    const CDesirableWeightModel& model() const { return m_model; }
+    const CNormalWeightModel& model() const { return m_model; }
 
 public slots:
     void accept() override;
@@ -39,7 +39,7 @@ private:
     void ShowHeight();
     void ShowRange();
 
-    CDesirableWeightModel m_model;
+    CNormalWeightModel m_model;
     QLabel* m_height = nullptr;
     QLabel* m_result = nullptr;
     QRadioButton* m_male = nullptr;

@@ -383,7 +383,7 @@ void CVelView::FillMealSelector()
     for (int m = 0; m < kMealCount; ++m) {
         m_mealSelector->addItem(QString::fromUtf8(GetMealName(m)));
     }
-    m_mealSelector->setCurrentIndex(m_state.currentMeal());
+    m_mealSelector->setCurrentIndex(m_state.currentMealIndex());
 }
 
 void CVelView::FillMealList() { m_mealList->ShowMeal(m_state.CurrentMeal(), m_state.selectedEntry()); }
@@ -444,7 +444,7 @@ void CVelView::OnDiaryEdited(const DiaryEdit& edit)
 
 void CVelView::OnDiaryReplaced()
 {
-    ShowMeal(m_state.currentMeal());
+    ShowMeal(m_state.currentMealIndex());
 }
 
 void CVelView::EatSelectedFood()

@@ -33,7 +33,7 @@ TEST(ViewStateTest, NewViewTotalsTheLoadedDayAndShowsBreakfast)
     doc.meal(2).Add(kCheese, 0);  // one serving
     doc.meal(4).Add(kCheese, 56);
     CVelViewState view(doc);
-    EXPECT_EQ(view.currentMeal(), 0);
+    EXPECT_EQ(view.currentMealIndex(), 0);
     EXPECT_FALSE(view.HasSelection());
     EXPECT_EQ(view.CurrentFoodEnergy(), -1);
     EXPECT_EQ(view.AmountText(), "");
@@ -300,7 +300,7 @@ TEST(ViewStateTest, ExtremesVisitEqualValuesMealByMeal)
         ASSERT_TRUE(found);
         EXPECT_EQ(found->meal, meal);
         EXPECT_EQ(found->entry, 0);
-        EXPECT_EQ(view.currentMeal(), meal);
+        EXPECT_EQ(view.currentMealIndex(), meal);
         EXPECT_EQ(view.selectedEntry(), 0);
         EXPECT_EQ(view.lastFoundMeal(), meal);
     }
@@ -362,7 +362,7 @@ TEST(ViewStateTest, ExtremeSearchOrderAndLimits)
     EXPECT_FALSE(view.FindExtremeCommand(32945));
     EXPECT_EQ(view.lastFoundMeal(), -1);
     ASSERT_TRUE(view.FindExtremeCommand(32938));
-    EXPECT_EQ(view.currentMeal(), 5);
+    EXPECT_EQ(view.currentMealIndex(), 5);
 
     const auto menu = GetFindMenuItems(false);
     ASSERT_EQ(menu.size(), 7u);

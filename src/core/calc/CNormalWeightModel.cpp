@@ -1,4 +1,4 @@
-#include "core/calc/CDesirableWeightModel.h"
+#include "core/calc/CNormalWeightModel.h"
 
 #include "core/food/Format.h"
 #include "core/settings/Profile.h"
@@ -22,7 +22,7 @@ uint16_t PoundsToWholeKilograms(uint32_t pounds) { return static_cast<uint16_t>(
 
 }  // namespace
 
-WeightRange ComputeWeightRange(const DesirableWeightInputs& inputs)
+WeightRange ComputeWeightRange(const NormalWeightInputs& inputs)
 {
     const bool young = inputs.ageGroup == AgeGroup::From19To34;
     const bool female = inputs.sex == Sex::Female;
@@ -56,7 +56,7 @@ std::string FormatWeightRangeText(const WeightRange& range)
            std::to_string(range.lowerKilograms) + " - " + std::to_string(range.upperKilograms) + " kg.";
 }
 
-CDesirableWeightModel::CDesirableWeightModel()
+CNormalWeightModel::CNormalWeightModel()
 {
     // Read as unsigned, so a negative stored height is a tall one.
     const auto height = static_cast<uint16_t>(GetProfileInt(kRecommendedWeight, kHeight, kDefaultHeight));
@@ -66,9 +66,9 @@ CDesirableWeightModel::CDesirableWeightModel()
         GetProfileInt(kRecommendedWeight, kAge, kDefaultAgeGroup) != 0 ? AgeGroup::From19To34 : AgeGroup::Over34;
 }
 
-bool CDesirableWeightModel::SpinHeight(SpinStep step) { return StepWithin(m_inputs.height, step, kMinHeight, kMaxHeight); }
+bool CNormalWeightModel::SpinHeight(SpinStep step) { return StepWithin(m_inputs.height, step, kMinHeight, kMaxHeight); }
 
-void CDesirableWeightModel::Ok() const
+void CNormalWeightModel::Ok() const
 {
     WriteProfileInt(kRecommendedWeight, kHeight, m_inputs.height);
     WriteProfileInt(kRecommendedWeight, kAge, static_cast<int>(m_inputs.ageGroup));

@@ -12,12 +12,12 @@ namespace corvane {
 enum class AgeGroup : uint16_t { Over34 = 0, From19To34 = 1 };
 enum class Sex : uint16_t { Male = 0, Female = 1 };
 
-struct DesirableWeightInputs {
+struct NormalWeightInputs {
     uint16_t height = 68;  // inches, without shoes
     Sex sex = Sex::Male;
     AgeGroup ageGroup = AgeGroup::Over34;
 
-    friend bool operator==(const DesirableWeightInputs&, const DesirableWeightInputs&) = default;
+    friend bool operator==(const NormalWeightInputs&, const NormalWeightInputs&) = default;
 };
 
 // The normal body weight (without clothes) for a height, a sex and an age group.
@@ -32,7 +32,7 @@ struct WeightRange {
 };
 
 // Every factor is applied exactly as its decimal and truncated toward zero.
-WeightRange ComputeWeightRange(const DesirableWeightInputs& inputs);
+WeightRange ComputeWeightRange(const NormalWeightInputs& inputs);
 
 // "5'8\"   or   172 cm."
 std::string FormatHeightText(uint16_t inches);
@@ -42,7 +42,7 @@ std::string FormatWeightRangeText(const WeightRange& range);
 // The rules of the desirable weight dialog: inputs start from the profile (the height clamped to
 // 57..80 inches), the range follows every change, OK stores the inputs, closing otherwise stores
 // nothing.
-class CDesirableWeightModel {
+class CNormalWeightModel {
 public:
     static constexpr uint16_t kMinHeight = 57, kMaxHeight = 80, kDefaultHeight = 68;
     static constexpr int16_t kDefaultSex = 0, kDefaultAgeGroup = 0;
@@ -55,9 +55,9 @@ public:
     static constexpr long kSpinTdThickness = 2;
 
     // Reads "Recommended Weight" from the profile.
-    CDesirableWeightModel();
+    CNormalWeightModel();
 
-    const DesirableWeightInputs& inputs() const { return m_inputs; }
+    const NormalWeightInputs& inputs() const { return m_inputs; }
 
     // True when the height changed; at a bound it stays there.
     bool SpinHeight(SpinStep step);
@@ -72,7 +72,7 @@ public:
     void Ok() const;
 
 private:
-    DesirableWeightInputs m_inputs;
+    NormalWeightInputs m_inputs;
 };
 
 }  // namespace corvane

@@ -1,7 +1,7 @@
 #include "support/CalcProfileFixture.h"
 
 #include "core/settings/Profile.h"
-#include "core/calc/CDesirableWeightModel.h"
+#include "core/calc/CNormalWeightModel.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 using testing::CalcProfileTest;
 
 struct RangeCase {
-    DesirableWeightInputs inputs;
+    NormalWeightInputs inputs;
     const char* heightText;
     WeightRange range;
     const char* rangeText;
@@ -80,8 +80,8 @@ TEST(WeightRange, StaysOrderedAndGrowsWithHeight)
 
 TEST_F(CalcProfileTest, DesirableWeightOpensWithDefaultsWithoutProfile)
 {
-    const CDesirableWeightModel model;
-    EXPECT_EQ(model.inputs(), (DesirableWeightInputs{68, kMale, kOlder}));
+    const CNormalWeightModel model;
+    EXPECT_EQ(model.inputs(), (NormalWeightInputs{68, kMale, kOlder}));
     EXPECT_EQ(model.HeightText(), "5'8\"   or   172 cm.");
     EXPECT_EQ(model.RangeText(), "148 - 180 lbs.    or    67 - 81 kg.");
     EXPECT_EQ(model.Range().baseWeight, 141);
@@ -89,7 +89,7 @@ TEST_F(CalcProfileTest, DesirableWeightOpensWithDefaultsWithoutProfile)
 
 struct StoredCase {
     const char* stored;
-    DesirableWeightInputs shown;
+    NormalWeightInputs shown;
 };
 
 void PrintTo(const StoredCase& c, std::ostream* os) { *os << '"' << c.stored << '"'; }
@@ -99,7 +99,7 @@ class DesirableWeightOpening : public CalcProfileTest, public ::testing::WithPar
 TEST_P(DesirableWeightOpening, ReadsAndClampsTheStoredInputs)
 {
     WriteProfile(std::string("[Recommended Weight]\n") + GetParam().stored);
-    EXPECT_EQ(CDesirableWeightModel().inputs(), GetParam().shown);
+    EXPECT_EQ(CNormalWeightModel().inputs(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CalcProfileTest, HeightSpinStopsAtItsBounds)
 {
     WriteProfile("[Recommended Weight]\nHeight=90\n");
-    CDesirableWeightModel model;
+    CNormalWeightModel model;
     EXPECT_FALSE(model.SpinHeight(SpinStep::Up));
     EXPECT_EQ(model.inputs().height, 80);
     EXPECT_TRUE(model.SpinHeight(SpinStep::Down));
@@ -125,7 +125,7 @@ TEST_F(CalcProfileTest, HeightSpinStopsAtItsBounds)
     EXPECT_EQ(model.RangeText(), "195 - 238 lbs.    or    88 - 107 kg.");
 
     WriteProfile("[Recommended Weight]\nHeight=58\n");
-    CDesirableWeightModel low;
+    CNormalWeightModel low;
     EXPECT_TRUE(low.SpinHeight(SpinStep::Down));
     EXPECT_FALSE(low.SpinHeight(SpinStep::Down));
     EXPECT_EQ(low.inputs().height, 57);
@@ -134,7 +134,7 @@ TEST_F(CalcProfileTest, HeightSpinStopsAtItsBounds)
 
 TEST_F(CalcProfileTest, SexAndAgeGroupChangeTheRange)
 {
-    CDesirableWeightModel model;
+    CNormalWeightModel model;
     model.SetSex(kFemale);
     EXPECT_EQ(model.RangeText(), "141 - 171 lbs.    or    63 - 77 kg.");
     model.SetAgeGroup(kYoung);
@@ -150,13 +150,13 @@ TEST_F(CalcProfileTest, OkStoresTheCodesAndNothingElseWritesThem)
     const std::string before = ReadProfile();
     {
         // Spinning and choosing without OK is what Cancel leaves behind.
-        CDesirableWeightModel model;
+        CNormalWeightModel model;
         model.SpinHeight(SpinStep::Up);
         model.SetSex(kFemale);
     }
     EXPECT_EQ(ReadProfile(), before);
 
-    CDesirableWeightModel model;
+    CNormalWeightModel model;
     model.SpinHeight(SpinStep::Up);
     model.Ok();
     EXPECT_EQ(GetProfileInt("Recommended Weight", "Height", 0), 71);
@@ -167,12 +167,12 @@ TEST_F(CalcProfileTest, OkStoresTheCodesAndNothingElseWritesThem)
     model.SetSex(kFemale);
     model.SetAgeGroup(kOlder);
     model.Ok();
-    EXPECT_EQ(CDesirableWeightModel().inputs(), (DesirableWeightInputs{71, kFemale, kOlder}));
+    EXPECT_EQ(CNormalWeightModel().inputs(), (NormalWeightInputs{71, kFemale, kOlder}));
 }
 
 TEST_F(CalcProfileTest, OpeningWithoutProfileWritesNothing)
 {
-    CDesirableWeightModel model;
+    CNormalWeightModel model;
     model.SpinHeight(SpinStep::Down);
     EXPECT_FALSE(std::filesystem::exists(m_path));
 }
