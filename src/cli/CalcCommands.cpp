@@ -65,6 +65,7 @@ void AddCaloricNeed(CLI::App& calc, Context& context)
             bounds[kNutrientKeys[n]] = {{"lower", ranges.lower[n]}, {"upper", ranges.upper[n]}};
         }
         result["ranges"] = bounds;
+        result["energyInUnit"] = EnergyInUnitJson(intake[kEnergy], context.units);
         Print(context, result);
     });
 }
@@ -87,6 +88,7 @@ void AddExpenditure(CLI::App& calc, Context& context)
         const int32_t kcal = ComputeCaloriesExpended(options->weight, options->minutes, options->activity);
         Print(context, Json{{"activity", GetActivityName(options->activity)},
                             {"kcal", kcal},
+                            {"energyInUnit", EnergyInUnitJson(kcal, context.units)},
                             {"repetitions", FormatRepetitions(kcal)}});
     });
 }

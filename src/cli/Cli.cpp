@@ -6,6 +6,7 @@
 #include "core/system/Version.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdlib>
 #include <ostream>
 
 namespace corvane::cli {
@@ -31,9 +32,43 @@ std::optional<std::filesystem::path> DayFileOf(Context& context, const std::stri
     return context.dataFolder.DayFile(*day);
 }
 
+nlohmann::ordered_json EnergyInUnitJson(int64_t kilocalories, const DisplayUnits& units)
+{
+    return {{"value", EnergyInUnit(kilocalories, units.energy)}, {"unit", std::string(UnitName(units.energy))}};
+}
+
+nlohmann::ordered_json WeightInUnitJson(int pounds, const DisplayUnits& units)
+{
+    const std::string shown = FormatWeight(pounds, units.weight, false);
+    nlohmann::ordered_json value = std::strtod(shown.c_str(), nullptr);
+    if (units.weight == WeightUnit::Pound)
+        value = pounds;
+    return {{"value", value}, {"unit", std::string(UnitName(units.weight))}};
+}
+
+namespace {
+
+// The stored units, then what the options ask for.
+DisplayUnits OutputUnits(const std::string& system, const std::string& energy)
+{
+    DisplayUnits units = ReadDisplayUnits(DisplayUnits{});
+    if (system == "metric") {
+        units.weight = WeightUnit::Kilogram;
+        units.height = HeightUnit::Centimetre;
+    } else if (system == "imperial") {
+        units.weight = WeightUnit::Pound;
+        units.height = HeightUnit::FeetInches;
+    }
+    if (const std::optional<EnergyUnit> unit = ParseEnergyUnit(energy))
+        units.energy = *unit;
+    return units;
+}
+
+}  // namespace
+
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
-    Context context{out, err, kExitOk, {}};
+    Context context{out, err, kExitOk, {}, {}};
     CLI::App app{"Corvane nutrition diary: headless companion", "corvane-cli"};
     app.require_subcommand(1);
     app.set_help_all_flag("--help-all", "Show the help of every command");
@@ -47,7 +82,16 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.add_option("--data-dir", dataDir,
                    "Folder of personal foods, trackers and dated days instead of $CORVANE_DATA_DIR or "
                    "~/.local/share/corvane (\".\" is the current folder)");
+    std::string unitSystem;
+    std::string energyUnit;
+    app.add_option("--units", unitSystem, "Weights and heights in kg and cm (metric) or lb and ft/in (imperial); "
+                                          "default: the units chosen in the program")
+        ->check(CLI::IsMember({"metric", "imperial"}));
+    app.add_option("--energy", energyUnit, "Energy in kJ or kcal; default: the unit chosen in the program")
+        ->check(CLI::IsMember({"kJ", "kcal"}, CLI::ignore_case));
 
+    // The global options may also follow a command: "corvane-cli calc expenditure ... --energy kJ".
+    app.fallthrough();
     AddFoodCommands(app, context);
     AddFileCommands(app, context);
     AddCalcCommands(app, context);
@@ -58,6 +102,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         SetProfilePath(profile.empty() ? DefaultProfilePath("corvane") : std::filesystem::path(profile));
         context.dataFolder = DataFolder(ResolveDataFolder(DataFolderSources::FromEnvironment(
             dataDir, GetProfileString(profile::kOptions, profile::kDataFolder, ""))));
+        context.units = OutputUnits(unitSystem, energyUnit);
     });
 
     try {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/io/DataFolder.h"
+#include "core/units/Units.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <iosfwd>
@@ -27,7 +30,16 @@ struct Context {
     int status = kExitOk;
     // The folder of personal foods, trackers and dated days, as the program finds it.
     DataFolder dataFolder;
+    // The units of the output: the profile's choice, or --units and --energy; never the locale,
+    // so that a script means the same on every machine.
+    DisplayUnits units;
 };
+
+// An energy in the output's unit for JSON, beside the stored kilocalories:
+// {"value": 11088, "unit": "kJ"}.
+nlohmann::ordered_json EnergyInUnitJson(int64_t kilocalories, const DisplayUnits& units);
+// A stored weight in pounds in the output's unit for JSON: {"value": 81.6, "unit": "kg"}.
+nlohmann::ordered_json WeightInUnitJson(int pounds, const DisplayUnits& units);
 
 // Opens the personal food file of the data folder, as the program itself does at start; a file
 // that is there but cannot be read is said on `err` (the command goes on without it).

@@ -99,11 +99,14 @@ json NutrientArray(const CNutrients& values)
     return array;
 }
 
-std::string NutrientText(const CNutrients& values)
+// The energy in the output's unit; kilojoules are named, so the line cannot be taken for kcal.
+std::string NutrientText(const CNutrients& values, EnergyUnit unit)
 {
     std::string text;
     for (int i = 0; i < kNutrientCount; ++i) {
-        text += (i == 0 ? "" : " ") + std::to_string(values[i]);
+        text += (i == 0 ? "" : " ") + std::to_string(NutrientValueIn(i, values[i], unit));
+        if (i == kEnergy && unit == EnergyUnit::Kilojoule)
+            text += " kJ";
     }
     return text;
 }
@@ -145,6 +148,7 @@ struct ShowArguments {
 
 void PrintDayText(Context& context, const CDay& day)
 {
+    const EnergyUnit unit = context.units.energy;
     for (int m = 0; m < kMealCount; ++m) {
         const CMeal& meal = day.meal(m);
         if (meal.IsEmpty()) {
@@ -153,12 +157,12 @@ void PrintDayText(Context& context, const CDay& day)
         context.out << GetMealName(m) << '\n';
         for (const CFood& entry : meal) {
             context.out << "  " << GetFoodListLine(entry.food()) << '\t' << entry.amount() << " g\t"
-                        << NutrientText(GetFoodNutrients(entry.food(), entry.amount())) << '\n';
+                        << NutrientText(GetFoodNutrients(entry.food(), entry.amount()), unit) << '\n';
         }
-        context.out << "  Meal Total\t" << NutrientText(GetMealTotals(meal)) << '\n';
+        context.out << "  Meal Total\t" << NutrientText(GetMealTotals(meal), unit) << '\n';
     }
     const CNutrients totals = GetDayTotals(day);
-    context.out << "Day Total\t" << NutrientText(totals) << '\n';
+    context.out << "Day Total\t" << NutrientText(totals, unit) << '\n';
     context.out << "Energy from fat " << GetFatPercent(totals) << "%, protein " << GetProteinPercent(totals)
                 << "%, carbohydrate " << GetCarbohydratePercent(totals) << "%\n";
 }
@@ -170,16 +174,23 @@ void PrintDayJson(Context& context, const CDay& day)
         const CMeal& meal = day.meal(m);
         json entries = json::array();
         for (const CFood& entry : meal) {
+            const CNutrients values = GetFoodNutrients(entry.food(), entry.amount());
             entries.push_back({{"food", entry.food()},
                                {"amount", entry.amount()},
                                {"text", GetFoodListLine(entry.food())},
-                               {"nutrients", NutrientArray(GetFoodNutrients(entry.food(), entry.amount()))}});
+                               {"nutrients", NutrientArray(values)},
+                               {"energyInUnit", EnergyInUnitJson(values[kEnergy], context.units)}});
         }
-        meals.push_back({{"name", GetMealName(m)}, {"entries", entries}, {"totals", NutrientArray(GetMealTotals(meal))}});
+        const CNutrients mealTotals = GetMealTotals(meal);
+        meals.push_back({{"name", GetMealName(m)},
+                         {"entries", entries},
+                         {"totals", NutrientArray(mealTotals)},
+                         {"energyInUnit", EnergyInUnitJson(mealTotals[kEnergy], context.units)}});
     }
     const CNutrients totals = GetDayTotals(day);
     const json document{{"meals", meals},
                         {"day", NutrientArray(totals)},
+                        {"dayEnergyInUnit", EnergyInUnitJson(totals[kEnergy], context.units)},
                         {"fatPercent", GetFatPercent(totals)},
                         {"proteinPercent", GetProteinPercent(totals)},
                         {"carbohydratePercent", GetCarbohydratePercent(totals)}};
@@ -468,7 +479,17 @@ void RunTracker(Context& context, const TrackerArguments& arguments)
         for (int i = 0; i < tracker.GetCount(); ++i) {
             const CUserWeightHistory& user = tracker.GetAt(i);
             if (arguments.json) {
-                users.push_back({{"name", user.GetName()}, {"weights", user.weights()}});
+                json shown = json::array();
+                for (const uint16_t pounds : user.weights())
+                    shown.push_back(WeightInUnitJson(pounds, context.units)["value"]);
+                users.push_back({{"name", user.GetName()},
+                                 {"weights", user.weights()},
+                                 {"weightsInUnit", {{"values", shown}, {"unit", std::string(UnitName(context.units.weight))}}}});
+            } else if (context.units.weight == WeightUnit::Kilogram) {
+                std::string shown;
+                for (const uint16_t pounds : user.weights())
+                    shown += (shown.empty() ? "" : " ") + FormatWeight(pounds, WeightUnit::Kilogram, false);
+                context.out << user.GetName() << '\t' << shown << " kg\n";
             } else {
                 context.out << user.GetName() << '\t' << ValuesText(user.weights(), 0, user.weights().size()) << '\n';
             }
@@ -549,11 +570,12 @@ void RunDays(Context& context, const DaysArguments& arguments)
             list.push_back({{"date", FormatIsoDate(date)},
                             {"file", file.string()},
                             {"day", NutrientArray(totals)},
+                            {"dayEnergyInUnit", EnergyInUnitJson(totals[kEnergy], context.units)},
                             {"fatPercent", GetFatPercent(totals)},
                             {"proteinPercent", GetProteinPercent(totals)},
                             {"carbohydratePercent", GetCarbohydratePercent(totals)}});
         } else {
-            context.out << FormatIsoDate(date) << '\t' << NutrientText(totals) << '\t' << GetFatPercent(totals) << ' '
+            context.out << FormatIsoDate(date) << '\t' << NutrientText(totals, context.units.energy) << '\t' << GetFatPercent(totals) << ' '
                         << GetProteinPercent(totals) << ' ' << GetCarbohydratePercent(totals) << '\n';
         }
     }

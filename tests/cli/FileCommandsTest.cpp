@@ -137,7 +137,8 @@ TEST_F(FileCommands, ShowJsonHasAllSixMeals)
     EXPECT_EQ(lunch["entries"][0], (nlohmann::json{{"food", 98},
                                                    {"amount", 50},
                                                    {"text", "98;Swiss cheese [1 oz]"},
-                                                   {"nutrients", {50, 187, 14, 1, 14, 8, 46}}}));
+                                                   {"nutrients", {50, 187, 14, 1, 14, 8, 46}},
+                                                   {"energyInUnit", {{"value", 187}, {"unit", "kcal"}}}}));
     // Without GRAMS the entry is one serving's weight.
     EXPECT_EQ(lunch["entries"][1]["amount"], GetBuiltInNutrientRow(5)[0]);
     CNutrients day = GetFoodNutrients(98, 50);
@@ -247,6 +248,36 @@ TEST_F(FileCommands, ExportCsvQuotesByTheRules)
     ExpectRefused({"export", "plain.qvd"}, "plain.qvd", "export: choose a format: --csv");
 }
 
+// The output follows the units stored in the profile, or the options; the JSON keeps the stored
+// values and adds the shown ones with their unit. The files stay as they are.
+TEST_F(FileCommands, OutputInTheChosenUnits)
+{
+    ASSERT_EQ(Cli({"new", "day.qvd"}).status, kExitOk);
+    ASSERT_EQ(Cli({"add", "day.qvd", "lunch", "98", "50"}).status, kExitOk);
+    Copy("tracker/wt-example.dat", "wt.dat");
+    const std::string diary = Read("day.qvd");
+    const std::string tracker = Read("wt.dat");
+    std::ofstream(m_dir / "test.ini") << "[Units]\nEnergy=kJ\nWeight=kg\nHeight=cm\n";
+
+    const CliRun show = Cli({"show", "day.qvd"});
+    ASSERT_EQ(show.status, kExitOk) << show.err;
+    EXPECT_NE(show.out.find("Day Total\t50 782 kJ 14 1 14 8 46\n"), std::string::npos) << show.out;
+    EXPECT_NE(Cli({"show", "day.qvd", "--energy", "kcal"}).out.find("Day Total\t50 187 14"), std::string::npos);
+    const auto json = nlohmann::json::parse(Cli({"show", "day.qvd", "--json"}).out);
+    EXPECT_EQ(json["day"][1], 187);
+    EXPECT_EQ(json["dayEnergyInUnit"], (nlohmann::json{{"value", 782}, {"unit", "kJ"}}));
+
+    EXPECT_EQ(Cli({"tracker", "weight"}).out, "Dad\t68.0 67.1 kg\nMom\t kg\n");
+    EXPECT_EQ(Cli({"--units", "imperial", "tracker", "weight"}).out, "Dad\t150 148\nMom\t\n");
+    const auto users = nlohmann::json::parse(Cli({"tracker", "weight", "--json"}).out)["users"];
+    EXPECT_EQ(users[0]["weights"], nlohmann::json({150, 148}));
+    EXPECT_EQ(users[0]["weightsInUnit"], nlohmann::json::parse(R"({"values": [68.0, 67.1], "unit": "kg"})"));
+
+    EXPECT_EQ(Read("day.qvd"), diary);
+    EXPECT_EQ(Read("wt.dat"), tracker);
+    EXPECT_EQ(Cli({"--units", "decimal", "tracker", "weight"}).status, kExitUsage);
+}
+
 TEST_F(FileCommands, TrackersOfTheCurrentFolder)
 {
     CliRun none = Cli({"tracker", "weight", "--json"});
@@ -259,7 +290,9 @@ TEST_F(FileCommands, TrackersOfTheCurrentFolder)
     ASSERT_EQ(weight.status, kExitOk) << weight.err;
     EXPECT_EQ(weight.out, "Dad\t150 148\nMom\t\n");
     EXPECT_EQ(nlohmann::json::parse(Cli({"tracker", "weight", "--json"}).out),
-              nlohmann::json::parse(R"({"users": [{"name": "Dad", "weights": [150, 148]}, {"name": "Mom", "weights": []}]})"));
+              nlohmann::json::parse(R"({"users": [
+                  {"name": "Dad", "weights": [150, 148], "weightsInUnit": {"values": [150, 148], "unit": "lb"}},
+                  {"name": "Mom", "weights": [], "weightsInUnit": {"values": [], "unit": "lb"}}]})"));
 
     CliRun diet = Cli({"tracker", "diet"});
     ASSERT_EQ(diet.status, kExitOk) << diet.err;

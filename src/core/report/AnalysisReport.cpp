@@ -89,7 +89,7 @@ private:
     void Values(const CNutrients& values)
     {
         for (int i = 0; i < kNutrientCount; ++i) {
-            InColumn(i, FormatLong(values[i]));
+            InColumn(i, FormatLong(NutrientValueIn(i, values[i], m_report.energyUnit)));
         }
     }
 
@@ -122,8 +122,8 @@ private:
         m_y += m_lh;
         m_canvas.DrawText(m_g.nameLeft, m_y, analysis_report::kFoodName);
         for (int i = 0; i < kNutrientCount; ++i) {
-            InColumn(i, Fitting(std::string("(") + GetNutrientUnit(i) + ")",
-                                std::string("(") + GetNutrientUnitAbbreviation(i) + ")"));
+            InColumn(i, Fitting("(" + NutrientUnitIn(i, m_report.energyUnit) + ")",
+                                "(" + NutrientUnitAbbreviationIn(i, m_report.energyUnit) + ")"));
         }
 
         m_y += 4 * m_lh / 3;

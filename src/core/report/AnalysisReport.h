@@ -10,6 +10,7 @@
 #include "core/food/Nutrients.h"
 #include "core/report/ReportCanvas.h"
 #include "core/report/ReportFont.h"
+#include "core/units/Units.h"
 
 #include <array>
 #include <string>
@@ -38,6 +39,7 @@ struct AnalysisReport {
     CNutrients dayTotals;
     std::string title;             // the file name shown in the window caption
     uint16_t fatWarningLevel = 0;  // an entry above this percentage of calories from fat is marked
+    EnergyUnit energyUnit = EnergyUnit::Kilocalorie;  // of the energy column
 };
 
 // A report of `day` with its totals and the program's fat warning level.

@@ -1,11 +1,13 @@
 #include "core/units/Units.h"
 
+#include "core/food/Nutrients.h"
 #include "core/io/AsciiCase.h"
 #include "core/settings/Profile.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 namespace corvane {
@@ -207,6 +209,27 @@ std::optional<int64_t> ParseEnergy(std::string_view text, EnergyUnit unit)
     if (!value || *value > 1e12)
         return std::nullopt;
     return unit == EnergyUnit::Kilojoule ? RoundHalfAway(*value / kKilojoulesPerKilocalorie) : RoundHalfAway(*value);
+}
+
+int32_t NutrientValueIn(int nutrient, int32_t value, EnergyUnit unit)
+{
+    if (nutrient != kEnergy || value < 0)
+        return value;
+    return static_cast<int32_t>(std::min<int64_t>(EnergyInUnit(value, unit), std::numeric_limits<int32_t>::max()));
+}
+
+std::string NutrientUnitIn(int nutrient, EnergyUnit unit)
+{
+    if (nutrient == kEnergy && unit == EnergyUnit::Kilojoule)
+        return "kjoule";
+    return GetNutrientUnit(nutrient);
+}
+
+std::string NutrientUnitAbbreviationIn(int nutrient, EnergyUnit unit)
+{
+    if (nutrient == kEnergy)
+        return std::string(UnitName(unit));
+    return GetNutrientUnitAbbreviation(nutrient);
 }
 
 std::string FormatWeight(int pounds, WeightUnit unit, bool withUnit)

@@ -55,6 +55,15 @@ std::string FormatEnergy(int64_t kilocalories, EnergyUnit unit, bool withUnit = 
 // is not a number.
 std::optional<int64_t> ParseEnergy(std::string_view text, EnergyUnit unit);
 
+// --- The analyses' nutrient values (panel, printout, charts): energy in `unit`, every other
+// nutrient as stored. A negative value (a total that is not available) stays negative; a value
+// beyond 32 bits after conversion is the largest one.
+int32_t NutrientValueIn(int nutrient, int32_t value, EnergyUnit unit);
+// The unit word and its abbreviation: "kcalorie"/"kcal" or "kjoule"/"kJ" for energy, else the
+// nutrient's own.
+std::string NutrientUnitIn(int nutrient, EnergyUnit unit);
+std::string NutrientUnitAbbreviationIn(int nutrient, EnergyUnit unit);
+
 // --- Body weight: stored in whole pounds.
 // Kilograms with one decimal ("81.6"), pounds whole ("180"); with `withUnit` the unit follows.
 std::string FormatWeight(int pounds, WeightUnit unit, bool withUnit = true);

@@ -78,7 +78,8 @@ ValueColumnModel BuildValueColumn(int c, const CNutrients& v, const AnalysisPane
         column.texts.push_back(MakeText(first, input.servingsText, panel_colour::kBlack, TextAlign::TopRight));
     }
     for (int row = c == 0 ? 1 : 0; row < kPanelRowCount; ++row) {
-        column.texts.push_back(MakeText(cells[static_cast<size_t>(row)], FormatLong(v[row]),
+        column.texts.push_back(MakeText(cells[static_cast<size_t>(row)],
+                                        FormatLong(NutrientValueIn(row, v[row], input.energyUnit)),
                                         GetRowTextColour(row), TextAlign::RightVCenter));
     }
     return column;
@@ -254,7 +255,7 @@ AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input, cons
         const auto row = static_cast<size_t>(r);
         model.names[row] = MakeText(layout.cells[kInformationColumn][row], GetNutrientName(r),
                                     GetRowTextColour(r), TextAlign::TopLeft);
-        model.units[row] = MakeText(layout.cells[kUnitColumn][row], GetNutrientUnit(r), GetRowTextColour(r),
+        model.units[row] = MakeText(layout.cells[kUnitColumn][row], NutrientUnitIn(r, input.energyUnit), GetRowTextColour(r),
                                     TextAlign::TopLeft);
     }
 

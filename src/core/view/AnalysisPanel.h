@@ -4,6 +4,7 @@
 // colour and bar of it. The Qt side only draws what this model says.
 
 #include "core/food/Nutrients.h"
+#include "core/units/Units.h"
 
 #include <array>
 #include <cstdint>
@@ -113,6 +114,7 @@ struct AnalysisPanelInput {
     CNutrients preferredFrom;   // the stored preferred intake (LoadPreferredIntake)
     CNutrients preferredTo;
     uint16_t fatWarningLevel = 30;
+    EnergyUnit energyUnit = EnergyUnit::Kilocalorie;  // of the energy row's values and unit
     bool operator==(const AnalysisPanelInput&) const = default;
 };
 

@@ -2,11 +2,12 @@
 
 // What the windows of one running program share: the command router the menus run through, the
 // printer that Print Setup changes and every printout uses, the data folder of the user's files,
-// and the news that a setting every diary view draws from has changed. CVelApp owns the one instance and hands it to the main
-// window, which passes it on to the diary windows and the tool commands; nothing reaches it
-// through a global.
+// the units quantities are shown in, and the news that a setting every diary view draws from has
+// changed. CVelApp owns the one instance and hands it to the main window, which passes it on to
+// the diary windows and the tool commands; nothing reaches it through a global.
 
 #include "core/io/DataFolder.h"
+#include "core/units/Units.h"
 #include "gui/app/CommandRouter.h"
 
 #include <QObject>
@@ -26,6 +27,16 @@ public:
     DataFolder& dataFolder() { return m_dataFolder; }
     const DataFolder& dataFolder() const { return m_dataFolder; }
 
+    // The units of what the windows show and take (Options > Units); the files keep their own.
+    const DisplayUnits& displayUnits() const { return m_units; }
+    void SetDisplayUnits(const DisplayUnits& units)
+    {
+        if (units == m_units)
+            return;
+        m_units = units;
+        emit displayUnitsChanged();
+    }
+
 public slots:
     // The caloric need, the preferred intake, the fat warning level or the screen colour may have
     // changed: every open diary view draws its panel again.
@@ -33,11 +44,13 @@ public slots:
 
 signals:
     void diarySettingsChanged();
+    void displayUnitsChanged();
 
 private:
     CommandRouter m_router;
     QPrinter m_printer;
     DataFolder m_dataFolder;
+    DisplayUnits m_units;
 };
 
 }  // namespace corvane

@@ -84,6 +84,7 @@ QString CHelpWindow::TopicForWidget(const QWidget* widget)
         {QStringLiteral("CFatWarningDlg"), QStringLiteral("preferences.html")},
         {QStringLiteral("CIntakePreferenceDlg"), QStringLiteral("preferences.html")},
         {QStringLiteral("CAboutDlg"), QStringLiteral("mainwindow.html")},
+        {QStringLiteral("CUnitsDlg"), QStringLiteral("units.html")},
         {QStringLiteral("CDiaryWindow"), QStringLiteral("diary.html")},
         {QStringLiteral("CVelView"), QStringLiteral("diary.html")},
         {QStringLiteral("QFileDialog"), QStringLiteral("files.html")},

@@ -167,7 +167,7 @@ void CMainFrame::CreateMenus()
     QMenu* options = NewMenu(QStringLiteral("&Options"),
         {OptSearchFoodByName, OptSearchByWords, OptShowFoodGroups, OptPersonalFoodDatabase, OptPersonalFoods, 0,
          OptReverseFoodGroups, 0,
-         OptPrinterFont, OptScreenColor, 0, OptFatWarningLevel, OptIntakePreference, 0,
+         OptPrinterFont, OptScreenColor, 0, OptFatWarningLevel, OptIntakePreference, OptUnits, 0,
          OptLeftQuickInput});
     QMenu* rightButton = NewMenu(QStringLiteral("&Right Mouse Button Options"),
         {OptGramQuickInput, OptOunceQuickInput, OptServingQuickInput});
@@ -325,6 +325,9 @@ void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
     connect(view, &CVelView::commandRequested, this, [this](int id) { Route(id); });
     connect(view, &CVelView::screenColorChanged, &m_context, &AppContext::NotifyDiarySettingsChanged);
     connect(&m_context, &AppContext::diarySettingsChanged, view, &CVelView::ReloadSettings);
+    view->SetEnergyUnit(m_context.displayUnits().energy);
+    connect(&m_context, &AppContext::displayUnitsChanged, view,
+            [this, view] { view->SetEnergyUnit(m_context.displayUnits().energy); });
     connect(window, &CDiaryWindow::statusText, this, &CMainFrame::SetMessageText);
     connect(view, &CVelView::statusText, this, &CMainFrame::SetMessageText);
     // What the view reported while it was being built.

@@ -7,6 +7,7 @@
 #include "core/settings/Profile.h"
 #include "core/settings/ProfileKeys.h"
 #include "gui/app/CDataFolderDlg.h"
+#include "gui/app/CUnitsDlg.h"
 #include "core/io/DataFolder.h"
 #include "gui/app/CDiaryWindow.h"
 #include "gui/app/CHelpWindow.h"
@@ -89,6 +90,7 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // 4. The document type: diary days shown in diary windows (CDiaryWindow); the tools' entries.
     ResolveDataFolderOf(commandLine);
     RegisterToolCommands(m_context, [this] { return OpenDiaryFolders(); });
+    m_context.SetDisplayUnits(ReadDisplayUnits(SystemDisplayUnits()));
 
     // 5. The main window, and the folder of the recovery copies its windows keep.
     const std::filesystem::path recovery =
@@ -363,6 +365,15 @@ void CVelApp::OnDataFolder()
         WriteProfileString(profile::kOptions, profile::kDataFolder, QFile::encodeName(dialog.ChosenFolder()).toStdString());
 }
 
+void CVelApp::OnUnits()
+{
+    CUnitsDlg dialog(m_context.displayUnits(), m_frame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    WriteDisplayUnits(dialog.Chosen());
+    m_context.SetDisplayUnits(dialog.Chosen());
+}
+
 bool CVelApp::CloseAllDocuments()
 {
     for (CDiaryWindow* window : m_frame->DiaryWindows()) {
@@ -473,6 +484,9 @@ bool CVelApp::OnCommand(int id)
     case cmd::OptDataFolder:
         OnDataFolder();
         return true;
+    case cmd::OptUnits:
+        OnUnits();
+        return true;
     case cmd::OptOpenTodayAtStart:
         WriteProfileInt(profile::kOptions, profile::kOpenTodayAtStart,
                         GetProfileInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0 ? 0 : 1);
@@ -517,6 +531,7 @@ bool CVelApp::OnUpdateCommand(int id, CommandState& state)
     case cmd::FileToday:
     case cmd::FileGoToDay:
     case cmd::OptDataFolder:
+    case cmd::OptUnits:
         state.enabled = true;
         return true;
     case cmd::FilePreviousDay:

@@ -103,6 +103,7 @@ private:
     void OnStepDay(int days);
     void OnGoToDay();
     void OnDataFolder();
+    void OnUnits();
 
     Options m_options;
     AppContext m_context;

@@ -68,6 +68,7 @@ inline constexpr int OptSearchByWords = 32950;
 inline constexpr int OptPersonalFoods = 32952;
 inline constexpr int OptDataFolder = 32964;
 inline constexpr int OptOpenTodayAtStart = 32965;
+inline constexpr int OptUnits = 32970;
 
 // Nutrient extremes (toolbar)
 inline constexpr int FindLowest = 32936;

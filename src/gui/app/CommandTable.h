@@ -240,6 +240,11 @@ inline std::vector<CommandInfo> BuildTable()
         "weight and diet trackers (wt.dat, dt.dat) and your dated days (days/). Choose another "
         "folder or open it in the file manager.</p>",
         "datafolder.html", {}, "", "datafolder"));
+    t.push_back(Make(OptUnits, "&Units...", "Choose the units of energy, body weight and height",
+        "<b>Units</b><p>Shows energy in kilocalories or kilojoules, body weight in pounds or "
+        "kilograms and height in feet and inches or centimetres, in the panel, the printouts and "
+        "the tools. Your files keep their values whichever units you choose.</p>",
+        "units.html"));
     t.push_back(Make(OptOpenTodayAtStart, "Open &Today at Start", "Start with today's day instead of a new diary",
         "<b>Open Today at Start</b><p>When checked, Corvane starts on today's day of the data "
         "folder instead of a new diary named QV1.</p>",

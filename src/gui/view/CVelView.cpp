@@ -346,6 +346,7 @@ void CVelView::RefreshPanel()
     input.meal = m_state.CurrentMealTotals();
     input.day = m_state.dayTotals();
     input.recommendedIntake = m_recommendedIntake;
+    input.energyUnit = m_energyUnit;
     if (input == m_panel->Input()) {
         return;
     }
@@ -354,6 +355,12 @@ void CVelView::RefreshPanel()
     m_fatBelow->setVisible(model.fatIndicator == FatIndicator::Below);
     m_fatAbove->setVisible(model.fatIndicator == FatIndicator::AtOrAbove);
     m_chart->setVisible(model.chartButtonVisible);
+}
+
+void CVelView::SetEnergyUnit(EnergyUnit unit)
+{
+    m_energyUnit = unit;
+    ReloadSettings();
 }
 
 void CVelView::ReloadSettings()
@@ -769,6 +776,7 @@ void CVelView::Print()
         report.mealTotals[static_cast<size_t>(m)] = m_state.mealTotals(m);
     }
     report.dayTotals = m_state.dayTotals();
+    report.energyUnit = m_energyUnit;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool printed = PrintAnalysisReport(printer, report);
     QApplication::restoreOverrideCursor();

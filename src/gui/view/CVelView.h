@@ -5,6 +5,7 @@
 // the meal clipboard, and shows the nutrient analysis of the selected entry, the meal and the day.
 // Its rules are CVelViewState's and CFoodListModel's; this class maps them to widgets.
 
+#include "core/units/Units.h"
 #include "core/view/AmountEntry.h"
 #include "core/view/CVelViewState.h"
 #include "core/view/FoodListModel.h"
@@ -69,6 +70,9 @@ public:
     // The printer of the Print command (the program's printer); until one is set, a printer of
     // the view's own.
     void SetPrinter(QPrinter* printer) { m_printer = printer; }
+    // The energy unit of the panel and the printed analysis (the user's choice of Options > Units).
+    void SetEnergyUnit(EnergyUnit unit);
+    EnergyUnit energyUnit() const { return m_energyUnit; }
 
     // The operations behind the controls and menus.
     void ShowMeal(int meal);
@@ -185,6 +189,7 @@ private:
     QColor m_panelBackground;  // the screen colour the panel was last given
     QPrinter* m_printer = nullptr;
     std::unique_ptr<QPrinter> m_ownPrinter;
+    EnergyUnit m_energyUnit = EnergyUnit::Kilocalorie;
 
     QComboBox* m_mealSelector = nullptr;
     QComboBox* m_groupSelector = nullptr;

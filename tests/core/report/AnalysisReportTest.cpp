@@ -385,6 +385,26 @@ TEST(AnalysisLayout, TotalsPastThirtyTwoBitsPrintTheLargestValue)
     for (const auto& op : canvas.ops()) EXPECT_NE(op.text, "NA ") << op.y;
 }
 
+TEST(AnalysisLayout, EnergyLinesInKilojoules)
+{
+    CDay day;
+    day.meal(0).Add(98, 50);  // 187 kcal
+    AnalysisReport report = Report(day);
+    report.energyUnit = EnergyUnit::Kilojoule;
+    FakeAnalysisCanvas canvas;
+    Lay(report, canvas);
+    EXPECT_TRUE(canvas.Find("(kjoule)") || canvas.Find("(kJ)"));
+    EXPECT_FALSE(canvas.Find("(kcalorie)") || canvas.Find("(kcal)"));
+    for (const char* line : {"Total", "TOTAL FOR DAY"}) {
+        const auto* found = canvas.Find(line);
+        ASSERT_TRUE(found) << line;
+        const std::vector<std::string> texts = canvas.TextsAt(0, found->y);
+        ASSERT_GE(texts.size(), 3u);
+        EXPECT_EQ(texts[2], "782") << line;
+        EXPECT_EQ(texts[3], "14") << line;
+    }
+}
+
 TEST(AnalysisLayout, WrappedEntryKeepsItsNumbersOnItsFirstLine)
 {
     CDay day;

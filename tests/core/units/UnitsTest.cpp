@@ -1,10 +1,12 @@
 #include "core/units/Units.h"
 
+#include "core/food/Nutrients.h"
 #include "core/settings/PersonalDetails.h"
 #include "core/settings/Profile.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,6 +55,20 @@ TEST(Units, EnergyBothWays)
     // Every whole kilocalorie survives the way through kilojoules.
     for (int64_t kcal = 0; kcal <= 65535; ++kcal)
         ASSERT_EQ(ParseEnergy(FormatEnergy(kcal, EnergyUnit::Kilojoule, false), EnergyUnit::Kilojoule), kcal);
+}
+
+TEST(Units, NutrientValuesOfTheAnalyses)
+{
+    EXPECT_EQ(NutrientValueIn(kEnergy, 250, EnergyUnit::Kilojoule), 1046);
+    EXPECT_EQ(NutrientValueIn(kEnergy, 250, EnergyUnit::Kilocalorie), 250);
+    EXPECT_EQ(NutrientValueIn(kProtein, 250, EnergyUnit::Kilojoule), 250);
+    EXPECT_EQ(NutrientValueIn(kEnergy, -1, EnergyUnit::Kilojoule), -1);  // not available stays so
+    EXPECT_EQ(NutrientValueIn(kEnergy, 2147483647, EnergyUnit::Kilojoule), 2147483647);
+    EXPECT_EQ(NutrientUnitIn(kEnergy, EnergyUnit::Kilojoule), "kjoule");
+    EXPECT_EQ(NutrientUnitIn(kEnergy, EnergyUnit::Kilocalorie), "kcalorie");
+    EXPECT_EQ(NutrientUnitIn(kCholesterol, EnergyUnit::Kilojoule), "milligram");
+    EXPECT_EQ(NutrientUnitAbbreviationIn(kEnergy, EnergyUnit::Kilojoule), "kJ");
+    EXPECT_EQ(NutrientUnitAbbreviationIn(kWeight, EnergyUnit::Kilojoule), "g");
 }
 
 TEST(Units, WeightAndHeightTexts)
@@ -137,10 +153,10 @@ class UnitsProfile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("corvane-units-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
+        // A folder of this run's own: other builds of the tree run the same tests at the same time.
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-units-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_dir = pattern;
         m_saved = GetProfilePath();
         SetProfilePath(m_dir / "corvane.INI");
     }

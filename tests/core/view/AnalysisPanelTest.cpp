@@ -308,6 +308,30 @@ TEST(AnalysisPanelModelTest, CellTextsAreWhatTheCellsShow)
         EXPECT_EQ(PanelCellText(model, c.column, c.row), c.text) << c.column << "," << c.row;
 }
 
+// Kilojoules change the energy row's values and unit only; the bars and percentages stay.
+TEST(AnalysisPanelModelTest, KilojoulesInTheEnergyRow)
+{
+    AnalysisPanelInput input = EmptyDay();
+    input.hasEntry = true;
+    input.entry = Values(100, 300, 10, 10, 10, 3, -1);
+    input.servingsText = FormatServingsText(2.0);
+    input.meal = input.entry;
+    input.day = Values(300, 1000, 25, 30, 40, 9, 60);
+    const AnalysisPanelModel kcal = BuildAnalysisPanelModel(input, Layout640());
+    input.energyUnit = EnergyUnit::Kilojoule;
+    const AnalysisPanelModel kj = BuildAnalysisPanelModel(input, Layout640());
+    EXPECT_EQ(PanelCellText(kj, 1, 1), "1255");
+    EXPECT_EQ(PanelCellText(kj, 3, 1), "4184");
+    EXPECT_EQ(PanelCellText(kj, 5, 1), "kjoule");
+    for (int column : {0, 1, 2, 3, 4, 5}) {
+        for (int row = 0; row < kPanelRowCount; ++row) {
+            if (row != kEnergy || column == 0 || column == 4)
+                EXPECT_EQ(PanelCellText(kj, column, row), PanelCellText(kcal, column, row)) << column << "," << row;
+        }
+    }
+    EXPECT_EQ(kj.values[0].shareBars[2].percent, kcal.values[0].shareBars[2].percent);
+}
+
 TEST(AnalysisPanelModelTest, EnergyShareBarsSitInsideTheirCells)
 {
     AnalysisPanelInput input = EmptyDay();

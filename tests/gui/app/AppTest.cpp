@@ -17,6 +17,7 @@
 #include "gui/app/CommandTable.h"
 #include "gui/app/CDataFolderDlg.h"
 #include "gui/dialogs/CDietTrackerDlg.h"
+#include "gui/app/CUnitsDlg.h"
 #include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/CWeightControlPlanDlg.h"
 #include "gui/dialogs/CWeightTrackerDlg.h"
@@ -416,6 +417,61 @@ TEST_F(AppTest, ExitAsksForEveryModifiedDocumentAndCancelStopsIt)
     EXPECT_FALSE(frame()->isVisible());
 }
 
+// Options > Units: the choice goes to the profile and to every diary view's panel at once; the
+// diaries saved keep their bytes.
+TEST_F(AppTest, UnitsReachThePanelAndLeaveTheFilesAlone)
+{
+    const QString original = WriteFile("day.qvd", ExampleDiaryBytes());
+    Start({original.toStdString()});
+    CDiaryWindow* window = frame()->DiaryWindows().first();
+    const auto unitCell = [window] {
+        return PanelCellText(window->diaryView()->findChild<CAnalysisPanel*>()->Model(), 5, kEnergy);
+    };
+    const auto dayEnergy = [window] {
+        return PanelCellText(window->diaryView()->findChild<CAnalysisPanel*>()->Model(), 3, kEnergy);
+    };
+    EXPECT_EQ(unitCell(), "kcalorie");
+    const std::string kcal = dayEnergy();
+    ASSERT_NE(FindCommand(cmd::OptUnits), nullptr);
+    EXPECT_TRUE(frame()->QueryState(cmd::OptUnits).enabled);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CUnitsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QComboBox*>("energy")->setCurrentIndex(1);
+        dialog->findChild<QComboBox*>("weight")->setCurrentIndex(1);
+        dialog->findChild<QComboBox*>("height")->setCurrentIndex(1);
+        dialog->accept();
+    });
+    frame()->Route(cmd::OptUnits);
+    EXPECT_EQ(m_app->context().displayUnits(),
+              (DisplayUnits{EnergyUnit::Kilojoule, WeightUnit::Kilogram, HeightUnit::Centimetre}));
+    EXPECT_EQ(GetProfileString("Units", "Energy", ""), "kJ");
+    EXPECT_EQ(unitCell(), "kjoule");
+    EXPECT_EQ(dayEnergy(), std::to_string(EnergyInUnit(std::stoll(kcal), EnergyUnit::Kilojoule)));
+
+    window->document().SetModifiedFlag(true);
+    ASSERT_TRUE(window->DoSave());
+    QFile saved(original);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), ExampleDiaryBytes());
+
+    // The next start takes the stored choice, a cancelled dialog changes nothing.
+    m_app.reset();
+    Start({});
+    EXPECT_EQ(frame()->DiaryWindows().first()->diaryView()->energyUnit(), EnergyUnit::Kilojoule);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CUnitsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QComboBox*>("energy")->setCurrentIndex(0);
+        dialog->reject();
+    });
+    frame()->Route(cmd::OptUnits);
+    EXPECT_EQ(m_app->context().displayUnits().energy, EnergyUnit::Kilojoule);
+    for (const char* key : {"Energy", "Weight", "Height"})
+        WriteProfileString("Units", key, "");
+}
+
 TEST_F(AppTest, SaveAsAsksBeforeReplacingAFile)
 {
     const QString existing = WriteFile("old.qvd", QByteArray(12, '\0'));
@@ -598,12 +654,12 @@ TEST_F(AppTest, MenusCarryEveryItemOfTheDiaryWindow)
         "&Edit: 57643 57644 - 57635 57634 57637 57633 - 32953",
         "&View: 32785 32786 - 32936 32937 33000 33001 - 59392 59393",
         "&Tools: 32780 - 32768 32776 32943 32944 32945 - 32769 32909",
-        "&Options: 32772 32950 32773 32777 32952 - 32941 - 32778 32793 - 32782 32794 - 32903 &Right Mouse Button Options - "
+        "&Options: 32772 32950 32773 32777 32952 - 32941 - 32778 32793 - 32782 32794 32970 - 32903 &Right Mouse Button Options - "
         "32964 32965",
         "&Window: 57650 57651 57649",
         "&Help: 57666 57667 - 57664",
     };
-    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(lines, expected) << lines.join(QLatin1Char('\n')).toStdString();
 
     // The Window menu lists the open diary windows, the current one checked.
     m_app->OnFileNew();
