@@ -281,9 +281,4 @@ std::optional<FoundEntry> CVelViewState::FindExtreme(int nutrient)
     return found;
 }
 
-std::optional<FoundEntry> CVelViewState::FindExtremeCommand(int command)
-{
-    return FindExtreme(command - kFindExtremeCommandBase);
-}
-
 }  // namespace corvane

@@ -99,8 +99,6 @@ public:
     // Finds the extreme of nutrient 0..6 in the current direction, shows its meal and selects it.
     // Nothing (and no change) for an empty day or a nutrient outside 0..6.
     std::optional<FoundEntry> FindExtreme(int nutrient);
-    // The command form: kFindExtremeCommandBase + k.
-    std::optional<FoundEntry> FindExtremeCommand(int command);
 
 private:
     CMeal& currentMealRef() { return m_day.meal(m_currentMeal); }

@@ -35,9 +35,9 @@ std::optional<FoundEntry> FindExtremeEntry(const CDay& day, int nutrient, bool h
 std::vector<FindMenuItem> GetFindMenuItems(bool highest)
 {
     std::vector<FindMenuItem> items;
-    items.push_back({highest ? "Find food highest in:" : "Find food lowest in:", 0});
+    items.push_back({highest ? "Find food highest in:" : "Find food lowest in:", -1});
     for (int k = kEnergy; k <= kCholesterol; ++k) {
-        items.push_back({GetNutrientName(k), kFindExtremeCommandBase + k});
+        items.push_back({GetNutrientName(k), k});
     }
     return items;
 }

@@ -13,9 +13,6 @@ namespace corvane {
 
 inline constexpr const char* kNoFoodInFileText = "There is no food in this file!";
 
-// The find menus send kFindExtremeCommandBase + k for nutrient k; only 0..6 are nutrients.
-inline constexpr int kFindExtremeCommandBase = 32938;
-
 struct FoundEntry {
     int meal = -1;
     int entry = -1;
@@ -28,10 +25,11 @@ struct FoundEntry {
 // first of equal values in that order wins. Nothing for an empty day or a nutrient outside 0..6.
 std::optional<FoundEntry> FindExtremeEntry(const CDay& day, int nutrient, bool highest, int lastFoundMeal);
 
-// The find menu: its inert title, then the nutrients 1..6 with their commands.
+// The find menu: its inert title, then the nutrients 1..6. Its items are no menu commands: each
+// names the nutrient to look for.
 struct FindMenuItem {
     std::string text;
-    int command;  // 0: the title, does nothing
+    int nutrient;  // -1: the title, does nothing
 };
 std::vector<FindMenuItem> GetFindMenuItems(bool highest);
 

@@ -529,13 +529,13 @@ void CVelView::PasteMeal()
     m_eat->setFocus();
 }
 
-void CVelView::FindExtreme(int command)
+void CVelView::FindExtreme(int nutrient)
 {
     if (m_state.currentDay().GetEntryCount() == 0) {
         ShowMessage(kNoFoodInFileText);
         return;
     }
-    const std::optional<FoundEntry> found = m_state.FindExtremeCommand(command);
+    const std::optional<FoundEntry> found = m_state.FindExtreme(nutrient);
     if (!found) {
         return;
     }
@@ -634,11 +634,12 @@ void CVelView::OpenFindMenu(bool highest)
     m_state.SetFindDirection(highest);
     QMenu menu(this);
     for (const FindMenuItem& item : GetFindMenuItems(highest)) {
-        menu.addAction(QString::fromStdString(item.text))->setData(item.command);
+        menu.addAction(QString::fromStdString(item.text))->setData(item.nutrient);
     }
-    const int command = RunPopup(menu, m_mealList->mapToGlobal(QPoint(0, m_mealList->height() / 2)));
-    if (command != 0) {
-        FindExtreme(command);
+    // The title's -1, or 0 for no choice: nothing to look for.
+    const int nutrient = RunPopup(menu, m_mealList->mapToGlobal(QPoint(0, m_mealList->height() / 2)));
+    if (nutrient > 0) {
+        FindExtreme(nutrient);
     }
 }
 
@@ -871,9 +872,8 @@ bool CVelView::OnCommand(int id)
         return true;
     }
     default:
-        // The fat warning and intake preference dialogs run from the command router; the panel
-        // follows when the window is active again. The find menus' own numbers (32938..32945)
-        // are also Tools commands of the main menu: the view runs them only from its pop-up.
+        // The fat warning and intake preference dialogs run from the command router; the main
+        // window redraws every diary view afterwards.
         return false;
     }
 }

@@ -85,8 +85,8 @@ public:
     void PasteMeal();
     void ClearMeal();
     void SaveMealAsPersonalFood();
-    // A find menu command (32938 + nutrient) in the direction set by the last find menu.
-    void FindExtreme(int command);
+    // Looks for the entry highest or lowest (as the last find menu set) in a nutrient.
+    void FindExtreme(int nutrient);
     void SetFindDirection(bool highest) { m_state.SetFindDirection(highest); }
     void ChooseScreenColor();
     // Prints the nutritional analysis of the day on the program's printer, page by page.

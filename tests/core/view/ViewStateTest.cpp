@@ -356,22 +356,22 @@ TEST(ViewStateTest, ExtremeSearchOrderAndLimits)
     CDay empty;
     EXPECT_FALSE(FindExtremeEntry(empty, kEnergy, true, -1));
 
-    // The menu commands: 32938 + k; the last one of the range is no nutrient and changes nothing.
+    // A number that is no nutrient changes nothing.
     CVelViewState view(doc);
     view.SetFindDirection(true);
-    EXPECT_FALSE(view.FindExtremeCommand(32945));
+    EXPECT_FALSE(view.FindExtreme(7));
     EXPECT_EQ(view.lastFoundMeal(), -1);
-    ASSERT_TRUE(view.FindExtremeCommand(32938));
+    ASSERT_TRUE(view.FindExtreme(kWeight));
     EXPECT_EQ(view.currentMealIndex(), 5);
 
     const auto menu = GetFindMenuItems(false);
     ASSERT_EQ(menu.size(), 7u);
     EXPECT_EQ(menu[0].text, "Find food lowest in:");
-    EXPECT_EQ(menu[0].command, 0);
+    EXPECT_EQ(menu[0].nutrient, -1);
     EXPECT_EQ(menu[1].text, "Energy");
-    EXPECT_EQ(menu[1].command, 32939);
+    EXPECT_EQ(menu[1].nutrient, kEnergy);
     EXPECT_EQ(menu[6].text, "Cholesterol");
-    EXPECT_EQ(menu[6].command, 32944);
+    EXPECT_EQ(menu[6].nutrient, kCholesterol);
     EXPECT_EQ(GetFindMenuItems(true)[0].text, "Find food highest in:");
 }
 

@@ -855,7 +855,7 @@ TEST_F(AppTest, MealAcceleratorsWinOverTheEditFields)
 
     // Find highest puts the cursor in the amount field; Ctrl+X there cuts the meal, not "50g".
     view->SetFindDirection(true);
-    view->FindExtreme(32939);
+    view->FindExtreme(kEnergy);
     ASSERT_TRUE(view->amountField()->hasFocus());
     const QString amount = view->amountField()->text();
     frame()->UpdateAllActions();

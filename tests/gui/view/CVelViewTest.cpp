@@ -264,7 +264,7 @@ TEST_F(CVelViewTest, EmptyMealsAndAnEmptyClipboardAreReported)
     EXPECT_FALSE(doc.IsModified());
 
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
-    view.FindExtreme(32939);
+    view.FindExtreme(kEnergy);
     EXPECT_EQ(test_hooks::LastMessageBoxText(), "There is no food in this file!");
 }
 
@@ -278,7 +278,7 @@ TEST_F(CVelViewTest, FindingTheHighestOpensItsMealAndSelectsTheEntry)
     CVelView& view = Open(doc);
     view.SetFindDirection(true);
     for (int meal : {2, 4, 2}) {
-        view.FindExtreme(32939);
+        view.FindExtreme(kEnergy);
         EXPECT_EQ(view.mealSelector()->currentIndex(), meal);
         EXPECT_EQ(view.mealList()->SelectedLine(), 0);
         EXPECT_EQ(view.amountField()->text(), "100g");
