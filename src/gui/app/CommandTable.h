@@ -226,7 +226,7 @@ inline std::vector<CommandInfo> BuildTable()
     t.push_back(Make(OptPersonalFoodDatabase, "&Personal Food Database", "List the foods of your personal food file",
         "<b>Personal Food Database</b><p>Lists the foods of your own food file, userfood.txt.</p>",
         "personalfood.html", {}, "Personal Food Database", "personalfood"));
-    t.push_back(Make(OptPersonalFoods, "Personal &Foods...", "Add, change and delete your personal foods",
+    t.push_back(Make(OptPersonalFoods, "Personal F&oods...", "Add, change and delete your personal foods",
         "<b>Personal Foods</b><p>Lists your own foods with their values per serving and lets you add "
         "new ones, change them and delete them. Every food keeps its number, so the diaries that "
         "use it go on showing it; a deleted food shows as \"(deleted)\".</p>",

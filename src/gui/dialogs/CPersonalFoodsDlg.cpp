@@ -88,6 +88,13 @@ CPersonalFoodsDlg::CPersonalFoodsDlg(std::filesystem::path file, QWidget* parent
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(kNumberColumn, Qt::AscendingOrder);
     m_table->verticalHeader()->hide();
+    // Numbers as wide as their headings, the name takes the rest (measuring every row of a long
+    // list would cost more than it shows).
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (column == kNameColumn) continue;
+        const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
+        m_table->horizontalHeader()->resizeSection(column, fontMetrics().horizontalAdvance(heading) + 28);
+    }
     m_table->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
     m_table->setAccessibleName(tr("Personal foods"));
     connect(m_table, &QTableView::doubleClicked, this, &CPersonalFoodsDlg::OnEdit);
@@ -121,7 +128,7 @@ CPersonalFoodsDlg::CPersonalFoodsDlg(std::filesystem::path file, QWidget* parent
     layout->addLayout(searchRow);
     layout->addWidget(m_table);
     layout->addLayout(buttons);
-    resize(760, 480);
+    resize(900, 520);
 
     m_file.Load(file);
     if (!m_file.Error().empty()) MessageBox(parent, QString::fromStdString(m_file.Error()));
