@@ -94,7 +94,7 @@ inline std::vector<CommandInfo> BuildTable()
         "date when it has no file yet. A day already open is brought to the front. Only for days "
         "of the data folder.</p>",
         "days.html", Keys({"Alt+Left", "Ctrl+PgUp"}), "Previous Day", "previousday"));
-    t.push_back(Make(FileNextDay, "Ne&xt Day", "Open the day after the active day",
+    t.push_back(Make(FileNextDay, "N&ext Day", "Open the day after the active day",
         "<b>Next Day</b><p>Opens the day after the active dated day, or an empty day of that date "
         "when it has no file yet. A day already open is brought to the front. Only for days of "
         "the data folder.</p>",
