@@ -1,4 +1,5 @@
 #include "core/food/Nutrients.h"
+#include "support/NutrientValues.h"
 
 #include "UserFoodFile.h"
 #include "core/food/PersonalFoodDatabase.h"
@@ -11,12 +12,7 @@
 namespace corvane {
 namespace {
 
-CNutrients Values(std::array<int32_t, 7> values)
-{
-    CNutrients v;
-    for (int i = 0; i < 7; ++i) v[i] = values[static_cast<size_t>(i)];
-    return v;
-}
+CNutrients Values(std::array<int32_t, 7> values) { return test::NutrientValues(values); }
 
 CNutrients Shares(int32_t energy, int32_t protein, int32_t carbohydrate, int32_t fat)
 {

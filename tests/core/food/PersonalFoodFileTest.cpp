@@ -1,4 +1,5 @@
 #include "core/food/PersonalFoodFile.h"
+#include "support/NutrientValues.h"
 
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/food/PersonalFoodIndex.h"
@@ -18,12 +19,7 @@ namespace fs = std::filesystem;
 namespace corvane {
 namespace {
 
-CNutrients Values(std::array<int32_t, 7> v)
-{
-    CNutrients n;
-    for (int i = 0; i < 7; ++i) n[i] = v[static_cast<size_t>(i)];
-    return n;
-}
+CNutrients Values(std::array<int32_t, 7> values) { return test::NutrientValues(values); }
 
 PersonalFoodRecord Food(std::string name, std::array<int32_t, 7> values) { return {std::move(name), Values(values)}; }
 

@@ -1,4 +1,5 @@
 #include "DialogTestApp.h"
+#include "support/NutrientValues.h"
 
 #include "core/food/PersonalFoodDatabase.h"
 #include "gui/dialogs/CPersonalFoodEditDlg.h"
@@ -28,12 +29,7 @@ namespace fs = std::filesystem;
 namespace corvane {
 namespace {
 
-CNutrients Values(std::array<int32_t, 7> v)
-{
-    CNutrients n;
-    for (int i = 0; i < 7; ++i) n[i] = v[static_cast<size_t>(i)];
-    return n;
-}
+CNutrients Values(std::array<int32_t, 7> values) { return test::NutrientValues(values); }
 
 class PersonalFoodsDlgTest : public ::testing::Test {
 protected:
