@@ -2,6 +2,7 @@
 
 #include "core/food/Format.h"
 #include "core/food/UnitConversions.h"
+#include "core/settings/PersonalDetails.h"
 #include "core/settings/Profile.h"
 #include "core/charts/CChartModel.h"
 
@@ -21,10 +22,10 @@ constexpr const char* kSexKey = "Sex";
 constexpr long kAverageColor = 1, kObeseColor = 8, kIndexColor = 4;
 constexpr const char* kBarTexts[] = {"Avg.", "Obese", "You"};
 
-uint16_t ReadClamped(const char* key, uint16_t defaultValue, uint16_t low, uint16_t high)
+uint16_t ReadClamped(const char* key, PersonalDetail detail, uint16_t defaultValue, uint16_t low, uint16_t high)
 {
     // A negative stored number reads as a large unsigned one, so it shows as the upper bound.
-    const auto stored = static_cast<uint16_t>(GetProfileInt(kSection, key, static_cast<int16_t>(defaultValue)));
+    const auto stored = static_cast<uint16_t>(static_cast<int16_t>(StartValue(kSection, key, detail, defaultValue)));
     return std::clamp(stored, low, high);
 }
 
@@ -48,6 +49,17 @@ bool StepBy(uint16_t& value, SpinStep step, uint16_t amount, uint16_t low, uint1
     return false;
 }
 
+// The tool's own key when the profile has one (the tool never writes it), else the sex the user
+// gave another tool.
+int16_t StartSexCode()
+{
+    if (!GetProfileString(kSection, kSexKey, "").empty())
+        return GetProfileInt(kSection, kSexKey, CBodyMassIndexModel::kDefaultSex);
+    if (const std::optional<int> female = LatestPersonalDetail(PersonalDetail::Female))
+        return *female != 0 ? CBodyMassIndexModel::kFemale : CBodyMassIndexModel::kMale;
+    return CBodyMassIndexModel::kDefaultSex;
+}
+
 ChartCall Number(const char* name, long value) { return NumberCall(name, value); }
 ChartCall Real(const char* name, float value) { return RealCall(name, static_cast<double>(value)); }
 ChartCall Text(const char* name, const char* text) { return TextCall(name, text); }
@@ -55,9 +67,9 @@ ChartCall Text(const char* name, const char* text) { return TextCall(name, text)
 }  // namespace
 
 CBodyMassIndexModel::CBodyMassIndexModel()
-    : m_weight(ReadClamped(kWeightKey, kDefaultWeight, kMinWeight, kMaxWeight)),
-      m_height(ReadClamped(kHeightKey, kDefaultHeight, kMinHeight, kMaxHeight)),
-      m_sexCode(GetProfileInt(kSection, kSexKey, kDefaultSex))
+    : m_weight(ReadClamped(kWeightKey, PersonalDetail::CurrentWeight, kDefaultWeight, kMinWeight, kMaxWeight)),
+      m_height(ReadClamped(kHeightKey, PersonalDetail::Height, kDefaultHeight, kMinHeight, kMaxHeight)),
+      m_sexCode(StartSexCode())
 {
     Compute();
 }
@@ -125,6 +137,9 @@ void CBodyMassIndexModel::Ok() const
 {
     WriteProfileInt(kSection, kWeightKey, m_weight);
     WriteProfileInt(kSection, kHeightKey, m_height);
+    RememberPersonalDetail(PersonalDetail::CurrentWeight, m_weight);
+    RememberPersonalDetail(PersonalDetail::Height, m_height);
+    RememberPersonalDetail(PersonalDetail::Female, IsFemale() ? 1 : 0);
 }
 
 }  // namespace corvane

@@ -1,5 +1,6 @@
 #include "core/calc/CCaloricExpenditureModel.h"
 
+#include "core/settings/PersonalDetails.h"
 #include "core/settings/Profile.h"
 #include "core/calc/CaloricExpenditure.h"
 #include "core/settings/ProfileKeys.h"
@@ -17,7 +18,9 @@ uint16_t ReadUnsigned(const char* key, int16_t defaultValue)
 }  // namespace
 
 CCaloricExpenditureModel::CCaloricExpenditureModel()
-    : m_weight(std::clamp(ReadUnsigned(profile::kCurrentWeight, kDefaultWeight), kMinWeight, kMaxWeight)),
+    : m_weight(std::clamp(static_cast<uint16_t>(static_cast<int16_t>(StartValue(
+                              profile::kCalExp, profile::kCurrentWeight, PersonalDetail::CurrentWeight, kDefaultWeight))),
+                          kMinWeight, kMaxWeight)),
       m_duration(std::clamp(ReadUnsigned(profile::kDuration, kDefaultDuration), kMinDuration, kMaxDuration)),
       m_selection(std::min<int>(ReadUnsigned(profile::kActivity, 0), kActivityCount - 1))
 {
@@ -48,6 +51,7 @@ void CCaloricExpenditureModel::Ok() const
     WriteProfileInt(profile::kCalExp, profile::kCurrentWeight, m_weight);
     WriteProfileInt(profile::kCalExp, profile::kDuration, m_duration);
     WriteProfileInt(profile::kCalExp, profile::kActivity, m_selection);
+    RememberPersonalDetail(PersonalDetail::CurrentWeight, m_weight);
 }
 
 }  // namespace corvane

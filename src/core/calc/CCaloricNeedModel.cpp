@@ -1,5 +1,6 @@
 #include "core/calc/CCaloricNeedModel.h"
 
+#include "core/settings/PersonalDetails.h"
 #include "core/settings/Profile.h"
 #include "core/settings/ProfileKeys.h"
 
@@ -8,16 +9,17 @@
 namespace corvane {
 
 namespace {
-uint16_t ReadUnsigned(const char* key, int16_t defaultValue)
+uint16_t ReadUnsigned(const char* key, PersonalDetail detail, int16_t defaultValue)
 {
-    return static_cast<uint16_t>(GetProfileInt(profile::kCaloricNeed, key, defaultValue));
+    return static_cast<uint16_t>(static_cast<int16_t>(StartValue(profile::kCaloricNeed, key, detail, defaultValue)));
 }
 }  // namespace
 
 CCaloricNeedModel::CCaloricNeedModel()
 {
-    m_inputs = Clamp({ReadUnsigned(profile::kAge, kDefaultAge), ReadUnsigned(profile::kWeight, kDefaultWeight),
-                      ReadUnsigned(profile::kActivity, kDefaultActivity)});
+    m_inputs = Clamp({ReadUnsigned(profile::kAge, PersonalDetail::Age, kDefaultAge),
+                      ReadUnsigned(profile::kWeight, PersonalDetail::IdealWeight, kDefaultWeight),
+                      ReadUnsigned(profile::kActivity, PersonalDetail::Activity, kDefaultActivity)});
 }
 
 CaloricNeedInputs CCaloricNeedModel::Clamp(CaloricNeedInputs inputs)
@@ -51,6 +53,9 @@ CaloricNeedInputs CCaloricNeedModel::Ok() const
     WriteProfileInt(profile::kCaloricNeed, profile::kWeight, m_inputs.idealWeight);
     WriteProfileInt(profile::kCaloricNeed, profile::kIdealWeight, m_inputs.idealWeight);
     WriteProfileInt(profile::kCaloricNeed, profile::kActivity, m_inputs.activity);
+    RememberPersonalDetail(PersonalDetail::Age, m_inputs.age);
+    RememberPersonalDetail(PersonalDetail::IdealWeight, m_inputs.idealWeight);
+    RememberPersonalDetail(PersonalDetail::Activity, m_inputs.activity);
     return m_inputs;
 }
 

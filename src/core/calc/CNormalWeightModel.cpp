@@ -1,6 +1,7 @@
 #include "core/calc/CNormalWeightModel.h"
 
 #include "core/food/Format.h"
+#include "core/settings/PersonalDetails.h"
 #include "core/settings/Profile.h"
 
 #include <algorithm>
@@ -59,11 +60,16 @@ std::string FormatWeightRangeText(const WeightRange& range)
 CNormalWeightModel::CNormalWeightModel()
 {
     // Read as unsigned, so a negative stored height is a tall one.
-    const auto height = static_cast<uint16_t>(GetProfileInt(kRecommendedWeight, kHeight, kDefaultHeight));
+    const auto height = static_cast<uint16_t>(
+        static_cast<int16_t>(StartValue(kRecommendedWeight, kHeight, PersonalDetail::Height, kDefaultHeight)));
     m_inputs.height = std::clamp(height, kMinHeight, kMaxHeight);
-    m_inputs.sex = GetProfileInt(kRecommendedWeight, kSex, kDefaultSex) == 1 ? Sex::Female : Sex::Male;
-    m_inputs.ageGroup =
-        GetProfileInt(kRecommendedWeight, kAge, kDefaultAgeGroup) != 0 ? AgeGroup::From19To34 : AgeGroup::Over34;
+    m_inputs.sex = StartValue(kRecommendedWeight, kSex, PersonalDetail::Female, kDefaultSex) == 1 ? Sex::Female : Sex::Male;
+    // An age given elsewhere picks the group: 1 is 19 to 34.
+    const std::optional<int> age = LatestPersonalDetail(PersonalDetail::Age);
+    const int ageGroup = GetProfileString(kRecommendedWeight, kAge, "").empty() && age
+                             ? (*age <= 34 ? 1 : 0)
+                             : GetProfileInt(kRecommendedWeight, kAge, kDefaultAgeGroup);
+    m_inputs.ageGroup = ageGroup != 0 ? AgeGroup::From19To34 : AgeGroup::Over34;
 }
 
 bool CNormalWeightModel::SpinHeight(SpinStep step) { return StepWithin(m_inputs.height, step, kMinHeight, kMaxHeight); }
@@ -73,6 +79,8 @@ void CNormalWeightModel::Ok() const
     WriteProfileInt(kRecommendedWeight, kHeight, m_inputs.height);
     WriteProfileInt(kRecommendedWeight, kAge, static_cast<int>(m_inputs.ageGroup));
     WriteProfileInt(kRecommendedWeight, kSex, static_cast<int>(m_inputs.sex));
+    RememberPersonalDetail(PersonalDetail::Height, m_inputs.height);
+    RememberPersonalDetail(PersonalDetail::Female, m_inputs.sex == Sex::Female ? 1 : 0);
 }
 
 }  // namespace corvane

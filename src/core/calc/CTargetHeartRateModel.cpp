@@ -1,8 +1,10 @@
 #include "core/calc/CTargetHeartRateModel.h"
 
+#include "core/settings/PersonalDetails.h"
 #include "core/settings/Profile.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace corvane {
 
@@ -13,9 +15,12 @@ constexpr const char* kAge = "Age";
 constexpr const char* kPulse = "Pulse";
 
 // Read as unsigned, so a negative stored value clamps to the top of the range.
-uint16_t ReadClamped(const char* key, uint16_t defaultValue, uint16_t low, uint16_t high)
+uint16_t ReadClamped(const char* key, std::optional<PersonalDetail> detail, uint16_t defaultValue, uint16_t low,
+                     uint16_t high)
 {
-    const auto stored = static_cast<uint16_t>(GetProfileInt(kThr, key, static_cast<int16_t>(defaultValue)));
+    const int16_t start = detail ? static_cast<int16_t>(StartValue(kThr, key, *detail, defaultValue))
+                                 : GetProfileInt(kThr, key, static_cast<int16_t>(defaultValue));
+    const auto stored = static_cast<uint16_t>(start);
     return std::clamp(stored, low, high);
 }
 
@@ -42,8 +47,8 @@ long ExerciseShareColor(uint16_t share)
 }
 
 CTargetHeartRateModel::CTargetHeartRateModel()
-    : m_age(ReadClamped(kAge, kDefaultAge, kMinAge, kMaxAge)),
-      m_pulse(ReadClamped(kPulse, kDefaultPulse, kMinPulse, kMaxPulse))
+    : m_age(ReadClamped(kAge, PersonalDetail::Age, kDefaultAge, kMinAge, kMaxAge)),
+      m_pulse(ReadClamped(kPulse, std::nullopt, kDefaultPulse, kMinPulse, kMaxPulse))
 {
 }
 
@@ -66,6 +71,7 @@ void CTargetHeartRateModel::Ok() const
 {
     WriteProfileInt(kThr, kAge, m_age);
     WriteProfileInt(kThr, kPulse, m_pulse);
+    RememberPersonalDetail(PersonalDetail::Age, m_age);
 }
 
 }  // namespace corvane

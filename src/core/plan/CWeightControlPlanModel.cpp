@@ -4,6 +4,7 @@
 #include "core/io/DataFolder.h"
 #include "core/food/Format.h"
 #include "core/food/UnitConversions.h"
+#include "core/settings/PersonalDetails.h"
 #include "core/settings/Profile.h"
 
 #include <algorithm>
@@ -21,6 +22,11 @@ uint16_t ReadUnsigned(const char* key, uint16_t defaultValue)
         GetProfileInt(profile::kWeightControlPlan, key, static_cast<int16_t>(defaultValue)));
 }
 
+uint16_t ReadStart(const char* key, PersonalDetail detail, uint16_t defaultValue)
+{
+    return static_cast<uint16_t>(static_cast<int16_t>(StartValue(profile::kWeightControlPlan, key, detail, defaultValue)));
+}
+
 }  // namespace
 
 CWeightControlPlanModel::CWeightControlPlanModel(std::filesystem::path folder, DayTotalsLoader loader,
@@ -36,7 +42,8 @@ CWeightControlPlanModel::CWeightControlPlanModel(std::filesystem::path folder, D
     for (const std::filesystem::path& file : corvane::ListDiaryFiles(m_folder, moreFolders)) {
         m_diaryFiles.push_back(file.string());
     }
-    m_settings = Clamp({ReadUnsigned(profile::kPlanCurrentWeight, 180), ReadUnsigned(profile::kPlanActivityLevel, 5),
+    m_settings = Clamp({ReadStart(profile::kPlanCurrentWeight, PersonalDetail::CurrentWeight, 180),
+                        ReadStart(profile::kPlanActivityLevel, PersonalDetail::Activity, 5),
                         ReadUnsigned(profile::kPlanDays, 60)});
 }
 
@@ -221,6 +228,8 @@ WeightControlPlanSettings CWeightControlPlanModel::Done() const
     WriteProfileInt(profile::kWeightControlPlan, profile::kPlanCurrentWeight, m_settings.currentWeight);
     WriteProfileInt(profile::kWeightControlPlan, profile::kPlanActivityLevel, m_settings.activityLevel);
     WriteProfileInt(profile::kWeightControlPlan, profile::kPlanDays, m_settings.projectionDays);
+    RememberPersonalDetail(PersonalDetail::CurrentWeight, m_settings.currentWeight);
+    RememberPersonalDetail(PersonalDetail::Activity, m_settings.activityLevel);
     return m_settings;
 }
 

@@ -44,7 +44,14 @@ int StartValue(std::string_view section, std::string_view key, PersonalDetail de
 {
     if (HasValue(section, key))
         return GetProfileInt(section, key, static_cast<int16_t>(defaultValue));
-    return LatestPersonalDetail(detail).value_or(defaultValue);
+    if (const std::optional<int> latest = LatestPersonalDetail(detail))
+        return *latest;
+    if (detail == PersonalDetail::CurrentWeight || detail == PersonalDetail::IdealWeight) {
+        const PersonalDetail other =
+            detail == PersonalDetail::CurrentWeight ? PersonalDetail::IdealWeight : PersonalDetail::CurrentWeight;
+        return LatestPersonalDetail(other).value_or(defaultValue);
+    }
+    return defaultValue;
 }
 
 }  // namespace corvane

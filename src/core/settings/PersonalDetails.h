@@ -26,7 +26,9 @@ void RememberPersonalDetail(PersonalDetail detail, int value);
 std::optional<int> LatestPersonalDetail(PersonalDetail detail);
 
 // A tool's start value: its own stored key when that has a value, else the latest answer to the
-// same question, else `defaultValue`.
+// same question, else `defaultValue`. For a weight without an answer of its own the latest answer
+// to the other weight counts: the first run asks an ideal weight and then the current one, and a
+// user who has just given one should not have to find it again from the tool's default.
 int StartValue(std::string_view section, std::string_view key, PersonalDetail detail, int defaultValue);
 
 }  // namespace corvane

@@ -121,7 +121,8 @@ TEST_F(CalcProfileTest, HeartRateOkStoresAgeAndPulseOnly)
     model.SpinPulse(SpinStep::Down);
     model.SpinPulse(SpinStep::Down);
     model.Ok();
-    EXPECT_EQ(ReadProfile(), "[THR]\nAge=41\nPulse=20\n");
+    // Besides its own keys, the age is the user's latest answer for the other tools.
+    EXPECT_EQ(ReadProfile(), "[THR]\nAge=41\nPulse=20\n\n[Personal Details]\nAge=41\n");
     const CTargetHeartRateModel reopened;
     EXPECT_EQ(reopened.age(), 41);
     EXPECT_EQ(reopened.pulse(), 20);

@@ -229,7 +229,9 @@ TEST_F(CalcDialogTest, FirstRunAsksUntilEachAnswerIsStored)
                                   "corvane::CIntakePreferenceDlg", "corvane::CIntakePreferenceDlg",
                                   "corvane::CCaloricExpenditureDlg", "corvane::CCaloricExpenditureDlg"}));
     EXPECT_EQ(LoadPreferredIntake()->from[kEnergy], 2385);
-    EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 200);
+    // The expenditure starts from the weight the caloric need dialog was just given (180), not
+    // from its own default of 200: the weight is asked once.
+    EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 180);
 
     // Once answered, nothing is asked again.
     shown.clear();
