@@ -186,26 +186,32 @@ void CFoodListBox::LineMeasure::SetWidth(int width)
     ForgetFoods();
 }
 
-bool CFoodListBox::LineMeasure::SurelyFits(const QString& text) const
+qreal CFoodListBox::LineMeasure::AdvanceSum(const QString& text) const
 {
-    // The sum of the characters' own advances leaves out kerning, which only narrows a line of
-    // these fonts; a pixel to spare covers rounding.
+    // The characters' own advances leave out kerning, which in these fonts only narrows a line.
     qreal width = 0;
     for (const QChar c : text) {
-        if (c.unicode() > 255) return false;
+        if (c.unicode() > 255) return -1;
         width += m_advances[c.unicode()];
     }
-    return width + 1 <= m_width;
+    return width;
 }
 
 int CFoodListBox::LineMeasure::Height(const QString& text)
 {
-    if (SurelyFits(text)) return m_lineHeight;
+    const qreal sum = AdvanceSum(text);
+    if (sum >= 0 && sum + 1 <= m_width) return m_lineHeight;
     auto found = m_measured.constFind(text);
     if (found != m_measured.constEnd()) return *found;
-    const QFontMetrics metrics(m_font);
-    const QRect bounds = metrics.boundingRect(QRect(0, 0, std::max(1, m_width), 1 << 20), TextFlags(), text);
-    const int height = std::max(bounds.height(), m_lineHeight);
+    // Only a line close to the width is shaped to see whether it fits; a wider one is laid out
+    // wrapped, as it is drawn.
+    int height = m_lineHeight;
+    const bool close = sum >= 0 && sum <= m_width * 1.03 + 2;
+    if (!close || QFontMetricsF(m_font).horizontalAdvance(text) + 1 > m_width) {
+        const QRect bounds =
+            QFontMetrics(m_font).boundingRect(QRect(0, 0, std::max(1, m_width), 1 << 20), TextFlags(), text);
+        height = std::max(bounds.height(), m_lineHeight);
+    }
     m_measured.insert(text, height);
     return height;
 }

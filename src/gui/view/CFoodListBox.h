@@ -119,7 +119,7 @@ private:
         int Width() const { return m_width; }
 
     private:
-        bool SurelyFits(const QString& text) const;
+        qreal AdvanceSum(const QString& text) const;  // -1 for a text beyond Latin-1
 
         QFont m_font;
         std::array<qreal, 256> m_advances{};

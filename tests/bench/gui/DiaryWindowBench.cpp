@@ -39,6 +39,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,6 +95,7 @@ struct Workspace {
         kept = keep != nullptr && *keep != '\0';
         dir = kept ? fs::path(keep) : fs::path(::mkdtemp(pattern));
         fs::create_directories(dir / "run");
+        fs::create_directories(dir / "launch");
         fs::permissions(dir / "run", fs::perms::owner_all, fs::perm_options::replace);
         std::ofstream(dir / "corvane.INI") << kAnsweredProfile;
         emptyDay = WriteDay("empty.qvd", 0, 1);
@@ -156,7 +158,10 @@ Run Launch(const std::string& program, const std::vector<std::string>& arguments
     const auto start = Clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::chdir(Files().dir.c_str()) != 0) ::_exit(126);
+        // A folder of its own: a start folder holding personal foods would ask to move them in.
+        if (::chdir((Files().dir / "launch").c_str()) != 0) ::_exit(126);
+        // A program waiting for an answer would never quit: the alarm outlives exec and ends it.
+        ::alarm(120);
         ::execve(program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
@@ -165,7 +170,8 @@ Run Launch(const std::string& program, const std::vector<std::string>& arguments
     ::wait4(child, &status, 0, &usage);
     const auto end = Clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s exited with status %d\n", program.c_str(), status);
+        std::fprintf(stderr, "%s exited with status %d%s\n", program.c_str(), status,
+                     WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? " (did not quit: a question waiting?)" : "");
         std::abort();
     }
     return {std::chrono::duration<double, std::milli>(end - start).count(), static_cast<double>(usage.ru_maxrss) / 1024};
