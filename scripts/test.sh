@@ -12,6 +12,9 @@ echo "== Build and test (RelWithDebInfo)"
 scripts/build.sh build
 ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
 
+echo "== Benchmarks (short runs: they run; the figures are judged by hand)"
+scripts/bench.sh --short build
+
 echo "== Debian package (cpack, lintian)"
 scripts/package.sh build
 

@@ -1,5 +1,6 @@
 // Listing every personal food, as the food list and the name search do, must stay quick even for
-// the largest file: one lookup per name and per values, with the file checked each time.
+// the largest file: one lookup per name and per values, within one operation (the file checked
+// once). The file has 32,767 records; only the first 31,807 have a food number and are listed.
 #include "core/food/PersonalFoodDatabase.h"
 
 #include <algorithm>
@@ -39,6 +40,7 @@ void ListAndSortPersonalFoods(benchmark::State& state)
         std::vector<std::pair<std::string, int16_t>> list;
         list.reserve(static_cast<size_t>(count));
         int64_t energy = 0;
+        const PersonalFoodOperation operation;
         for (int i = 0; i < count; ++i) {
             const auto food = static_cast<int16_t>(kFirstPersonalFood + i);
             list.emplace_back(GetPersonalFoodName(food), food);
@@ -48,7 +50,9 @@ void ListAndSortPersonalFoods(benchmark::State& state)
         benchmark::DoNotOptimize(list.data());
         benchmark::DoNotOptimize(energy);
     }
+    state.counters["records"] = kLines;
     state.counters["foods"] = count;
+    state.counters["file_checks"] = static_cast<double>(GetPersonalDatabase().CheckCount());
     state.counters["scans"] = static_cast<double>(GetPersonalDatabase().ScanCount());
     ClosePersonalDatabase();
     fs::remove_all(file.parent_path());
