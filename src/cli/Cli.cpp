@@ -20,13 +20,21 @@ void OpenPersonalFoods(Context& context)
         context.err << *problem << '\n';
 }
 
-std::optional<std::filesystem::path> DayFileOf(Context& context, const std::string& command, const std::string& text)
+std::optional<DayDate> DayOf(Context& context, const std::string& what, const std::string& text)
 {
     const std::optional<DayDate> day = ParseDayArgument(text, LocalToday());
     if (!day) {
-        context.err << command << ": \"" << text
+        context.err << what << ": \"" << text
                     << "\" is not a day; give a real date as YYYY-MM-DD, or today, yesterday or -N (N days ago)\n";
         context.status = kExitUsage;
+    }
+    return day;
+}
+
+std::optional<std::filesystem::path> DayFileOf(Context& context, const std::string& command, const std::string& text)
+{
+    const std::optional<DayDate> day = DayOf(context, command, text);
+    if (!day) {
         return std::nullopt;
     }
     return context.dataFolder.DayFile(*day);

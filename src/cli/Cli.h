@@ -56,8 +56,10 @@ void AddFileCommands(CLI::App& app, Context& context);
 void AddCalcCommands(CLI::App& app, Context& context);
 void AddDayCommands(CLI::App& app, Context& context);
 
-// The file of the day that `text` names (see ParseDayArgument) in the data folder; empty, with
-// the message said and status 2, when it is no real date.
+// The day that `text` names (see ParseDayArgument); empty, with the message said (after `what`,
+// such as "days: --from") and status 2, when it is no real date.
+std::optional<DayDate> DayOf(Context& context, const std::string& what, const std::string& text);
+// That day's file in the data folder.
 std::optional<std::filesystem::path> DayFileOf(Context& context, const std::string& command, const std::string& text);
 
 }  // namespace corvane::cli

@@ -538,17 +538,14 @@ struct DaysArguments {
 
 void RunDays(Context& context, const DaysArguments& arguments)
 {
-    const DayDate today = LocalToday();
     std::optional<DayDate> from = DayDate{std::chrono::year::min(), std::chrono::January, std::chrono::day(1)};
     std::optional<DayDate> to = DayDate{std::chrono::year::max(), std::chrono::December, std::chrono::day(31)};
     for (auto [text, bound, name] : {std::tuple{&arguments.from, &from, "--from"}, {&arguments.to, &to, "--to"}}) {
         if (text->empty()) {
             continue;
         }
-        *bound = ParseDayArgument(*text, today);
+        *bound = DayOf(context, "days: " + std::string(name), *text);
         if (!*bound) {
-            Refuse(context, "days: " + std::string(name) + " \"" + *text +
-                                "\" is not a day; give a real date as YYYY-MM-DD, or today, yesterday or -N");
             return;
         }
     }

@@ -41,4 +41,18 @@ CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& resu
 std::vector<std::filesystem::path> ListDiaryFiles(const std::filesystem::path& home,
                                                   const std::vector<std::filesystem::path>& moreFolders = {});
 
+// Adds a diary from elsewhere to such a list ("Other files..."); returns its place in the list,
+// the one it had when it was listed already.
+template <typename Name>
+int ListDiaryOnce(std::vector<Name>& list, Name diary)
+{
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == diary) {
+            return static_cast<int>(i);
+        }
+    }
+    list.push_back(std::move(diary));
+    return static_cast<int>(list.size()) - 1;
+}
+
 }  // namespace corvane

@@ -58,13 +58,7 @@ std::vector<std::string> CWeightControlPlanModel::ListDiaryFiles(const std::file
 
 int CWeightControlPlanModel::AddListedDiary(const std::filesystem::path& file)
 {
-    const std::string name = file.string();
-    const auto listed = std::find(m_diaryFiles.begin(), m_diaryFiles.end(), name);
-    if (listed != m_diaryFiles.end()) {
-        return static_cast<int>(listed - m_diaryFiles.begin());
-    }
-    m_diaryFiles.push_back(name);
-    return static_cast<int>(m_diaryFiles.size()) - 1;
+    return ListDiaryOnce(m_diaryFiles, file.string());
 }
 
 WeightControlPlanSettings CWeightControlPlanModel::Clamp(WeightControlPlanSettings s)

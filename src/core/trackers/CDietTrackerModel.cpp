@@ -51,12 +51,7 @@ std::vector<std::filesystem::path> CDietTrackerModel::ListDiaryFiles(const std::
 
 int CDietTrackerModel::AddListedDiary(const std::filesystem::path& file)
 {
-    const auto listed = std::find(m_diaryFiles.begin(), m_diaryFiles.end(), file);
-    if (listed != m_diaryFiles.end()) {
-        return static_cast<int>(listed - m_diaryFiles.begin());
-    }
-    m_diaryFiles.push_back(file);
-    return static_cast<int>(m_diaryFiles.size()) - 1;
+    return ListDiaryOnce(m_diaryFiles, file);
 }
 
 DocumentResult CDietTrackerModel::Open(DietChartTarget& chart)

@@ -7,8 +7,6 @@
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QComboBox>
-#include <QFileInfo>
-#include <QFileDialog>
 #include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -175,8 +173,7 @@ void CDietTrackerDlg::CreateControls()
     connect(m_deleteUser, &QPushButton::clicked, this, &CDietTrackerDlg::OnDeleteUser);
     connect(m_addFile, &QPushButton::clicked, this, &CDietTrackerDlg::OnAddFile);
     connect(m_otherFiles, &QPushButton::clicked, this, [this] {
-        AddOtherFiles(QFileDialog::getOpenFileNames(this, QStringLiteral("Other Files"), QString(),
-                                                    QStringLiteral("Quillet (*.qvd);;All Files (*)")));
+        AddOtherFiles(AskForOtherDiaries(this));
     });
     connect(m_deleteLast, &QPushButton::clicked, this, &CDietTrackerDlg::OnDeleteLastEntry);
     connect(m_clearAll, &QPushButton::clicked, this, &CDietTrackerDlg::OnClearAll);
@@ -187,10 +184,9 @@ void CDietTrackerDlg::CreateControls()
     connect(m_ok, &QPushButton::clicked, this, &CDietTrackerDlg::accept);
 }
 
-void CDietTrackerDlg::AddOtherFiles(const QStringList& paths)
+void CDietTrackerDlg::AddOtherFiles(const std::vector<std::filesystem::path>& files)
 {
-    for (const QString& path : paths) {
-        const std::filesystem::path file = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+    for (const std::filesystem::path& file : files) {
         const int row = m_model.AddListedDiary(file);
         if (row == m_diaryFiles->count())
             m_diaryFiles->addItem(DiaryListText(file));

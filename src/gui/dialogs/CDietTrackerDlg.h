@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <filesystem>
+#include <vector>
 
 #include <functional>
 
@@ -48,7 +49,7 @@ public:
     const CDietTrackerModel& model() const { return m_model; }
 
     // "Other Files...": lists diaries from elsewhere after the folder's own and selects the last.
-    void AddOtherFiles(const QStringList& paths);
+    void AddOtherFiles(const std::vector<std::filesystem::path>& files);
 
 public slots:
     // Saves, then closes; a failed save keeps the dialog open so nothing is lost.

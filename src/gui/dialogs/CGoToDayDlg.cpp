@@ -6,6 +6,8 @@
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +45,16 @@ QString DiaryListText(const std::filesystem::path& name)
             return DatedDayTitle(*day, QFile::decodeName(name.filename().c_str()));
     }
     return text;
+}
+
+std::vector<std::filesystem::path> AskForOtherDiaries(QWidget* parent)
+{
+    std::vector<std::filesystem::path> files;
+    const QStringList picked = QFileDialog::getOpenFileNames(parent, QStringLiteral("Other Files"), QString(),
+                                                             QStringLiteral("Quillet (*.qvd);;All Files (*)"));
+    for (const QString& path : picked)
+        files.emplace_back(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+    return files;
 }
 
 CGoToDayDlg::CGoToDayDlg(const std::vector<DayDate>& daysWithFiles, DayDate current, QWidget* parent)

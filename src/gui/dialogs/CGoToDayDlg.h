@@ -36,5 +36,7 @@ QString DatedDayTitle(DayDate day, const QString& fileName);
 // How the plan and the diet tracker list a diary: a dated day ("days/2026-12-24.qvd") with its
 // date, any other by its name as the system spells it.
 QString DiaryListText(const std::filesystem::path& name);
+// "Other Files...": the diaries the user picks anywhere, as paths of this system (none on cancel).
+std::vector<std::filesystem::path> AskForOtherDiaries(QWidget* parent);
 
 }  // namespace corvane

@@ -14,8 +14,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -82,10 +80,9 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(std::filesystem::path folder, QWidg
     ShowPlan();
 }
 
-void CWeightControlPlanDlg::AddOtherFiles(const QStringList& paths)
+void CWeightControlPlanDlg::AddOtherFiles(const std::vector<std::filesystem::path>& files)
 {
-    for (const QString& path : paths) {
-        const std::filesystem::path file = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+    for (const std::filesystem::path& file : files) {
         const int row = m_model.AddListedDiary(file);
         if (row == m_diaryFiles->count())
             m_diaryFiles->addItem(DiaryListText(file));
@@ -255,8 +252,7 @@ void CWeightControlPlanDlg::CreateControls()
 
     connect(m_add, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnAdd);
     connect(m_otherFiles, &QPushButton::clicked, this, [this] {
-        AddOtherFiles(QFileDialog::getOpenFileNames(this, QStringLiteral("Other Files"), QString(),
-                                                    QStringLiteral("Quillet (*.qvd);;All Files (*)")));
+        AddOtherFiles(AskForOtherDiaries(this));
     });
     connect(m_diaryFiles, &QListWidget::itemDoubleClicked, this, &CWeightControlPlanDlg::OnAdd);
     connect(m_remove, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnRemove);

@@ -59,7 +59,7 @@ public:
     const CWeightControlPlanModel& model() const { return m_model; }
 
     // "Other Files...": lists diaries from elsewhere after the folder's own and selects the last.
-    void AddOtherFiles(const QStringList& paths);
+    void AddOtherFiles(const std::vector<std::filesystem::path>& files);
 
 public slots:
     void accept() override;

@@ -213,7 +213,7 @@ TEST_F(DietTrackerDlgTest, DatedDaysComeFirstWithTheirDatesAndOtherFilesCanBeRec
     EXPECT_TRUE(files->itemText(1).endsWith("(2026-12-23.qvd)"));
 
     AddUser(dialog, "Ann");
-    dialog.AddOtherFiles({QString::fromStdString((m_dir / "elsewhere/old.qvd").string())});
+    dialog.AddOtherFiles({m_dir / "elsewhere/old.qvd"});
     ASSERT_EQ(files->count(), 3);
     EXPECT_EQ(files->currentIndex(), 2);
     Click(&dialog, "IDC_ADDFILE");

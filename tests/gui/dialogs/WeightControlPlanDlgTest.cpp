@@ -194,7 +194,7 @@ TEST_F(WeightControlPlanDlgTest, DatedDaysShowTheirDatesAndOtherFilesJoinTheList
     EXPECT_NE(Items(files)[0].find("2026"), std::string::npos);
 
     const QString other = QString::fromStdString((m_dir / "elsewhere" / "Sunday.qvd").string());
-    dialog.AddOtherFiles({other, other});
+    dialog.AddOtherFiles({m_dir / "elsewhere" / "Sunday.qvd", m_dir / "elsewhere" / "Sunday.qvd"});
     EXPECT_EQ(files->count(), 3);
     EXPECT_EQ(files->currentRow(), 2);
     EXPECT_EQ(files->item(2)->text(), other);
