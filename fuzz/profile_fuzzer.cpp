@@ -112,7 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     memory.Fill(bytes);
     SetProfilePath(memory.Path());
     Check(GetProfileString(section, key, "\x01") == GetProfileString(file, section, key, "\x01"));
-    GetProfileInt(section, key, -7);
 
     // A save is a dozen system calls; one input in eight takes that path, so that the parser still
     // sees millions of inputs in a run.

@@ -69,12 +69,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     PersonalFoodDatabase database;
     Check(static_cast<bool>(database.Open(path)));
     Check(database.Count() == static_cast<int16_t>(expected.size()));
-    for (int i = 0; i < database.Count(); ++i) {
+    const auto checkRecord = [&](int i) {
         const PersonalFoodRecord record = database.Record(i);
         const PersonalFoodRecord reference = ParsePersonalFoodRecord(expected[static_cast<size_t>(i)]);
         CheckValues(record);
         Check(record.name == reference.name);
         Check(record.values == reference.values);
+    };
+    // Single lookups read their record from the file; within an operation the file is checked
+    // once and, past a few dozen lookups, read whole: both must give the same records.
+    constexpr int kSingleLookups = 8;
+    for (int i = 0; i < database.Count() && i < kSingleLookups; ++i) {
+        checkRecord(i);
+    }
+    {
+        PersonalFoodOperation operation(database);
+        for (int i = 0; i < database.Count(); ++i) {
+            checkRecord(i);
+        }
+        Check(database.Record(database.Count()).values[kWeight] == 100);
     }
     // Beyond the count there is nothing but the empty record.
     Check(database.Record(database.Count()).values[kWeight] == 100);
