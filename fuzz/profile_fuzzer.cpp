@@ -107,14 +107,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
 
-    // Reading through the file gives what the parsed text holds.
-    static fuzzing::MemoryFile memory;
-    memory.Fill(bytes);
-    SetProfilePath(memory.Path());
-    Check(GetProfileString(section, key, "\x01") == GetProfileString(file, section, key, "\x01"));
-
-    // A save is a dozen system calls; one input in eight takes that path, so that the parser still
-    // sees millions of inputs in a run.
+    // Reading through the file gives what the parsed text holds; a save through the profile
+    // functions changes the file as Set changed the text. Those are a dozen system calls each:
+    // one input in four reads, one in eight saves, so that the parser still sees millions of
+    // inputs in a run.
+    if ((size & 3) == 0) {
+        static fuzzing::MemoryFile memory;
+        memory.Fill(bytes);
+        SetProfilePath(memory.Path());
+        Check(GetProfileString(section, key, "\x01") == GetProfileString(file, section, key, "\x01"));
+    }
     const bool write = (size & 7) == 0;
     const bool unchanged = before[0] == value;
     if (!file.Set(section, key, value)) {

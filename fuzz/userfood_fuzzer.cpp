@@ -4,6 +4,7 @@
 #include "core/food/PersonalFoodDatabase.h"
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -60,12 +61,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     CheckValues(ParsePersonalFoodRecord(bytes));
 
-    // In memory, so that each input costs no disk write; the database opens it by its path.
+    // The records as cut and parsed in memory.
+    const std::vector<std::string> expected = ReferenceRecords(bytes);
+    const std::vector<size_t> bounds = PersonalFoodRecordBounds(bytes);
+    Check(!bounds.empty());
+    Check(std::min<size_t>(bounds.size() - 1, kMaxPersonalFoods) == expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const PersonalFoodRecord record = ParseStoredPersonalFoodRecord(bytes.substr(bounds[i], bounds[i + 1] - bounds[i]));
+        const PersonalFoodRecord reference = ParsePersonalFoodRecord(expected[i]);
+        CheckValues(record);
+        Check(record.name == reference.name && record.values == reference.values);
+    }
+
+    // The database reads the same from a file, through its own open and lookups: a few system
+    // calls per record, so one input in four takes that path and the parsing above still sees
+    // millions of inputs in a run. The file is in memory, so no input costs a disk write.
+    if ((size & 3) != 0) {
+        return 0;
+    }
     static fuzzing::MemoryFile file;
     file.Fill(bytes);
     const std::string& path = file.Path();
-
-    const std::vector<std::string> expected = ReferenceRecords(bytes);
     PersonalFoodDatabase database;
     Check(static_cast<bool>(database.Open(path)));
     Check(database.Count() == static_cast<int16_t>(expected.size()));
