@@ -311,18 +311,4 @@ DocumentResult CDietTrackerModel::Save()
     return result;
 }
 
-std::string CDietTrackerModel::DescribeAverages(const CaloricAverages& averages)
-{
-    const auto line = [&](const char* label, int32_t value) {
-        std::string text = std::string(label) + " " + FormatLong(value);
-        if (averages.total != 0) {
-            const float share = static_cast<float>(static_cast<double>(value) / averages.total * 100.0);
-            text += " (" + FormatReal(share, 1, 0) + "%)";
-        }
-        return text + "\n";
-    };
-    return line("Fat calories:", averages.fat) + line("Carbohydrate calories:", averages.carbohydrate) +
-           line("Protein calories:", averages.protein) + "Total calories: " + FormatLong(averages.total);
-}
-
 }  // namespace corvane

@@ -127,8 +127,6 @@ public:
     // The three calorie values of a day's totals, kept within a value of the file.
     static std::array<uint16_t, 3> DayValues(const CNutrients& totals);
 
-    // Lines of the averages with their shares of the total, one per nutrient and the total.
-    static std::string DescribeAverages(const CaloricAverages& averages);
 
 private:
     void RefreshChart(DietChartTarget& chart) const;

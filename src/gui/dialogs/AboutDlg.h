@@ -32,7 +32,7 @@ private:
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
-    enum { IDD = 100, IDC_BIGICON = 130, IDC_NAME = 400, IDC_MEMORY = 131, IDC_COPROCESSOR = 134, IDC_DISK = 135 };
+    enum { IDC_BIGICON = 130, IDC_NAME = 400, IDC_MEMORY = 131, IDC_COPROCESSOR = 134, IDC_DISK = 135 };
 
     // Reads the machine's lines.
     explicit CAboutDlg(QWidget* parent = nullptr);

@@ -19,7 +19,6 @@ class CBodyMassIndexDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 113,
         IDC_WEIGHT = 167,
         IDC_SPINWEIGHT = 154,
         IDC_HEIGHT = 160,

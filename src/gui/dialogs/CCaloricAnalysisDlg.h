@@ -17,7 +17,6 @@ class CCaloricAnalysisDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 120,
         IDC_GRAPHDAYINFO = 183,
         IDC_GRAPHFATPERCENT = 184,
     };

@@ -14,7 +14,6 @@ class CCaloricContentDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 143,
         IDC_FATCALORIES = 214,
         IDC_FATSHARE = 174,
         IDC_CARBOHYDRATECALORIES = 221,

@@ -16,7 +16,6 @@ class CCaloricExpenditureDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 260,
         IDC_ACTIVITYLIST = 261,
         IDC_SETFAVORITE = 253,
         IDC_WEIGHT = 167,

@@ -16,7 +16,6 @@ class CCaloricNeedDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 103,
         IDC_AGE = 168,
         IDC_SPINAGE = 169,
         IDC_WEIGHT = 167,

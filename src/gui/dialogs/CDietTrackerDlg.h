@@ -24,7 +24,6 @@ class CDietTrackerDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 142,
         IDC_GRAPH1 = 1000,
         IDC_USERS = 1001,
         IDC_DELETEUSER = 1007,

@@ -13,7 +13,7 @@ namespace corvane {
 class CFatWarningDlg : public QDialog {
     Q_OBJECT
 public:
-    enum { IDD = 116, IDC_FATLEVEL = 174, IDC_SPINFAT = 175 };
+    enum { IDC_FATLEVEL = 174, IDC_SPINFAT = 175 };
 
     explicit CFatWarningDlg(QWidget* parent = nullptr);
 

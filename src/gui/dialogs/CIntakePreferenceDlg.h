@@ -16,7 +16,6 @@ class CIntakePreferenceDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 137,
         IDC_FROM1 = 1221,   // 1221..1226: "from" of nutrients 1..6
         IDC_TO1 = 1231,     // 1231..1236: "to"
         IDC_COMMAND3D1 = 1241,  // 1241..1246: "Use RDA"

@@ -15,7 +15,6 @@ class CNormalWeightDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 101,
         IDC_HEIGHT = 160,
         IDC_SPINHEIGHT = 161,
         IDC_MALE = 162,

@@ -18,7 +18,6 @@ class CNutrientGraphDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 118,
         IDC_GRAPH = 181,
         IDC_NUTRIENTLIST = 182,
         IDC_PRINT = 222,

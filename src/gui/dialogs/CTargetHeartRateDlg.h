@@ -17,7 +17,6 @@ class CTargetHeartRateDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 140,
         IDC_AGE = 168,
         IDC_SPINAGE = 169,
         IDC_TARGETPERMINUTE = 1000,

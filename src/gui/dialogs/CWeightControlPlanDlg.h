@@ -25,7 +25,6 @@ class CWeightControlPlanDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 111,
         IDC_DIARYFILES = 129,
         IDC_ADDTOPLAN = 131,
         IDC_PLAN = 142,

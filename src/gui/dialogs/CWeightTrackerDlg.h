@@ -22,7 +22,6 @@ class CWeightTrackerDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDD = 141,
         IDC_GRAPH1 = 1000,
         IDC_USERS = 1001,
         IDC_CHARTTYPE = 1002,

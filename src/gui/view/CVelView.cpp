@@ -619,11 +619,7 @@ int CVelView::RunPopup(QMenu& menu, const QPoint& globalPos)
 
 void CVelView::OpenSortMenu(SortDirection direction)
 {
-    QMenu menu(this);
-    for (const PopupMenuItem& item : m_foodList.OpenSortMenu(direction)) {
-        menu.addAction(QString::fromStdString(item.text))->setData(item.command);
-    }
-    const int command = RunPopup(menu, m_foodListBox->mapToGlobal(QPoint(0, m_foodListBox->height() / 2)));
+    const int command = m_foodListBox->ExecSortMenu(m_foodList.OpenSortMenu(direction));
     if (m_foodList.IsSortCommand(command)) {
         ApplyFoodListOutcome(m_foodList.SortFoodListCommand(command));
     }

@@ -306,16 +306,6 @@ TEST_F(DietTrackerModelTest, AveragesOfTheRecordedDays)
     EXPECT_EQ(empty.Averages(), std::nullopt) << "no user";
 }
 
-TEST(DietTrackerDescribeAverages, ShowsEachShareOfTheTotal)
-{
-    EXPECT_EQ(CDietTrackerModel::DescribeAverages({300, 500, 200, 1000}),
-              "Fat calories: 200 (20%)\nCarbohydrate calories: 500 (50%)\nProtein calories: 300 (30%)\n"
-              "Total calories: 1000");
-    EXPECT_EQ(CDietTrackerModel::DescribeAverages({1, 1, 1, 3}),
-              "Fat calories: 1 (33.3%)\nCarbohydrate calories: 1 (33.3%)\nProtein calories: 1 (33.3%)\n"
-              "Total calories: 3");
-}
-
 TEST_F(DietTrackerModelTest, UsersAreAddedSelectedAndDeleted)
 {
     CDietTrackerModel& m = Open();
