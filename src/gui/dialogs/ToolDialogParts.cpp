@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QSpacerItem>
 #include <QFontMetrics>
@@ -33,12 +34,20 @@ protected:
     {
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (dialog && event->type() == QEvent::Polish && dialog->layout()) {
-            auto* spacer = new QSpacerItem(WidthForCaption(dialog->font(), dialog->windowTitle()), 0,
-                                           QSizePolicy::Minimum, QSizePolicy::Fixed);
-            if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout())) {
-                grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
-            } else {
-                dialog->layout()->addItem(spacer);
+            QLayout* layout = dialog->layout();
+            const int needed = WidthForCaption(dialog->font(), dialog->windowTitle());
+            const int missing = needed - layout->totalSizeHint().width();
+            if (missing > 0) {
+                // Beside the contents of a row, only what is missing; under those of a column, all.
+                auto* row = qobject_cast<QBoxLayout*>(layout);
+                const bool beside = row && (row->direction() == QBoxLayout::LeftToRight ||
+                                            row->direction() == QBoxLayout::RightToLeft);
+                auto* spacer = new QSpacerItem(beside ? missing : needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+                if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+                    grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());
+                } else {
+                    layout->addItem(spacer);
+                }
             }
             dialog->removeEventFilter(this);
             deleteLater();
