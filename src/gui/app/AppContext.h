@@ -41,9 +41,12 @@ public slots:
     // The caloric need, the preferred intake, the fat warning level or the screen colour may have
     // changed: every open diary view draws its panel again.
     void NotifyDiarySettingsChanged() { emit diarySettingsChanged(); }
+    // The personal food file was written: open days total their entries again.
+    void NotifyPersonalFoodsChanged() { emit personalFoodsChanged(); }
 
 signals:
     void diarySettingsChanged();
+    void personalFoodsChanged();
     void displayUnitsChanged();
 
 private:

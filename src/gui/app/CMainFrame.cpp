@@ -325,6 +325,8 @@ void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
     connect(view, &CVelView::commandRequested, this, [this](int id) { Route(id); });
     connect(view, &CVelView::screenColorChanged, &m_context, &AppContext::NotifyDiarySettingsChanged);
     connect(&m_context, &AppContext::diarySettingsChanged, view, &CVelView::ReloadSettings);
+    connect(view, &CVelView::personalFoodsChanged, &m_context, &AppContext::NotifyPersonalFoodsChanged);
+    connect(&m_context, &AppContext::personalFoodsChanged, view, &CVelView::ReloadPersonalFoods);
     view->SetEnergyUnit(m_context.displayUnits().energy);
     connect(&m_context, &AppContext::displayUnitsChanged, view,
             [this, view] { view->SetEnergyUnit(m_context.displayUnits().energy); });

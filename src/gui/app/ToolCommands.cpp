@@ -67,8 +67,10 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
         CWeightControlPlanDlg dialog(data.Root(), DialogOwner(), &context.printer(), diaryFolders());
         dialog.exec();
     }, false);
-    add(cmd::OptPersonalFoods, [&data] {
+    add(cmd::OptPersonalFoods, [&data, &context] {
         CPersonalFoodsDlg dialog(data.PersonalFoodFile(), DialogOwner());
+        QObject::connect(&dialog, &CPersonalFoodsDlg::personalFoodsChanged, &context,
+                         &AppContext::NotifyPersonalFoodsChanged);
         dialog.exec();
     }, false);
     add(cmd::OptPrinterFont, [&context] { ChoosePrinterFont(DialogOwner(), &context.printer()); }, true);

@@ -363,6 +363,13 @@ void CVelView::SetEnergyUnit(EnergyUnit unit)
     ReloadSettings();
 }
 
+void CVelView::ReloadPersonalFoods()
+{
+    m_state.OnDiaryReplaced();
+    OnDiaryReplaced();
+    RefreshPanel();
+}
+
 void CVelView::ReloadSettings()
 {
     RefreshPanel();
@@ -517,6 +524,7 @@ void CVelView::SaveMealAsPersonalFood()
     CSaveMealAsFoodDlg dialog(m_state.CurrentMealTotals(), GetPersonalDatabase().Path(), this);
     if (dialog.exec() == QDialog::Accepted) {
         emit statusText(tr("Saved as personal food %1.").arg(dialog.SavedFood()));
+        emit personalFoodsChanged();
     }
 }
 

@@ -130,6 +130,8 @@ public slots:
     // Draws the panel and the background again from the stored settings (recommended intake,
     // preferred ranges, fat warning level, screen colour) after a dialog changed one of them.
     void ReloadSettings();
+    // The personal food file changed: the day's entries are totalled and shown again.
+    void ReloadPersonalFoods();
 
 signals:
     // The current food's energy in kcal (-1: no current food), after every change of the
@@ -141,6 +143,8 @@ signals:
     void screenColorChanged();
     // A note for the main window's status bar (what the word search found; empty: none).
     void statusText(const QString& text);
+    // This view wrote the personal food file (a meal saved as a food).
+    void personalFoodsChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,5 +1,11 @@
 #include "gui/view/CAnalysisPanel.h"
 #include "gui/view/CVelView.h"
+#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/PersonalFoodFile.h"
+#include "gui/dialogs/CSaveMealAsFoodDlg.h"
+#include "support/NutrientValues.h"
+#include <QSignalSpy>
+#include <fstream>
 
 #include "core/diary/CVelDoc.h"
 #include "core/food/FoodTable.h"
@@ -147,6 +153,44 @@ TEST_F(CVelViewTest, NewDiaryOpensOnBreakfastWithTheFirstGroupAndZeroTotals)
     EXPECT_FALSE(view.chartButton()->isVisible());
     // The tool commands that share the find menu's numbers are not the view's.
     EXPECT_FALSE(view.OnCommand(cmd::ToolTargetHeartRate));
+}
+
+// A meal saved as a personal food, and a personal food changed meanwhile: the day totals follow.
+TEST_F(CVelViewTest, PersonalFoodsWrittenFromTheProgramAreTotalledAtOnce)
+{
+    WriteProfile(kAnsweredProfile);
+    QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath("userfood.txt").toStdString();
+    std::ofstream(file, std::ios::binary) << "\"Rice cake\",9,35,1,7,0,0,0\n";
+    OpenPersonalDatabase(file);
+    CVelDoc& doc = NewDoc();
+    CVelView& view = Open(doc);
+    ASSERT_TRUE(view.OnCommand(cmd::OptPersonalFoodDatabase));
+    view.foodList()->setCurrentRow(0);
+    QTest::mouseClick(view.eatButton(), Qt::LeftButton);
+    ASSERT_EQ(view.state().dayTotals()[kEnergy], 35);
+
+    ASSERT_EQ(ChangePersonalFoodFile(file, [](PersonalFoodFile& foods) {
+                  return foods.Replace(0, {"Rice cake", test::NutrientValues({9, 70, 1, 7, 0, 0, 0})});
+              }),
+              "");
+    view.ReloadPersonalFoods();
+    EXPECT_EQ(view.state().dayTotals()[kEnergy], 70);
+
+    // Edit > Save Meal as Personal Food adds the meal as one food and says so.
+    EXPECT_TRUE(State(view, cmd::EditSaveMealAsFood).enabled);
+    QSignalSpy changed(&view, &CVelView::personalFoodsChanged);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CSaveMealAsFoodDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->nameField()->setText(QStringLiteral("Rice cake breakfast"));
+        dialog->accept();
+    });
+    ASSERT_TRUE(view.OnCommand(cmd::EditSaveMealAsFood));
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(GetPersonalFoodName(962), "962;Rice cake breakfast");
+    EXPECT_EQ(GetPersonalFoodValues(962), test::NutrientValues({9, 70, 1, 7, 0, 0, 0}));
+    ClosePersonalDatabase();
 }
 
 TEST_F(CVelViewTest, EatingAFoodThroughTheButtonsUpdatesListTotalsAndDocument)
