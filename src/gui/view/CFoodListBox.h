@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/view/CFoodLineModel.h"
+
 #include <QAbstractItemView>
 #include <QFontMetricsF>
 #include <QHash>
@@ -14,7 +16,6 @@
 
 namespace corvane {
 
-class CFoodLineModel;
 class CFoodListModel;
 class CMeal;
 struct PopupMenuItem;
@@ -27,7 +28,7 @@ struct PopupMenuItem;
 class CFoodListBox : public QAbstractItemView {
     Q_OBJECT
 public:
-    static constexpr int FoodRole = Qt::UserRole + 1;
+    static constexpr int FoodRole = CFoodLineModel::FoodRole;
 
     explicit CFoodListBox(QWidget* parent = nullptr);
 
