@@ -2,6 +2,852 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Commands</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>Ein neues Dokument anlegen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;New&lt;/b&gt;&lt;p&gt;Opens a new, empty diary day in its own window. New days are named QV1, QV2 and so on until you save them under a name of your own.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Neu&lt;/b&gt;&lt;p&gt;Öffnet einen neuen, leeren Tagebuchtag in einem eigenen Fenster. Neue Tage heißen QV1, QV2 und so weiter, bis Sie sie unter einem eigenen Namen speichern.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open&lt;/b&gt;&lt;p&gt;Opens a diary day saved before (a &lt;i&gt;.qvd&lt;/i&gt; file) in a new window.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Öffnen&lt;/b&gt;&lt;p&gt;Öffnet einen früher gespeicherten Tagebuchtag (eine &lt;i&gt;.qvd&lt;/i&gt;-Datei) in einem neuen Fenster.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Close the active document</source>
+        <translation>Das aktive Dokument schließen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Close&lt;/b&gt;&lt;p&gt;Closes the active diary window. If the day has changes that are not saved, you are asked whether to save them first.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Schließen&lt;/b&gt;&lt;p&gt;Schließt das aktive Tagebuchfenster. Hat der Tag ungespeicherte Änderungen, werden Sie gefragt, ob sie zuerst gespeichert werden sollen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Das aktive Dokument speichern</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Save&lt;/b&gt;&lt;p&gt;Saves the active diary day under its file name. A day that has never been saved asks for a name first.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Speichern&lt;/b&gt;&lt;p&gt;Speichert den aktiven Tagebuchtag unter seinem Dateinamen. Für einen noch nie gespeicherten Tag wird zuerst nach einem Namen gefragt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Das aktive Dokument unter einem neuen Namen speichern</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Save As&lt;/b&gt;&lt;p&gt;Saves the active diary day under a new file name; the window then shows the new name.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Speichern unter&lt;/b&gt;&lt;p&gt;Speichert den aktiven Tagebuchtag unter einem neuen Dateinamen; das Fenster zeigt danach den neuen Namen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Today</source>
+        <translation>&amp;Heute</translation>
+    </message>
+    <message>
+        <source>Open the diary day of today</source>
+        <translation>Den Tagebuchtag von heute öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Today&lt;/b&gt;&lt;p&gt;Opens today's day from the data folder, or a new empty day named after today's date when there is none yet. Saving it keeps it in the data folder without asking for a name.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Heute&lt;/b&gt;&lt;p&gt;Öffnet den heutigen Tag aus dem Datenordner oder, wenn es ihn noch nicht gibt, einen neuen leeren Tag mit dem heutigen Datum als Namen. Beim Speichern bleibt er im Datenordner, ohne dass nach einem Namen gefragt wird.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Day</source>
+        <translation>&amp;Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Open the day before the active day</source>
+        <translation>Den Tag vor dem aktiven Tag öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Previous Day&lt;/b&gt;&lt;p&gt;Opens the day before the active dated day, or an empty day of that date when it has no file yet. A day already open is brought to the front. Only for days of the data folder.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Vorheriger Tag&lt;/b&gt;&lt;p&gt;Öffnet den Tag vor dem aktiven datierten Tag oder einen leeren Tag dieses Datums, wenn es noch keine Datei gibt. Ein bereits geöffneter Tag wird nach vorn geholt. Nur für Tage des Datenordners.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Previous Day</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Day</source>
+        <translation>Nächs&amp;ter Tag</translation>
+    </message>
+    <message>
+        <source>Open the day after the active day</source>
+        <translation>Den Tag nach dem aktiven Tag öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Next Day&lt;/b&gt;&lt;p&gt;Opens the day after the active dated day, or an empty day of that date when it has no file yet. A day already open is brought to the front. Only for days of the data folder.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Nächster Tag&lt;/b&gt;&lt;p&gt;Öffnet den Tag nach dem aktiven datierten Tag oder einen leeren Tag dieses Datums, wenn es noch keine Datei gibt. Ein bereits geöffneter Tag wird nach vorn geholt. Nur für Tage des Datenordners.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Next Day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Day...</source>
+        <translation>&amp;Gehe zu Tag...</translation>
+    </message>
+    <message>
+        <source>Choose a day in a calendar and open it</source>
+        <translation>Einen Tag im Kalender wählen und öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Go to Day&lt;/b&gt;&lt;p&gt;Shows a calendar in which the days that have a file are marked. Double-click a day or press Enter to open it.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Gehe zu Tag&lt;/b&gt;&lt;p&gt;Zeigt einen Kalender, in dem die Tage mit einer Datei markiert sind. Doppelklicken Sie auf einen Tag oder drücken Sie die Eingabetaste, um ihn zu öffnen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Go to Day</source>
+        <translation>Gehe zu Tag</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>Drucker&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Drucker und Druckoptionen ändern</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Print Setup&lt;/b&gt;&lt;p&gt;Chooses the printer, the paper and its orientation for the printed reports.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Druckereinrichtung&lt;/b&gt;&lt;p&gt;Wählt den Drucker, das Papier und seine Ausrichtung für die gedruckten Berichte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Das aktive Dokument drucken</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Print&lt;/b&gt;&lt;p&gt;Prints the nutritional analysis of the active diary day: every meal with its foods and amounts, the meal and day totals and the comparison with your recommended daily intake.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Drucken&lt;/b&gt;&lt;p&gt;Druckt die Nährwertanalyse des aktiven Tagebuchtags: jede Mahlzeit mit ihren Lebensmitteln und Mengen, die Summen der Mahlzeiten und des Tages und den Vergleich mit Ihrer empfohlenen Tageszufuhr.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt verwendete Datei</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dieses Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Recent file&lt;/b&gt;&lt;p&gt;Opens one of the four diary days you used last.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Zuletzt verwendete Datei&lt;/b&gt;&lt;p&gt;Öffnet einen der vier zuletzt verwendeten Tagebuchtage.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Das Programm beenden; fragt nach dem Speichern von Dokumenten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Exit&lt;/b&gt;&lt;p&gt;Ends the program. For every diary day with unsaved changes you are asked whether to save it.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Beenden&lt;/b&gt;&lt;p&gt;Beendet das Programm. Für jeden Tagebuchtag mit ungespeicherten Änderungen werden Sie gefragt, ob er gespeichert werden soll.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last change of the day</source>
+        <translation>Die letzte Änderung des Tages rückgängig machen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Undo&lt;/b&gt;&lt;p&gt;Takes back the last change of the active diary day: a food eaten, an amount, a deleted food, or a meal cut, pasted or cleared. Undo again to go further back; the history lasts until the window is closed.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Rückgängig&lt;/b&gt;&lt;p&gt;Nimmt die letzte Änderung des aktiven Tagebuchtags zurück: ein gegessenes Lebensmittel, eine Menge, ein gelöschtes Lebensmittel oder eine ausgeschnittene, eingefügte oder geleerte Mahlzeit. Erneut Rückgängig geht weiter zurück; der Verlauf bleibt erhalten, bis das Fenster geschlossen wird.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo the change undone last</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Redo&lt;/b&gt;&lt;p&gt;Makes again the change that Undo took back last. A new change of the day ends what can be redone.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Wiederholen&lt;/b&gt;&lt;p&gt;Führt die Änderung erneut aus, die Rückgängig zuletzt zurückgenommen hat. Eine neue Änderung des Tages beendet, was wiederholt werden kann.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t Meal</source>
+        <translation>Mahlzeit &amp;ausschneiden</translation>
+    </message>
+    <message>
+        <source>Move all foods from current meal to clipboard</source>
+        <translation>Alle Lebensmittel der aktuellen Mahlzeit in die Zwischenablage verschieben</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cut Meal&lt;/b&gt;&lt;p&gt;Moves every food of the meal shown to the meal clipboard and leaves the meal empty. Paste it into another meal or another day.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Mahlzeit ausschneiden&lt;/b&gt;&lt;p&gt;Verschiebt alle Lebensmittel der gezeigten Mahlzeit in die Mahlzeiten-Zwischenablage und lässt die Mahlzeit leer. Fügen Sie sie in eine andere Mahlzeit oder einen anderen Tag ein.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Cut Meal</source>
+        <translation>Mahlzeit ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Meal</source>
+        <translation>Mahlzeit &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Copy all foods from current meal to clipboard</source>
+        <translation>Alle Lebensmittel der aktuellen Mahlzeit in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copy Meal&lt;/b&gt;&lt;p&gt;Copies every food of the meal shown to the meal clipboard; the meal stays as it is.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Mahlzeit kopieren&lt;/b&gt;&lt;p&gt;Kopiert alle Lebensmittel der gezeigten Mahlzeit in die Mahlzeiten-Zwischenablage; die Mahlzeit bleibt, wie sie ist.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Copy Meal</source>
+        <translation>Mahlzeit kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste Meal</source>
+        <translation>Mahlzeit ei&amp;nfügen</translation>
+    </message>
+    <message>
+        <source>Insert all foods from clipboard to current meal</source>
+        <translation>Alle Lebensmittel aus der Zwischenablage in die aktuelle Mahlzeit einfügen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Paste Meal&lt;/b&gt;&lt;p&gt;Inserts the foods of the meal clipboard into the meal shown. The clipboard keeps them, so you can paste the same meal into several days.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Mahlzeit einfügen&lt;/b&gt;&lt;p&gt;Fügt die Lebensmittel der Mahlzeiten-Zwischenablage in die gezeigte Mahlzeit ein. Die Zwischenablage behält sie, sodass Sie dieselbe Mahlzeit in mehrere Tage einfügen können.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Paste Meal</source>
+        <translation>Mahlzeit einfügen</translation>
+    </message>
+    <message>
+        <source>C&amp;lear Meal</source>
+        <translation>Mahlzeit &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Delete all foods from current meal</source>
+        <translation>Alle Lebensmittel der aktuellen Mahlzeit löschen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Clear Meal&lt;/b&gt;&lt;p&gt;Deletes every food of the meal shown.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Mahlzeit leeren&lt;/b&gt;&lt;p&gt;Löscht alle Lebensmittel der gezeigten Mahlzeit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Clear Meal</source>
+        <translation>Mahlzeit leeren</translation>
+    </message>
+    <message>
+        <source>Save Meal as Personal &amp;Food...</source>
+        <translation>Mahlzeit als eigenes Lebensmittel &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Save the foods of the current meal as one personal food</source>
+        <translation>Die Lebensmittel der aktuellen Mahlzeit als ein eigenes Lebensmittel speichern</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Save Meal as Personal Food&lt;/b&gt;&lt;p&gt;Adds the meal shown to your personal foods as one food: a recipe. Its serving is the whole meal, or one of the portions you give.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Mahlzeit als eigenes Lebensmittel speichern&lt;/b&gt;&lt;p&gt;Fügt die gezeigte Mahlzeit Ihren eigenen Lebensmitteln als ein Lebensmittel hinzu: ein Rezept. Seine Portion ist die ganze Mahlzeit oder eine der Portionen, die Sie angeben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Caloric analysis ...</source>
+        <translation>&amp;Kalorienanalyse ...</translation>
+    </message>
+    <message>
+        <source>Chart the shares of energy from protein, carbohydrate and fat for the day</source>
+        <translation>Die Anteile der Energie aus Eiweiß, Kohlenhydraten und Fett am Tag als Diagramm zeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Caloric analysis&lt;/b&gt;&lt;p&gt;Shows two charts of the day: how much of its energy comes from protein, carbohydrate and fat, and how many grams of each you ate.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Kalorienanalyse&lt;/b&gt;&lt;p&gt;Zeigt zwei Diagramme des Tages: wie viel seiner Energie aus Eiweiß, Kohlenhydraten und Fett stammt und wie viele Gramm davon Sie jeweils gegessen haben.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Nutrient analysis ...</source>
+        <translation>&amp;Nährstoffanalyse ...</translation>
+    </message>
+    <message>
+        <source>Chart how a nutrient of the day is spread over the meals</source>
+        <translation>Als Diagramm zeigen, wie sich ein Nährstoff des Tages auf die Mahlzeiten verteilt</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nutrient analysis&lt;/b&gt;&lt;p&gt;Charts, for a nutrient you choose, how the day's total is spread over the six meals. The chart can be printed.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Nährstoffanalyse&lt;/b&gt;&lt;p&gt;Zeigt für einen Nährstoff Ihrer Wahl, wie sich die Tagessumme auf die sechs Mahlzeiten verteilt. Das Diagramm kann gedruckt werden.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Die Werkzeugleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Toolbar&lt;/b&gt;&lt;p&gt;Shows or hides the row of buttons below the menu.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Werkzeugleiste&lt;/b&gt;&lt;p&gt;Blendet die Reihe der Schaltflächen unter dem Menü ein oder aus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Die Statusleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Status Bar&lt;/b&gt;&lt;p&gt;Shows or hides the line at the bottom of the window with command descriptions, the energy equivalent of the selected food and the keyboard lock keys.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Statusleiste&lt;/b&gt;&lt;p&gt;Blendet die Zeile am unteren Fensterrand mit den Befehlsbeschreibungen, dem Energiegegenwert des gewählten Lebensmittels und den Feststelltasten der Tastatur ein oder aus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Weight Control Plan ...</source>
+        <translation>&amp;Gewichtskontrollplan ...</translation>
+    </message>
+    <message>
+        <source>Set up plan to control your weight</source>
+        <translation>Einen Plan zur Kontrolle Ihres Gewichts aufstellen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Weight Control Plan&lt;/b&gt;&lt;p&gt;Projects your weight day by day from a set of saved diary days, your activity level and your current weight.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Gewichtskontrollplan&lt;/b&gt;&lt;p&gt;Berechnet Ihr Gewicht Tag für Tag voraus, aus einer Reihe gespeicherter Tagebuchtage, Ihrem Aktivitätsniveau und Ihrem aktuellen Gewicht.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Weight Control Plan</source>
+        <translation>Gewichtskontrollplan</translation>
+    </message>
+    <message>
+        <source>&amp;Desirable weight ...</source>
+        <translation>&amp;Wünschenswertes Gewicht ...</translation>
+    </message>
+    <message>
+        <source>Find your ideal weight</source>
+        <translation>Ihr Idealgewicht ermitteln</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Desirable weight&lt;/b&gt;&lt;p&gt;Shows the range of normal body weight for your height, sex and age group.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Wünschenswertes Gewicht&lt;/b&gt;&lt;p&gt;Zeigt den Bereich des normalen Körpergewichts für Ihre Größe, Ihr Geschlecht und Ihre Altersgruppe.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Body Mass Index ...</source>
+        <translation>&amp;Body-Mass-Index ...</translation>
+    </message>
+    <message>
+        <source>Determine your body mass index</source>
+        <translation>Ihren Body-Mass-Index bestimmen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Body Mass Index&lt;/b&gt;&lt;p&gt;Computes your body mass index from weight and height and compares it with an average and an obesity value.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Body-Mass-Index&lt;/b&gt;&lt;p&gt;Berechnet Ihren Body-Mass-Index aus Gewicht und Größe und vergleicht ihn mit einem Durchschnitts- und einem Adipositaswert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Target Heart Rate ...</source>
+        <translation>&amp;Zielherzfrequenz ...</translation>
+    </message>
+    <message>
+        <source>Determine your target heart rate</source>
+        <translation>Ihre Zielherzfrequenz bestimmen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Target Heart Rate&lt;/b&gt;&lt;p&gt;Derives your maximum heart rate and the training range from your age, and rates a pulse counted during exercise.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Zielherzfrequenz&lt;/b&gt;&lt;p&gt;Leitet Ihre maximale Herzfrequenz und den Trainingsbereich aus Ihrem Alter ab und bewertet einen beim Training gezählten Puls.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Target Heart Rate</source>
+        <translation>Zielherzfrequenz</translation>
+    </message>
+    <message>
+        <source>&amp;Weight Tracker ...</source>
+        <translation>Gewichts&amp;tagebuch ...</translation>
+    </message>
+    <message>
+        <source>Keep track of your weight loss progress</source>
+        <translation>Den Fortschritt Ihrer Gewichtsabnahme verfolgen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Weight Tracker&lt;/b&gt;&lt;p&gt;Keeps a weekly weight history for each user and charts it.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Gewichtstagebuch&lt;/b&gt;&lt;p&gt;Führt für jeden Benutzer einen wöchentlichen Gewichtsverlauf und zeigt ihn als Diagramm.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Weight Tracker</source>
+        <translation>Gewichtstagebuch</translation>
+    </message>
+    <message>
+        <source>D&amp;iet Tracker ...</source>
+        <translation>&amp;Diättagebuch ...</translation>
+    </message>
+    <message>
+        <source>Keep track of your diet</source>
+        <translation>Ihre Ernährung verfolgen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Diet Tracker&lt;/b&gt;&lt;p&gt;Keeps, for each user, the calories from protein, carbohydrate and fat of saved diary days and charts them.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Diättagebuch&lt;/b&gt;&lt;p&gt;Führt für jeden Benutzer die Kalorien aus Eiweiß, Kohlenhydraten und Fett gespeicherter Tagebuchtage und zeigt sie als Diagramm.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Diet Tracker</source>
+        <translation>Diättagebuch</translation>
+    </message>
+    <message>
+        <source>Caloric &amp;need ...</source>
+        <translation>&amp;Kalorienbedarf ...</translation>
+    </message>
+    <message>
+        <source>Determine your caloric and nutrient requirements</source>
+        <translation>Ihren Kalorien- und Nährstoffbedarf bestimmen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Caloric need&lt;/b&gt;&lt;p&gt;Computes the energy you need per day and your recommended daily intake of each nutrient from your age, ideal weight and activity level.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Kalorienbedarf&lt;/b&gt;&lt;p&gt;Berechnet aus Ihrem Alter, Idealgewicht und Aktivitätsniveau die Energie, die Sie am Tag brauchen, und Ihre empfohlene Tageszufuhr jedes Nährstoffs.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Caloric &amp;expenditure ...</source>
+        <translation>Kalorien&amp;verbrauch ...</translation>
+    </message>
+    <message>
+        <source>Determine caloric expenditure of common activities and exercises</source>
+        <translation>Den Kalorienverbrauch üblicher Tätigkeiten und Übungen bestimmen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Caloric expenditure&lt;/b&gt;&lt;p&gt;Shows how much energy 130 activities and exercises burn for your weight and the time you spend on them, and sets your favourite activity.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Kalorienverbrauch&lt;/b&gt;&lt;p&gt;Zeigt, wie viel Energie 130 Tätigkeiten und Übungen bei Ihrem Gewicht und der aufgewendeten Zeit verbrauchen, und legt Ihre Lieblingstätigkeit fest.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Search Food by Name</source>
+        <translation>Lebensmittel nach &amp;Namen suchen</translation>
+    </message>
+    <message>
+        <source>Find foods by a part of their name</source>
+        <translation>Lebensmittel nach einem Teil ihres Namens finden</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Search Food by Name&lt;/b&gt;&lt;p&gt;Replaces the food group list by a search field: type a part of a food's name and search the whole database or the list shown.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Lebensmittel nach Namen suchen&lt;/b&gt;&lt;p&gt;Ersetzt die Liste der Lebensmittelgruppen durch ein Suchfeld: Geben Sie einen Teil eines Lebensmittelnamens ein und durchsuchen Sie die ganze Datenbank oder die gezeigte Liste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Search Food by Name</source>
+        <translation>Lebensmittel nach Namen suchen</translation>
+    </message>
+    <message>
+        <source>Search &amp;by Words</source>
+        <translation>Nach &amp;Wörtern suchen</translation>
+    </message>
+    <message>
+        <source>Search foods by the words of the search text: any order, singular or plural, common synonyms</source>
+        <translation>Lebensmittel nach den Wörtern des Suchtexts suchen: in beliebiger Reihenfolge, Einzahl oder Mehrzahl, übliche Synonyme</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Search by Words&lt;/b&gt;&lt;p&gt;When checked, Global finds the foods whose names have all the words you type, in any order and as the beginnings of words, without regard to case, accents, singular or plural, and with common other names (yoghurt, yogurt); the best matches come first. When not checked, Global lists the names that contain the text as you typed it, and searches by words only when that finds nothing.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Nach Wörtern suchen&lt;/b&gt;&lt;p&gt;Wenn angekreuzt, findet Global die Lebensmittel, deren Namen alle eingegebenen Wörter enthalten, in beliebiger Reihenfolge und als Wortanfänge, ohne Rücksicht auf Groß- und Kleinschreibung, Akzente, Einzahl oder Mehrzahl und mit üblichen anderen Namen (yoghurt, yogurt); die besten Treffer kommen zuerst. Wenn nicht angekreuzt, listet Global die Namen, die den Text so enthalten, wie Sie ihn eingegeben haben, und sucht nur dann nach Wörtern, wenn das nichts findet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Show Food &amp;Groups</source>
+        <translation>Lebensmittel&amp;gruppen zeigen</translation>
+    </message>
+    <message>
+        <source>Choose foods from their food group</source>
+        <translation>Lebensmittel aus ihrer Lebensmittelgruppe wählen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Show Food Groups&lt;/b&gt;&lt;p&gt;Brings back the food group list, so that you pick foods group by group.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Lebensmittelgruppen zeigen&lt;/b&gt;&lt;p&gt;Holt die Liste der Lebensmittelgruppen zurück, sodass Sie Lebensmittel Gruppe für Gruppe wählen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Show Food Groups</source>
+        <translation>Lebensmittelgruppen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Personal Food Database</source>
+        <translation>&amp;Eigene Lebensmitteldatenbank</translation>
+    </message>
+    <message>
+        <source>List the foods of your personal food file</source>
+        <translation>Die Lebensmittel Ihrer eigenen Lebensmitteldatei auflisten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Personal Food Database&lt;/b&gt;&lt;p&gt;Lists the foods of your own food file, userfood.txt.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Eigene Lebensmitteldatenbank&lt;/b&gt;&lt;p&gt;Listet die Lebensmittel Ihrer eigenen Lebensmitteldatei userfood.txt auf.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Personal Food Database</source>
+        <translation>Eigene Lebensmitteldatenbank</translation>
+    </message>
+    <message>
+        <source>Personal &amp;Foods...</source>
+        <translation>Eigene &amp;Lebensmittel...</translation>
+    </message>
+    <message>
+        <source>Add, change and delete your personal foods</source>
+        <translation>Ihre eigenen Lebensmittel hinzufügen, ändern und löschen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Personal Foods&lt;/b&gt;&lt;p&gt;Lists your own foods with their values per serving and lets you add new ones, change them and delete them. Every food keeps its number, so the diaries that use it go on showing it; a deleted food shows as "(deleted)".&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Eigene Lebensmittel&lt;/b&gt;&lt;p&gt;Listet Ihre eigenen Lebensmittel mit ihren Werten je Portion und lässt Sie neue hinzufügen, sie ändern und löschen. Jedes Lebensmittel behält seine Nummer, sodass die Tagebücher, die es verwenden, es weiter zeigen; ein gelöschtes Lebensmittel erscheint als „(deleted)“.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Re&amp;verse Food Group List</source>
+        <translation>Lebensmittelgruppen &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>Reverse the order of the food groups</source>
+        <translation>Die Reihenfolge der Lebensmittelgruppen umkehren</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Reverse Food Group List&lt;/b&gt;&lt;p&gt;Lists the food groups from the last to the first, or back again.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Lebensmittelgruppen umkehren&lt;/b&gt;&lt;p&gt;Listet die Lebensmittelgruppen von der letzten bis zur ersten oder wieder zurück.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Data Folder...</source>
+        <translation>&amp;Datenordner...</translation>
+    </message>
+    <message>
+        <source>Show or change the folder of your personal data</source>
+        <translation>Den Ordner Ihrer persönlichen Daten zeigen oder ändern</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Data Folder&lt;/b&gt;&lt;p&gt;Shows the folder that holds your personal foods (userfood.txt), the weight and diet trackers (wt.dat, dt.dat) and your dated days (days/). Choose another folder or open it in the file manager.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Datenordner&lt;/b&gt;&lt;p&gt;Zeigt den Ordner mit Ihren eigenen Lebensmitteln (userfood.txt), dem Gewichts- und dem Diättagebuch (wt.dat, dt.dat) und Ihren datierten Tagen (days/). Wählen Sie einen anderen Ordner oder öffnen Sie ihn in der Dateiverwaltung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Units...</source>
+        <translation>E&amp;inheiten...</translation>
+    </message>
+    <message>
+        <source>Choose the units of energy, body weight and height</source>
+        <translation>Die Einheiten für Energie, Körpergewicht und Größe wählen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Units&lt;/b&gt;&lt;p&gt;Shows energy in kilocalories or kilojoules, body weight in pounds or kilograms and height in feet and inches or centimetres, in the panel, the printouts and the tools. Your files keep their values whichever units you choose.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Einheiten&lt;/b&gt;&lt;p&gt;Zeigt Energie in Kilokalorien oder Kilojoule, Körpergewicht in Pfund oder Kilogramm und Größe in Fuß und Zoll oder Zentimetern, in der Anzeige, den Ausdrucken und den Werkzeugen. Ihre Dateien behalten ihre Werte, welche Einheiten Sie auch wählen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Open &amp;Today at Start</source>
+        <translation>Beim Start &amp;heute öffnen</translation>
+    </message>
+    <message>
+        <source>Start with today's day instead of a new diary</source>
+        <translation>Mit dem heutigen Tag statt einem neuen Tagebuch starten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Open Today at Start&lt;/b&gt;&lt;p&gt;When checked, Corvane starts on today's day of the data folder instead of a new diary named QV1.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Beim Start heute öffnen&lt;/b&gt;&lt;p&gt;Wenn angekreuzt, startet Corvane mit dem heutigen Tag des Datenordners statt mit einem neuen Tagebuch namens QV1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Choose Printer &amp;Font ...</source>
+        <translation>Drucker&amp;schrift wählen ...</translation>
+    </message>
+    <message>
+        <source>Select font for printed nutritional analysis</source>
+        <translation>Die Schrift für die gedruckte Nährwertanalyse wählen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Choose Printer Font&lt;/b&gt;&lt;p&gt;Chooses the font of the printed reports for this session.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Druckerschrift wählen&lt;/b&gt;&lt;p&gt;Wählt die Schrift der gedruckten Berichte für diese Sitzung.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Choose Screen &amp;Color ...</source>
+        <translation>Bildschirm&amp;farbe wählen ...</translation>
+    </message>
+    <message>
+        <source>Choose the background colour of the diary windows</source>
+        <translation>Die Hintergrundfarbe der Tagebuchfenster wählen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Choose Screen Color&lt;/b&gt;&lt;p&gt;Chooses the background colour of the diary windows. The colour is kept for the next start.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Bildschirmfarbe wählen&lt;/b&gt;&lt;p&gt;Wählt die Hintergrundfarbe der Tagebuchfenster. Die Farbe bleibt für den nächsten Start erhalten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Choose Screen Color</source>
+        <translation>Bildschirmfarbe wählen</translation>
+    </message>
+    <message>
+        <source>Set Fat &amp;Warning Level ...</source>
+        <translation>Fe&amp;ttwarnstufe festlegen ...</translation>
+    </message>
+    <message>
+        <source>Set warning flag when fat calories exceeds threshold</source>
+        <translation>Eine Warnung setzen, wenn die Fettkalorien eine Schwelle überschreiten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Set Fat Warning Level&lt;/b&gt;&lt;p&gt;Sets the share of energy from fat at which a food is marked as too rich in fat.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Fettwarnstufe festlegen&lt;/b&gt;&lt;p&gt;Legt den Anteil der Energie aus Fett fest, ab dem ein Lebensmittel als zu fettreich markiert wird.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Set &amp;Nutrient Intake Preference ...</source>
+        <translation>&amp;Bevorzugte Nährstoffzufuhr festlegen ...</translation>
+    </message>
+    <message>
+        <source>Color of the RDA analysis bars will reflect your preferred nutrient intake levels.</source>
+        <translation>Die Farbe der Balken der Tageszufuhr-Analyse zeigt Ihre bevorzugte Nährstoffzufuhr.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Set Nutrient Intake Preference&lt;/b&gt;&lt;p&gt;Sets, per nutrient, the range of the recommended daily intake you aim for; the analysis bars are coloured against it.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Bevorzugte Nährstoffzufuhr festlegen&lt;/b&gt;&lt;p&gt;Legt je Nährstoff den Bereich der empfohlenen Tageszufuhr fest, den Sie anstreben; die Analysebalken werden danach eingefärbt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Set Nutrient Intake Preference</source>
+        <translation>Bevorzugte Nährstoffzufuhr festlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Left Mouse Button Quick Input On</source>
+        <translation>Schnelleingabe mit &amp;linker Maustaste ein</translation>
+    </message>
+    <message>
+        <source>Open the quick input menu with the left mouse button</source>
+        <translation>Das Schnelleingabemenü mit der linken Maustaste öffnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Left Mouse Button Quick Input&lt;/b&gt;&lt;p&gt;When checked, a left click on the diary window's background opens the quick input menu of common amounts.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Schnelleingabe mit linker Maustaste&lt;/b&gt;&lt;p&gt;Wenn angekreuzt, öffnet ein Linksklick auf den Hintergrund des Tagebuchfensters das Schnelleingabemenü mit üblichen Mengen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Gram Quick Input Mode</source>
+        <translation>Schnelleingabe in &amp;Gramm</translation>
+    </message>
+    <message>
+        <source>The right mouse button offers amounts in grams</source>
+        <translation>Die rechte Maustaste bietet Mengen in Gramm an</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Gram Quick Input Mode&lt;/b&gt;&lt;p&gt;The right mouse button offers amounts in grams.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Schnelleingabe in Gramm&lt;/b&gt;&lt;p&gt;Die rechte Maustaste bietet Mengen in Gramm an.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Ounce Quick Input Mode</source>
+        <translation>Schnelleingabe in &amp;Unzen</translation>
+    </message>
+    <message>
+        <source>The right mouse button offers amounts in ounces</source>
+        <translation>Die rechte Maustaste bietet Mengen in Unzen an</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ounce Quick Input Mode&lt;/b&gt;&lt;p&gt;The right mouse button offers amounts in ounces.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Schnelleingabe in Unzen&lt;/b&gt;&lt;p&gt;Die rechte Maustaste bietet Mengen in Unzen an.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Serving Quick Input Mode</source>
+        <translation>Schnelleingabe in &amp;Portionen</translation>
+    </message>
+    <message>
+        <source>The right mouse button offers amounts in servings</source>
+        <translation>Die rechte Maustaste bietet Mengen in Portionen an</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Serving Quick Input Mode&lt;/b&gt;&lt;p&gt;The right mouse button offers amounts in servings.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Schnelleingabe in Portionen&lt;/b&gt;&lt;p&gt;Die rechte Maustaste bietet Mengen in Portionen an.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Find food lowest in a nutrient</source>
+        <translation>Lebensmittel mit dem geringsten Nährstoffgehalt finden</translation>
+    </message>
+    <message>
+        <source>Find the food of the day lowest in a nutrient</source>
+        <translation>Das Lebensmittel des Tages mit dem geringsten Gehalt eines Nährstoffs finden</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Find food lowest in a nutrient&lt;/b&gt;&lt;p&gt;Selects the food of the day that gives the least of a nutrient you choose. Used again, it goes on in the next meals.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Lebensmittel mit dem geringsten Nährstoffgehalt finden&lt;/b&gt;&lt;p&gt;Wählt das Lebensmittel des Tages, das am wenigsten von einem Nährstoff Ihrer Wahl liefert. Erneut verwendet, sucht es in den nächsten Mahlzeiten weiter.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Find food highest in a nutrient</source>
+        <translation>Lebensmittel mit dem höchsten Nährstoffgehalt finden</translation>
+    </message>
+    <message>
+        <source>Find the food of the day highest in a nutrient</source>
+        <translation>Das Lebensmittel des Tages mit dem höchsten Gehalt eines Nährstoffs finden</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Find food highest in a nutrient&lt;/b&gt;&lt;p&gt;Selects the food of the day that gives the most of a nutrient you choose. Used again, it goes on in the next meals.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Lebensmittel mit dem höchsten Nährstoffgehalt finden&lt;/b&gt;&lt;p&gt;Wählt das Lebensmittel des Tages, das am meisten von einem Nährstoff Ihrer Wahl liefert. Erneut verwendet, sucht es in den nächsten Mahlzeiten weiter.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sort Foods &amp;Ascending ...</source>
+        <translation>Lebensmittel &amp;aufsteigend sortieren ...</translation>
+    </message>
+    <message>
+        <source>Sort the listed foods by a nutrient, lowest first</source>
+        <translation>Die gelisteten Lebensmittel nach einem Nährstoff sortieren, den niedrigsten zuerst</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Sort Foods Ascending&lt;/b&gt;&lt;p&gt;Opens the menu of the sort button beside the food list: the listed foods sorted by the nutrient you choose, lowest first.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Lebensmittel aufsteigend sortieren&lt;/b&gt;&lt;p&gt;Öffnet das Menü der Sortierschaltfläche neben der Lebensmittelliste: die gelisteten Lebensmittel nach dem gewählten Nährstoff sortiert, den niedrigsten zuerst.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Sort Foods &amp;Descending ...</source>
+        <translation>Lebensmittel a&amp;bsteigend sortieren ...</translation>
+    </message>
+    <message>
+        <source>Sort the listed foods by a nutrient, highest first</source>
+        <translation>Die gelisteten Lebensmittel nach einem Nährstoff sortieren, den höchsten zuerst</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Sort Foods Descending&lt;/b&gt;&lt;p&gt;Opens the menu of the sort button beside the food list: the listed foods sorted by the nutrient you choose, highest first.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Lebensmittel absteigend sortieren&lt;/b&gt;&lt;p&gt;Öffnet das Menü der Sortierschaltfläche neben der Lebensmittelliste: die gelisteten Lebensmittel nach dem gewählten Nährstoff sortiert, den höchsten zuerst.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>Ü&amp;berlappend</translation>
+    </message>
+    <message>
+        <source>Arrange windows so they overlap</source>
+        <translation>Die Fenster überlappend anordnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cascade&lt;/b&gt;&lt;p&gt;Arranges the diary windows so that they overlap with their titles visible.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Überlappend&lt;/b&gt;&lt;p&gt;Ordnet die Tagebuchfenster so an, dass sie sich mit sichtbaren Titeln überlappen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Nebeneinander</translation>
+    </message>
+    <message>
+        <source>Arrange windows as non-overlapping tiles</source>
+        <translation>Die Fenster nebeneinander ohne Überlappung anordnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Tile&lt;/b&gt;&lt;p&gt;Arranges the diary windows side by side.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Nebeneinander&lt;/b&gt;&lt;p&gt;Ordnet die Tagebuchfenster nebeneinander an.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Arrange Icons</source>
+        <translation>Symbole &amp;anordnen</translation>
+    </message>
+    <message>
+        <source>Arrange icons at the bottom of the window</source>
+        <translation>Die Symbole am unteren Fensterrand anordnen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Arrange Icons&lt;/b&gt;&lt;p&gt;Lines up the minimized diary windows at the bottom.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Symbole anordnen&lt;/b&gt;&lt;p&gt;Reiht die minimierten Tagebuchfenster unten auf.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Index</translation>
+    </message>
+    <message>
+        <source>List Help topics</source>
+        <translation>Die Hilfethemen auflisten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Index&lt;/b&gt;&lt;p&gt;Opens the help window at the list of topics.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Index&lt;/b&gt;&lt;p&gt;Öffnet das Hilfefenster bei der Themenliste.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Using Help</source>
+        <translation>Hilfe &amp;verwenden</translation>
+    </message>
+    <message>
+        <source>Display instructions about how to use help</source>
+        <translation>Anleitung zur Verwendung der Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Using Help&lt;/b&gt;&lt;p&gt;Explains how to move around in the help window.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Hilfe verwenden&lt;/b&gt;&lt;p&gt;Erklärt, wie man sich im Hilfefenster bewegt.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>&amp;Info ...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;About&lt;/b&gt;&lt;p&gt;Shows the program's name and version and facts about this computer.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Info&lt;/b&gt;&lt;p&gt;Zeigt den Namen und die Version des Programms und Angaben zu diesem Computer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Display help for current task or command</source>
+        <translation>Hilfe zur aktuellen Aufgabe oder zum aktuellen Befehl anzeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Help&lt;/b&gt;&lt;p&gt;Opens the help topic of the window you are working in.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Hilfe&lt;/b&gt;&lt;p&gt;Öffnet das Hilfethema des Fensters, in dem Sie arbeiten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>What's This?</source>
+        <translation>Direkthilfe</translation>
+    </message>
+    <message>
+        <source>Context sensitive help: Display help for clicked on buttons, menus and windows</source>
+        <translation>Kontextbezogene Hilfe: Hilfe zu angeklickten Schaltflächen, Menüs und Fenstern anzeigen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Context help&lt;/b&gt;&lt;p&gt;Click this button, then any button, menu item or control to read what it does.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Kontexthilfe&lt;/b&gt;&lt;p&gt;Klicken Sie auf diese Schaltfläche und dann auf eine beliebige Schaltfläche, einen Menüpunkt oder ein Bedienelement, um zu lesen, was es tut.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Context help</source>
+        <translation>Kontexthilfe</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Serving &amp;weight</source>
+        <translation>Portions&amp;gewicht</translation>
+    </message>
+    <message>
+        <source>%1 (%2):</source>
+        <translation>%1 (%2):</translation>
+    </message>
+</context>
+<context>
     <name>corvane::C3DPanel</name>
     <message>
         <source>Gauge</source>
@@ -50,18 +896,42 @@
     </message>
 </context>
 <context>
-    <name>corvane::CDiaryListView</name>
+    <name>corvane::CDataFolderDlg</name>
     <message>
-        <source>Food</source>
-        <translation>Lebensmittel</translation>
+        <source>Data Folder</source>
+        <translation>Datenordner</translation>
     </message>
     <message>
-        <source>Grams</source>
-        <translation>Gramm</translation>
+        <source>&lt;b&gt;Data Folder&lt;/b&gt;&lt;p&gt;The folder of your personal foods (userfood.txt), the trackers (wt.dat, dt.dat) and your dated days (days/). It is a plain folder: copy it to back up your data.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Datenordner&lt;/b&gt;&lt;p&gt;Der Ordner Ihrer eigenen Lebensmittel (userfood.txt), der Tagebücher (wt.dat, dt.dat) und Ihrer datierten Tage (days/). Es ist ein einfacher Ordner: Kopieren Sie ihn, um Ihre Daten zu sichern.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Diary day&lt;/b&gt;&lt;p&gt;The foods of this day, meal by meal, each with the grams eaten. The number before the name is the food's number in the database.&lt;/p&gt;</source>
-        <translation>&lt;b&gt;Tagebuchtag&lt;/b&gt;&lt;p&gt;Die Lebensmittel dieses Tages, Mahlzeit für Mahlzeit, jeweils mit den gegessenen Gramm. Die Zahl vor dem Namen ist die Nummer des Lebensmittels in der Datenbank.&lt;/p&gt;</translation>
+        <source>Your personal foods, the weight and diet trackers and your dated days are kept in:</source>
+        <translation>Ihre eigenen Lebensmittel, das Gewichts- und das Diättagebuch und Ihre datierten Tage liegen in:</translation>
+    </message>
+    <message>
+        <source>This folder is set by %1, which goes before the folder chosen here.</source>
+        <translation>Dieser Ordner ist durch %1 festgelegt, das Vorrang vor dem hier gewählten Ordner hat.</translation>
+    </message>
+    <message>
+        <source>To back up your data, copy this folder.</source>
+        <translation>Kopieren Sie diesen Ordner, um Ihre Daten zu sichern.</translation>
+    </message>
+    <message>
+        <source>&amp;Change...</source>
+        <translation>Ä&amp;ndern...</translation>
+    </message>
+    <message>
+        <source>&amp;Open in File Manager</source>
+        <translation>In der Datei&amp;verwaltung öffnen</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used for your data: %2.</source>
+        <translation>Der Ordner %1 kann nicht für Ihre Daten verwendet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Corvane uses %1 from its next start. Files already in the old folder stay there; copy them over if you want to keep using them.</source>
+        <translation>Corvane verwendet %1 ab dem nächsten Start. Dateien im alten Ordner bleiben dort; kopieren Sie sie hinüber, wenn Sie sie weiter verwenden möchten.</translation>
     </message>
 </context>
 <context>
@@ -90,6 +960,28 @@
         <source>Save &amp;As…</source>
         <translation>Speichern &amp;unter…</translation>
     </message>
+    <message>
+        <source>Save Changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CDietTrackerDlg</name>
+    <message>
+        <source>&lt;b&gt;Other Files&lt;/b&gt;&lt;p&gt;Lists diaries from other folders too, so their days can be recorded.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Andere Dateien&lt;/b&gt;&lt;p&gt;Listet auch Tagebücher aus anderen Ordnern auf, sodass ihre Tage erfasst werden können.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CGoToDayDlg</name>
+    <message>
+        <source>&lt;b&gt;Go to Day&lt;/b&gt;&lt;p&gt;Days in bold have a diary file. Double-click a day or press Enter to open it.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Gehe zu Tag&lt;/b&gt;&lt;p&gt;Fett gedruckte Tage haben eine Tagebuchdatei. Doppelklicken Sie auf einen Tag oder drücken Sie die Eingabetaste, um ihn zu öffnen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Days in bold have a diary file.</source>
+        <translation>Fett gedruckte Tage haben eine Tagebuchdatei.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CHelpWindow</name>
@@ -111,11 +1003,11 @@
     </message>
     <message>
         <source>&amp;Index</source>
-        <translation>&amp;Inhalt</translation>
+        <translation>&amp;Index</translation>
     </message>
     <message>
         <source>&amp;Using Help</source>
-        <translation>&amp;Hilfe verwenden</translation>
+        <translation>Hilfe &amp;verwenden</translation>
     </message>
     <message>
         <source>Corvane Help - %1</source>
@@ -159,6 +1051,170 @@
         <source>Activate this window</source>
         <translation>Dieses Fenster aktivieren</translation>
     </message>
+    <message>
+        <source>For Help, press F1</source>
+        <translation>Drücken Sie F1, um Hilfe zu erhalten</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Right Mouse Button Options</source>
+        <translation>Optionen der &amp;rechten Maustaste</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Fenster</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CPersonalFoodEditDlg</name>
+    <message>
+        <source>Personal Food</source>
+        <translation>Eigenes Lebensmittel</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Values per serving, whole numbers from 0 to 32767.</source>
+        <translation>Werte je Portion, ganze Zahlen von 0 bis 32767.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CPersonalFoodTableModel</name>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CPersonalFoodsDlg</name>
+    <message>
+        <source>Personal Foods</source>
+        <translation>Eigene Lebensmittel</translation>
+    </message>
+    <message>
+        <source>Search the names</source>
+        <translation>Die Namen durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Personal foods</source>
+        <translation>Eigene Lebensmittel</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit...</source>
+        <translation>&amp;Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program since this list was read. Reload it and make your change again, or overwrite it with this list and your change?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit diese Liste gelesen wurde. Neu laden und die Änderung noch einmal vornehmen, oder mit dieser Liste und Ihrer Änderung überschreiben?</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>Neu &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Über&amp;schreiben</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>New Personal Food</source>
+        <translation>Neues eigenes Lebensmittel</translation>
+    </message>
+    <message>
+        <source>Edit Personal Food %1</source>
+        <translation>Eigenes Lebensmittel %1 bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete %1? Its number stays taken by a food named "(deleted)", so the foods after it keep theirs and diaries that used it show it as deleted.</source>
+        <translation>%1 löschen? Seine Nummer bleibt durch ein Lebensmittel namens „(deleted)“ belegt, sodass die folgenden Lebensmittel ihre Nummern behalten und Tagebücher, die es verwendet haben, es als gelöscht zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CSaveMealAsFoodDlg</name>
+    <message>
+        <source>Save Meal as Personal Food</source>
+        <translation>Mahlzeit als eigenes Lebensmittel speichern</translation>
+    </message>
+    <message>
+        <source>Portions</source>
+        <translation>Portionen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Portions:</source>
+        <translation>&amp;Portionen:</translation>
+    </message>
+    <message>
+        <source>One serving:</source>
+        <translation>Eine Portion:</translation>
+    </message>
+    <message>
+        <source>Some of the meal's values are larger than a personal food can hold and are saved as 32767. More portions keep them exact.</source>
+        <translation>Einige Werte der Mahlzeit sind größer, als ein eigenes Lebensmittel aufnehmen kann, und werden als 32767 gespeichert. Mehr Portionen halten sie genau.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CSpinButton</name>
@@ -169,6 +1225,57 @@
     <message>
         <source>Up and Down keys change the value</source>
         <translation>Die Pfeiltasten nach oben und unten ändern den Wert</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CUnitsDlg</name>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Units&lt;/b&gt;&lt;p&gt;The units Corvane shows and takes energy, body weight and height in. Your diaries, trackers and settings keep their values as before, whichever units you choose.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Einheiten&lt;/b&gt;&lt;p&gt;Die Einheiten, in denen Corvane Energie, Körpergewicht und Größe zeigt und annimmt. Ihre Tagebücher und Einstellungen behalten ihre Werte wie bisher, welche Einheiten Sie auch wählen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Kilocalories (kcal)</source>
+        <translation>Kilokalorien (kcal)</translation>
+    </message>
+    <message>
+        <source>Kilojoules (kJ)</source>
+        <translation>Kilojoule (kJ)</translation>
+    </message>
+    <message>
+        <source>Pounds (lb)</source>
+        <translation>Pfund (lb)</translation>
+    </message>
+    <message>
+        <source>Kilograms (kg)</source>
+        <translation>Kilogramm (kg)</translation>
+    </message>
+    <message>
+        <source>Feet and inches (ft/in)</source>
+        <translation>Fuß und Zoll (ft/in)</translation>
+    </message>
+    <message>
+        <source>Centimetres (cm)</source>
+        <translation>Zentimeter (cm)</translation>
+    </message>
+    <message>
+        <source>&amp;Energy:</source>
+        <translation>&amp;Energie:</translation>
+    </message>
+    <message>
+        <source>Body &amp;weight:</source>
+        <translation>Körper&amp;gewicht:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>Gr&amp;öße:</translation>
+    </message>
+    <message>
+        <source>1 kcal = 4.184 kJ, 1 lb = 0.454 kg, 1 in = 2.54 cm. Files keep their own units.</source>
+        <translation>1 kcal = 4,184 kJ, 1 lb = 0,454 kg, 1 in = 2,54 cm. Dateien behalten ihre eigenen Einheiten.</translation>
     </message>
 </context>
 <context>
@@ -196,6 +1303,36 @@
     <message>
         <source>&amp;Later</source>
         <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be used: %2.
+
+Personal foods, the trackers and dated days are kept there; diaries you open or save by name work as before. Choose another folder with Options &gt; Data Folder.</source>
+        <translation>Der Datenordner %1 kann nicht verwendet werden: %2.
+
+Dort liegen die eigenen Lebensmittel, die Tagebücher und die datierten Tage; Tagebücher, die Sie mit Namen öffnen oder speichern, funktionieren wie bisher. Wählen Sie einen anderen Ordner mit Optionen &gt; Datenordner.</translation>
+    </message>
+    <message>
+        <source>Corvane keeps your personal foods and trackers in its data folder,
+%1
+
+The folder it was started from,
+%2,
+holds %3. Copy them into the data folder? The originals stay where they are.</source>
+        <translation>Corvane bewahrt Ihre eigenen Lebensmittel und Tagebücher in seinem Datenordner auf,
+%1
+
+Der Ordner, aus dem es gestartet wurde,
+%2,
+enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben, wo sie sind.</translation>
+    </message>
+    <message>
+        <source>Copying into the data folder failed: %1</source>
+        <translation>Das Kopieren in den Datenordner ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>(%1 more like these)</source>
+        <translation>(%1 weitere dieser Art)</translation>
     </message>
 </context>
 <context>
@@ -359,6 +1496,42 @@
     <message>
         <source>Sorts the listed foods by a nutrient, highest first</source>
         <translation>Sortiert die aufgelisteten Lebensmittel nach einem Nährwert, den höchsten zuerst</translation>
+    </message>
+    <message>
+        <source>Saved as personal food %1.</source>
+        <translation>Als eigenes Lebensmittel %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CWeightControlPlanDlg</name>
+    <message>
+        <source>&lt;b&gt;Other Files&lt;/b&gt;&lt;p&gt;Lists diaries from other folders too, so they can be added to the plan.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Andere Dateien&lt;/b&gt;&lt;p&gt;Listet auch Tagebücher aus anderen Ordnern auf, sodass sie dem Plan hinzugefügt werden können.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::FileDialogs</name>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>File Open</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>File Save As</source>
+        <translation>Datei speichern unter</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Data Folder</source>
+        <translation>Datenordner</translation>
     </message>
 </context>
 </TS>

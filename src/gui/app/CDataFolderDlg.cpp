@@ -19,7 +19,7 @@ namespace corvane {
 CDataFolderDlg::CDataFolderDlg(const QString& folder, const QString& overriddenBy, QWidget* parent)
     : QDialog(parent), m_folder(folder)
 {
-    PrepareToolDialog(this, QStringLiteral("Data Folder"));
+    PrepareToolDialog(this, tr("Data Folder"));
     setWhatsThis(tr("<b>Data Folder</b><p>The folder of your personal foods (userfood.txt), the "
                     "trackers (wt.dat, dt.dat) and your dated days (days/). It is a plain folder: "
                     "copy it to back up your data.</p>"));

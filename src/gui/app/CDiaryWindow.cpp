@@ -181,7 +181,7 @@ bool CDiaryWindow::SaveModified()
     if (!m_document->IsModified())
         return true;
     const QString question =
-        QStringLiteral("Save Changes to %1?").arg(QString::fromStdString(m_document->GetPromptName()));
+        tr("Save Changes to %1?").arg(QString::fromStdString(m_document->GetPromptName()));
     switch (MessageBox(this, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                        QMessageBox::Question, QMessageBox::Yes)) {
     case QMessageBox::Yes:

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,7 +33,10 @@
 namespace corvane {
 
 namespace {
-const QString kIdleText = QStringLiteral("For Help, press F1");
+QString IdleText()
+{
+    return QCoreApplication::translate("corvane::CMainFrame", "For Help, press F1");
+}
 
 QString RecentFileText(int index, const QString& path)
 {
@@ -96,13 +100,13 @@ void CMainFrame::CreateActions()
     for (const CommandInfo& info : AllCommands()) {
         if (info.text.isEmpty())
             continue;  // commands without a menu item
-        auto* action = new QAction(info.text, this);
+        auto* action = new QAction(CommandText(info.text), this);
         action->setObjectName(QStringLiteral("command%1").arg(info.id));
         action->setData(info.id);
-        action->setStatusTip(info.prompt);
-        action->setWhatsThis(info.whatsThis);
+        action->setStatusTip(CommandText(info.prompt));
+        action->setWhatsThis(CommandText(info.whatsThis));
         if (!info.tip.isEmpty())
-            action->setToolTip(info.tip);
+            action->setToolTip(CommandText(info.tip));
         if (!info.icon.isEmpty())
             action->setIcon(QIcon(info.icon));
         action->setCheckable(info.checkable);
@@ -116,9 +120,9 @@ void CMainFrame::CreateActions()
         connect(action, &QAction::triggered, this, [this, id] { Route(id); });
         m_actions.insert(id, action);
     }
-    m_noRecentFile = new QAction(QStringLiteral("Recent File"), this);
+    m_noRecentFile = new QAction(CommandText(QStringLiteral("Recent File")), this);
     m_noRecentFile->setEnabled(false);
-    m_noRecentFile->setStatusTip(QStringLiteral("Open this document"));
+    m_noRecentFile->setStatusTip(CommandText(QStringLiteral("Open this document")));
 }
 
 QMenu* CMainFrame::NewMenu(const QString& title, std::initializer_list<int> items)
@@ -147,35 +151,35 @@ void CMainFrame::AddRecentFileItems(QMenu* menu)
 void CMainFrame::CreateMenus()
 {
     using namespace cmd;
-    QMenu* file2 = NewMenu(QStringLiteral("&File"),
+    QMenu* file2 = NewMenu(tr("&File"),
         {FileNew, FileOpen, 0, FileToday, FileGoToDay, 0, FilePrintSetup, 0, FileMru1, 0, AppExit});
-    QMenu* view2 = NewMenu(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar});
-    QMenu* tools = NewMenu(QStringLiteral("&Tools"),
+    QMenu* view2 = NewMenu(tr("&View"), {ViewToolbar, ViewStatusBar});
+    QMenu* tools = NewMenu(tr("&Tools"),
         {ToolWeightControlPlan, 0, ToolDesirableWeight, ToolBodyMassIndex, ToolTargetHeartRate,
          ToolWeightTracker, ToolDietTracker, 0, ToolCaloricNeed, ToolCaloricExpenditure});
-    QMenu* help = NewMenu(QStringLiteral("&Help"), {HelpIndex, HelpUsing, 0, HelpAbout});
+    QMenu* help = NewMenu(tr("&Help"), {HelpIndex, HelpUsing, 0, HelpAbout});
 
-    QMenu* file3 = NewMenu(QStringLiteral("&File"),
+    QMenu* file3 = NewMenu(tr("&File"),
         {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, 0, FileToday, FilePreviousDay, FileNextDay,
          FileGoToDay, 0, FilePrint, FilePrintSetup, 0,
          FileMru1, 0, AppExit});
-    QMenu* edit = NewMenu(QStringLiteral("&Edit"),
+    QMenu* edit = NewMenu(tr("&Edit"),
         {EditUndo, EditRedo, 0, EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal, 0, EditSaveMealAsFood});
-    QMenu* view3 = NewMenu(QStringLiteral("&View"),
+    QMenu* view3 = NewMenu(tr("&View"),
         {ViewCaloricAnalysis, ViewNutrientAnalysis, 0, FindLowest, FindHighest, ViewSortAscending,
          ViewSortDescending, 0, ViewToolbar, ViewStatusBar});
-    QMenu* options = NewMenu(QStringLiteral("&Options"),
+    QMenu* options = NewMenu(tr("&Options"),
         {OptSearchFoodByName, OptSearchByWords, OptShowFoodGroups, OptPersonalFoodDatabase, OptPersonalFoods, 0,
          OptReverseFoodGroups, 0,
          OptPrinterFont, OptScreenColor, 0, OptFatWarningLevel, OptIntakePreference, OptUnits, 0,
          OptLeftQuickInput});
-    QMenu* rightButton = NewMenu(QStringLiteral("&Right Mouse Button Options"),
+    QMenu* rightButton = NewMenu(tr("&Right Mouse Button Options"),
         {OptGramQuickInput, OptOunceQuickInput, OptServingQuickInput});
     options->addMenu(rightButton);
     options->addSeparator();
     options->addAction(m_actions.value(OptDataFolder));
     options->addAction(m_actions.value(OptOpenTodayAtStart));
-    QMenu* window = NewMenu(QStringLiteral("&Window"), {WindowCascade, WindowTile, WindowArrange});
+    QMenu* window = NewMenu(tr("&Window"), {WindowCascade, WindowTile, WindowArrange});
     m_windowMenu = window;
     connect(window, &QMenu::aboutToShow, this, &CMainFrame::UpdateWindowList);
 
@@ -189,7 +193,7 @@ void CMainFrame::CreateMenus()
 
 void CMainFrame::CreateToolBar()
 {
-    m_toolBar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolBar = addToolBar(tr("Toolbar"));
     m_toolBar->setObjectName(QStringLiteral("toolBar"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
@@ -218,7 +222,7 @@ void CMainFrame::CreateStatusBar()
     bar->setWhatsThis(tr("<b>Status bar</b><p>Describes the command under the pointer, shows what "
                          "the selected food means in minutes of your favourite activity, and the "
                          "state of the Caps Lock, Num Lock and Scroll Lock keys.</p>"));
-    m_messagePane = new QLabel(kIdleText, bar);
+    m_messagePane = new QLabel(IdleText(), bar);
     m_messagePane->setObjectName(QStringLiteral("messagePane"));
     m_messagePane->setTextFormat(Qt::PlainText);
     m_messagePane->setMinimumWidth(1);
@@ -307,7 +311,8 @@ void CMainFrame::UpdateUndoTexts()
 {
     // "&Undo Cut Meal", "&Redo I Eat": the item names the change it takes back or makes again.
     const auto name = [](const CommandInfo* info, const QString& what) {
-        return what.isEmpty() ? info->text : info->text + QLatin1Char(' ') + what;
+        const QString text = CommandText(info->text);
+        return what.isEmpty() ? text : text + QLatin1Char(' ') + what;
     };
     m_actions.value(cmd::EditUndo)->setText(name(FindCommand(cmd::EditUndo), m_undoGroup->undoText()));
     m_actions.value(cmd::EditRedo)->setText(name(FindCommand(cmd::EditRedo), m_undoGroup->redoText()));
@@ -356,7 +361,7 @@ void CMainFrame::UpdateFrameState()
         // The caloric equivalence belongs to an entry of a diary window; with the last one
         // closed there is none.
         if (!diary)
-            SetMessageText(kIdleText);
+            SetMessageText(IdleText());
     }
     UpdateAllActions();
 }
@@ -504,7 +509,7 @@ bool CMainFrame::event(QEvent* event)
     if (event->type() == QEvent::StatusTip) {
         // The message pane is ours: a prompt while an item is highlighted, the idle text after.
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-        SetMessageText(tip.isEmpty() ? kIdleText : tip);
+        SetMessageText(tip.isEmpty() ? IdleText() : tip);
         return true;
     }
     return QMainWindow::event(event);

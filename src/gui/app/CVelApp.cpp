@@ -427,7 +427,7 @@ void CVelApp::ReportProblem(const QString& text)
         const QStringList problems = std::exchange(m_pendingProblems, {});
         QString text = problems.mid(0, kMostShown).join(QStringLiteral("\n\n"));
         if (problems.size() > kMostShown)
-            text += QStringLiteral("\n\n(%1 more like these)").arg(problems.size() - kMostShown);
+            text += QStringLiteral("\n\n") + tr("(%1 more like these)").arg(problems.size() - kMostShown);
         MessageBox(m_frame.get(), text, QMessageBox::Ok, QMessageBox::Warning);
     }
     m_showingProblem = false;

@@ -3,6 +3,7 @@
 #include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <deque>
@@ -15,7 +16,7 @@ std::deque<QString>& Answers() { return TestDialogStandIns().fileDialogAnswers; 
 
 QStringList DiaryFilters()
 {
-    return {QStringLiteral("Quillet (*.qvd)"), QStringLiteral("All Files (*.*)")};
+    return {QStringLiteral("Quillet (*.qvd)"), QCoreApplication::translate("corvane::FileDialogs", "All Files (*.*)")};
 }
 
 QString& LastSuggested()
@@ -40,7 +41,7 @@ QString GetOpenDiaryFileName(QWidget* parent)
     QString answer;
     if (TakeAnswer(answer))
         return answer;
-    QFileDialog dialog(parent, QStringLiteral("File Open"));
+    QFileDialog dialog(parent, QCoreApplication::translate("corvane::FileDialogs", "File Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(DiaryFilters());
@@ -54,7 +55,7 @@ QString GetSaveDiaryFileName(QWidget* parent, const QString& suggested)
     QString name;
     LastSuggested() = suggested;
     if (!TakeAnswer(name)) {
-        QFileDialog dialog(parent, QStringLiteral("File Save As"));
+        QFileDialog dialog(parent, QCoreApplication::translate("corvane::FileDialogs", "File Save As"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilters(DiaryFilters());
@@ -70,7 +71,7 @@ QString GetSaveDiaryFileName(QWidget* parent, const QString& suggested)
     if (QFileInfo(name).suffix().isEmpty() && !name.endsWith(QLatin1Char('.')))
         name += QStringLiteral(".qvd");
     if (QFileInfo::exists(name)) {
-        const QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+        const QString question = QCoreApplication::translate("corvane::FileDialogs", "%1 already exists.\nDo you want to replace it?")
                                      .arg(QFileInfo(name).fileName());
         if (MessageBox(parent, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
                        QMessageBox::No) != QMessageBox::Yes)
@@ -84,7 +85,7 @@ QString GetDataFolderName(QWidget* parent, const QString& current)
     QString answer;
     if (TakeAnswer(answer))
         return answer;
-    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Data Folder"), current);
+    return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("corvane::FileDialogs", "Data Folder"), current);
 }
 
 namespace test_hooks {

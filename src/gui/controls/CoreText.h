@@ -1,0 +1,43 @@
+#pragma once
+
+// The core's marked texts (see core/system/Translatable.h), translated where they are shown.
+
+#include "core/system/Translatable.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace corvane {
+
+inline QString CoreText(const char* text)
+{
+    return QCoreApplication::translate("corvane::core", text);
+}
+
+inline QString CoreText(const std::string& text)
+{
+    return text.empty() ? QString() : CoreText(text.c_str());
+}
+
+// A composed core message: the template translated, then its arguments put in (in one pass, so a
+// '%' inside a file name stays as it is).
+inline QString CoreText(const TextTemplate& text)
+{
+    QString pattern = CoreText(text.pattern);
+    if (text.args.empty())
+        return pattern;
+    QStringList args;
+    for (const std::string& arg : text.args)
+        args.append(QString::fromStdString(arg));
+    switch (args.size()) {
+    case 1: return pattern.arg(args[0]);
+    case 2: return pattern.arg(args[0], args[1]);
+    case 3: return pattern.arg(args[0], args[1], args[2]);
+    default: return pattern.arg(args[0], args[1], args[2], args[3]);
+    }
+}
+
+}  // namespace corvane
