@@ -108,10 +108,6 @@
         <translation>Vorheriger Tag</translation>
     </message>
     <message>
-        <source>Ne&amp;xt Day</source>
-        <translation>Nächs&amp;ter Tag</translation>
-    </message>
-    <message>
         <source>Open the day after the active day</source>
         <translation>Den Tag nach dem aktiven Tag öffnen</translation>
     </message>
@@ -520,10 +516,6 @@
         <translation>Eigene Lebensmitteldatenbank</translation>
     </message>
     <message>
-        <source>Personal &amp;Foods...</source>
-        <translation>Eigene &amp;Lebensmittel...</translation>
-    </message>
-    <message>
         <source>Add, change and delete your personal foods</source>
         <translation>Ihre eigenen Lebensmittel hinzufügen, ändern und löschen</translation>
     </message>
@@ -834,6 +826,14 @@
     <message>
         <source>Context help</source>
         <translation>Kontexthilfe</translation>
+    </message>
+    <message>
+        <source>N&amp;ext Day</source>
+        <translation>Nächs&amp;ter Tag</translation>
+    </message>
+    <message>
+        <source>Personal F&amp;oods...</source>
+        <translation>Eigene Lebens&amp;mittel...</translation>
     </message>
 </context>
 <context>
