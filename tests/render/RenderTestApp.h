@@ -1,19 +1,10 @@
 #pragma once
 
-#include <QGuiApplication>
+#include "support/TestApplication.h"
 
 namespace corvane::testing {
 
-// The one QGuiApplication of the render tests (whichever test asks first creates it).
-inline void EnsureRenderTestApp()
-{
-    if (QCoreApplication::instance()) {
-        return;
-    }
-    static int argc = 1;
-    static char name[] = "test_render";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-}
+// The one QGuiApplication of the render tests (see support/TestApplication.h).
+inline void EnsureRenderTestApp() { TestApplication<QGuiApplication>(); }
 
 }  // namespace corvane::testing

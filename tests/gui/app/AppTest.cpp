@@ -1,3 +1,4 @@
+#include "support/TestApplication.h"
 #include "core/diary/CVelDoc.h"
 #include "gui/app/AppFixture.h"
 #include "core/diary/DiaryFile.h"
@@ -81,10 +82,7 @@ public:
         qputenv("XDG_DATA_HOME", (home + "/data").toUtf8());
         qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
         qputenv("CORVANE_PROFILE", (home + "/corvane.INI").toUtf8());
-        static int argc = 1;
-        static char name[] = "test_gui";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
+        m_app = testing::MakeTestApplication();
         SetProfilePath(DefaultProfilePath("corvane"));
         // The first-run questions of a diary window are answered already, so no dialog waits.
         for (const auto& [section, key, value] :

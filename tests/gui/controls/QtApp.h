@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QApplication>
+#include "support/TestApplication.h"
 
 namespace corvane::testing_support {
 
-// The test program's QApplication, made by the environment in QtApp.cpp before the first test
-// and destroyed after the last (a static one would outlive Qt's own statics and crash at exit).
-inline QApplication& App()
-{
-    return *qobject_cast<QApplication*>(QCoreApplication::instance());
-}
+// The test program's QApplication (see support/TestApplication.h).
+inline QApplication& App() { return corvane::testing::TestApplication(); }
 
 // Derive from this first so the application exists before any widget base is constructed.
 struct AppFirst {

@@ -1,3 +1,4 @@
+#include "support/TestApplication.h"
 #include "gui/dialogs/AboutDlg.h"
 
 #include "gui/dialogs/DialogTestApp.h"
@@ -14,27 +15,6 @@
 
 namespace corvane {
 namespace {
-
-// Makes the QApplication before any test and destroys it after the last: one left to static
-// destruction crashes at exit once a window has been shown. DialogTestApp() finds it running.
-class AboutTestEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        if (QCoreApplication::instance())
-            return;
-        static int argc = 1;
-        static char name[] = "test_dialogs";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new AboutTestEnvironment);
 
 QString Text(const QDialog& d, const char* name)
 {

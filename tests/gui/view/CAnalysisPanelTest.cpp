@@ -1,3 +1,4 @@
+#include "support/TestApplication.h"
 #include "gui/view/CAnalysisPanel.h"
 
 #include <QApplication>
@@ -11,15 +12,7 @@
 namespace corvane {
 namespace {
 
-QApplication& PanelTestApp()
-{
-    if (auto* running = qobject_cast<QApplication*>(QCoreApplication::instance())) return *running;
-    static int argc = 1;
-    static char name[] = "test_view";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+QApplication& PanelTestApp() { return testing::TestApplication(); }
 
 CNutrients Values(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate, int32_t fat,
                   int32_t saturated, int32_t cholesterol)

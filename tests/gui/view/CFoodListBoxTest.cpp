@@ -1,3 +1,4 @@
+#include "support/TestApplication.h"
 #include "gui/view/CFoodListBox.h"
 
 #include "core/diary/CMeal.h"
@@ -25,32 +26,10 @@
 namespace corvane {
 namespace {
 
-// Another test file of this program may already have made the application; if not, the first
-// fixture makes it and it is destroyed after the last test, before exit (a static one would
-// outlive what Qt needs to tear it down).
-std::unique_ptr<QApplication>& OwnApp()
-{
-    static std::unique_ptr<QApplication> app;
-    return app;
-}
-
+// The application exists before the box, a base constructed first.
 struct WithApp {
-    WithApp()
-    {
-        if (QCoreApplication::instance() != nullptr) return;
-        static int argc = 1;
-        static char name[] = "test_view";
-        static char* argv[] = {name, nullptr};
-        OwnApp() = std::make_unique<QApplication>(argc, argv);
-    }
+    WithApp() { testing::TestApplication(); }
 };
-
-class ListBoxTestEnvironment : public ::testing::Environment {
-public:
-    void TearDown() override { OwnApp().reset(); }
-};
-
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ListBoxTestEnvironment);
 
 class FoodListBoxTest : public ::testing::Test, private WithApp {
 protected:

@@ -1,3 +1,4 @@
+#include "support/TestApplication.h"
 #include "core/diary/CVelDoc.h"
 #include "support/PdfText.h"
 #include "core/settings/Profile.h"
@@ -21,15 +22,7 @@
 namespace corvane {
 namespace {
 
-// The diary view tests' environment makes the application; this file only borrows it.
-void EnsureApp()
-{
-    if (QCoreApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "test_view";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
+void EnsureApp() { testing::TestApplication(); }
 
 class CVelViewPrintTest : public ::testing::Test {
 protected:

@@ -1,3 +1,4 @@
+#include "support/TestApplication.h"
 #include "gui/view/CAnalysisPanel.h"
 #include "gui/view/CVelView.h"
 #include "core/food/PersonalFoodDatabase.h"
@@ -41,22 +42,6 @@
 namespace corvane {
 namespace {
 
-class ViewEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "test_view";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_app;
-};
-const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new ViewEnvironment);
-
 constexpr const char* kAnsweredProfile =
     "[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
     "[NIP]\nF1=1800\nT1=2200\n"
@@ -66,6 +51,7 @@ class CVelViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        testing::TestApplication();
         ASSERT_TRUE(m_dir.isValid());
         m_savedProfile = GetProfilePath();
         SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
