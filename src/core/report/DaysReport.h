@@ -1,0 +1,111 @@
+#pragma once
+
+// A look back over the dated days of a date range: each day's totals and energy shares, the
+// average day, the lowest and highest day of each nutrient, the days outside the user's ranges
+// and the foods that brought the most energy, fat, saturated fat and cholesterol. Days without a
+// file are missing, not zero; an empty day counts for nothing either.
+
+#include "core/food/FoodTable.h"
+#include "core/food/Nutrients.h"
+#include "core/io/DataFolder.h"
+#include "core/io/DayDate.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+
+class CDay;
+
+struct DaysReportDay {
+    enum class State { Missing, Empty, Entries, Unreadable };
+    DayDate date;
+    State state = State::Missing;
+    CNutrients totals;
+    uint16_t fatPercent = 0;
+    uint16_t proteinPercent = 0;
+    uint16_t carbohydratePercent = 0;
+    std::string problem;  // why an unreadable day was left out
+};
+
+struct NutrientExtreme {
+    int32_t value = 0;
+    DayDate date;
+};
+
+struct FoodContribution {
+    int16_t food = 0;
+    int64_t grams = 0;
+    int64_t amount = 0;  // of the nutrient ranked by
+    double share = 0;    // percent of that nutrient over the range
+};
+
+// What the days are set against: the preferred energy range and the recommended energy, when
+// the user has them.
+struct DaysReportLimits {
+    std::optional<int32_t> preferredEnergyFrom;
+    std::optional<int32_t> preferredEnergyTo;
+    std::optional<int32_t> recommendedEnergy;
+};
+
+class DaysReport {
+public:
+    static constexpr int kTopFoods = 10;
+    // The nutrients the food rankings are made for.
+    static constexpr std::array<int, 4> kRankedNutrients{kEnergy, kTotalFat, kSaturatedFat, kCholesterol};
+    // The shares the recommended intake stands for: fat at most E/30 g (30 % of the energy),
+    // carbohydrate at least E/8 g (50 %).
+    static constexpr uint16_t kMostFatPercent = 30;
+    static constexpr uint16_t kLeastCarbohydratePercent = 50;
+
+    // Reads the dated days from `from` to `to` (both included) of `data`.
+    static DaysReport Build(const DataFolder& data, DayDate from, DayDate to, const DaysReportLimits& limits = {});
+
+    DayDate from() const { return m_from; }
+    DayDate to() const { return m_to; }
+    const std::vector<DaysReportDay>& days() const { return m_days; }
+    int DaysWithEntries() const { return m_withEntries; }
+
+    // Over the days with entries; empty while there is none.
+    const CNutrients& average() const { return m_average; }
+    uint16_t AverageFatPercent() const { return GetFatPercent(m_average); }
+    uint16_t AverageProteinPercent() const { return GetProteinPercent(m_average); }
+    uint16_t AverageCarbohydratePercent() const { return GetCarbohydratePercent(m_average); }
+    const std::optional<NutrientExtreme>& minimum(int nutrient) const { return m_minimum[static_cast<size_t>(nutrient)]; }
+    const std::optional<NutrientExtreme>& maximum(int nutrient) const { return m_maximum[static_cast<size_t>(nutrient)]; }
+
+    // Days with entries whose energy lies outside the limits.
+    const std::vector<DayDate>& AbovePreferred() const { return m_abovePreferred; }
+    const std::vector<DayDate>& BelowPreferred() const { return m_belowPreferred; }
+    const std::vector<DayDate>& AboveRecommended() const { return m_aboveRecommended; }
+    const std::vector<DayDate>& BelowRecommended() const { return m_belowRecommended; }
+
+    // The foods of the most `nutrient` (one of kRankedNutrients), most first, ties by number.
+    const std::vector<FoodContribution>& TopFoods(int nutrient) const;
+
+    // Adds one day's diary; Build does this for each day found.
+    void AddDay(DayDate date, const CDay& day);
+
+private:
+    void Finish(const DaysReportLimits& limits);
+
+    DayDate m_from;
+    DayDate m_to;
+    std::vector<DaysReportDay> m_days;
+    int m_withEntries = 0;
+    CNutrients m_average;
+    std::array<std::optional<NutrientExtreme>, kNutrientCount> m_minimum;
+    std::array<std::optional<NutrientExtreme>, kNutrientCount> m_maximum;
+    std::vector<DayDate> m_abovePreferred, m_belowPreferred, m_aboveRecommended, m_belowRecommended;
+    struct FoodTotals {
+        int64_t grams = 0;
+        CNutrientSum nutrients;
+    };
+    std::vector<std::pair<int16_t, FoodTotals>> m_foods;
+    std::array<std::vector<FoodContribution>, kRankedNutrients.size()> m_top;
+};
+
+}  // namespace corvane
