@@ -12,11 +12,15 @@
 #include "core/io/AtomicFile.h"
 #include "core/io/Csv.h"
 #include "core/io/FileLock.h"
+#include "core/report/DaysReport.h"
 #include "core/trackers/Tracker.h"
+#include "core/calc/IntakePreference.h"
+#include "core/calc/RecommendedIntake.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <charconv>
 #include <cstdint>
 #include <filesystem>
@@ -581,6 +585,225 @@ void RunDays(Context& context, const DaysArguments& arguments)
     }
 }
 
+// --- report --------------------------------------------------------------------------------
+
+struct ReportArguments {
+    std::string from = "-6";
+    std::string to = "today";
+    bool json = false;
+    bool csv = false;
+};
+
+const char* StateName(DaysReportDay::State state)
+{
+    switch (state) {
+    case DaysReportDay::State::Missing:
+        return "missing";
+    case DaysReportDay::State::Empty:
+        return "empty";
+    case DaysReportDay::State::Unreadable:
+        return "unreadable";
+    case DaysReportDay::State::Entries:
+        break;
+    }
+    return "entries";
+}
+
+// The user's energy range and recommended energy, as the program shows them.
+DaysReportLimits StoredLimits()
+{
+    DaysReportLimits limits;
+    if (const std::optional<PreferredIntake> preferred = LoadPreferredIntake()) {
+        limits.preferredEnergyFrom = preferred->from[kEnergy];
+        limits.preferredEnergyTo = preferred->to[kEnergy];
+    }
+    if (const std::optional<CNutrients> recommended = LoadStoredRecommendedIntake()) {
+        limits.recommendedEnergy = (*recommended)[kEnergy];
+    }
+    return limits;
+}
+
+std::string DatesText(const std::vector<DayDate>& dates)
+{
+    std::string text;
+    for (const DayDate date : dates) {
+        text += (text.empty() ? "" : " ") + FormatIsoDate(date);
+    }
+    return text.empty() ? "none" : text;
+}
+
+json DatesJson(const std::vector<DayDate>& dates)
+{
+    json list = json::array();
+    for (const DayDate date : dates) {
+        list.push_back(FormatIsoDate(date));
+    }
+    return list;
+}
+
+std::string FoodName(int16_t food)
+{
+    std::string name;
+    std::string serving;
+    SplitFoodString(food, name, serving);
+    return name;
+}
+
+void PrintReportCsv(Context& context, const DaysReport& report)
+{
+    std::string header = "date,state";
+    for (int i = 0; i < kNutrientCount; ++i) {
+        header += "," + CsvTextCell(GetNutrientName(i));
+    }
+    context.out << header << ",fat %,protein %,carbohydrate %\r\n";
+    for (const DaysReportDay& day : report.days()) {
+        std::string row = FormatIsoDate(day.date) + "," + StateName(day.state);
+        for (int n = 0; n < kNutrientCount; ++n) {
+            row += day.state == DaysReportDay::State::Entries ? "," + std::to_string(day.totals[n]) : ",";
+        }
+        if (day.state == DaysReportDay::State::Entries) {
+            row += "," + std::to_string(day.fatPercent) + "," + std::to_string(day.proteinPercent) + "," +
+                   std::to_string(day.carbohydratePercent);
+        } else {
+            row += ",,,";
+        }
+        context.out << row << "\r\n";
+    }
+}
+
+void PrintReportJson(Context& context, const DaysReport& report, const DaysReportLimits& limits)
+{
+    json days = json::array();
+    for (const DaysReportDay& day : report.days()) {
+        json entry{{"date", FormatIsoDate(day.date)}, {"state", StateName(day.state)}};
+        if (day.state == DaysReportDay::State::Entries) {
+            entry["day"] = NutrientArray(day.totals);
+            entry["fatPercent"] = day.fatPercent;
+            entry["proteinPercent"] = day.proteinPercent;
+            entry["carbohydratePercent"] = day.carbohydratePercent;
+        }
+        if (!day.problem.empty()) {
+            entry["problem"] = day.problem;
+        }
+        days.push_back(entry);
+    }
+    json lowest = json::array();
+    json highest = json::array();
+    for (int n = 0; n < kNutrientCount; ++n) {
+        for (auto [list, extreme] : {std::pair{&lowest, &report.minimum(n)}, {&highest, &report.maximum(n)}}) {
+            list->push_back(*extreme ? json{{"value", (*extreme)->value}, {"date", FormatIsoDate((*extreme)->date)}}
+                                     : json(nullptr));
+        }
+    }
+    json top = json::object();
+    for (const int nutrient : DaysReport::kRankedNutrients) {
+        json foods = json::array();
+        for (const FoodContribution& food : report.TopFoods(nutrient)) {
+            foods.push_back({{"food", food.food},
+                             {"name", FoodName(food.food)},
+                             {"grams", food.grams},
+                             {"amount", food.amount},
+                             {"share", food.share}});
+        }
+        top[GetNutrientName(nutrient)] = foods;
+    }
+    const auto limit = [](const std::optional<int32_t>& value) { return value ? json(*value) : json(nullptr); };
+    const json document{
+        {"from", FormatIsoDate(report.from())},
+        {"to", FormatIsoDate(report.to())},
+        {"days", days},
+        {"daysWithEntries", report.DaysWithEntries()},
+        {"average", NutrientArray(report.average())},
+        {"averageFatPercent", report.AverageFatPercent()},
+        {"averageProteinPercent", report.AverageProteinPercent()},
+        {"averageCarbohydratePercent", report.AverageCarbohydratePercent()},
+        {"lowest", lowest},
+        {"highest", highest},
+        {"preferredEnergy", {{"from", limit(limits.preferredEnergyFrom)}, {"to", limit(limits.preferredEnergyTo)}}},
+        {"recommendedEnergy", limit(limits.recommendedEnergy)},
+        {"abovePreferred", DatesJson(report.AbovePreferred())},
+        {"belowPreferred", DatesJson(report.BelowPreferred())},
+        {"aboveRecommended", DatesJson(report.AboveRecommended())},
+        {"belowRecommended", DatesJson(report.BelowRecommended())},
+        {"topFoods", top}};
+    context.out << DumpJson(document) << '\n';
+}
+
+void PrintReportText(Context& context, const DaysReport& report, const DaysReportLimits& limits)
+{
+    context.out << "Days " << FormatIsoDate(report.from()) << " to " << FormatIsoDate(report.to()) << ": "
+                << report.DaysWithEntries() << " of " << report.days().size() << " with entries\n";
+    for (const DaysReportDay& day : report.days()) {
+        context.out << FormatIsoDate(day.date) << '\t';
+        if (day.state == DaysReportDay::State::Entries) {
+            context.out << NutrientText(day.totals, context.units.energy) << '\t' << day.fatPercent << ' ' << day.proteinPercent << ' '
+                        << day.carbohydratePercent << '\n';
+        } else {
+            context.out << StateName(day.state) << (day.problem.empty() ? "" : ": " + day.problem) << '\n';
+        }
+    }
+    if (report.DaysWithEntries() == 0) {
+        return;
+    }
+    context.out << "Average\t" << NutrientText(report.average(), context.units.energy) << '\t' << report.AverageFatPercent() << ' '
+                << report.AverageProteinPercent() << ' ' << report.AverageCarbohydratePercent() << '\n';
+    for (int n = 0; n < kNutrientCount; ++n) {
+        context.out << GetNutrientName(n) << "\tlowest " << report.minimum(n)->value << " ("
+                    << FormatIsoDate(report.minimum(n)->date) << "), highest " << report.maximum(n)->value << " ("
+                    << FormatIsoDate(report.maximum(n)->date) << ")\n";
+    }
+    context.out << "Energy shares on average: fat " << report.AverageFatPercent() << "% (at most "
+                << DaysReport::kMostFatPercent << "%), carbohydrate " << report.AverageCarbohydratePercent()
+                << "% (at least " << DaysReport::kLeastCarbohydratePercent << "%), protein "
+                << report.AverageProteinPercent() << "%\n";
+    if (limits.preferredEnergyFrom) {
+        context.out << "Above the preferred energy (" << *limits.preferredEnergyFrom << " to " << *limits.preferredEnergyTo
+                    << " kcal): " << DatesText(report.AbovePreferred()) << "\nBelow it: "
+                    << DatesText(report.BelowPreferred()) << '\n';
+    }
+    if (limits.recommendedEnergy) {
+        context.out << "Above the recommended energy (" << *limits.recommendedEnergy
+                    << " kcal): " << DatesText(report.AboveRecommended()) << "\nBelow it: "
+                    << DatesText(report.BelowRecommended()) << '\n';
+    }
+    for (const int nutrient : DaysReport::kRankedNutrients) {
+        context.out << "Most " << GetNutrientName(nutrient) << ":\n";
+        for (const FoodContribution& food : report.TopFoods(nutrient)) {
+            char share[16];
+            std::snprintf(share, sizeof share, "%.1f", food.share);
+            context.out << "  " << food.food << '\t' << FoodName(food.food) << '\t' << food.amount << '\t' << food.grams
+                        << " g\t" << share << "%\n";
+        }
+    }
+}
+
+void RunReport(Context& context, const ReportArguments& arguments)
+{
+    if (arguments.json && arguments.csv) {
+        Refuse(context, "report: choose --json or --csv, not both");
+        return;
+    }
+    const std::optional<DayDate> from = DayOf(context, "report: --from", arguments.from);
+    const std::optional<DayDate> to = from ? DayOf(context, "report: --to", arguments.to) : std::nullopt;
+    if (!from || !to) {
+        return;
+    }
+    if (*from > *to) {
+        Refuse(context, "report: --from " + FormatIsoDate(*from) + " is after --to " + FormatIsoDate(*to));
+        return;
+    }
+    OpenPersonalFoods(context);
+    const DaysReportLimits limits = StoredLimits();
+    const DaysReport report = DaysReport::Build(context.dataFolder, *from, *to, limits);
+    if (arguments.csv) {
+        PrintReportCsv(context, report);
+    } else if (arguments.json) {
+        PrintReportJson(context, report, limits);
+    } else {
+        PrintReportText(context, report, limits);
+    }
+}
+
 // --- wiring ---------------------------------------------------------------------------------
 
 void AddDateOption(CLI::App* command, std::string& date)
@@ -685,6 +908,18 @@ void AddDayCommands(CLI::App& app, Context& context)
     days->add_option("--to", arguments->to, "Last day: YYYY-MM-DD, today, yesterday or -N");
     days->add_flag("--json", arguments->json, "Print one JSON object");
     days->callback([&context, arguments] { RunDays(context, *arguments); });
+
+    auto report = std::make_shared<ReportArguments>();
+    CLI::App* command = app.add_subcommand(
+        "report",
+        "Look back over the dated days of a range: each day's totals and energy shares (missing and empty days "
+        "named), the average day, each nutrient's lowest and highest day, the days outside the preferred and "
+        "recommended energy, and the foods of most energy, fat, saturated fat and cholesterol");
+    command->add_option("--from", report->from, "First day: YYYY-MM-DD, today, yesterday or -N (default -6)");
+    command->add_option("--to", report->to, "Last day: YYYY-MM-DD, today, yesterday or -N (default today)");
+    command->add_flag("--json", report->json, "Print one JSON object");
+    command->add_flag("--csv", report->csv, "Print the table of days as comma-separated values");
+    command->callback([&context, report] { RunReport(context, *report); });
 }
 
 void AddFileCommands(CLI::App& app, Context& context)

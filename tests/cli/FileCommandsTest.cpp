@@ -611,5 +611,48 @@ TEST_F(FileCommands, TheDataFolderIsTheOptionThenTheVariable)
     ::unsetenv("CORVANE_DATA_DIR");
 }
 
+TEST_F(FileCommands, ReportGivesTheNumbersOfEachDayAndNamesMissingOnes)
+{
+    m_dataFolder = "data";
+    ASSERT_EQ(Cli({"add", "--date", "2026-12-21", "lunch", "98", "50"}).status, kExitOk);
+    ASSERT_EQ(Cli({"add", "--date", "2026-12-23", "lunch", "5", "28"}).status, kExitOk);
+    ASSERT_EQ(Cli({"add", "--date", "2026-12-23", "dinner", "1", "100"}).status, kExitOk);
+    ASSERT_EQ(Cli({"new", (m_dir / "data/days/2026-12-22.qvd").c_str()}).status, kExitOk);
+
+    const CliRun run = Cli({"report", "--from", "2026-12-20", "--to", "2026-12-23", "--json"});
+    ASSERT_EQ(run.status, kExitOk) << run.err;
+    const nlohmann::json report = nlohmann::json::parse(run.out);
+    ASSERT_EQ(report["days"].size(), 4u);
+    EXPECT_EQ(report["days"][0]["state"], "missing");
+    EXPECT_FALSE(report["days"][0].contains("day"));  // missing is not zero
+    EXPECT_EQ(report["days"][2]["state"], "empty");
+    EXPECT_EQ(report["daysWithEntries"], 2);
+    for (int i : {1, 3}) {
+        const std::string date = report["days"][i]["date"];
+        const nlohmann::json shown = nlohmann::json::parse(Cli({"show", "--date", date.c_str(), "--json"}).out);
+        EXPECT_EQ(report["days"][i]["day"], shown["day"]) << date;
+        EXPECT_EQ(report["days"][i]["fatPercent"], shown["fatPercent"]) << date;
+    }
+    // (187 + 110 + 321) / 2 kilocalories, the empty day left out; the lowest and highest days.
+    EXPECT_EQ(report["average"][1], 309);
+    EXPECT_EQ(report["lowest"][1], (nlohmann::json{{"value", 187}, {"date", "2026-12-21"}}));
+    EXPECT_EQ(report["highest"][1], (nlohmann::json{{"value", 431}, {"date", "2026-12-23"}}));
+    EXPECT_EQ(report["topFoods"]["Energy"][0]["food"], 1);
+    EXPECT_EQ(report["topFoods"]["Cholesterol"].size(), 1u);
+
+    const CliRun csv = Cli({"report", "--from", "2026-12-20", "--to", "2026-12-21", "--csv"});
+    EXPECT_EQ(csv.out.substr(csv.out.find("\r\n") + 2),
+              "2026-12-20,missing,,,,,,,,,,\r\n2026-12-21,entries,50,187,14,1,14,8,46,67,30,3\r\n");
+    EXPECT_NE(Cli({"report", "--from", "2026-12-20", "--to", "2026-12-23"}).out.find("2026-12-20\tmissing"),
+              std::string::npos);
+    for (const std::vector<const char*>& refused :
+         {std::vector<const char*>{"report", "--from", "2026-02-30"}, {"report", "--from", "today", "--to", "-1"},
+          {"report", "--json", "--csv"}}) {
+        const CliRun bad = Cli(refused);
+        EXPECT_EQ(bad.status, kExitUsage) << refused[1];
+        EXPECT_EQ(bad.out, "");
+    }
+}
+
 }  // namespace
 }  // namespace corvane::cli
