@@ -92,13 +92,13 @@ QFont ReportFontForChooser(const ReportFont& font, const QPaintDevice& printer)
     return made;
 }
 
-std::optional<QFont> SelectedReportFont()
+std::optional<QFont> SelectedReportFont(const QPaintDevice* printer)
 {
     const ReportFont& report = GetReportFont();
     if (!report.HasFont()) {
         return std::nullopt;
     }
-    return MakeQFont(report.description());
+    return MakeQFont(report.description(), printer);
 }
 
 }  // namespace corvane

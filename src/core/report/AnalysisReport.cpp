@@ -70,11 +70,7 @@ private:
     }
     FontDescription Variant(uint16_t weight, bool italic, int height) const
     {
-        FontDescription variant = m_base;
-        variant.weight = weight;
-        variant.italic = italic ? 1 : 0;
-        variant.height = ToInt16(height);
-        return variant;
+        return MakeFontVariant(m_base, weight, italic, ToInt16(height));
     }
 
     // A block that does not fit still goes on a page whose body is empty, so that no page is

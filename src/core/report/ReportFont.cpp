@@ -59,13 +59,17 @@ void ReportFont::Choose(FontDescription chosen, int screenDpiX, int screenDpiY, 
     m_fontChosen = true;
 }
 
+FontDescription MakeFontVariant(FontDescription base, uint16_t weight, bool italic, int16_t height)
+{
+    base.weight = weight;
+    base.italic = italic ? 1 : 0;
+    base.height = height;
+    return base;
+}
+
 FontDescription ReportFont::MakeVariant(uint16_t weight, bool italic, int16_t height) const
 {
-    FontDescription variant = m_description;
-    variant.weight = weight;
-    variant.italic = italic ? 1 : 0;
-    variant.height = height;
-    return variant;
+    return MakeFontVariant(m_description, weight, italic, height);
 }
 
 ReportFont& GetReportFont()

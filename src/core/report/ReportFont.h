@@ -57,6 +57,9 @@ private:
     bool m_fontChosen = false;
 };
 
+// A variant of a font: the description with another weight, italic and height.
+FontDescription MakeFontVariant(FontDescription base, uint16_t weight, bool italic, int16_t height);
+
 // The program's report font.
 ReportFont& GetReportFont();
 

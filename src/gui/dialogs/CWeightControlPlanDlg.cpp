@@ -343,7 +343,7 @@ void CWeightControlPlanDlg::OnPrint()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = PrintPlanReport(*m_printer, MakePlanReport(m_model), SelectedReportFont());
+    const bool printed = PrintPlanReport(*m_printer, MakePlanReport(m_model), SelectedReportFont(m_printer));
     QApplication::restoreOverrideCursor();
     if (!printed) {
         MessageBox(this, QString::fromLatin1(kPlanNotPrinted), QMessageBox::Ok, QMessageBox::Warning);
