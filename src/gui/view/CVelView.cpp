@@ -368,6 +368,8 @@ void CVelView::ReloadPersonalFoods()
     m_state.OnDiaryReplaced();
     OnDiaryReplaced();
     RefreshPanel();
+    // A list of the personal foods shows the file as it is now.
+    if (m_foodList.Contents() == FoodListContents::Personal) ApplyFoodListOutcome(m_foodList.ListPersonalFoods());
 }
 
 void CVelView::ReloadSettings()

@@ -175,6 +175,8 @@ TEST_F(CVelViewTest, PersonalFoodsWrittenFromTheProgramAreTotalledAtOnce)
     ASSERT_TRUE(view.OnCommand(cmd::EditSaveMealAsFood));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(GetPersonalFoodName(962), "962;Rice cake breakfast");
+    view.ReloadPersonalFoods();
+    EXPECT_EQ(view.foodList()->count(), 2);  // the list of personal foods shows the new one
     EXPECT_EQ(GetPersonalFoodValues(962), test::NutrientValues({9, 70, 1, 7, 0, 0, 0}));
     ClosePersonalDatabase();
 }
