@@ -1,3 +1,4 @@
+#include "support/TemporaryProfile.h"
 #include "core/settings/Profile.h"
 #include "core/settings/RecentFileList.h"
 
@@ -10,26 +11,10 @@
 namespace corvane {
 namespace {
 
-class RecentFileListTest : public testing::Test {
+class RecentFileListTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("corvane-recent-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 "-" + testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        m_oldPath = GetProfilePath();
-        SetProfilePath(m_dir / "corvane.INI");
-    }
-    void TearDown() override
-    {
-        SetProfilePath(m_oldPath);
-        std::filesystem::remove_all(m_dir);
-    }
-
-    std::filesystem::path m_dir;
-    std::filesystem::path m_oldPath;
+    testing::TemporaryProfile m_profile;
+    const std::filesystem::path& m_dir = m_profile.folder();
 };
 
 TEST_F(RecentFileListTest, KeepsFourMostRecentFirstWithoutRepeats)

@@ -1,3 +1,4 @@
+#include "support/TemporaryProfile.h"
 #include "core/units/Units.h"
 
 #include "core/food/Nutrients.h"
@@ -151,22 +152,8 @@ TEST(Units, SnapKeepsValuesOnTheGrid)
 
 class UnitsProfile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        // A folder of this run's own: other builds of the tree run the same tests at the same time.
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-units-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-        m_saved = GetProfilePath();
-        SetProfilePath(m_dir / "corvane.INI");
-    }
-    void TearDown() override
-    {
-        SetProfilePath(m_saved);
-        std::filesystem::remove_all(m_dir);
-    }
-    std::filesystem::path m_dir;
-    std::filesystem::path m_saved;
+    // A folder of this run's own: other builds of the tree run the same tests at the same time.
+    testing::TemporaryProfile m_profile;
 };
 
 TEST_F(UnitsProfile, StoredChoiceWinsOverTheLocaleAndGarbageIsIgnored)

@@ -1,6 +1,7 @@
 // The caloric need, caloric expenditure, fat warning and intake preference commands reach their
 // dialogs through the router, and the main window puts the caloric equivalence on the status bar.
 
+#include "support/TemporaryProfile.h"
 #include "core/io/DataFolder.h"
 #include "ToolRouting.h"
 
@@ -30,17 +31,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_savedProfile = GetProfilePath();
-        SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
         RegisterToolCommands(m_context);
     }
-    void TearDown() override { SetProfilePath(m_savedProfile); }
 
     QString RunAndClose(int id, bool diaryActive) { return testing::RunAndClose(m_context.router(), id, diaryActive); }
 
     AppContext m_context;
     QTemporaryDir m_dir;
-    std::filesystem::path m_savedProfile;
+    testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
 };
 
 TEST_F(CalcRoutingTest, ToolsCommandsOpenTheirDialogsWithAndWithoutADiary)

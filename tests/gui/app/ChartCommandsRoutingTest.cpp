@@ -1,6 +1,7 @@
 // The diary view opens the nutrient graph and the caloric analysis of its day, and its chart
 // button the caloric analysis of the selected entry once the tool commands are registered.
 
+#include "support/TemporaryProfile.h"
 #include "core/io/DataFolder.h"
 #include "core/diary/CVelDoc.h"
 #include "core/food/Nutrients.h"
@@ -64,16 +65,12 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_saved = GetProfilePath();
-        SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
         QFile file(m_dir.filePath("corvane.INI"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(kAnsweredProfile);
     }
-    void TearDown() override { SetProfilePath(m_saved); }
-
     QTemporaryDir m_dir;
-    std::filesystem::path m_saved;
+    testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
 };
 
 TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)

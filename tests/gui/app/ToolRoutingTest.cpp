@@ -2,6 +2,7 @@
 // closing a dialog writes nothing: neither the profile nor the trackers' files of the current
 // folder.
 
+#include "support/TemporaryProfile.h"
 #include "core/io/DataFolder.h"
 #include "ToolRouting.h"
 
@@ -24,9 +25,8 @@ TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const std::filesystem::path savedProfile = GetProfilePath();
     const QString savedFolder = QDir::currentPath();
-    SetProfilePath(dir.filePath("corvane.INI").toStdString());
+    const testing::TemporaryProfile profile(dir.path().toStdString());
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     AppContext context;
     context.dataFolder() = DataFolder(std::filesystem::current_path());
@@ -53,7 +53,6 @@ TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("wt.dat")));
 
     QDir::setCurrent(savedFolder);
-    SetProfilePath(savedProfile);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TemporaryProfile.h"
 #include "DialogTestApp.h"
 
 #include "core/settings/Profile.h"
@@ -27,30 +28,12 @@ protected:
     void SetUp() override
     {
         DialogTestApp();
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                (std::string("corvane-dialog-") + info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        m_path = m_dir / "corvane.INI";
-        SetProfilePath(m_path);
         test_hooks::ClearMessageBoxAnswers();
         test_hooks::ClearMessageBoxLog();
     }
 
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
-    }
-
-    void WriteProfile(const std::string& text) const { std::ofstream(m_path, std::ios::binary) << text; }
-
-    std::string ReadProfile() const
-    {
-        std::ifstream in(m_path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void WriteProfile(const std::string& text) const { m_profile.Write(text); }
+    std::string ReadProfile() const { return m_profile.Read(); }
 
     template <typename T>
     static T* Find(QWidget* dialog, const char* name)
@@ -77,8 +60,9 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     }
 
-    std::filesystem::path m_dir;
-    std::filesystem::path m_path;
+    TemporaryProfile m_profile;
+    const std::filesystem::path& m_dir = m_profile.folder();
+    const std::filesystem::path& m_path = m_profile.path();
 };
 
 }  // namespace corvane::testing

@@ -1,3 +1,4 @@
+#include "support/TemporaryProfile.h"
 #include "support/TestApplication.h"
 #include "core/diary/CVelDoc.h"
 #include "support/PdfText.h"
@@ -30,8 +31,6 @@ protected:
     {
         EnsureApp();
         ASSERT_TRUE(m_dir.isValid());
-        m_savedProfile = GetProfilePath();
-        SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
         QFile profile(m_dir.filePath("corvane.INI"));
         ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
         profile.write("[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
@@ -48,7 +47,6 @@ protected:
         TestDialogStandIns().printer = nullptr;
         GetReportFont().Reset();
         m_view.reset();
-        SetProfilePath(m_savedProfile);
         EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
     }
 
@@ -74,7 +72,7 @@ protected:
     static std::string PdfText(const QString& file) { return testing::PdfText(file, testing::PdfLayout::Kept); }
 
     QTemporaryDir m_dir;
-    std::filesystem::path m_savedProfile;
+    testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
     CVelDoc m_doc;
     std::unique_ptr<CVelView> m_view;
     int m_dialogs = 0;

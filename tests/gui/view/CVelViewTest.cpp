@@ -1,3 +1,4 @@
+#include "support/TemporaryProfile.h"
 #include "support/TestApplication.h"
 #include "gui/view/CAnalysisPanel.h"
 #include "gui/view/CVelView.h"
@@ -53,8 +54,6 @@ protected:
     {
         testing::TestApplication();
         ASSERT_TRUE(m_dir.isValid());
-        m_savedProfile = GetProfilePath();
-        SetProfilePath(m_dir.filePath("corvane.INI").toStdString());
         test_hooks::ClearMessageBoxAnswers();
         test_hooks::ClearMessageBoxLog();
         GetMealClipboard().RemoveAll();
@@ -63,7 +62,6 @@ protected:
     void TearDown() override
     {
         m_views.clear();
-        SetProfilePath(m_savedProfile);
         EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
     }
 
@@ -103,7 +101,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    std::filesystem::path m_savedProfile;
+    testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
     std::vector<std::unique_ptr<CVelDoc>> m_docs;
     std::vector<std::unique_ptr<CVelView>> m_views;
     std::vector<int> m_commands;
