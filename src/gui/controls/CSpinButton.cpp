@@ -101,12 +101,11 @@ void CSpinButton::Spin(Arrow arrow)
 {
     if (!isEnabled())
         return;
+    // The dialogs bind their steps to these events by control identifier (ControlEvents.h).
     if (arrow == Arrow::Up) {
         RaiseEvent(kSpinUp);
-        emit spinUp();
     } else if (arrow == Arrow::Down) {
         RaiseEvent(kSpinDown);
-        emit spinDown();
     }
 }
 
