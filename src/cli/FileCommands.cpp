@@ -504,6 +504,9 @@ void RunTracker(Context& context, const TrackerArguments& arguments)
             ReportFileError(context, result);
             return;
         }
+        if (const std::string leftOut = tracker.DescribeIncompleteDays(); !leftOut.empty()) {
+            context.err << CDietTracker::kFileName << ": " << leftOut << '\n';
+        }
         for (int i = 0; i < tracker.GetCount(); ++i) {
             const CUserDietHistory& user = tracker.GetAt(i);
             const auto& values = user.values();

@@ -302,6 +302,13 @@ TEST_F(FileCommands, TrackersOfTheCurrentFolder)
                                  {"protein": 300, "carbohydrate": 900, "fat": 700}]},
         {"name": "Mom", "days": []}]})"));
 
+    // A record cut in the middle of a day keeps its complete days, and says what it left out.
+    Copy("tracker/bad-dt-partial-day.dat", "dt.dat");
+    CliRun partial = Cli({"tracker", "diet"});
+    ASSERT_EQ(partial.status, kExitOk) << partial.err;
+    EXPECT_EQ(partial.out, "Dad\n");
+    EXPECT_EQ(partial.err, "dt.dat: the incomplete last day of Dad was left out.\n");
+
     Copy("tracker/bad-schema-1.dat", "wt.dat");
     ExpectRefused({"tracker", "weight"}, "wt.dat", "Unexpected file format.");
     ExpectRefused({"tracker", "height"}, "wt.dat");

@@ -75,14 +75,7 @@ DocumentResult CDietTrackerModel::Open(DietChartTarget& chart)
     const DocumentResult result = m_tracker.Load(FilePath());
     // Saving now would lose the records the user still has there: the file is replaced only
     // once the user agrees to.
-    std::string leftOut;
-    for (const int user : result ? m_tracker.UsersWithIncompleteDay() : std::vector<int>{}) {
-        leftOut += (leftOut.empty() ? "" : ", ") + m_tracker.GetAt(user).GetName();
-    }
-    if (!leftOut.empty()) {
-        leftOut = "the incomplete last day of " + leftOut + " was left out.";
-    }
-    m_fileGuard.Opened(FilePath(), result, leftOut);
+    m_fileGuard.Opened(FilePath(), result, result ? m_tracker.DescribeIncompleteDays() : std::string());
     if (m_tracker.GetCount() > 0) {
         m_currentUser = 0;
     }

@@ -232,6 +232,15 @@ DocumentResult CWeightTracker::Save(const std::filesystem::path& path) const
     return SaveTracker(path, *this);
 }
 
+std::string CDietTracker::DescribeIncompleteDays() const
+{
+    std::string names;
+    for (const int user : m_incompleteDay) {
+        names += (names.empty() ? "" : ", ") + GetAt(user).GetName();
+    }
+    return names.empty() ? names : "the incomplete last day of " + names + " was left out.";
+}
+
 DocumentResult CDietTracker::Read(std::string_view bytes)
 {
     return ReadTracker(bytes, *this, &m_incompleteDay);

@@ -120,6 +120,9 @@ public:
     DocumentResult Save(const std::filesystem::path& path = kFileName) const;
 
     const std::vector<int>& UsersWithIncompleteDay() const { return m_incompleteDay; }
+    // What the last Read left out, for the user ("the incomplete last day of Mom was left
+    // out."); empty when it left out nothing.
+    std::string DescribeIncompleteDays() const;
 
 private:
     std::vector<int> m_incompleteDay;
