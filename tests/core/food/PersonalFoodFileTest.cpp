@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -130,6 +132,50 @@ TEST_F(PersonalFoodFileTest, NewEditAndDeleteKeepEveryOtherFoodItsNumberAndItsBy
         crlf += bytes[i] == '\n' && i > 0 && bytes[i - 1] == '\r';
     }
     EXPECT_EQ(lineFeeds, crlf);  // CR LF throughout, as the file was
+}
+
+// Hand-written files of every shape the reader allows (lone CRs, CR LF and LF mixed, lines cut at
+// 118 characters, empty lines, no last line end): no change ever moves another record.
+TEST_F(PersonalFoodFileTest, NoChangeMovesAnotherRecordWhateverTheFileLooksLike)
+{
+    std::mt19937 random(1729);
+    const std::string pieces[] = {"\"A\",1,2", "\r\n", "\n", "\r", std::string(117, 'x'), std::string(118, 'y'),
+                                  std::string(119, 'z'), ",,", "\"", "\r\r\n"};
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes;
+        const int count = static_cast<int>(random() % 12);
+        for (int i = 0; i < count; ++i) bytes += pieces[random() % std::size(pieces)];
+        Write(bytes);
+        PersonalFoodFile file;
+        ASSERT_TRUE(file.Load(Path()));
+        const std::vector<size_t> before = PersonalFoodRecordBounds(bytes);
+        const int records = static_cast<int>(before.size()) - 1;
+        const auto recordText = [](const std::string& text, const std::vector<size_t>& bounds, size_t i) {
+            return text.substr(bounds[i], bounds[i + 1] - bounds[i]);
+        };
+        const int target = records == 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(records));
+        const int operation = records == 0 ? 0 : static_cast<int>(random() % 3);
+        std::string problem;
+        if (operation == 0) problem = file.Append(Food("New", {1, 2, 3, 4, 5, 6, 7}));
+        if (operation == 1) problem = file.Replace(target, Food("Changed", {7, 6, 5, 4, 3, 2, 1}));
+        if (operation == 2) problem = file.Delete(target);
+        ASSERT_EQ(problem, "") << round;
+        const std::vector<size_t> after = PersonalFoodRecordBounds(file.Bytes());
+        ASSERT_EQ(static_cast<int>(after.size()) - 1, records + (operation == 0)) << round;
+        for (int i = 0; i < records; ++i) {
+            if (operation != 0 && i == target) continue;
+            const std::string old = recordText(bytes, before, static_cast<size_t>(i));
+            const std::string now = recordText(file.Bytes(), after, static_cast<size_t>(i));
+            // The last record may have gained a line end for the new one to start after it.
+            if (operation == 0 && i == records - 1 && now != old) {
+                EXPECT_TRUE(now == old + "\n" || now == old + "\r\n") << round;
+                continue;
+            }
+            EXPECT_EQ(now, old) << round << " record " << i;
+        }
+        const int changed = operation == 0 ? records : target;
+        EXPECT_EQ(file.Record(changed).name, operation == 2 ? "(deleted)" : operation == 1 ? "Changed" : "New") << round;
+    }
 }
 
 TEST_F(PersonalFoodFileTest, LineEndsFollowTheFileAndANewFileIsMade)
