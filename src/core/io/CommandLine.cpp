@@ -50,7 +50,8 @@ std::string CommandLineHelp(const std::string& programName)
            "  --version                show the version and stop\n"
            "\n"
            "Measuring aids (for the benchmarks):\n"
-           "  --quit-after-first-paint quit once the main window and the first diary window are painted\n"
+           "  --quit-after-first-paint quit once the main window and the first diary window are painted,\n"
+           "                           printing when (\"first paint at MS ms\", the monotonic clock)\n"
            "  --open FILE              open FILE (may be given more than once)\n"
            "\n"
            "Qt's own options (-style, -stylesheet, -platform ...) work as in every Qt program.\n";

@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
+
 namespace corvane {
 
 CFirstPaintQuit::CFirstPaintQuit(bool diaryExpected, QObject* parent) : QObject(parent), m_diaryExpected(diaryExpected)
@@ -21,7 +24,13 @@ bool CFirstPaintQuit::eventFilter(QObject* watched, QEvent* event)
         if (wanted) {
             m_quitting = true;
             // Queued: the paint this event starts, and the rest of the window's, finish first.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            // The time is the monotonic clock's, for a measuring program started just before.
+            QTimer::singleShot(0, qApp, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("first paint at %.3f ms\n", std::chrono::duration<double, std::milli>(now).count());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
     }
     return QObject::eventFilter(watched, event);

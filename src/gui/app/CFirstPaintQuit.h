@@ -5,7 +5,9 @@
 namespace corvane {
 
 // A measuring aid: quits the application once the first diary window has been painted (or the
-// main window, when no diary is to open), so start-up and opening can be timed from outside.
+// main window, when no diary is to open), so start-up and opening can be timed from outside. It
+// prints when ("first paint at 12345.678 ms", the monotonic clock), so the time until the window
+// was painted can be told from the time the program takes to end.
 class CFirstPaintQuit : public QObject {
     Q_OBJECT
 public:

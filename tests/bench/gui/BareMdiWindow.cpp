@@ -1,7 +1,8 @@
 // The reference of the start-up benchmark: what any Qt 6 program of this shape pays before its
 // first window is painted. A main window over an MDI area with one child window, seven menus of
 // about as many items as the program's, a toolbar of as many buttons (the style's own icons) and
-// a status bar with a message and three indicators. It quits once the child has been painted.
+// a status bar with a message and three indicators. It quits once the child has been painted,
+// printing when, as corvane --quit-after-first-paint does.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -13,13 +14,23 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <chrono>
+#include <cstdio>
+
 namespace {
 
 class PaintedChild : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (!m_painted) QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        if (!m_painted) {
+            QTimer::singleShot(0, qApp, [] {
+                const auto now = std::chrono::steady_clock::now().time_since_epoch();
+                std::printf("first paint at %.3f ms\n", std::chrono::duration<double, std::milli>(now).count());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
         m_painted = true;
     }
 

@@ -132,7 +132,7 @@ Workspace& Files()
 }
 
 struct Run {
-    double milliseconds = 0;
+    double milliseconds = 0;  // from the start until the first window was painted
     double peakMiB = 0;
 };
 
@@ -155,9 +155,14 @@ Run Launch(const std::string& program, const std::vector<std::string>& arguments
     for (std::string& variable : environment) envp.push_back(variable.data());
     envp.push_back(nullptr);
 
+    int output[2];
+    if (::pipe(output) != 0) std::abort();
     const auto start = Clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
+        ::dup2(output[1], STDOUT_FILENO);
+        ::close(output[0]);
+        ::close(output[1]);
         // A folder of its own: a start folder holding personal foods would ask to move them in.
         if (::chdir((Files().dir / "launch").c_str()) != 0) ::_exit(126);
         // A program waiting for an answer would never quit: the alarm outlives exec and ends it.
@@ -165,16 +170,28 @@ Run Launch(const std::string& program, const std::vector<std::string>& arguments
         ::execve(program.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
+    ::close(output[1]);
+    std::string printed;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, static_cast<size_t>(n));
+    ::close(output[0]);
     int status = 0;
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
-    const auto end = Clock::now();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s exited with status %d%s\n", program.c_str(), status,
                      WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM ? " (did not quit: a question waiting?)" : "");
         std::abort();
     }
-    return {std::chrono::duration<double, std::milli>(end - start).count(), static_cast<double>(usage.ru_maxrss) / 1024};
+    // "first paint at 12345.678 ms" on the monotonic clock, which is the steady clock here.
+    const size_t at = printed.find("first paint at ");
+    if (at == std::string::npos) {
+        std::fprintf(stderr, "%s did not say when it was painted\n", program.c_str());
+        std::abort();
+    }
+    const double painted = std::strtod(printed.c_str() + at + 15, nullptr);
+    const double started = std::chrono::duration<double, std::milli>(start.time_since_epoch()).count();
+    return {painted - started, static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 Run LaunchCorvane(std::vector<std::string> arguments)
