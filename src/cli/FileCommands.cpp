@@ -14,8 +14,7 @@
 #include "core/io/FileLock.h"
 #include "core/report/DaysReport.h"
 #include "core/trackers/Tracker.h"
-#include "core/calc/IntakePreference.h"
-#include "core/calc/RecommendedIntake.h"
+#include "core/view/DaysReportLimits.h"
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -597,35 +596,6 @@ struct ReportArguments {
     bool csv = false;
 };
 
-const char* StateName(DaysReportDay::State state)
-{
-    switch (state) {
-    case DaysReportDay::State::Missing:
-        return "missing";
-    case DaysReportDay::State::Empty:
-        return "empty";
-    case DaysReportDay::State::Unreadable:
-        return "unreadable";
-    case DaysReportDay::State::Entries:
-        break;
-    }
-    return "entries";
-}
-
-// The user's energy range and recommended energy, as the program shows them.
-DaysReportLimits StoredLimits()
-{
-    DaysReportLimits limits;
-    if (const std::optional<PreferredIntake> preferred = LoadPreferredIntake()) {
-        limits.preferredEnergyFrom = preferred->from[kEnergy];
-        limits.preferredEnergyTo = preferred->to[kEnergy];
-    }
-    if (const std::optional<CNutrients> recommended = LoadStoredRecommendedIntake()) {
-        limits.recommendedEnergy = (*recommended)[kEnergy];
-    }
-    return limits;
-}
-
 std::string DatesText(const std::vector<DayDate>& dates)
 {
     std::string text;
@@ -652,33 +622,11 @@ std::string FoodName(int16_t food)
     return name;
 }
 
-void PrintReportCsv(Context& context, const DaysReport& report)
-{
-    std::string header = "date,state";
-    for (int i = 0; i < kNutrientCount; ++i) {
-        header += "," + CsvTextCell(GetNutrientName(i));
-    }
-    context.out << header << ",fat %,protein %,carbohydrate %\r\n";
-    for (const DaysReportDay& day : report.days()) {
-        std::string row = FormatIsoDate(day.date) + "," + StateName(day.state);
-        for (int n = 0; n < kNutrientCount; ++n) {
-            row += day.state == DaysReportDay::State::Entries ? "," + std::to_string(day.totals[n]) : ",";
-        }
-        if (day.state == DaysReportDay::State::Entries) {
-            row += "," + std::to_string(day.fatPercent) + "," + std::to_string(day.proteinPercent) + "," +
-                   std::to_string(day.carbohydratePercent);
-        } else {
-            row += ",,,";
-        }
-        context.out << row << "\r\n";
-    }
-}
-
 void PrintReportJson(Context& context, const DaysReport& report, const DaysReportLimits& limits)
 {
     json days = json::array();
     for (const DaysReportDay& day : report.days()) {
-        json entry{{"date", FormatIsoDate(day.date)}, {"state", StateName(day.state)}};
+        json entry{{"date", FormatIsoDate(day.date)}, {"state", DayStateName(day.state)}};
         if (day.state == DaysReportDay::State::Entries) {
             entry["day"] = NutrientArray(day.totals);
             entry["fatPercent"] = day.fatPercent;
@@ -742,7 +690,7 @@ void PrintReportText(Context& context, const DaysReport& report, const DaysRepor
             context.out << NutrientText(day.totals, context.units.energy) << '\t' << day.fatPercent << ' ' << day.proteinPercent << ' '
                         << day.carbohydratePercent << '\n';
         } else {
-            context.out << StateName(day.state) << (day.problem.empty() ? "" : ": " + day.problem) << '\n';
+            context.out << DayStateName(day.state) << (day.problem.empty() ? "" : ": " + day.problem) << '\n';
         }
     }
     if (report.DaysWithEntries() == 0) {
@@ -796,10 +744,10 @@ void RunReport(Context& context, const ReportArguments& arguments)
         return;
     }
     OpenPersonalFoods(context);
-    const DaysReportLimits limits = StoredLimits();
+    const DaysReportLimits limits = LoadDaysReportLimits();
     const DaysReport report = DaysReport::Build(context.dataFolder, *from, *to, limits);
     if (arguments.csv) {
-        PrintReportCsv(context, report);
+        context.out << DaysReportCsv(report);
     } else if (arguments.json) {
         PrintReportJson(context, report, limits);
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
+#include "core/io/Csv.h"
 
 #include <algorithm>
 
@@ -124,6 +125,42 @@ void DaysReport::Finish(const DaysReportLimits& limits)
             top.resize(static_cast<size_t>(kTopFoods));
         }
     }
+}
+
+const char* DayStateName(DaysReportDay::State state)
+{
+    switch (state) {
+    case DaysReportDay::State::Missing:
+        return "missing";
+    case DaysReportDay::State::Empty:
+        return "empty";
+    case DaysReportDay::State::Unreadable:
+        return "unreadable";
+    case DaysReportDay::State::Entries:
+        break;
+    }
+    return "entries";
+}
+
+std::string DaysReportCsv(const DaysReport& report)
+{
+    std::string text = "date,state";
+    for (int i = 0; i < kNutrientCount; ++i) {
+        text += "," + CsvTextCell(GetNutrientName(i));
+    }
+    text += ",fat %,protein %,carbohydrate %\r\n";
+    for (const DaysReportDay& day : report.days()) {
+        text += FormatIsoDate(day.date) + "," + DayStateName(day.state);
+        const bool entries = day.state == DaysReportDay::State::Entries;
+        for (int n = 0; n < kNutrientCount; ++n) {
+            text += entries ? "," + std::to_string(day.totals[n]) : ",";
+        }
+        text += entries ? "," + std::to_string(day.fatPercent) + "," + std::to_string(day.proteinPercent) + "," +
+                              std::to_string(day.carbohydratePercent)
+                        : ",,,";
+        text += "\r\n";
+    }
+    return text;
 }
 
 const std::vector<FoodContribution>& DaysReport::TopFoods(int nutrient) const { return m_top.at(RankIndex(nutrient)); }

@@ -108,4 +108,11 @@ private:
     std::array<std::vector<FoodContribution>, kRankedNutrients.size()> m_top;
 };
 
+// "missing", "empty", "unreadable" or "entries".
+const char* DayStateName(DaysReportDay::State state);
+
+// The table of days as comma-separated values: date, state, the seven totals and the three
+// energy shares in percent (empty for a day without entries), CRLF line ends.
+std::string DaysReportCsv(const DaysReport& report);
+
 }  // namespace corvane

@@ -156,7 +156,7 @@ void CMainFrame::CreateMenus()
     QMenu* view2 = NewMenu(tr("&View"), {ViewToolbar, ViewStatusBar});
     QMenu* tools = NewMenu(tr("&Tools"),
         {ToolWeightControlPlan, 0, ToolDesirableWeight, ToolBodyMassIndex, ToolTargetHeartRate,
-         ToolWeightTracker, ToolDietTracker, 0, ToolCaloricNeed, ToolCaloricExpenditure});
+         ToolWeightTracker, ToolDietTracker, ToolDaysReport, 0, ToolCaloricNeed, ToolCaloricExpenditure});
     QMenu* help = NewMenu(tr("&Help"), {HelpIndex, HelpUsing, 0, HelpAbout});
 
     QMenu* file3 = NewMenu(tr("&File"),

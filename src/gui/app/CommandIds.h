@@ -50,6 +50,7 @@ inline constexpr int ToolCaloricExpenditure = 32909;
 inline constexpr int ToolTargetHeartRate = 32943;
 inline constexpr int ToolWeightTracker = 32944;
 inline constexpr int ToolDietTracker = 32945;
+inline constexpr int ToolDaysReport = 32966;
 
 // Options (diary window)
 inline constexpr int OptSearchFoodByName = 32772;

@@ -197,6 +197,11 @@ inline std::vector<CommandInfo> BuildTable()
         QT_TRANSLATE_NOOP("Commands", "<b>Diet Tracker</b><p>Keeps, for each user, the calories from protein, carbohydrate and fat "
         "of saved diary days and charts them.</p>"),
         "diettracker.html", {}, QT_TRANSLATE_NOOP("Commands", "Diet Tracker"), "diettracker"));
+    t.push_back(Make(ToolDaysReport, QT_TRANSLATE_NOOP("Commands", "Days &Report..."), QT_TRANSLATE_NOOP("Commands", "Look back over a range of dated days"),
+        QT_TRANSLATE_NOOP("Commands", "<b>Days Report</b><p>Shows the dated days of a range with their totals, the average "
+        "day, the lowest and highest days, the days outside your preferred energy and the foods "
+        "that brought the most energy, fat, saturated fat and cholesterol; as a chart, CSV or PDF.</p>"),
+        "days.html", {}, "", "daysreport"));
     t.push_back(Make(ToolCaloricNeed, QT_TRANSLATE_NOOP("Commands", "Caloric &need ..."), QT_TRANSLATE_NOOP("Commands", "Determine your caloric and nutrient requirements"),
         QT_TRANSLATE_NOOP("Commands", "<b>Caloric need</b><p>Computes the energy you need per day and your recommended daily "
         "intake of each nutrient from your age, ideal weight and activity level.</p>"),

@@ -15,6 +15,8 @@
 #include "gui/dialogs/CBodyMassIndexDlg.h"
 #include "gui/dialogs/CCaloricExpenditureDlg.h"
 #include "gui/dialogs/CCaloricNeedDlg.h"
+#include "core/view/DaysReportLimits.h"
+#include "gui/dialogs/CDaysReportDlg.h"
 #include "gui/dialogs/CDietTrackerDlg.h"
 #include "gui/dialogs/CFatWarningDlg.h"
 #include "gui/dialogs/CIntakePreferenceDlg.h"
@@ -61,6 +63,10 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
     }, false);
     add(cmd::ToolWeightTracker, [&data] {
         CWeightTrackerDlg dialog(data.WeightTrackerFile(), DialogOwner());
+        dialog.exec();
+    }, false);
+    add(cmd::ToolDaysReport, [&data] {
+        CDaysReportDlg dialog(data, LoadDaysReportLimits(), DialogOwner());
         dialog.exec();
     }, false);
     add(cmd::ToolWeightControlPlan, [&context, &data, diaryFolders] {

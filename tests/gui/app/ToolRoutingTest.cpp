@@ -40,6 +40,7 @@ TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
         {cmd::ToolTargetHeartRate, "corvane::CTargetHeartRateDlg"},
         {cmd::ToolBodyMassIndex, "corvane::CBodyMassIndexDlg"},
         {cmd::ToolDietTracker, "corvane::CDietTrackerDlg"},
+        {cmd::ToolDaysReport, "corvane::CDaysReportDlg"},
         {cmd::ToolWeightTracker, "corvane::CWeightTrackerDlg"},
         {cmd::ToolWeightControlPlan, "corvane::CWeightControlPlanDlg"},
     };

@@ -1,0 +1,337 @@
+#include "gui/dialogs/CDaysReportDlg.h"
+
+#include "core/food/FoodString.h"
+#include "core/io/AtomicFile.h"
+#include "gui/dialogs/CGoToDayDlg.h"
+#include "gui/dialogs/MessageBox.h"
+#include "gui/dialogs/ToolDialogParts.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <QValueAxis>
+
+#include <cstring>
+
+namespace corvane {
+
+namespace {
+
+QString DateText(DayDate date) { return QLocale().toString(ToQDate(date), QLocale::ShortFormat); }
+
+QString DatesText(const std::vector<DayDate>& dates)
+{
+    QStringList list;
+    for (const DayDate date : dates)
+        list.append(DateText(date));
+    return list.isEmpty() ? QObject::tr("none") : list.join(QStringLiteral(", "));
+}
+
+QString FoodName(int16_t food)
+{
+    QString text = QString::fromStdString(GetFoodString(food));
+    text = text.mid(text.indexOf(QLatin1Char(';')) + 1);
+    return text.left(text.indexOf(QLatin1Char('['))).toHtmlEscaped();
+}
+
+}  // namespace
+
+CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& limits, QWidget* parent)
+    : QDialog(parent), m_data(data), m_limits(limits)
+{
+    PrepareToolDialog(this, QStringLiteral("Days Report"));
+    setObjectName(QStringLiteral("CDaysReportDlg"));
+    setWhatsThis(tr("<b>Days Report</b><p>How you ate over a range of dated days: each day's totals, "
+                    "the average day, the lowest and highest days and the foods that brought the most. "
+                    "Days without a file are shown as missing, not as zero.</p>"));
+    m_from = new QDateEdit(this);
+    m_to = new QDateEdit(this);
+    for (QDateEdit* edit : {m_from, m_to}) {
+        edit->setCalendarPopup(true);
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        connect(edit, &QDateEdit::dateChanged, this, &CDaysReportDlg::Refresh);
+    }
+    m_from->setObjectName(QStringLiteral("from"));
+    m_to->setObjectName(QStringLiteral("to"));
+    auto* fromLabel = new QLabel(tr("&From:"), this);
+    fromLabel->setBuddy(m_from);
+    auto* toLabel = new QLabel(tr("T&o:"), this);
+    toLabel->setBuddy(m_to);
+    auto* range = new QHBoxLayout;
+    range->addWidget(fromLabel);
+    range->addWidget(m_from);
+    range->addWidget(toLabel);
+    range->addWidget(m_to);
+    const DayDate today = LocalToday();
+    const struct {
+        QString text;
+        const char* name;
+        DayDate from;
+    } presets[] = {
+        {tr("Last &7 days"), "last7", AddDays(today, -6)},
+        {tr("Last &30 days"), "last30", AddDays(today, -29)},
+        {tr("This &month"), "thisMonth", DayDate{today.year(), today.month(), std::chrono::day(1)}},
+    };
+    for (const auto& preset : presets) {
+        auto* button = new QPushButton(preset.text, this);
+        button->setObjectName(QString::fromLatin1(preset.name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, from = preset.from, today] { SetRange(from, today); });
+        range->addWidget(button);
+    }
+    range->addStretch(1);
+
+    m_table = new QTableWidget(this);
+    m_table->setObjectName(QStringLiteral("days"));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_summary = new QTextBrowser(this);
+    m_summary->setObjectName(QStringLiteral("summary"));
+    m_chart = new QChartView(this);
+    m_chart->setObjectName(QStringLiteral("energyChart"));
+    m_chart->setMinimumHeight(220);
+    m_chart->setAccessibleName(tr("Energy per day"));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    QPushButton* exportCsv = buttons->addButton(tr("&Export..."), QDialogButtonBox::ActionRole);
+    QPushButton* pdf = buttons->addButton(tr("Save as &PDF..."), QDialogButtonBox::ActionRole);
+    connect(exportCsv, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getSaveFileName(this, tr("Export"), QStringLiteral("days.csv"),
+                                                          tr("Comma-separated values (*.csv)"));
+        if (file.isEmpty())
+            return;
+        if (const std::string error = ExportCsv(QFile::encodeName(file).toStdString()); !error.empty())
+            MessageBox(this, QString::fromStdString(error), QMessageBox::Ok, QMessageBox::Warning);
+    });
+    connect(pdf, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getSaveFileName(this, tr("Save as PDF"), QStringLiteral("days.pdf"),
+                                                          tr("PDF (*.pdf)"));
+        if (file.isEmpty())
+            return;
+        if (const std::string error = SavePdf(file); !error.empty())
+            MessageBox(this, QString::fromStdString(error), QMessageBox::Ok, QMessageBox::Warning);
+    });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addWidget(m_table, 2);
+    left->addWidget(m_chart, 1);
+    body->addLayout(left, 3);
+    body->addWidget(m_summary, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(range);
+    layout->addLayout(body, 1);
+    layout->addWidget(buttons);
+    resize(1000, 640);
+    SetRange(AddDays(today, -6), today);
+}
+
+void CDaysReportDlg::SetRange(DayDate from, DayDate to)
+{
+    if (from > to)
+        std::swap(from, to);
+    const QSignalBlocker blockFrom(m_from);
+    const QSignalBlocker blockTo(m_to);
+    m_from->setDate(ToQDate(from));
+    m_to->setDate(ToQDate(to));
+    Refresh();
+}
+
+void CDaysReportDlg::Refresh()
+{
+    DayDate from = FromQDate(m_from->date());
+    DayDate to = FromQDate(m_to->date());
+    if (from > to)
+        std::swap(from, to);
+    m_report = DaysReport::Build(m_data, from, to, m_limits);
+    FillTable();
+    FillChart();
+    m_summary->setHtml(ReportHtml());
+}
+
+void CDaysReportDlg::FillTable()
+{
+    QStringList headers{tr("Date")};
+    for (int n = 0; n < kNutrientCount; ++n)
+        headers.append(QString::fromLatin1(GetNutrientName(n)));
+    headers << tr("Fat %") << tr("Protein %") << tr("Carb. %");
+    m_table->clear();
+    m_table->setColumnCount(static_cast<int>(headers.size()));
+    m_table->setHorizontalHeaderLabels(headers);
+    m_table->setRowCount(static_cast<int>(m_report.days().size()));
+    int row = 0;
+    for (const DaysReportDay& day : m_report.days()) {
+        m_table->setItem(row, 0, new QTableWidgetItem(DateText(day.date)));
+        if (day.state == DaysReportDay::State::Entries) {
+            for (int n = 0; n < kNutrientCount; ++n)
+                m_table->setItem(row, n + 1, new QTableWidgetItem(QString::number(day.totals[n])));
+            const uint16_t shares[] = {day.fatPercent, day.proteinPercent, day.carbohydratePercent};
+            for (int s = 0; s < 3; ++s)
+                m_table->setItem(row, kNutrientCount + 1 + s, new QTableWidgetItem(QString::number(shares[s])));
+        } else {
+            auto* state = new QTableWidgetItem(tr(DayStateName(day.state)));
+            state->setToolTip(QString::fromStdString(day.problem));
+            state->setForeground(Qt::gray);
+            m_table->setItem(row, 1, state);
+            m_table->setSpan(row, 1, 1, kNutrientCount + 3);
+        }
+        ++row;
+    }
+    m_table->resizeColumnsToContents();
+}
+
+void CDaysReportDlg::FillChart()
+{
+    auto* chart = new QChart;
+    chart->setTitle(tr("Energy per day (kcal)"));
+    chart->legend()->setVisible(m_limits.preferredEnergyFrom.has_value());
+    auto* energy = new QBarSet(tr("Energy"));
+    QStringList dates;
+    int32_t highest = 0;
+    for (const DaysReportDay& day : m_report.days()) {
+        *energy << day.totals[kEnergy];  // a missing day has no bar
+        dates.append(QStringLiteral("%1").arg(static_cast<unsigned>(day.date.day())));
+        highest = std::max(highest, day.totals[kEnergy]);
+    }
+    auto* bars = new QBarSeries;
+    bars->append(energy);
+    chart->addSeries(bars);
+    auto* x = new QBarCategoryAxis;
+    x->append(dates);
+    auto* y = new QValueAxis;
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    // The preferred range as two lines across the bars.
+    if (m_limits.preferredEnergyFrom && m_limits.preferredEnergyTo) {
+        highest = std::max(highest, *m_limits.preferredEnergyTo);
+        const int count = static_cast<int>(m_report.days().size());
+        for (const auto& [bound, name] : {std::pair{*m_limits.preferredEnergyFrom, tr("Preferred from")},
+                                          std::pair{*m_limits.preferredEnergyTo, tr("Preferred to")}}) {
+            auto* line = new QLineSeries;
+            line->setName(name);
+            line->append(-0.5, bound);
+            line->append(count - 0.5, bound);
+            chart->addSeries(line);
+            auto* lineX = new QValueAxis;
+            lineX->setRange(-0.5, count - 0.5);
+            lineX->setVisible(false);
+            chart->addAxis(lineX, Qt::AlignTop);
+            line->attachAxis(lineX);
+            line->attachAxis(y);
+        }
+    }
+    y->setRange(0, std::max(100, highest + highest / 10));
+    QChart* old = m_chart->chart();
+    m_chart->setChart(chart);
+    delete old;
+}
+
+QString CDaysReportDlg::ReportHtml() const
+{
+    const DaysReport& r = m_report;
+    QString html = tr("<h2>Days report %1 to %2</h2><p>%3 of %4 days with entries.</p>")
+                       .arg(DateText(r.from()), DateText(r.to()))
+                       .arg(r.DaysWithEntries())
+                       .arg(r.days().size());
+    html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=2><tr><th>%1</th>").arg(tr("Date"));
+    for (int n = 0; n < kNutrientCount; ++n)
+        html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(GetNutrientName(n)));
+    html += tr("<th>Fat %</th><th>Protein %</th><th>Carb. %</th></tr>");
+    for (const DaysReportDay& day : r.days()) {
+        html += QStringLiteral("<tr><td>%1</td>").arg(DateText(day.date));
+        if (day.state != DaysReportDay::State::Entries) {
+            html += QStringLiteral("<td colspan=%1><i>%2</i></td></tr>").arg(kNutrientCount + 3).arg(tr(DayStateName(day.state)));
+            continue;
+        }
+        for (int n = 0; n < kNutrientCount; ++n)
+            html += QStringLiteral("<td align=right>%1</td>").arg(day.totals[n]);
+        html += QStringLiteral("<td align=right>%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
+                    .arg(day.fatPercent)
+                    .arg(day.proteinPercent)
+                    .arg(day.carbohydratePercent);
+    }
+    html += QStringLiteral("</table>");
+    if (r.DaysWithEntries() == 0)
+        return html;
+    html += tr("<h3>Average day</h3><table border=1 cellspacing=0 cellpadding=2><tr><th></th><th>Average</th>"
+               "<th>Lowest</th><th>Highest</th></tr>");
+    for (int n = 0; n < kNutrientCount; ++n) {
+        html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td>%3 (%4)</td><td>%5 (%6)</td></tr>")
+                    .arg(QString::fromLatin1(GetNutrientName(n)))
+                    .arg(r.average()[n])
+                    .arg(r.minimum(n)->value)
+                    .arg(DateText(r.minimum(n)->date))
+                    .arg(r.maximum(n)->value)
+                    .arg(DateText(r.maximum(n)->date));
+    }
+    html += QStringLiteral("</table>");
+    html += tr("<p>Energy on average from fat %1% (at most %2%), carbohydrate %3% (at least %4%), protein %5%.</p>")
+                .arg(r.AverageFatPercent())
+                .arg(DaysReport::kMostFatPercent)
+                .arg(r.AverageCarbohydratePercent())
+                .arg(DaysReport::kLeastCarbohydratePercent)
+                .arg(r.AverageProteinPercent());
+    if (m_limits.preferredEnergyFrom)
+        html += tr("<p>Above your preferred energy (%1 to %2 kcal): %3<br>Below it: %4</p>")
+                    .arg(*m_limits.preferredEnergyFrom)
+                    .arg(*m_limits.preferredEnergyTo)
+                    .arg(DatesText(r.AbovePreferred()), DatesText(r.BelowPreferred()));
+    if (m_limits.recommendedEnergy)
+        html += tr("<p>Above the recommended energy (%1 kcal): %2<br>Below it: %3</p>")
+                    .arg(*m_limits.recommendedEnergy)
+                    .arg(DatesText(r.AboveRecommended()), DatesText(r.BelowRecommended()));
+    for (const int nutrient : DaysReport::kRankedNutrients) {
+        html += tr("<h3>Most %1</h3><table cellpadding=2>").arg(QString::fromLatin1(GetNutrientName(nutrient)));
+        for (const FoodContribution& food : r.TopFoods(nutrient))
+            html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>%3 g</td>"
+                                   "<td align=right>%4%</td></tr>")
+                        .arg(FoodName(food.food))
+                        .arg(food.amount)
+                        .arg(food.grams)
+                        .arg(food.share, 0, 'f', 1);
+        html += QStringLiteral("</table>");
+    }
+    return html;
+}
+
+std::string CDaysReportDlg::ExportCsv(const std::filesystem::path& file) const
+{
+    const FileResult result = WriteFileAtomically(file, DaysReportCsv(m_report));
+    return result ? std::string() : file.string() + ": " + std::strerror(result.systemError);
+}
+
+std::string CDaysReportDlg::SavePdf(const QString& file) const
+{
+    QFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return QFile::encodeName(file).toStdString() + ": " + out.errorString().toStdString();
+    QPdfWriter writer(&out);
+    writer.setTitle(tr("Days report"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15)));
+    QTextDocument document;
+    document.setHtml(ReportHtml());
+    document.print(&writer);
+    return {};
+}
+
+}  // namespace corvane

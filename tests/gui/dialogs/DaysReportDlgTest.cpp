@@ -1,0 +1,91 @@
+#include "gui/dialogs/CDaysReportDlg.h"
+
+#include "core/diary/CDay.h"
+#include "core/diary/DiaryFile.h"
+#include "gui/dialogs/CGoToDayDlg.h"
+#include "support/PdfText.h"
+#include "support/TestFiles.h"
+#include "DialogTestApp.h"
+
+#include <QChartView>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <gtest/gtest.h>
+
+namespace corvane {
+namespace {
+
+using namespace std::chrono;
+using corvane::testing::TempDir;
+
+constexpr DayDate Dec(unsigned d) { return DayDate{year(2026), December, day(d)}; }
+
+class DaysReportDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::DialogTestApp();
+        ASSERT_EQ(m_data.CreateDaysFolder(), "");
+        CDay cheese;
+        cheese.meal(0).Add(98, 50);  // 187 kcal
+        ASSERT_TRUE(SaveDiaryFile(m_data.DayFile(Dec(21)), cheese));
+        ASSERT_TRUE(SaveDiaryFile(m_data.DayFile(Dec(22)), CDay{}));
+        CDay cereal;
+        cereal.meal(0).Add(5, 28);  // 110 kcal
+        ASSERT_TRUE(SaveDiaryFile(m_data.DayFile(Dec(23)), cereal));
+    }
+
+    TempDir m_dir;
+    DataFolder m_data{m_dir.path};
+};
+
+TEST_F(DaysReportDlgTest, ShowsTheDaysOfTheRangeWithMissingOnesAndTheAverage)
+{
+    CDaysReportDlg dialog(m_data, {100, 150, 2000});
+    dialog.SetRange(Dec(24), Dec(20));  // the other way round is the same range
+    auto* table = dialog.findChild<QTableWidget*>("days");
+    ASSERT_EQ(table->rowCount(), 5);
+    EXPECT_EQ(table->item(0, 1)->text(), "missing");
+    EXPECT_EQ(table->item(1, 2)->text(), "187");
+    EXPECT_EQ(table->item(2, 1)->text(), "empty");
+    EXPECT_EQ(table->item(3, 2)->text(), "110");
+    EXPECT_EQ(dialog.findChild<QDateEdit*>("from")->date(), ToQDate(Dec(20)));
+    EXPECT_EQ(dialog.report().DaysWithEntries(), 2);
+    EXPECT_EQ(dialog.report().average()[kEnergy], 148);  // (187 + 110) / 2
+    const QString summary = dialog.findChild<QTextBrowser*>("summary")->toPlainText();
+    EXPECT_TRUE(summary.contains("2 of 5 days with entries")) << summary.toStdString();
+    EXPECT_TRUE(summary.contains("Above your preferred energy (100 to 150 kcal)"));
+    EXPECT_TRUE(summary.contains("Swiss cheese"));
+    EXPECT_NE(dialog.findChild<QChartView*>("energyChart")->chart(), nullptr);
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>("last7"), Qt::LeftButton);
+    EXPECT_EQ(dialog.report().from(), AddDays(LocalToday(), -6));
+    EXPECT_EQ(dialog.report().to(), LocalToday());
+    QTest::mouseClick(dialog.findChild<QPushButton*>("thisMonth"), Qt::LeftButton);
+    EXPECT_EQ(dialog.report().from().day(), day(1));
+}
+
+TEST_F(DaysReportDlgTest, ExportsTheTableAsCsvAndTheReportAsPdf)
+{
+    CDaysReportDlg dialog(m_data, {});
+    dialog.SetRange(Dec(20), Dec(23));
+    const std::filesystem::path csv = m_dir.path / "days.csv";
+    ASSERT_EQ(dialog.ExportCsv(csv), "");
+    EXPECT_EQ(corvane::testing::ReadBytes(csv), DaysReportCsv(dialog.report()));
+    EXPECT_NE(dialog.ExportCsv(m_dir.path / "no" / "such" / "days.csv"), "");
+
+    const QString pdf = QString::fromStdString((m_dir.path / "days.pdf").string());
+    ASSERT_EQ(dialog.SavePdf(pdf), "");
+    const std::string text = corvane::testing::PdfText(pdf);
+    EXPECT_NE(text.find("Days report"), std::string::npos) << text;
+    EXPECT_NE(text.find("missing"), std::string::npos);
+    EXPECT_NE(text.find("187"), std::string::npos);
+    EXPECT_NE(dialog.SavePdf(QString::fromStdString((m_dir.path / "no" / "days.pdf").string())), "");
+}
+
+}  // namespace
+}  // namespace corvane
