@@ -4,6 +4,7 @@
 #include "core/calc/RecommendedIntake.h"
 #include "core/calc/SpinStep.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,10 @@ public:
     bool SpinAge(SpinStep step);
     bool SpinWeight(SpinStep step);
     bool SpinActivity(SpinStep step);
+    // Typed values, clamped to the ranges.
+    void SetAge(uint16_t age) { m_inputs.age = std::clamp(age, kMinAge, kMaxAge); }
+    void SetWeight(uint16_t pounds) { m_inputs.idealWeight = std::clamp(pounds, kMinWeight, kMaxWeight); }
+    void SetActivity(uint16_t level) { m_inputs.activity = std::clamp(level, kMinActivity, kMaxActivity); }
 
     CNutrients Results() const;
 

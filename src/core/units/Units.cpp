@@ -330,4 +330,54 @@ bool StepHeight(int& inches, SpinStep step, HeightUnit /*unit*/, const StoredRan
     return StepOnGrid(inches, step, range);
 }
 
+std::string QuantityField::Text(int stored) const
+{
+    switch (quantity) {
+    case Quantity::Weight: return FormatWeight(stored, units.weight, false);
+    case Quantity::Height: return FormatHeight(stored, units.height, false);
+    case Quantity::Number: break;
+    }
+    return std::to_string(stored);
+}
+
+std::string QuantityField::UnitText() const
+{
+    if (quantity == Quantity::Weight)
+        return std::string(UnitName(units.weight));
+    if (quantity == Quantity::Height && units.height == HeightUnit::Centimetre)
+        return "cm";
+    return {};
+}
+
+bool QuantityField::Step(int& stored, SpinStep step) const
+{
+    switch (quantity) {
+    case Quantity::Weight: return StepWeight(stored, step, units.weight, range);
+    case Quantity::Height: return StepHeight(stored, step, units.height, range);
+    case Quantity::Number: break;
+    }
+    return StepOnGrid(stored, step, range);
+}
+
+QuantityField::Typed QuantityField::Parse(std::string_view text) const
+{
+    std::optional<int> value;
+    switch (quantity) {
+    case Quantity::Weight: value = ParseWeight(text, units.weight); break;
+    case Quantity::Height: value = ParseHeight(text, units.height); break;
+    case Quantity::Number: {
+        // Whole numbers only: an age or a pulse has no decimals.
+        const std::optional<std::vector<double>> numbers = Numbers(text, "");
+        if (numbers && numbers->size() == 1 && text.find_first_of(".,") == std::string_view::npos)
+            value = ToInt(numbers->front());
+        break;
+    }
+    }
+    if (!value)
+        return {0, Refusal::NotANumber};
+    if (*value < range.low || *value > range.high)
+        return {*value, Refusal::OutOfRange};
+    return {SnapToRange(*value, range), Refusal::None};
+}
+
 }  // namespace corvane

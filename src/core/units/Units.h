@@ -95,4 +95,29 @@ bool StepWeight(int& pounds, SpinStep step, WeightUnit unit, const StoredRange& 
 // The same for a height: one grid step in either unit (an inch moves the centimetres by 2 or 3).
 bool StepHeight(int& inches, SpinStep step, HeightUnit unit, const StoredRange& range);
 
+// --- One value field of a tool: what it holds, its stored range and the units it is shown in.
+enum class Quantity { Number, Weight, Height };
+
+struct QuantityField {
+    Quantity quantity = Quantity::Number;
+    StoredRange range;
+    DisplayUnits units;
+
+    // The stored value as the field shows it, without its unit ("81.6", 5'8", "173", "40").
+    std::string Text(int stored) const;
+    // The unit shown beside the field: "lb", "kg", "cm"; nothing for feet and inches (the text
+    // carries its marks) and for plain numbers.
+    std::string UnitText() const;
+    // One spin step in the shown unit (StepWeight, StepHeight, or one grid step).
+    bool Step(int& stored, SpinStep step) const;
+
+    // A typed text: the stored value (converted, nearest on the grid) or why it is refused.
+    enum class Refusal { None, NotANumber, OutOfRange };
+    struct Typed {
+        int value = 0;
+        Refusal refusal = Refusal::None;
+    };
+    Typed Parse(std::string_view text) const;
+};
+
 }  // namespace corvane

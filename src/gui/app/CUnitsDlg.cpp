@@ -6,7 +6,6 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace corvane {
@@ -23,12 +22,6 @@ QComboBox* MakeChoice(QWidget* parent, const QString& objectName, const QStringL
 }
 
 }  // namespace
-
-DisplayUnits SystemDisplayUnits()
-{
-    const QLocale system = QLocale::system();
-    return DefaultDisplayUnits(system.name().toStdString(), system.measurementSystem() == QLocale::MetricSystem);
-}
 
 CUnitsDlg::CUnitsDlg(const DisplayUnits& units, QWidget* parent) : QDialog(parent)
 {

@@ -4,15 +4,13 @@
 // the trackers and the profile's other sections keep their own units whatever is chosen here.
 
 #include "core/units/Units.h"
+#include "gui/dialogs/CQuantityEdit.h"
 
 #include <QDialog>
 
 class QComboBox;
 
 namespace corvane {
-
-// The units of a user who has chosen none, from the system's locale.
-DisplayUnits SystemDisplayUnits();
 
 class CUnitsDlg : public QDialog {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "gui/controls/CSpinButton.h"
 #include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/CQuantityEdit.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QApplication>
@@ -14,7 +15,9 @@
 
 namespace corvane {
 
-CCaloricNeedDlg::CCaloricNeedDlg(QWidget* parent) : QDialog(parent)
+CCaloricNeedDlg::CCaloricNeedDlg(QWidget* parent) : CCaloricNeedDlg(StoredDisplayUnits(), parent) {}
+
+CCaloricNeedDlg::CCaloricNeedDlg(const DisplayUnits& units, QWidget* parent) : QDialog(parent), m_units(units)
 {
     PrepareToolDialog(this, QStringLiteral("CALORIC NEED and NUTRIENT REQUIREMENTS"));
     CreateControls();
@@ -25,9 +28,13 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* parent) : QDialog(parent)
 
 void CCaloricNeedDlg::CreateControls()
 {
-    m_age = MakeValueField(this, QStringLiteral("999"), QStringLiteral("age"), IDC_AGE);
-    m_weight = MakeValueField(this, QStringLiteral("999"), QStringLiteral("idealWeight"), IDC_WEIGHT);
-    m_activity = MakeValueField(this, QStringLiteral("99"), QStringLiteral("activity"), IDC_ACTIVITY);
+    using M = CCaloricNeedModel;
+    m_age = new CQuantityEdit({Quantity::Number, {M::kMinAge, M::kMaxAge, 1}, m_units}, QStringLiteral("999"),
+                              QStringLiteral("age"), IDC_AGE, this);
+    m_weight = new CQuantityEdit({Quantity::Weight, {M::kMinWeight, M::kMaxWeight, 1}, m_units},
+                                 QStringLiteral("999"), QStringLiteral("idealWeight"), IDC_WEIGHT, this);
+    m_activity = new CQuantityEdit({Quantity::Number, {M::kMinActivity, M::kMaxActivity, 1}, m_units},
+                                   QStringLiteral("99"), QStringLiteral("activity"), IDC_ACTIVITY, this);
     m_energy = MakeValueField(this, QStringLiteral("9999"), QStringLiteral("energy"), IDC_ENERGY);
     m_protein = MakeValueField(this, QStringLiteral("N/A"), QStringLiteral("protein"), IDC_PROTEIN);
     m_carbohydrate = MakeValueField(this, QStringLiteral("N/A"), QStringLiteral("carbohydrate"), IDC_CARBOHYDRATE);
@@ -46,7 +53,10 @@ void CCaloricNeedDlg::CreateControls()
     inputs->addWidget(new QLabel(QStringLiteral("Your age:"), this), 0, 0);
     inputs->addWidget(m_age, 0, 1);
     inputs->addWidget(ageSpin, 0, 2);
-    inputs->addWidget(new QLabel(QStringLiteral("Ideal weight (lbs.):"), this), 1, 0);
+    inputs->addWidget(new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("Ideal weight (kg):")
+                                                                         : QStringLiteral("Ideal weight (lbs.):"),
+                                 this),
+                      1, 0);
     inputs->addWidget(m_weight, 1, 1);
     inputs->addWidget(weightSpin, 1, 2);
     inputs->addWidget(new QLabel(QStringLiteral("Activity level:"), this), 2, 0);
@@ -55,7 +65,9 @@ void CCaloricNeedDlg::CreateControls()
     inputs->addWidget(new QLabel(QStringLiteral("[ 1 = Sedentary to 10 = Strenuous ]"), this), 3, 0, 1, 4);
     inputs->addWidget(new QLabel(QStringLiteral("Daily caloric need:"), this), 4, 0);
     inputs->addWidget(m_energy, 4, 1);
-    inputs->addWidget(new QLabel(QStringLiteral("kcalories"), this), 4, 2, 1, 2);
+    inputs->addWidget(new QLabel(m_units.energy == EnergyUnit::Kilojoule ? tr("kjoules") : QStringLiteral("kcalories"),
+                                 this),
+                      4, 2, 1, 2);
     inputs->setColumnStretch(3, 1);
 
     auto* recommended = new QGroupBox(QStringLiteral("Recommended intake"), this);
@@ -96,8 +108,48 @@ void CCaloricNeedDlg::BindEvents()
                  {IDC_SPINWEIGHT, &CCaloricNeedModel::SpinWeight},
                  {IDC_SPINACTIVITY, &CCaloricNeedModel::SpinActivity}};
     for (const auto& s : spins) {
+        if (s.id == IDC_SPINWEIGHT)
+            continue;
         events.bind(s.id, kSpinDown, [this, spin = s.spin] { OnSpin(spin, SpinStep::Down); });
         events.bind(s.id, kSpinUp, [this, spin = s.spin] { OnSpin(spin, SpinStep::Up); });
+    }
+    events.bind(IDC_SPINWEIGHT, kSpinDown, [this] { OnWeightSpin(SpinStep::Down); });
+    events.bind(IDC_SPINWEIGHT, kSpinUp, [this] { OnWeightSpin(SpinStep::Up); });
+    connect(m_age, &CQuantityEdit::stepRequested, this, [this](SpinStep step) { OnSpin(&CCaloricNeedModel::SpinAge, step); });
+    connect(m_weight, &CQuantityEdit::stepRequested, this, &CCaloricNeedDlg::OnWeightSpin);
+    connect(m_activity, &CQuantityEdit::stepRequested, this,
+            [this](SpinStep step) { OnSpin(&CCaloricNeedModel::SpinActivity, step); });
+    connect(m_age, &CQuantityEdit::valueTyped, this, [this](int age) {
+        m_model.SetAge(static_cast<uint16_t>(age));
+        OnTyped();
+    });
+    connect(m_weight, &CQuantityEdit::valueTyped, this, [this](int pounds) {
+        m_model.SetWeight(static_cast<uint16_t>(pounds));
+        OnTyped();
+    });
+    connect(m_activity, &CQuantityEdit::valueTyped, this, [this](int level) {
+        m_model.SetActivity(static_cast<uint16_t>(level));
+        OnTyped();
+    });
+}
+
+void CCaloricNeedDlg::OnTyped()
+{
+    ShowInputs();
+    ShowResults();
+}
+
+// In pounds the tool's own step; in kilograms the field's metric step.
+void CCaloricNeedDlg::OnWeightSpin(SpinStep step)
+{
+    if (m_units.weight == WeightUnit::Pound) {
+        OnSpin(&CCaloricNeedModel::SpinWeight, step);
+        return;
+    }
+    int pounds = m_model.inputs().idealWeight;
+    if (m_weight->field().Step(pounds, step)) {
+        m_model.SetWeight(static_cast<uint16_t>(pounds));
+        OnTyped();
     }
 }
 
@@ -111,14 +163,14 @@ void CCaloricNeedDlg::OnSpin(bool (CCaloricNeedModel::*spin)(SpinStep), SpinStep
 
 void CCaloricNeedDlg::ShowInputs()
 {
-    m_age->setText(ToQString(m_model.AgeText()));
-    m_weight->setText(ToQString(m_model.WeightText()));
-    m_activity->setText(ToQString(m_model.ActivityText()));
+    m_age->ShowValue(m_model.inputs().age);
+    m_weight->ShowValue(m_model.inputs().idealWeight);
+    m_activity->ShowValue(m_model.inputs().activity);
 }
 
 void CCaloricNeedDlg::ShowResults()
 {
-    m_energy->setText(ToQString(m_model.EnergyText()));
+    m_energy->setText(ToQString(FormatEnergy(m_model.Results()[kEnergy], m_units.energy, false)));
     m_protein->setText(ToQString(m_model.ProteinText()));
     m_carbohydrate->setText(ToQString(m_model.CarbohydrateText()));
     m_fat->setText(ToQString(m_model.FatText()));
@@ -126,6 +178,10 @@ void CCaloricNeedDlg::ShowResults()
 
 void CCaloricNeedDlg::accept()
 {
+    for (CQuantityEdit* edit : {m_age, m_weight, m_activity}) {
+        if (!edit->TakeTypedText())
+            return;
+    }
     m_model.Ok();
     QDialog::accept();
 }

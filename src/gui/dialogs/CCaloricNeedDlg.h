@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/CCaloricNeedModel.h"
+#include "core/units/Units.h"
 
 #include <QDialog>
 
@@ -9,6 +10,8 @@
 class QLabel;
 
 namespace corvane {
+
+class CQuantityEdit;
 
 // "CALORIC NEED and NUTRIENT REQUIREMENTS": age, ideal weight and activity level with the daily
 // caloric need and recommended intake shown live. The rules are CCaloricNeedModel's.
@@ -28,7 +31,9 @@ public:
         IDC_FAT = 303,
     };
 
+    // `units` are those of the weight and the energy; by default the ones the user chose.
     explicit CCaloricNeedDlg(QWidget* parent = nullptr);
+    CCaloricNeedDlg(const DisplayUnits& units, QWidget* parent);
 
     const CCaloricNeedModel& model() const { return m_model; }
 
@@ -39,13 +44,16 @@ private:
     void CreateControls();
     void BindEvents();
     void OnSpin(bool (CCaloricNeedModel::*spin)(SpinStep), SpinStep step);
+    void OnWeightSpin(SpinStep step);
+    void OnTyped();
     void ShowInputs();
     void ShowResults();
 
     CCaloricNeedModel m_model;
-    QLabel* m_age = nullptr;
-    QLabel* m_weight = nullptr;
-    QLabel* m_activity = nullptr;
+    DisplayUnits m_units;
+    CQuantityEdit* m_age = nullptr;
+    CQuantityEdit* m_weight = nullptr;
+    CQuantityEdit* m_activity = nullptr;
     QLabel* m_energy = nullptr;
     QLabel* m_protein = nullptr;
     QLabel* m_carbohydrate = nullptr;

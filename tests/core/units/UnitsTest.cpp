@@ -139,6 +139,79 @@ TEST(Units, RoundTripsAndStepsCoverEveryToolsRange)
     EXPECT_EQ(inches, heights.high);
 }
 
+// The tools' fields: every stored value of every range, shown and typed back in either unit, is
+// the same value; typed texts outside the range or that are no number are refused.
+TEST(Units, ToolFieldsRoundTripAndRefuseWhatIsOutOfRange)
+{
+    const DisplayUnits imperial;
+    const DisplayUnits metric{EnergyUnit::Kilojoule, WeightUnit::Kilogram, HeightUnit::Centimetre};
+    const std::vector<QuantityField> fields = {
+        {Quantity::Weight, {100, 300, 1}, {}},  // caloric need, expenditure
+        {Quantity::Weight, {50, 400, 5}, {}},   // body mass index
+        {Quantity::Weight, {100, 400, 1}, {}},  // weight control plan
+        {Quantity::Height, {48, 85, 1}, {}},    // body mass index
+        {Quantity::Height, {57, 80, 1}, {}},    // desirable weight
+        {Quantity::Number, {15, 65, 1}, {}},    // an age
+    };
+    for (QuantityField field : fields) {
+        for (const DisplayUnits& units : {imperial, metric}) {
+            field.units = units;
+            for (int value = field.range.low; value <= field.range.high; value += field.range.grid) {
+                const QuantityField::Typed typed = field.Parse(field.Text(value));
+                EXPECT_EQ(typed.refusal, QuantityField::Refusal::None) << field.Text(value);
+                EXPECT_EQ(typed.value, value) << field.Text(value);
+            }
+            int value = field.range.low;
+            int steps = 0;
+            while (field.Step(value, SpinStep::Up))
+                ASSERT_LT(++steps, 1000);
+            EXPECT_EQ(value, field.range.high);
+            while (field.Step(value, SpinStep::Down))
+                ASSERT_LT(++steps, 2000);
+            EXPECT_EQ(value, field.range.low);
+        }
+    }
+
+    struct Case {
+        QuantityField field;
+        const char* text;
+        QuantityField::Refusal refusal;
+        int value;
+    };
+    const QuantityField kg{Quantity::Weight, {100, 300, 1}, metric};
+    const QuantityField bmiPounds{Quantity::Weight, {50, 400, 5}, imperial};
+    const QuantityField cm{Quantity::Height, {48, 85, 1}, metric};
+    const QuantityField feet{Quantity::Height, {48, 85, 1}, imperial};
+    const QuantityField age{Quantity::Number, {20, 65, 1}, metric};
+    const std::vector<Case> cases = {
+        {kg, "81.6", QuantityField::Refusal::None, 180},
+        {kg, "81,6 kg", QuantityField::Refusal::None, 180},
+        {kg, "45.4", QuantityField::Refusal::None, 100},
+        {kg, "40", QuantityField::Refusal::OutOfRange, 88},
+        {kg, "140", QuantityField::Refusal::OutOfRange, 309},
+        {kg, "", QuantityField::Refusal::NotANumber, 0},
+        {kg, "heavy", QuantityField::Refusal::NotANumber, 0},
+        {bmiPounds, "183", QuantityField::Refusal::None, 185},  // the tool's grid
+        {cm, "173", QuantityField::Refusal::None, 68},
+        {cm, "230", QuantityField::Refusal::OutOfRange, 91},
+        {feet, "5'8\"", QuantityField::Refusal::None, 68},
+        {feet, "3'", QuantityField::Refusal::OutOfRange, 36},
+        {age, "35", QuantityField::Refusal::None, 35},
+        {age, "35.5", QuantityField::Refusal::NotANumber, 0},
+        {age, "19", QuantityField::Refusal::OutOfRange, 19},
+    };
+    for (const Case& c : cases) {
+        const QuantityField::Typed typed = c.field.Parse(c.text);
+        EXPECT_EQ(typed.refusal, c.refusal) << c.text;
+        if (c.refusal != QuantityField::Refusal::NotANumber)
+            EXPECT_EQ(typed.value, c.value) << c.text;
+    }
+    EXPECT_EQ(kg.UnitText(), "kg");
+    EXPECT_EQ(cm.UnitText(), "cm");
+    EXPECT_EQ(feet.UnitText(), "");
+    EXPECT_EQ(kg.Text(kg.range.low) + " - " + kg.Text(kg.range.high), "45.4 - 136.1");
+}
+
 TEST(Units, SnapKeepsValuesOnTheGrid)
 {
     const StoredRange bmi{50, 400, 5};

@@ -200,6 +200,49 @@ TEST_F(CalcDialogTest, CaloricExpenditureFavoriteAndOk)
     EXPECT_EQ(BuildCaloricEquivalenceText(250), "Caloric equivalence: 26 minutes of Aerobic dance, medium");
 }
 
+// In kilograms and kilojoules: the weight is shown and stepped in kg, typed values are taken in
+// kg with the range given in kg, and the profile still holds whole pounds.
+TEST_F(CalcDialogTest, CaloricNeedInKilogramsTakesTypedValues)
+{
+    const DisplayUnits metric{EnergyUnit::Kilojoule, WeightUnit::Kilogram, HeightUnit::Centimetre};
+    CCaloricNeedDlg dialog(metric, nullptr);
+    Show(dialog);
+    EXPECT_EQ(Text(&dialog, "idealWeight"), "81.6");
+    EXPECT_EQ(Text(&dialog, "energy"), "11088");
+    QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT"), Qt::Key_Up);
+    EXPECT_EQ(Text(&dialog, "idealWeight"), "82.1");
+    EXPECT_EQ(dialog.model().inputs().idealWeight, 181);
+
+    auto* weight = Find<QLineEdit>(&dialog, "idealWeight");
+    weight->selectAll();
+    QTest::keyClicks(weight, "70");
+    // Up takes the typed 70 kg (154 lb, shown as 69.9) and steps half a kilogram from there.
+    QTest::keyClick(weight, Qt::Key_Up);
+    EXPECT_EQ(dialog.model().inputs().idealWeight, 155);
+    EXPECT_EQ(Text(&dialog, "idealWeight"), "70.3");
+
+    // Out of range, and no number: refused with the range in kg, the last value kept, the
+    // dialog still open after Return.
+    for (const char* typed : {"20", "much"}) {
+        weight->setFocus();
+        weight->selectAll();
+        QTest::keyClicks(weight, typed);
+        test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+        QTest::keyClick(weight, Qt::Key_Return);
+        EXPECT_TRUE(test_hooks::LastMessageBoxText().endsWith("Please enter a value from 45.4 to 136.1 kg."))
+            << test_hooks::LastMessageBoxText().toStdString();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(Text(&dialog, "idealWeight"), "70.3");
+    }
+    auto* age = Find<QLineEdit>(&dialog, "age");
+    age->selectAll();
+    QTest::keyClicks(age, "35");
+    QTest::keyClick(age, Qt::Key_Return);  // taken, then OK
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(GetProfileInt("Caloric Need", "Age", 0), 35);
+    EXPECT_EQ(GetProfileInt("Caloric Need", "Ideal Weight", 0), 155);
+}
+
 TEST_F(CalcDialogTest, FirstRunAsksUntilEachAnswerIsStored)
 {
     // Every dialog is cancelled once, then confirmed.

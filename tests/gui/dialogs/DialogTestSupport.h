@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -43,7 +44,13 @@ protected:
         return widget;
     }
 
-    static QString Text(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text(); }
+    // A static value or a field that takes typed input.
+    static QString Text(QWidget* dialog, const char* name)
+    {
+        if (auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return edit->text();
+        return Find<QLabel>(dialog, name)->text();
+    }
 
     static void ClickOk(QDialog& dialog)
     {

@@ -1,0 +1,85 @@
+#include "gui/dialogs/CQuantityEdit.h"
+
+#include "gui/dialogs/MessageBox.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+
+namespace corvane {
+
+DisplayUnits SystemDisplayUnits()
+{
+    const QLocale system = QLocale::system();
+    return DefaultDisplayUnits(system.name().toStdString(), system.measurementSystem() == QLocale::MetricSystem);
+}
+
+DisplayUnits StoredDisplayUnits() { return ReadDisplayUnits(SystemDisplayUnits()); }
+
+CQuantityEdit::CQuantityEdit(const QuantityField& field, const QString& widest, const QString& objectName,
+                             int controlId, QWidget* parent)
+    : QLineEdit(parent), m_field(field)
+{
+    setObjectName(objectName);
+    setProperty("controlId", controlId);
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setMinimumWidth(fontMetrics().horizontalAdvance(widest + QStringLiteral("0000")));
+    setMaximumWidth(minimumWidth());
+    connect(this, &QLineEdit::editingFinished, this, &CQuantityEdit::TakeTypedText);
+}
+
+void CQuantityEdit::ShowValue(int stored)
+{
+    m_shown = stored;
+    setText(QString::fromStdString(m_field.Text(stored)));
+    setModified(false);
+}
+
+QString CQuantityEdit::RangeMessage() const
+{
+    const QString unit = QString::fromStdString(m_field.UnitText());
+    return tr("Please enter a value from %1 to %2%3.")
+        .arg(QString::fromStdString(m_field.Text(m_field.range.low)),
+             QString::fromStdString(m_field.Text(m_field.range.high)),
+             unit.isEmpty() ? QString() : QLatin1Char(' ') + unit);
+}
+
+bool CQuantityEdit::TakeTypedText()
+{
+    if (!isModified())
+        return true;
+    const QString typed = text();
+    // Before the box takes the focus, which ends the editing once more.
+    setModified(false);
+    const QuantityField::Typed value = m_field.Parse(typed.toStdString());
+    if (value.refusal == QuantityField::Refusal::None) {
+        ShowValue(value.value);
+        emit valueTyped(value.value);
+        return true;
+    }
+    ShowValue(m_shown);
+    const QString why = value.refusal == QuantityField::Refusal::NotANumber
+                            ? tr("\"%1\" is not a number.").arg(typed.trimmed())
+                            : tr("%1 is out of range.").arg(typed.trimmed());
+    MessageBox(this, why + QLatin1Char(' ') + RangeMessage(), QMessageBox::Ok, QMessageBox::Warning);
+    setFocus();
+    selectAll();
+    return false;
+}
+
+void CQuantityEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+        if (!TakeTypedText())
+            return;
+        emit stepRequested(event->key() == Qt::Key_Up ? SpinStep::Up : SpinStep::Down);
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !TakeTypedText()) {
+        // A refused value must not close the dialog through its default button.
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+}  // namespace corvane

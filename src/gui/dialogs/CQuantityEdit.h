@@ -1,0 +1,52 @@
+#pragma once
+
+// A tool's value field that takes typed input besides its spin button: it shows the stored value
+// in the user's units, and a typed text becomes the stored value (converted, on the tool's grid)
+// when the user presses Return or leaves the field. A text that is no value or lies outside the
+// tool's range is refused with a message that gives the range in the user's units. Up and Down
+// step the value as the spin button does.
+
+#include "core/units/Units.h"
+
+#include <QLineEdit>
+
+namespace corvane {
+
+// The units of a user who has chosen none, from the system's locale.
+DisplayUnits SystemDisplayUnits();
+// The units chosen in Options > Units, as the profile keeps them; the tools read them when they
+// open, as they read their other settings.
+DisplayUnits StoredDisplayUnits();
+
+class CQuantityEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    // `widest` sizes the field, as for the static value fields.
+    CQuantityEdit(const QuantityField& field, const QString& widest, const QString& objectName, int controlId,
+                  QWidget* parent);
+
+    const QuantityField& field() const { return m_field; }
+    // Shows `stored` (and keeps it as the value a refused text gives way to).
+    void ShowValue(int stored);
+
+    // Takes what was typed since the value was last shown: true when there is nothing new or the
+    // text is a value in range (then valueTyped has been emitted); false after the refusal has
+    // been shown and the last value put back. Dialogs call it before they accept.
+    bool TakeTypedText();
+
+    // "Please enter a value from 45.4 to 136.1 kg."
+    QString RangeMessage() const;
+
+signals:
+    void valueTyped(int stored);
+    void stepRequested(SpinStep step);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QuantityField m_field;
+    int m_shown = 0;
+};
+
+}  // namespace corvane
