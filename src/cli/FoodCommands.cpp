@@ -130,7 +130,8 @@ void AddFoodChangeCommands(CLI::App& food, Context& context)
         FoodChange change;
     };
     const Command commands[] = {
-        {"add", "Add a personal food at the end of userfood.txt; prints its number and name", FoodChange::Add},
+        {"add", "Add a personal food at the end of userfood.txt in the data folder; prints its number and name",
+         FoodChange::Add},
         {"edit", "Change personal food N where it stands, so no other food changes its number", FoodChange::Edit},
         {"delete", "Mark personal food N \"(deleted)\", so the foods after it keep their numbers",
          FoodChange::Delete},
@@ -186,7 +187,7 @@ void AddSearchCommand(CLI::App& app, Context& context)
         "search",
         "List the foods whose names contain TEXT (any case); when none does, those whose names "
         "have all its words, in any order. A leading \"!\" lists the foods whose names do not "
-        "contain TEXT. Personal foods come from userfood.txt in the current folder");
+        "contain TEXT. Personal foods come from userfood.txt in the data folder");
     command->add_option("TEXT", arguments->text, "Text to look for in the food names")->required();
     command->add_flag("--words", arguments->words,
                       "Search by the words of TEXT even when TEXT itself is found: words in any order, as "

@@ -3,17 +3,15 @@
 
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/food/PersonalFoodIndex.h"
+#include "core/food/UserFoodFile.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -37,27 +35,9 @@ std::string HandWritten()
 
 class PersonalFoodFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        static std::atomic<int> counter{0};
-        m_folder = fs::temp_directory_path() /
-                   ("corvane-foodfile-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override
-    {
-        ClosePersonalDatabase();
-        fs::remove_all(m_folder);
-    }
-    fs::path Path() const { return m_folder / "userfood.txt"; }
-    void Write(const std::string& bytes) const { std::ofstream(Path(), std::ios::binary) << bytes; }
-    std::string Read() const
-    {
-        std::ifstream in(Path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    fs::path Path() const { return m_file.path(); }
+    void Write(const std::string& bytes) const { m_file.Write(bytes); }
+    std::string Read() const { return m_file.Read(); }
 
     // Every food as the program's reader sees the file now.
     std::vector<PersonalFoodRecord> ReadBack() const
@@ -69,7 +49,7 @@ protected:
         return foods;
     }
 
-    fs::path m_folder;
+    test::UserFoodFile m_file{""};
 };
 
 void ExpectSame(const PersonalFoodRecord& a, const PersonalFoodRecord& b, int index)

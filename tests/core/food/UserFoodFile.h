@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
@@ -35,6 +36,14 @@ public:
 
     std::filesystem::path folder() const { return m_folder; }
     std::filesystem::path path() const { return m_folder / "userfood.txt"; }
+
+    // The file's bytes, written or read as they are (no line end translation).
+    void Write(const std::string& bytes) const { std::ofstream(path(), std::ios::binary) << bytes; }
+    std::string Read() const
+    {
+        std::ifstream in(path(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
 
 private:
     std::filesystem::path m_folder;

@@ -2,6 +2,7 @@
 #include "support/NutrientValues.h"
 
 #include "core/food/PersonalFoodDatabase.h"
+#include "core/food/UserFoodFile.h"
 #include "gui/dialogs/CPersonalFoodEditDlg.h"
 #include "gui/dialogs/CPersonalFoodsDlg.h"
 #include "gui/dialogs/CSaveMealAsFoodDlg.h"
@@ -18,11 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -37,26 +36,11 @@ protected:
     {
         testing::DialogTestApp();
         test_hooks::ClearMessageBoxAnswers();
-        static std::atomic<int> counter{0};
-        m_folder = fs::temp_directory_path() /
-                   ("corvane-personalfoods-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::create_directories(m_folder);
-        Write("\"Green tea\",240,2,0,0,0,0,0\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n");
-        OpenPersonalDatabase(Path());
     }
-    void TearDown() override
-    {
-        EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
-        ClosePersonalDatabase();
-        fs::remove_all(m_folder);
-    }
-    fs::path Path() const { return m_folder / "userfood.txt"; }
-    void Write(const std::string& bytes) const { std::ofstream(Path(), std::ios::binary) << bytes; }
-    std::string Read() const
-    {
-        std::ifstream in(Path(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void TearDown() override { EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0); }
+    fs::path Path() const { return m_file.path(); }
+    void Write(const std::string& bytes) const { m_file.Write(bytes); }
+    std::string Read() const { return m_file.Read(); }
     // Runs `fill` on the edit dialog the next click opens, then presses its OK.
     static void WhenEditDialogOpens(std::function<void(CPersonalFoodEditDlg&)> fill)
     {
@@ -69,7 +53,7 @@ protected:
         });
     }
 
-    fs::path m_folder;
+    test::UserFoodFile m_file{"\"Green tea\",240,2,0,0,0,0,0\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n"};
 };
 
 TEST_F(PersonalFoodsDlgTest, NewEditDeleteAndSearchAsAUserDoes)
