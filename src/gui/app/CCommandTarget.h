@@ -4,6 +4,8 @@
 // routing. Header only: the view library sits below the application and includes this without
 // linking it.
 
+#include "gui/app/CommandIds.h"
+
 namespace corvane {
 
 // Enabling and check mark of one command, asked for when a menu opens or the toolbar refreshes.
@@ -18,9 +20,9 @@ class CCommandTarget {
 public:
     virtual ~CCommandTarget() = default;
     // Runs `id` and returns true when this target handles it.
-    virtual bool OnCommand(int id) = 0;
+    virtual bool OnCommand(CommandId id) = 0;
     // Fills `state` and returns true when this target handles `id`.
-    virtual bool OnUpdateCommand(int id, CommandState& state) = 0;
+    virtual bool OnUpdateCommand(CommandId id, CommandState& state) = 0;
 };
 
 }  // namespace corvane

@@ -262,7 +262,7 @@ bool CDiaryWindow::SaveTo(const std::filesystem::path& path, bool unlessChanged)
     return true;
 }
 
-bool CDiaryWindow::OnCommand(int id)
+bool CDiaryWindow::OnCommand(CommandId id)
 {
     switch (id) {
     case cmd::FileClose:
@@ -285,7 +285,7 @@ bool CDiaryWindow::OnCommand(int id)
     }
 }
 
-bool CDiaryWindow::OnUpdateCommand(int id, CommandState& state)
+bool CDiaryWindow::OnUpdateCommand(CommandId id, CommandState& state)
 {
     switch (id) {
     case cmd::FileClose:

@@ -64,8 +64,8 @@ public:
     void UpdateTitle();
 
     // The document and frame commands: Close, Save, Save As, Undo, Redo.
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, CommandState& state) override;
+    bool OnCommand(CommandId id) override;
+    bool OnUpdateCommand(CommandId id, CommandState& state) override;
 
 signals:
     // The document got a file name (Save As): the recent file list takes it.

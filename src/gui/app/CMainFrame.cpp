@@ -101,8 +101,8 @@ void CMainFrame::CreateActions()
         if (info.text.isEmpty())
             continue;  // commands without a menu item
         auto* action = new QAction(CommandText(info.text), this);
-        action->setObjectName(QStringLiteral("command%1").arg(info.id));
-        action->setData(info.id);
+        action->setObjectName(QStringLiteral("command%1").arg(ToInt(info.id)));
+        action->setData(ToInt(info.id));
         action->setStatusTip(CommandText(info.prompt));
         action->setWhatsThis(CommandText(info.whatsThis));
         if (!info.tip.isEmpty())
@@ -116,7 +116,7 @@ void CMainFrame::CreateActions()
         }
         // Shortcuts must work whatever menu is in the bar, so every action lives on the window.
         addAction(action);
-        const int id = info.id;
+        const CommandId id = info.id;
         connect(action, &QAction::triggered, this, [this, id] { Route(id); });
         m_actions.insert(id, action);
     }
@@ -125,12 +125,12 @@ void CMainFrame::CreateActions()
     m_noRecentFile->setStatusTip(CommandText(QStringLiteral("Open this document")));
 }
 
-QMenu* CMainFrame::NewMenu(const QString& title, std::initializer_list<int> items)
+QMenu* CMainFrame::NewMenu(const QString& title, std::initializer_list<CommandId> items)
 {
     auto* menu = new QMenu(title, this);
     menu->setToolTipsVisible(false);
-    for (const int id : items) {
-        if (id == 0)
+    for (const CommandId id : items) {
+        if (id == CommandId::None)
             menu->addSeparator();
         else if (id == cmd::FileMru1)
             AddRecentFileItems(menu);
@@ -144,34 +144,34 @@ QMenu* CMainFrame::NewMenu(const QString& title, std::initializer_list<int> item
 void CMainFrame::AddRecentFileItems(QMenu* menu)
 {
     menu->addAction(m_noRecentFile);
-    for (int id = cmd::FileMru1; id <= cmd::FileMru4; ++id)
-        menu->addAction(m_actions.value(id));
+    for (int i = 0; i < 4; ++i)
+        menu->addAction(m_actions.value(RecentFileCommand(i)));
 }
 
 void CMainFrame::CreateMenus()
 {
     using namespace cmd;
     QMenu* file2 = NewMenu(tr("&File"),
-        {FileNew, FileOpen, 0, FileToday, FileGoToDay, 0, FilePrintSetup, 0, FileMru1, 0, AppExit});
+        {FileNew, FileOpen, None, FileToday, FileGoToDay, None, FilePrintSetup, None, FileMru1, None, AppExit});
     QMenu* view2 = NewMenu(tr("&View"), {ViewToolbar, ViewStatusBar});
     QMenu* tools = NewMenu(tr("&Tools"),
-        {ToolWeightControlPlan, 0, ToolDesirableWeight, ToolBodyMassIndex, ToolTargetHeartRate,
-         ToolWeightTracker, ToolDietTracker, ToolDaysReport, 0, ToolCaloricNeed, ToolCaloricExpenditure});
-    QMenu* help = NewMenu(tr("&Help"), {HelpIndex, HelpUsing, 0, HelpAbout});
+        {ToolWeightControlPlan, None, ToolDesirableWeight, ToolBodyMassIndex, ToolTargetHeartRate,
+         ToolWeightTracker, ToolDietTracker, ToolDaysReport, None, ToolCaloricNeed, ToolCaloricExpenditure});
+    QMenu* help = NewMenu(tr("&Help"), {HelpIndex, HelpUsing, None, HelpAbout});
 
     QMenu* file3 = NewMenu(tr("&File"),
-        {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, 0, FileToday, FilePreviousDay, FileNextDay,
-         FileGoToDay, 0, FilePrint, FilePrintSetup, 0,
-         FileMru1, 0, AppExit});
+        {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, None, FileToday, FilePreviousDay, FileNextDay,
+         FileGoToDay, None, FilePrint, FilePrintSetup, None,
+         FileMru1, None, AppExit});
     QMenu* edit = NewMenu(tr("&Edit"),
-        {EditUndo, EditRedo, 0, EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal, 0, EditSaveMealAsFood});
+        {EditUndo, EditRedo, None, EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal, None, EditSaveMealAsFood});
     QMenu* view3 = NewMenu(tr("&View"),
-        {ViewCaloricAnalysis, ViewNutrientAnalysis, 0, FindLowest, FindHighest, ViewSortAscending,
-         ViewSortDescending, 0, ViewToolbar, ViewStatusBar});
+        {ViewCaloricAnalysis, ViewNutrientAnalysis, None, FindLowest, FindHighest, ViewSortAscending,
+         ViewSortDescending, None, ViewToolbar, ViewStatusBar});
     QMenu* options = NewMenu(tr("&Options"),
-        {OptSearchFoodByName, OptSearchByWords, OptShowFoodGroups, OptPersonalFoodDatabase, OptPersonalFoods, 0,
-         OptReverseFoodGroups, 0,
-         OptPrinterFont, OptScreenColor, 0, OptFatWarningLevel, OptIntakePreference, OptUnits, 0,
+        {OptSearchFoodByName, OptSearchByWords, OptShowFoodGroups, OptPersonalFoodDatabase, OptPersonalFoods, None,
+         OptReverseFoodGroups, None,
+         OptPrinterFont, OptScreenColor, None, OptFatWarningLevel, OptIntakePreference, OptUnits, None,
          OptLeftQuickInput});
     QMenu* rightButton = NewMenu(tr("&Right Mouse Button Options"),
         {OptGramQuickInput, OptOunceQuickInput, OptServingQuickInput});
@@ -201,8 +201,8 @@ void CMainFrame::CreateToolBar()
     m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
     m_toolBar->setWhatsThis(tr("<b>Toolbar</b><p>Buttons for the commands you use most. Point at "
                                "a button to see its name and, in the status bar, what it does.</p>"));
-    for (const int id : ToolbarLayout()) {
-        if (id == 0) {
+    for (const CommandId id : ToolbarLayout()) {
+        if (id == CommandId::None) {
             m_toolBar->addSeparator();
             continue;
         }
@@ -210,7 +210,7 @@ void CMainFrame::CreateToolBar()
         m_toolBar->addAction(action);
         if (QWidget* button = m_toolBar->widgetForAction(action)) {
             button->setWhatsThis(action->whatsThis());
-            button->setObjectName(QStringLiteral("button%1").arg(id));
+            button->setObjectName(QStringLiteral("button%1").arg(ToInt(id)));
         }
     }
 }
@@ -249,7 +249,7 @@ void CMainFrame::SetRecentFiles(const QStringList& paths)
 void CMainFrame::UpdateRecentFileActions()
 {
     for (int i = 0; i < 4; ++i) {
-        QAction* action = m_actions.value(cmd::FileMru1 + i);
+        QAction* action = m_actions.value(RecentFileCommand(i));
         const bool used = i < m_recentFiles.size();
         action->setVisible(used);
         if (used)
@@ -327,7 +327,7 @@ void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
     CVelView* view = window->diaryView();
     view->SetPrinter(&m_context.printer());
     connect(view, &CVelView::currentFoodEnergyChanged, this, &CMainFrame::ShowCaloricEquivalence);
-    connect(view, &CVelView::commandRequested, this, [this](int id) { Route(id); });
+    connect(view, &CVelView::commandRequested, this, [this](CommandId id) { Route(id); });
     connect(view, &CVelView::screenColorChanged, &m_context, &AppContext::NotifyDiarySettingsChanged);
     connect(&m_context, &AppContext::diarySettingsChanged, view, &CVelView::ReloadSettings);
     connect(view, &CVelView::personalFoodsChanged, &m_context, &AppContext::NotifyPersonalFoodsChanged);
@@ -371,7 +371,7 @@ void CMainFrame::ShowCaloricEquivalence(int32_t kcal)
     SetMessageText(QString::fromStdString(BuildCaloricEquivalenceText(kcal)));
 }
 
-bool CMainFrame::Route(int id)
+bool CMainFrame::Route(CommandId id)
 {
     const CommandState state = QueryState(id);
     if (!state.enabled)
@@ -387,7 +387,7 @@ bool CMainFrame::Route(int id)
     return m_appTarget && m_appTarget->OnCommand(id);
 }
 
-CommandState CMainFrame::QueryState(int id)
+CommandState CMainFrame::QueryState(CommandId id)
 {
     CommandState state;
     if (CDiaryWindow* diary = ActiveDiaryWindow()) {
@@ -407,7 +407,7 @@ CommandState CMainFrame::QueryState(int id)
     return CommandState{false, false};
 }
 
-bool CMainFrame::OnCommand(int id)
+bool CMainFrame::OnCommand(CommandId id)
 {
     switch (id) {
     case cmd::ViewToolbar:
@@ -446,7 +446,7 @@ bool CMainFrame::OnCommand(int id)
     }
 }
 
-bool CMainFrame::OnUpdateCommand(int id, CommandState& state)
+bool CMainFrame::OnUpdateCommand(CommandId id, CommandState& state)
 {
     switch (id) {
     case cmd::ViewToolbar:
@@ -464,7 +464,7 @@ bool CMainFrame::OnUpdateCommand(int id, CommandState& state)
     }
 }
 
-void CMainFrame::UpdateCommandState(int id)
+void CMainFrame::UpdateCommandState(CommandId id)
 {
     QAction* action = m_actions.value(id);
     if (!action)
@@ -479,7 +479,7 @@ void CMainFrame::UpdateMenuActions(QMenu* menu)
 {
     for (QAction* action : menu->actions()) {
         if (action->data().isValid())
-            UpdateCommandState(action->data().toInt());
+            UpdateCommandState(ToCommandId(action->data().toInt()));
     }
 }
 

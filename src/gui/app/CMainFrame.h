@@ -43,11 +43,11 @@ public:
     void AddDiaryWindow(CDiaryWindow* window);
 
     // Runs a command through the routing chain; false when nobody handles it or it is disabled.
-    bool Route(int id);
+    bool Route(CommandId id);
     // Enabling and check mark of a command through the same chain; disabled when unhandled.
-    CommandState QueryState(int id);
+    CommandState QueryState(CommandId id);
 
-    QAction* action(int id) const { return m_actions.value(id); }
+    QAction* action(CommandId id) const { return m_actions.value(id); }
     // The undo histories of the diary windows; the active window's is the one Undo works on.
     QUndoGroup* undoGroup() const { return m_undoGroup; }
     QString MessageText() const;
@@ -62,8 +62,8 @@ public:
     void ShowCaloricEquivalence(int32_t kcal);
 
     // The main window's own commands: bars, window arrangement, registered tools.
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, CommandState& state) override;
+    bool OnCommand(CommandId id) override;
+    bool OnUpdateCommand(CommandId id, CommandState& state) override;
 
     // Refreshes the enabling and check marks of every action (toolbar, shortcuts).
     void UpdateAllActions();
@@ -90,13 +90,13 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    QMenu* NewMenu(const QString& title, std::initializer_list<int> items);
+    QMenu* NewMenu(const QString& title, std::initializer_list<CommandId> items);
     void AddRecentFileItems(QMenu* menu);
     void UpdateRecentFileActions();
     void UpdateMenuActions(QMenu* menu);
     void UpdateFrameState();
     void ShowMenuBar(bool diary);
-    void UpdateCommandState(int id);
+    void UpdateCommandState(CommandId id);
     void SetTitle(const QString& title);
     void UpdateWindowList();
     void UpdateUndoTexts();
@@ -108,7 +108,7 @@ private:
     CLockIndicators* m_lockIndicators = nullptr;
     QTimer* m_idleTimer = nullptr;
     QUndoGroup* m_undoGroup = nullptr;
-    QHash<int, QAction*> m_actions;
+    QHash<CommandId, QAction*> m_actions;
     QList<QMenu*> m_menus2;
     QList<QMenu*> m_menus3;
     QAction* m_noRecentFile = nullptr;

@@ -454,7 +454,7 @@ void CVelApp::ShowHelp(const QString& page)
     m_help->ShowTopic(page);
 }
 
-bool CVelApp::OnCommand(int id)
+bool CVelApp::OnCommand(CommandId id)
 {
     switch (id) {
     case cmd::FileNew:
@@ -509,15 +509,15 @@ bool CVelApp::OnCommand(int id)
         QWhatsThis::enterWhatsThisMode();
         return true;
     default:
-        if (id >= cmd::FileMru1 && id <= cmd::FileMru4) {
-            OnOpenRecentFile(id - cmd::FileMru1);
+        if (IsRecentFileCommand(id)) {
+            OnOpenRecentFile(RecentFileIndex(id));
             return true;
         }
         return false;
     }
 }
 
-bool CVelApp::OnUpdateCommand(int id, CommandState& state)
+bool CVelApp::OnUpdateCommand(CommandId id, CommandState& state)
 {
     switch (id) {
     case cmd::FileNew:
@@ -545,8 +545,8 @@ bool CVelApp::OnUpdateCommand(int id, CommandState& state)
         state.checked = GetProfileInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0;
         return true;
     default:
-        if (id >= cmd::FileMru1 && id <= cmd::FileMru4) {
-            state.enabled = id - cmd::FileMru1 < m_recent.GetSize();
+        if (IsRecentFileCommand(id)) {
+            state.enabled = RecentFileIndex(id) < m_recent.GetSize();
             return true;
         }
         return false;

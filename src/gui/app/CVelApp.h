@@ -81,8 +81,8 @@ public:
     void ShowHelp(const QString& page);
     CHelpWindow* helpWindow() const { return m_help; }
 
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, CommandState& state) override;
+    bool OnCommand(CommandId id) override;
+    bool OnUpdateCommand(CommandId id, CommandState& state) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

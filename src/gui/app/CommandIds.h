@@ -4,90 +4,113 @@
 // commands everywhere: the command table, routing, the view's pop-up menus and the help topics.
 // Header only, so the view and the dialogs can name commands without linking the application.
 
-namespace corvane::cmd {
+#include <ostream>
 
-// File
-inline constexpr int FileNew = 57600;
-inline constexpr int FileOpen = 57601;
-inline constexpr int FileClose = 57602;
-inline constexpr int FileSave = 57603;
-inline constexpr int FileSaveAs = 57604;
-inline constexpr int FilePrintSetup = 57606;
-inline constexpr int FilePrint = 57607;
-inline constexpr int FileMru1 = 57616;  // 57616..57619: the recent files
-inline constexpr int FileMru4 = 57619;
-inline constexpr int AppExit = 57665;
+namespace corvane {
 
-// Dated days of the data folder
-inline constexpr int FileToday = 32960;
-inline constexpr int FilePreviousDay = 32961;
-inline constexpr int FileNextDay = 32962;
-inline constexpr int FileGoToDay = 32963;
+// A command's identity. A type of its own, so that a command is never mixed up with another kind
+// of number (a menu's nutrient, a quick-input amount); the numbers themselves stay as they are.
+enum class CommandId : int {
+    None = 0,  // no command: a separator in menu and toolbar layouts
 
-// Edit: undo and redo of the diary's changes
-inline constexpr int EditUndo = 57643;
-inline constexpr int EditRedo = 57644;
 
-// Edit (meal clipboard)
-inline constexpr int EditClearMeal = 57633;
-inline constexpr int EditCopyMeal = 57634;
-inline constexpr int EditCutMeal = 57635;
-inline constexpr int EditPasteMeal = 57637;
-inline constexpr int EditSaveMealAsFood = 32953;
+    // File
+    FileNew = 57600,
+    FileOpen = 57601,
+    FileClose = 57602,
+    FileSave = 57603,
+    FileSaveAs = 57604,
+    FilePrintSetup = 57606,
+    FilePrint = 57607,
+    FileMru1 = 57616,  // 57616..57619: the recent files
+    FileMru4 = 57619,
+    AppExit = 57665,
 
-// View
-inline constexpr int ViewCaloricAnalysis = 32785;
-inline constexpr int ViewNutrientAnalysis = 32786;
-inline constexpr int ViewToolbar = 59392;
-inline constexpr int ViewStatusBar = 59393;
+    // Dated days of the data folder
+    FileToday = 32960,
+    FilePreviousDay = 32961,
+    FileNextDay = 32962,
+    FileGoToDay = 32963,
 
-// Tools
-inline constexpr int ToolDesirableWeight = 32768;
-inline constexpr int ToolCaloricNeed = 32769;
-inline constexpr int ToolBodyMassIndex = 32776;
-inline constexpr int ToolWeightControlPlan = 32780;
-inline constexpr int ToolCaloricExpenditure = 32909;
-inline constexpr int ToolTargetHeartRate = 32943;
-inline constexpr int ToolWeightTracker = 32944;
-inline constexpr int ToolDietTracker = 32945;
-inline constexpr int ToolDaysReport = 32966;
+    // Edit: undo and redo of the diary's changes
+    EditUndo = 57643,
+    EditRedo = 57644,
 
-// Options (diary window)
-inline constexpr int OptSearchFoodByName = 32772;
-inline constexpr int OptShowFoodGroups = 32773;
-inline constexpr int OptPersonalFoodDatabase = 32777;
-inline constexpr int OptPrinterFont = 32778;
-inline constexpr int OptFatWarningLevel = 32782;
-inline constexpr int OptScreenColor = 32793;
-inline constexpr int OptIntakePreference = 32794;
-inline constexpr int OptGramQuickInput = 32900;
-inline constexpr int OptOunceQuickInput = 32901;
-inline constexpr int OptServingQuickInput = 32902;
-inline constexpr int OptLeftQuickInput = 32903;
-inline constexpr int OptReverseFoodGroups = 32941;
-inline constexpr int OptSearchByWords = 32950;
-inline constexpr int OptPersonalFoods = 32952;
-inline constexpr int OptDataFolder = 32964;
-inline constexpr int OptOpenTodayAtStart = 32965;
-inline constexpr int OptUnits = 32970;
+    // Edit (meal clipboard)
+    EditClearMeal = 57633,
+    EditCopyMeal = 57634,
+    EditCutMeal = 57635,
+    EditPasteMeal = 57637,
+    EditSaveMealAsFood = 32953,
 
-// Nutrient extremes (toolbar)
-inline constexpr int FindLowest = 32936;
-inline constexpr int FindHighest = 32937;
-// The sort buttons' menus, for the keyboard (the buttons take no focus).
-inline constexpr int ViewSortAscending = 33000;
-inline constexpr int ViewSortDescending = 33001;
+    // View
+    ViewCaloricAnalysis = 32785,
+    ViewNutrientAnalysis = 32786,
+    ViewToolbar = 59392,
+    ViewStatusBar = 59393,
 
-// Window
-inline constexpr int WindowArrange = 57649;
-inline constexpr int WindowCascade = 57650;
-inline constexpr int WindowTile = 57651;
+    // Tools
+    ToolDesirableWeight = 32768,
+    ToolCaloricNeed = 32769,
+    ToolBodyMassIndex = 32776,
+    ToolWeightControlPlan = 32780,
+    ToolCaloricExpenditure = 32909,
+    ToolTargetHeartRate = 32943,
+    ToolWeightTracker = 32944,
+    ToolDietTracker = 32945,
+    ToolDaysReport = 32966,
 
-// Help
-inline constexpr int HelpAbout = 57664;
-inline constexpr int HelpIndex = 57666;
-inline constexpr int HelpUsing = 57667;
-inline constexpr int HelpContext = 57668;  // Shift+F1, "What's This" mode
-inline constexpr int HelpCurrent = 57669;  // F1
+    // Options (diary window)
+    OptSearchFoodByName = 32772,
+    OptShowFoodGroups = 32773,
+    OptPersonalFoodDatabase = 32777,
+    OptPrinterFont = 32778,
+    OptFatWarningLevel = 32782,
+    OptScreenColor = 32793,
+    OptIntakePreference = 32794,
+    OptGramQuickInput = 32900,
+    OptOunceQuickInput = 32901,
+    OptServingQuickInput = 32902,
+    OptLeftQuickInput = 32903,
+    OptReverseFoodGroups = 32941,
+    OptSearchByWords = 32950,
+    OptPersonalFoods = 32952,
+    OptDataFolder = 32964,
+    OptOpenTodayAtStart = 32965,
+    OptUnits = 32970,
 
-}  // namespace corvane::cmd
+    // Nutrient extremes (toolbar)
+    FindLowest = 32936,
+    FindHighest = 32937,
+    // The sort buttons' menus, for the keyboard (the buttons take no focus).
+    ViewSortAscending = 33000,
+    ViewSortDescending = 33001,
+
+    // Window
+    WindowArrange = 57649,
+    WindowCascade = 57650,
+    WindowTile = 57651,
+
+    // Help
+    HelpAbout = 57664,
+    HelpIndex = 57666,
+    HelpUsing = 57667,
+    HelpContext = 57668,  // Shift+F1, "What's This" mode
+    HelpCurrent = 57669,  // F1
+};
+
+// Plain names for the commands: cmd::FileNew.
+namespace cmd {
+using enum CommandId;
+}  // namespace cmd
+
+constexpr int ToInt(CommandId id) { return static_cast<int>(id); }
+inline std::ostream& operator<<(std::ostream& out, CommandId id) { return out << ToInt(id); }
+constexpr CommandId ToCommandId(int number) { return static_cast<CommandId>(number); }
+
+// The recent file items, 0 (the most recent) to 3.
+constexpr bool IsRecentFileCommand(CommandId id) { return id >= cmd::FileMru1 && id <= cmd::FileMru4; }
+constexpr int RecentFileIndex(CommandId id) { return ToInt(id) - ToInt(cmd::FileMru1); }
+constexpr CommandId RecentFileCommand(int index) { return ToCommandId(ToInt(cmd::FileMru1) + index); }
+
+}  // namespace corvane

@@ -6,27 +6,27 @@
 
 namespace corvane {
 
-void CommandRouter::setHandler(int id, Handler handler, Updater updater)
+void CommandRouter::setHandler(CommandId id, Handler handler, Updater updater)
 {
     m_entries[id] = Entry{std::move(handler), std::move(updater), false};
 }
 
-void CommandRouter::setDiaryHandler(int id, Handler handler, Updater updater)
+void CommandRouter::setDiaryHandler(CommandId id, Handler handler, Updater updater)
 {
     m_entries[id] = Entry{std::move(handler), std::move(updater), true};
 }
 
-void CommandRouter::removeHandler(int id)
+void CommandRouter::removeHandler(CommandId id)
 {
     m_entries.erase(id);
 }
 
-bool CommandRouter::hasHandler(int id) const
+bool CommandRouter::hasHandler(CommandId id) const
 {
     return m_entries.contains(id);
 }
 
-bool CommandRouter::run(int id, bool diaryActive)
+bool CommandRouter::run(CommandId id, bool diaryActive)
 {
     CommandState state;
     if (!update(id, diaryActive, state) || !state.enabled)
@@ -38,7 +38,7 @@ bool CommandRouter::run(int id, bool diaryActive)
     return true;
 }
 
-bool CommandRouter::update(int id, bool diaryActive, CommandState& state) const
+bool CommandRouter::update(CommandId id, bool diaryActive, CommandState& state) const
 {
     const auto it = m_entries.find(id);
     if (it == m_entries.end())

@@ -31,16 +31,16 @@ public:
     using Updater = std::function<void(CommandState&)>;
 
     // Runs `handler` for `id`; `updater`, when given, decides enabling and check mark.
-    void setHandler(int id, Handler handler, Updater updater = {});
+    void setHandler(CommandId id, Handler handler, Updater updater = {});
     // The same, for commands that need an active diary window.
-    void setDiaryHandler(int id, Handler handler, Updater updater = {});
-    void removeHandler(int id);
+    void setDiaryHandler(CommandId id, Handler handler, Updater updater = {});
+    void removeHandler(CommandId id);
 
-    bool hasHandler(int id) const;
+    bool hasHandler(CommandId id) const;
     // Runs the handler of `id`; false when there is none or it is disabled now.
-    bool run(int id, bool diaryActive);
+    bool run(CommandId id, bool diaryActive);
     // Fills `state`; false when no handler is registered.
-    bool update(int id, bool diaryActive, CommandState& state) const;
+    bool update(CommandId id, bool diaryActive, CommandState& state) const;
 
 private:
     struct Entry {
@@ -48,7 +48,7 @@ private:
         Updater updater;
         bool needsDiary = false;
     };
-    std::unordered_map<int, Entry> m_entries;
+    std::unordered_map<CommandId, Entry> m_entries;
 };
 
 // Parent for modal tool dialogs: the window the user works in (a running modal dialog, else the

@@ -19,7 +19,7 @@
 namespace corvane {
 
 struct CommandInfo {
-    int id = 0;
+    CommandId id = CommandId::None;
     QString text;       // menu text with its mnemonic, without the accelerator
     QString prompt;     // status-bar text while the item or button is highlighted
     QString tip;        // toolbar tooltip (empty: the command has no button)
@@ -43,7 +43,7 @@ inline QList<QKeySequence> Keys(std::initializer_list<const char*> keys)
     return list;
 }
 
-inline CommandInfo Make(int id, const char* text, const char* prompt, const char* whatsThis,
+inline CommandInfo Make(CommandId id, const char* text, const char* prompt, const char* whatsThis,
                  const char* topic, QList<QKeySequence> shortcuts = {}, const char* tip = "",
                  const char* icon = "", bool checkable = false)
 {
@@ -114,7 +114,7 @@ inline std::vector<CommandInfo> BuildTable()
         "daily intake.</p>"),
         "printing.html", Keys({"Ctrl+P"}), QT_TRANSLATE_NOOP("Commands", "Print"), "print"));
     for (int i = 0; i < 4; ++i) {
-        t.push_back(Make(FileMru1 + i, QT_TRANSLATE_NOOP("Commands", "Recent File"), QT_TRANSLATE_NOOP("Commands", "Open this document"),
+        t.push_back(Make(RecentFileCommand(i), QT_TRANSLATE_NOOP("Commands", "Recent File"), QT_TRANSLATE_NOOP("Commands", "Open this document"),
             QT_TRANSLATE_NOOP("Commands", "<b>Recent file</b><p>Opens one of the four diary days you used last.</p>"),
             "files.html"));
     }
@@ -349,10 +349,10 @@ inline const std::vector<CommandInfo>& AllCommands()
     return table;
 }
 
-inline const CommandInfo* FindCommand(int id)
+inline const CommandInfo* FindCommand(CommandId id)
 {
-    static const std::unordered_map<int, const CommandInfo*> index = [] {
-        std::unordered_map<int, const CommandInfo*> map;
+    static const std::unordered_map<CommandId, const CommandInfo*> index = [] {
+        std::unordered_map<CommandId, const CommandInfo*> map;
         for (const CommandInfo& info : AllCommands())
             map.emplace(info.id, &info);
         return map;
@@ -361,20 +361,20 @@ inline const CommandInfo* FindCommand(int id)
     return it == index.end() ? nullptr : it->second;
 }
 
-inline const std::vector<int>& ToolbarLayout()
+inline const std::vector<CommandId>& ToolbarLayout()
 {
     using namespace cmd;
-    static const std::vector<int> layout = {
-        FileNew, FileOpen, FileSave, 0,
-        FileToday, FilePreviousDay, FileNextDay, FileGoToDay, 0,
-        FilePrint, HelpAbout, 0,
-        FindLowest, FindHighest, 0,
-        EditUndo, EditRedo, 0,
-        EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal, 0,
-        ToolTargetHeartRate, OptIntakePreference, ToolWeightControlPlan, 0,
-        ToolWeightTracker, ToolDietTracker, 0,
-        OptScreenColor, 0,
-        OptSearchFoodByName, OptShowFoodGroups, OptPersonalFoodDatabase, 0,
+    static const std::vector<CommandId> layout = {
+        FileNew, FileOpen, FileSave, None,
+        FileToday, FilePreviousDay, FileNextDay, FileGoToDay, None,
+        FilePrint, HelpAbout, None,
+        FindLowest, FindHighest, None,
+        EditUndo, EditRedo, None,
+        EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal, None,
+        ToolTargetHeartRate, OptIntakePreference, ToolWeightControlPlan, None,
+        ToolWeightTracker, ToolDietTracker, None,
+        OptScreenColor, None,
+        OptSearchFoodByName, OptShowFoodGroups, OptPersonalFoodDatabase, None,
         HelpContext,
     };
     return layout;

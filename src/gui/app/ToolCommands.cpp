@@ -38,7 +38,7 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
     };
     CommandRouter& router = context.router();
     // A handler already in place (a test's stand-in) is kept.
-    const auto add = [&router](int id, CommandRouter::Handler handler, bool needsDiary) {
+    const auto add = [&router](CommandId id, CommandRouter::Handler handler, bool needsDiary) {
         if (router.hasHandler(id)) {
             return;
         }

@@ -794,7 +794,7 @@ void CVelView::Print()
 
 // ---- Commands -------------------------------------------------------------------------------
 
-bool CVelView::OnCommand(int id)
+bool CVelView::OnCommand(CommandId id)
 {
     switch (id) {
     case cmd::FilePrint:
@@ -884,7 +884,7 @@ bool CVelView::OnCommand(int id)
     }
 }
 
-bool CVelView::OnUpdateCommand(int id, CommandState& state)
+bool CVelView::OnUpdateCommand(CommandId id, CommandState& state)
 {
     const ViewOptions& options = GetViewOptions();
     switch (id) {
@@ -917,7 +917,7 @@ bool CVelView::OnUpdateCommand(int id, CommandState& state)
     case cmd::OptOunceQuickInput:
     case cmd::OptServingQuickInput:
         state.enabled = true;
-        state.checked = static_cast<int>(options.rightButtonMode) == id - cmd::OptGramQuickInput;
+        state.checked = static_cast<int>(options.rightButtonMode) == ToInt(id) - ToInt(cmd::OptGramQuickInput);
         return true;
     case cmd::FilePrint:
     case cmd::OptSearchFoodByName:

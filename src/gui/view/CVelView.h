@@ -59,8 +59,8 @@ public:
     explicit CVelView(CVelDoc& document, QWidget* parent = nullptr);
     ~CVelView() override;
 
-    bool OnCommand(int id) override;
-    bool OnUpdateCommand(int id, CommandState& state) override;
+    bool OnCommand(CommandId id) override;
+    bool OnUpdateCommand(CommandId id, CommandState& state) override;
 
     CVelDoc& document() const { return m_state.currentDay(); }
     const CVelViewState& state() const { return m_state; }
@@ -138,7 +138,7 @@ signals:
     // selected entry; the main window shows its caloric equivalence on the status bar.
     void currentFoodEnergyChanged(int32_t kcal);
     // A main-menu command the view's own controls run (the fat indicators: the fat warning level).
-    void commandRequested(int id);
+    void commandRequested(CommandId id);
     // The screen colour was changed here: every diary view paints with it.
     void screenColorChanged();
     // A note for the main window's status bar (what the word search found; empty: none).

@@ -905,7 +905,7 @@ TEST_F(AppTest, ARoutedToolCommandRefreshesEveryDiaryPanel)
     ASSERT_NE(view, nullptr);
     const int before = view->analysisPanel()->Model().rda[0].percent;
     // A stand-in for the caloric need dialog: its OK stores the values.
-    constexpr int kFakeTool = 39990;
+    constexpr CommandId kFakeTool = ToCommandId(39990);
     m_app->context().router().setHandler(kFakeTool, [] {
         WriteProfileString("Caloric Need", "Activity", "1");
     });
@@ -945,7 +945,7 @@ protected:
     }
     QString DayPath(DayDate day) const { return QString::fromStdString(m_app->dataFolder().DayFile(day).string()); }
     CDiaryWindow* Active() const { return frame()->ActiveDiaryWindow(); }
-    void Send(int id) { frame()->Route(id); }
+    void Send(CommandId id) { frame()->Route(id); }
 
     QString m_data;
     const DayDate m_today = LocalToday();

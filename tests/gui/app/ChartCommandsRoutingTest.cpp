@@ -84,7 +84,7 @@ TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)
     view.show();
     ASSERT_TRUE(view.InitialUpdateDone());
 
-    for (int id : {cmd::ViewCaloricAnalysis, cmd::ViewNutrientAnalysis}) {
+    for (CommandId id : {cmd::ViewCaloricAnalysis, cmd::ViewNutrientAnalysis}) {
         CommandState state;
         EXPECT_TRUE(view.OnUpdateCommand(id, state)) << id;
         EXPECT_TRUE(state.enabled) << id;

@@ -20,7 +20,7 @@ TEST(CommandIds, EveryNumberIsOneCommand)
     std::ifstream file(CORVANE_TEST_DATA "/../../src/gui/app/CommandIds.h");
     ASSERT_TRUE(file);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const std::regex constant(R"(inline constexpr int (\w+) = (\d+);)");
+    const std::regex constant(R"(\n\s+(\w+) = (\d+),)");
     std::map<int, std::string> byValue;
     int count = 0;
     for (auto it = std::sregex_iterator(text.begin(), text.end(), constant); it != std::sregex_iterator(); ++it) {
@@ -32,7 +32,7 @@ TEST(CommandIds, EveryNumberIsOneCommand)
     }
     EXPECT_GT(count, 50);
 
-    std::set<int> ids;
+    std::set<CommandId> ids;
     for (const CommandInfo& info : AllCommands())
         EXPECT_TRUE(ids.insert(info.id).second) << "two entries for " << info.id;
 }

@@ -11,7 +11,7 @@ namespace corvane::testing {
 
 // Runs a command through the router; returns the class name of the modal dialog it opened
 // (closed at once, which is Cancel), or "not run" when the router refused the command.
-inline QString RunAndClose(CommandRouter& router, int id, bool diaryActive)
+inline QString RunAndClose(CommandRouter& router, CommandId id, bool diaryActive)
 {
     QString opened;
     QTimer::singleShot(0, [&] {

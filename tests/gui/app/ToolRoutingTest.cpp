@@ -33,7 +33,7 @@ TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
     RegisterToolCommands(context);
 
     const struct {
-        int command;
+        CommandId command;
         const char* dialog;
     } tools[] = {
         {cmd::ToolDesirableWeight, "corvane::CNormalWeightDlg"},

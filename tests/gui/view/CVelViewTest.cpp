@@ -87,13 +87,13 @@ protected:
         m_energies.push_back(view.state().CurrentFoodEnergy());
         QObject::connect(&view, &CVelView::currentFoodEnergyChanged,
                          [this](int32_t kcal) { m_energies.push_back(kcal); });
-        QObject::connect(&view, &CVelView::commandRequested, [this](int id) { m_commands.push_back(id); });
+        QObject::connect(&view, &CVelView::commandRequested, [this](CommandId id) { m_commands.push_back(id); });
         view.resize(1024, 700);
         view.show();
         return view;
     }
 
-    static CommandState State(CVelView& view, int id)
+    static CommandState State(CVelView& view, CommandId id)
     {
         CommandState state;
         EXPECT_TRUE(view.OnUpdateCommand(id, state)) << id;
@@ -104,7 +104,7 @@ protected:
     testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
     std::vector<std::unique_ptr<CVelDoc>> m_docs;
     std::vector<std::unique_ptr<CVelView>> m_views;
-    std::vector<int> m_commands;
+    std::vector<CommandId> m_commands;
     std::vector<int32_t> m_energies;
 };
 
@@ -285,7 +285,7 @@ TEST_F(CVelViewTest, EmptyMealsAndAnEmptyClipboardAreReported)
     WriteProfile(kAnsweredProfile);
     CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
-    for (int id : {cmd::EditCutMeal, cmd::EditCopyMeal, cmd::EditClearMeal, cmd::EditPasteMeal}) {
+    for (CommandId id : {cmd::EditCutMeal, cmd::EditCopyMeal, cmd::EditClearMeal, cmd::EditPasteMeal}) {
         test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
         view.OnCommand(id);
     }
