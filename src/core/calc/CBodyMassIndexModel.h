@@ -3,6 +3,7 @@
 #include "core/charts/ChartCall.h"
 #include "core/calc/SpinStep.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -58,6 +59,17 @@ public:
     // ChartUpdate() sent. At a bound the value stays there.
     bool SpinWeight(SpinStep step);
     bool SpinHeight(SpinStep step);
+    // Typed values, clamped to the ranges; the index follows.
+    void SetWeight(uint16_t pounds)
+    {
+        m_weight = std::clamp(pounds, kMinWeight, kMaxWeight);
+        Compute();
+    }
+    void SetHeight(uint16_t inches)
+    {
+        m_height = std::clamp(inches, kMinHeight, kMaxHeight);
+        Compute();
+    }
 
     // The radio buttons. The index does not depend on sex; the caller sends ChartUpdate().
     void ChooseMale() { m_sexCode = kMale; }

@@ -2,6 +2,7 @@
 
 #include "core/calc/SpinStep.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     // True when the value changed.
     bool SpinWeight(SpinStep step);
     bool SpinDuration(SpinStep step);
+    // Typed values, clamped to the ranges.
+    void SetWeight(uint16_t pounds) { m_weight = std::clamp(pounds, kMinWeight, kMaxWeight); }
+    void SetDuration(uint16_t minutes) { m_duration = std::clamp(minutes, kMinDuration, kMaxDuration); }
     // The list's current index (-1 when none).
     void Select(int index);
 

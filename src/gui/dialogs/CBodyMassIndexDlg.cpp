@@ -5,6 +5,7 @@
 #include "gui/controls/CChart.h"
 #include "gui/controls/CSpinButton.h"
 #include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/CQuantityEdit.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QButtonGroup>
@@ -18,7 +19,9 @@
 
 namespace corvane {
 
-CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : QDialog(parent)
+CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : CBodyMassIndexDlg(StoredDisplayUnits(), parent) {}
+
+CBodyMassIndexDlg::CBodyMassIndexDlg(const DisplayUnits& units, QWidget* parent) : QDialog(parent), m_units(units)
 {
     PrepareToolDialog(this, QStringLiteral("Body Mass Index"));
     CreateControls();
@@ -34,8 +37,11 @@ CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : QDialog(parent)
 
 void CBodyMassIndexDlg::CreateControls()
 {
-    m_weight = MakeValueField(this, QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT);
-    m_height = MakeValueField(this, QStringLiteral("7'11\""), QStringLiteral("height"), IDC_HEIGHT);
+    using M = CBodyMassIndexModel;
+    m_weight = new CQuantityEdit({Quantity::Weight, {M::kMinWeight, M::kMaxWeight, M::kWeightStep}, m_units},
+                                 QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT, this);
+    m_height = new CQuantityEdit({Quantity::Height, {M::kMinHeight, M::kMaxHeight, M::kHeightStep}, m_units},
+                                 QStringLiteral("7'11\""), QStringLiteral("height"), IDC_HEIGHT, this);
     m_index = new QLabel(QStringLiteral("bmi"), this);
     m_index->setObjectName(QStringLiteral("bmi"));
     m_index->setProperty("controlId", IDC_BMI);
@@ -50,8 +56,6 @@ void CBodyMassIndexDlg::CreateControls()
         spin->SetNumProperty("Delay", CBodyMassIndexModel::kSpinDelay);
         spin->SetNumProperty("ForeColor", CBodyMassIndexModel::kSpinForeColor);
     }
-    weightSpin->AttachBuddy(m_weight);
-    heightSpin->AttachBuddy(m_height);
 
     m_male = MakeRadio(this, QStringLiteral("&Male"), QStringLiteral("male"), IDC_MALE);
     m_female = MakeRadio(this, QStringLiteral("&Female"), QStringLiteral("female"), IDC_FEMALE);
@@ -73,7 +77,9 @@ void CBodyMassIndexDlg::CreateControls()
     inputs->addWidget(new QLabel(QStringLiteral("Your weight:"), this), 0, 0);
     inputs->addWidget(m_weight, 0, 1);
     inputs->addWidget(weightSpin, 0, 2);
-    inputs->addWidget(new QLabel(QStringLiteral("lbs."), this), 0, 3);
+    inputs->addWidget(new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("kg") : QStringLiteral("lbs."), this), 0, 3);
+    if (m_units.height == HeightUnit::Centimetre)
+        inputs->addWidget(new QLabel(tr("cm"), this), 1, 3);
     inputs->addWidget(new QLabel(QStringLiteral("Your height:"), this), 1, 0);
     inputs->addWidget(m_height, 1, 1);
     inputs->addWidget(heightSpin, 1, 2);
@@ -119,9 +125,26 @@ void CBodyMassIndexDlg::BindEvents()
     } spins[] = {{IDC_SPINWEIGHT, &CBodyMassIndexModel::SpinWeight},
                  {IDC_SPINHEIGHT, &CBodyMassIndexModel::SpinHeight}};
     for (const auto& s : spins) {
+        if (s.id == IDC_SPINWEIGHT)
+            continue;
         events.bind(s.id, kSpinDown, [this, spin = s.spin] { OnSpin(spin, SpinStep::Down); });
         events.bind(s.id, kSpinUp, [this, spin = s.spin] { OnSpin(spin, SpinStep::Up); });
     }
+    events.bind(IDC_SPINWEIGHT, kSpinDown, [this] { OnWeightSpin(SpinStep::Down); });
+    events.bind(IDC_SPINWEIGHT, kSpinUp, [this] { OnWeightSpin(SpinStep::Up); });
+    connect(m_weight, &CQuantityEdit::stepRequested, this, &CBodyMassIndexDlg::OnWeightSpin);
+    connect(m_height, &CQuantityEdit::stepRequested, this,
+            [this](SpinStep step) { OnSpin(&CBodyMassIndexModel::SpinHeight, step); });
+    connect(m_weight, &CQuantityEdit::valueTyped, this, [this](int pounds) {
+        m_model.SetWeight(static_cast<uint16_t>(pounds));
+        ShowInputs();
+        ShowIndex();
+    });
+    connect(m_height, &CQuantityEdit::valueTyped, this, [this](int inches) {
+        m_model.SetHeight(static_cast<uint16_t>(inches));
+        ShowInputs();
+        ShowIndex();
+    });
 
     // The index does not depend on sex: only the reference bars change.
     connect(m_male, &QRadioButton::toggled, this, [this](bool checked) {
@@ -146,6 +169,17 @@ void CBodyMassIndexDlg::OnSpin(bool (CBodyMassIndexModel::*spin)(SpinStep), Spin
     }
 }
 
+void CBodyMassIndexDlg::OnWeightSpin(SpinStep step)
+{
+    const bool changed = m_weight->Step(
+        m_model.weight(), step, [this](SpinStep s) { return m_model.SpinWeight(s); },
+        [this](int pounds) { m_model.SetWeight(static_cast<uint16_t>(pounds)); });
+    if (changed) {
+        ShowInputs();
+        ShowIndex();
+    }
+}
+
 void CBodyMassIndexDlg::OnPrint()
 {
     // The chart prints itself (and tells the user when it cannot).
@@ -154,8 +188,8 @@ void CBodyMassIndexDlg::OnPrint()
 
 void CBodyMassIndexDlg::ShowInputs()
 {
-    m_weight->setText(ToQString(m_model.WeightText()));
-    m_height->setText(ToQString(m_model.HeightText()));
+    m_weight->ShowValue(m_model.weight());
+    m_height->ShowValue(m_model.height());
 }
 
 void CBodyMassIndexDlg::ShowIndex()
@@ -166,6 +200,10 @@ void CBodyMassIndexDlg::ShowIndex()
 
 void CBodyMassIndexDlg::accept()
 {
+    for (CQuantityEdit* edit : {m_weight, m_height}) {
+        if (!edit->TakeTypedText())
+            return;
+    }
     m_model.Ok();
     QDialog::accept();
 }

@@ -2,6 +2,8 @@
 
 #include "core/calc/CBodyMassIndexModel.h"
 
+#include "core/units/Units.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -9,6 +11,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace corvane {
+
+class CQuantityEdit;
 
 class CChart;
 
@@ -31,7 +35,9 @@ public:
         IDC_PRINT = 222,
     };
 
+    // `units` are those of the weight and the height; by default the ones the user chose.
     explicit CBodyMassIndexDlg(QWidget* parent = nullptr);
+    CBodyMassIndexDlg(const DisplayUnits& units, QWidget* parent);
 
     const CBodyMassIndexModel& model() const { return m_model; }
 
@@ -42,14 +48,16 @@ private:
     void CreateControls();
     void BindEvents();
     void OnSpin(bool (CBodyMassIndexModel::*spin)(SpinStep), SpinStep step);
+    void OnWeightSpin(SpinStep step);
     void OnPrint();
     void ShowInputs();
     // Shows the index and refills the chart.
     void ShowIndex();
 
     CBodyMassIndexModel m_model;
-    QLabel* m_weight = nullptr;
-    QLabel* m_height = nullptr;
+    DisplayUnits m_units;
+    CQuantityEdit* m_weight = nullptr;
+    CQuantityEdit* m_height = nullptr;
     QLabel* m_index = nullptr;
     QRadioButton* m_male = nullptr;
     QRadioButton* m_female = nullptr;

@@ -3,6 +3,7 @@
 #include "core/calc/CaloricExpenditure.h"
 #include "gui/controls/CSpinButton.h"
 #include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/CQuantityEdit.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QDialogButtonBox>
@@ -16,7 +17,10 @@
 
 namespace corvane {
 
-CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : QDialog(parent)
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : CCaloricExpenditureDlg(StoredDisplayUnits(), parent) {}
+
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(const DisplayUnits& units, QWidget* parent)
+    : QDialog(parent), m_units(units)
 {
     PrepareToolDialog(this, QStringLiteral("Caloric Expenditure"));
     CreateControls();
@@ -48,8 +52,11 @@ void CCaloricExpenditureDlg::CreateControls()
     favorite->setAutoDefault(false);
     connect(favorite, &QPushButton::clicked, this, [this] { m_model.SetFavoriteActivity(); });
 
-    m_weight = MakeValueField(this, QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT);
-    m_duration = MakeValueField(this, QStringLiteral("999"), QStringLiteral("duration"), IDC_DURATION);
+    using M = CCaloricExpenditureModel;
+    m_weight = new CQuantityEdit({Quantity::Weight, {M::kMinWeight, M::kMaxWeight, 1}, m_units}, QStringLiteral("999"),
+                                 QStringLiteral("weight"), IDC_WEIGHT, this);
+    m_duration = new CQuantityEdit({Quantity::Number, {M::kMinDuration, M::kMaxDuration, 1}, m_units},
+                                   QStringLiteral("999"), QStringLiteral("duration"), IDC_DURATION, this);
     m_calories = MakeValueField(this, QStringLiteral("9999"), QStringLiteral("calories"), IDC_CALORIES);
     auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), QStringLiteral("Your weight"));
     auto* durationSpin = MakeSpin(this, IDC_SPINDURATION, QStringLiteral("IDC_SPINDURATION"), QStringLiteral("Duration"));
@@ -57,13 +64,19 @@ void CCaloricExpenditureDlg::CreateControls()
     durationSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
 
     auto* values = new QGridLayout;
-    values->addWidget(new QLabel(QStringLiteral("Your weight (lbs.):"), this), 0, 0);
+    values->addWidget(new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("Your weight (kg):")
+                                                                         : QStringLiteral("Your weight (lbs.):"),
+                                 this),
+                      0, 0);
     values->addWidget(m_weight, 0, 1);
     values->addWidget(weightSpin, 0, 2);
     values->addWidget(new QLabel(QStringLiteral("Duration (minutes):"), this), 1, 0);
     values->addWidget(m_duration, 1, 1);
     values->addWidget(durationSpin, 1, 2);
-    values->addWidget(new QLabel(QStringLiteral("Calories expended:"), this), 2, 0);
+    values->addWidget(new QLabel(m_units.energy == EnergyUnit::Kilojoule ? tr("Kilojoules expended:")
+                                                                          : QStringLiteral("Calories expended:"),
+                                 this),
+                      2, 0);
     values->addWidget(m_calories, 2, 1);
     values->setColumnStretch(0, 1);
 
@@ -115,8 +128,21 @@ void CCaloricExpenditureDlg::BindEvents()
         }
     });
     ControlEventMap events(this);
-    events.bind(IDC_SPINWEIGHT, kSpinDown, [this] { OnSpin(&CCaloricExpenditureModel::SpinWeight, SpinStep::Down); });
-    events.bind(IDC_SPINWEIGHT, kSpinUp, [this] { OnSpin(&CCaloricExpenditureModel::SpinWeight, SpinStep::Up); });
+    events.bind(IDC_SPINWEIGHT, kSpinDown, [this] { OnWeightSpin(SpinStep::Down); });
+    events.bind(IDC_SPINWEIGHT, kSpinUp, [this] { OnWeightSpin(SpinStep::Up); });
+    connect(m_weight, &CQuantityEdit::stepRequested, this, &CCaloricExpenditureDlg::OnWeightSpin);
+    connect(m_duration, &CQuantityEdit::stepRequested, this,
+            [this](SpinStep step) { OnSpin(&CCaloricExpenditureModel::SpinDuration, step); });
+    connect(m_weight, &CQuantityEdit::valueTyped, this, [this](int pounds) {
+        m_model.SetWeight(static_cast<uint16_t>(pounds));
+        ShowInputs();
+        ShowResult();
+    });
+    connect(m_duration, &CQuantityEdit::valueTyped, this, [this](int minutes) {
+        m_model.SetDuration(static_cast<uint16_t>(minutes));
+        ShowInputs();
+        ShowResult();
+    });
     events.bind(IDC_SPINDURATION, kSpinDown,
                 [this] { OnSpin(&CCaloricExpenditureModel::SpinDuration, SpinStep::Down); });
     events.bind(IDC_SPINDURATION, kSpinUp, [this] { OnSpin(&CCaloricExpenditureModel::SpinDuration, SpinStep::Up); });
@@ -130,20 +156,35 @@ void CCaloricExpenditureDlg::OnSpin(bool (CCaloricExpenditureModel::*spin)(SpinS
     }
 }
 
+void CCaloricExpenditureDlg::OnWeightSpin(SpinStep step)
+{
+    const bool changed = m_weight->Step(
+        m_model.weight(), step, [this](SpinStep s) { return m_model.SpinWeight(s); },
+        [this](int pounds) { m_model.SetWeight(static_cast<uint16_t>(pounds)); });
+    if (changed) {
+        ShowInputs();
+        ShowResult();
+    }
+}
+
 void CCaloricExpenditureDlg::ShowInputs()
 {
-    m_weight->setText(ToQString(m_model.WeightText()));
-    m_duration->setText(ToQString(m_model.DurationText()));
+    m_weight->ShowValue(m_model.weight());
+    m_duration->ShowValue(m_model.duration());
 }
 
 void CCaloricExpenditureDlg::ShowResult()
 {
-    m_calories->setText(ToQString(m_model.CaloriesText()));
+    m_calories->setText(ToQString(FormatEnergy(m_model.Calories(), m_units.energy, false)));
     m_repetitions->setText(ToQString(m_model.RepetitionsText()));
 }
 
 void CCaloricExpenditureDlg::accept()
 {
+    for (CQuantityEdit* edit : {m_weight, m_duration}) {
+        if (!edit->TakeTypedText())
+            return;
+    }
     m_model.Ok();
     QDialog::accept();
 }

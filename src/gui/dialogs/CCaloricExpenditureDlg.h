@@ -2,12 +2,16 @@
 
 #include "core/calc/CCaloricExpenditureModel.h"
 
+#include "core/units/Units.h"
+
 #include <QDialog>
 
 class QLabel;
 class QListWidget;
 
 namespace corvane {
+
+class CQuantityEdit;
 
 // "Caloric Expenditure": kilocalories spent on one of the activities for a weight and a duration,
 // and the favourite activity behind the status bar's caloric equivalence. The rules are
@@ -26,7 +30,9 @@ public:
         IDC_REPETITIONS = 147,
     };
 
+    // `units` are those of the weight and the energy; by default the ones the user chose.
     explicit CCaloricExpenditureDlg(QWidget* parent = nullptr);
+    CCaloricExpenditureDlg(const DisplayUnits& units, QWidget* parent);
 
     const CCaloricExpenditureModel& model() const { return m_model; }
 
@@ -37,13 +43,15 @@ private:
     void CreateControls();
     void BindEvents();
     void OnSpin(bool (CCaloricExpenditureModel::*spin)(SpinStep), SpinStep step);
+    void OnWeightSpin(SpinStep step);
     void ShowInputs();
     void ShowResult();
 
     CCaloricExpenditureModel m_model;
     QListWidget* m_list = nullptr;
-    QLabel* m_weight = nullptr;
-    QLabel* m_duration = nullptr;
+    DisplayUnits m_units;
+    CQuantityEdit* m_weight = nullptr;
+    CQuantityEdit* m_duration = nullptr;
     QLabel* m_calories = nullptr;
     QLabel* m_repetitions = nullptr;
 };

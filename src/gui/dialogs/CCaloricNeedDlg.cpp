@@ -139,18 +139,13 @@ void CCaloricNeedDlg::OnTyped()
     ShowResults();
 }
 
-// In pounds the tool's own step; in kilograms the field's metric step.
 void CCaloricNeedDlg::OnWeightSpin(SpinStep step)
 {
-    if (m_units.weight == WeightUnit::Pound) {
-        OnSpin(&CCaloricNeedModel::SpinWeight, step);
-        return;
-    }
-    int pounds = m_model.inputs().idealWeight;
-    if (m_weight->field().Step(pounds, step)) {
-        m_model.SetWeight(static_cast<uint16_t>(pounds));
+    const bool changed = m_weight->Step(
+        m_model.inputs().idealWeight, step, [this](SpinStep s) { return m_model.SpinWeight(s); },
+        [this](int pounds) { m_model.SetWeight(static_cast<uint16_t>(pounds)); });
+    if (changed)
         OnTyped();
-    }
 }
 
 void CCaloricNeedDlg::OnSpin(bool (CCaloricNeedModel::*spin)(SpinStep), SpinStep step)

@@ -66,6 +66,17 @@ bool CQuantityEdit::TakeTypedText()
     return false;
 }
 
+bool CQuantityEdit::Step(int value, SpinStep step, const std::function<bool(SpinStep)>& ownStep,
+                         const std::function<void(int)>& set) const
+{
+    if (m_field.quantity != Quantity::Weight || m_field.units.weight == WeightUnit::Pound)
+        return ownStep(step);
+    if (!m_field.Step(value, step))
+        return false;
+    set(value);
+    return true;
+}
+
 void CQuantityEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {

@@ -10,6 +10,8 @@
 
 #include <QLineEdit>
 
+#include <functional>
+
 namespace corvane {
 
 // The units of a user who has chosen none, from the system's locale.
@@ -33,6 +35,12 @@ public:
     // text is a value in range (then valueTyped has been emitted); false after the refusal has
     // been shown and the last value put back. Dialogs call it before they accept.
     bool TakeTypedText();
+
+    // One spin step from the stored `value`: in the tool's own units its own rule `ownStep` (which
+    // keeps the tool's grid and bounds as they always were), in kilograms the field's metric
+    // step, whose result goes to `set`. True when the value changed.
+    bool Step(int value, SpinStep step, const std::function<bool(SpinStep)>& ownStep,
+              const std::function<void(int)>& set) const;
 
     // "Please enter a value from 45.4 to 136.1 kg."
     QString RangeMessage() const;
