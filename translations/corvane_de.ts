@@ -1534,4 +1534,871 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Datenordner</translation>
     </message>
 </context>
+<context>
+    <name>corvane::core</name>
+    <message>
+        <source>Aerobic dance, intense</source>
+        <translation>Aerobic, intensiv</translation>
+    </message>
+    <message>
+        <source>Aerobic dance, medium</source>
+        <translation>Aerobic, mittel</translation>
+    </message>
+    <message>
+        <source>Archery</source>
+        <translation>Bogenschießen</translation>
+    </message>
+    <message>
+        <source>Ax chopping, fast</source>
+        <translation>Holzhacken mit der Axt, schnell</translation>
+    </message>
+    <message>
+        <source>Badminton</source>
+        <translation>Badminton</translation>
+    </message>
+    <message>
+        <source>Baseball pitching</source>
+        <translation>Baseball, Werfen</translation>
+    </message>
+    <message>
+        <source>Basketball</source>
+        <translation>Basketball</translation>
+    </message>
+    <message>
+        <source>Billiards</source>
+        <translation>Billard</translation>
+    </message>
+    <message>
+        <source>Bookbinding</source>
+        <translation>Buchbinden</translation>
+    </message>
+    <message>
+        <source>Bowling, continuous</source>
+        <translation>Bowling, ununterbrochen</translation>
+    </message>
+    <message>
+        <source>Boxing</source>
+        <translation>Boxen</translation>
+    </message>
+    <message>
+        <source>Boxing, sparring</source>
+        <translation>Boxen, Sparring</translation>
+    </message>
+    <message>
+        <source>Calisthenics</source>
+        <translation>Gymnastikübungen</translation>
+    </message>
+    <message>
+        <source>Canoeing</source>
+        <translation>Kanufahren</translation>
+    </message>
+    <message>
+        <source>Card playing</source>
+        <translation>Kartenspielen</translation>
+    </message>
+    <message>
+        <source>Carpentry</source>
+        <translation>Zimmermannsarbeit</translation>
+    </message>
+    <message>
+        <source>Carrying logs</source>
+        <translation>Baumstämme tragen</translation>
+    </message>
+    <message>
+        <source>Cello playing, sitting</source>
+        <translation>Cellospielen, sitzend</translation>
+    </message>
+    <message>
+        <source>Cleaning</source>
+        <translation>Putzen</translation>
+    </message>
+    <message>
+        <source>Climbing hills with 10 lb. load</source>
+        <translation>Bergaufgehen mit 10 lb. Last</translation>
+    </message>
+    <message>
+        <source>Climbing hills with 20 lb. load</source>
+        <translation>Bergaufgehen mit 20 lb. Last</translation>
+    </message>
+    <message>
+        <source>Climbing hills with 40 lb. load</source>
+        <translation>Bergaufgehen mit 40 lb. Last</translation>
+    </message>
+    <message>
+        <source>Climbing hills with no load</source>
+        <translation>Bergaufgehen ohne Last</translation>
+    </message>
+    <message>
+        <source>Conducting music</source>
+        <translation>Dirigieren</translation>
+    </message>
+    <message>
+        <source>Cooking</source>
+        <translation>Kochen</translation>
+    </message>
+    <message>
+        <source>Cricket, batting</source>
+        <translation>Cricket, Schlagen</translation>
+    </message>
+    <message>
+        <source>Cricket, bowling</source>
+        <translation>Cricket, Werfen</translation>
+    </message>
+    <message>
+        <source>Croquet</source>
+        <translation>Krocket</translation>
+    </message>
+    <message>
+        <source>Cycling, 10 mph</source>
+        <translation>Radfahren, 10 mph</translation>
+    </message>
+    <message>
+        <source>Cycling, 5 mph</source>
+        <translation>Radfahren, 5 mph</translation>
+    </message>
+    <message>
+        <source>Cycling, racing</source>
+        <translation>Radrennen</translation>
+    </message>
+    <message>
+        <source>Dancing, ballroom</source>
+        <translation>Gesellschaftstanz</translation>
+    </message>
+    <message>
+        <source>Digging</source>
+        <translation>Graben</translation>
+    </message>
+    <message>
+        <source>Digging trenches</source>
+        <translation>Gräben ausheben</translation>
+    </message>
+    <message>
+        <source>Drawing, standing</source>
+        <translation>Zeichnen, stehend</translation>
+    </message>
+    <message>
+        <source>Driving car</source>
+        <translation>Autofahren</translation>
+    </message>
+    <message>
+        <source>Driving tractor</source>
+        <translation>Traktorfahren</translation>
+    </message>
+    <message>
+        <source>Eating, sitting</source>
+        <translation>Essen, sitzend</translation>
+    </message>
+    <message>
+        <source>Felling trees</source>
+        <translation>Bäume fällen</translation>
+    </message>
+    <message>
+        <source>Fencing</source>
+        <translation>Fechten</translation>
+    </message>
+    <message>
+        <source>Field hockey</source>
+        <translation>Feldhockey</translation>
+    </message>
+    <message>
+        <source>Fishing</source>
+        <translation>Angeln</translation>
+    </message>
+    <message>
+        <source>Flute playing, sitting</source>
+        <translation>Flötespielen, sitzend</translation>
+    </message>
+    <message>
+        <source>Food shopping</source>
+        <translation>Lebensmitteleinkauf</translation>
+    </message>
+    <message>
+        <source>Football</source>
+        <translation>American Football</translation>
+    </message>
+    <message>
+        <source>Forking straw bales</source>
+        <translation>Strohballen gabeln</translation>
+    </message>
+    <message>
+        <source>Gardening</source>
+        <translation>Gartenarbeit</translation>
+    </message>
+    <message>
+        <source>Golf</source>
+        <translation>Golf</translation>
+    </message>
+    <message>
+        <source>Gymnastics</source>
+        <translation>Turnen</translation>
+    </message>
+    <message>
+        <source>Hoeing</source>
+        <translation>Hacken</translation>
+    </message>
+    <message>
+        <source>Horn playing, sitting</source>
+        <translation>Hornspielen, sitzend</translation>
+    </message>
+    <message>
+        <source>Horseback riding, galloping</source>
+        <translation>Reiten, Galopp</translation>
+    </message>
+    <message>
+        <source>Horseback riding, trotting</source>
+        <translation>Reiten, Trab</translation>
+    </message>
+    <message>
+        <source>Horseback riding, walking</source>
+        <translation>Reiten, Schritt</translation>
+    </message>
+    <message>
+        <source>House painting, exteriors</source>
+        <translation>Hausanstrich, außen</translation>
+    </message>
+    <message>
+        <source>Housework</source>
+        <translation>Hausarbeit</translation>
+    </message>
+    <message>
+        <source>Judo</source>
+        <translation>Judo</translation>
+    </message>
+    <message>
+        <source>Jumping rope,  70 jumps per minute</source>
+        <translation>Seilspringen,  70 Sprünge pro Minute</translation>
+    </message>
+    <message>
+        <source>Jumping rope,  80 jumps per minute</source>
+        <translation>Seilspringen,  80 Sprünge pro Minute</translation>
+    </message>
+    <message>
+        <source>Jumping rope, 125 jumps per minute</source>
+        <translation>Seilspringen, 125 Sprünge pro Minute</translation>
+    </message>
+    <message>
+        <source>Jumping rope, 145 jumps per minute</source>
+        <translation>Seilspringen, 145 Sprünge pro Minute</translation>
+    </message>
+    <message>
+        <source>Knitting</source>
+        <translation>Stricken</translation>
+    </message>
+    <message>
+        <source>Lawn mowing</source>
+        <translation>Rasenmähen</translation>
+    </message>
+    <message>
+        <source>Lying still</source>
+        <translation>Ruhig liegen</translation>
+    </message>
+    <message>
+        <source>Marching, rapid</source>
+        <translation>Marschieren, schnell</translation>
+    </message>
+    <message>
+        <source>Milking cows by hand</source>
+        <translation>Kühe melken von Hand</translation>
+    </message>
+    <message>
+        <source>Milking cows by machine</source>
+        <translation>Kühe melken mit Maschine</translation>
+    </message>
+    <message>
+        <source>Mopping floors</source>
+        <translation>Böden wischen</translation>
+    </message>
+    <message>
+        <source>Organ playing, sitting</source>
+        <translation>Orgelspielen, sitzend</translation>
+    </message>
+    <message>
+        <source>Piano playing, sitting</source>
+        <translation>Klavierspielen, sitzend</translation>
+    </message>
+    <message>
+        <source>Planting by hand</source>
+        <translation>Pflanzen von Hand</translation>
+    </message>
+    <message>
+        <source>Plastering</source>
+        <translation>Verputzen</translation>
+    </message>
+    <message>
+        <source>Playing drums, sitting</source>
+        <translation>Schlagzeugspielen, sitzend</translation>
+    </message>
+    <message>
+        <source>Racquetball</source>
+        <translation>Racquetball</translation>
+    </message>
+    <message>
+        <source>Raking</source>
+        <translation>Rechen</translation>
+    </message>
+    <message>
+        <source>Roller skating</source>
+        <translation>Rollschuhlaufen</translation>
+    </message>
+    <message>
+        <source>Rowing boat, 2.5 mph</source>
+        <translation>Ruderboot, 2,5 mph</translation>
+    </message>
+    <message>
+        <source>Rowing, machine</source>
+        <translation>Rudern, Gerät</translation>
+    </message>
+    <message>
+        <source>Rowing, scull racing</source>
+        <translation>Rudern, Skullrennen</translation>
+    </message>
+    <message>
+        <source>Running,  6 min mile</source>
+        <translation>Laufen,  6 min pro Meile</translation>
+    </message>
+    <message>
+        <source>Running,  7 min mile</source>
+        <translation>Laufen,  7 min pro Meile</translation>
+    </message>
+    <message>
+        <source>Running,  8 min mile</source>
+        <translation>Laufen,  8 min pro Meile</translation>
+    </message>
+    <message>
+        <source>Running,  9 min mile</source>
+        <translation>Laufen,  9 min pro Meile</translation>
+    </message>
+    <message>
+        <source>Running, 12 min mile</source>
+        <translation>Laufen, 12 min pro Meile</translation>
+    </message>
+    <message>
+        <source>Sawing, hand</source>
+        <translation>Sägen, von Hand</translation>
+    </message>
+    <message>
+        <source>Sawing, power</source>
+        <translation>Sägen, elektrisch</translation>
+    </message>
+    <message>
+        <source>Scraping paint</source>
+        <translation>Farbe abkratzen</translation>
+    </message>
+    <message>
+        <source>Scrubbing floors</source>
+        <translation>Böden schrubben</translation>
+    </message>
+    <message>
+        <source>Sewing by hand</source>
+        <translation>Nähen von Hand</translation>
+    </message>
+    <message>
+        <source>Sewing by machine</source>
+        <translation>Nähen mit Maschine</translation>
+    </message>
+    <message>
+        <source>Shining shoes</source>
+        <translation>Schuhe putzen</translation>
+    </message>
+    <message>
+        <source>Shoveling coal</source>
+        <translation>Kohle schaufeln</translation>
+    </message>
+    <message>
+        <source>Shoveling grain</source>
+        <translation>Getreide schaufeln</translation>
+    </message>
+    <message>
+        <source>Sitting still</source>
+        <translation>Ruhig sitzen</translation>
+    </message>
+    <message>
+        <source>Skiing, cross-country, moderate speed</source>
+        <translation>Skilanglauf, mäßiges Tempo</translation>
+    </message>
+    <message>
+        <source>Skiing, cross-country, uphill</source>
+        <translation>Skilanglauf, bergauf</translation>
+    </message>
+    <message>
+        <source>Skiing, cross-country, walking</source>
+        <translation>Skilanglauf, gehend</translation>
+    </message>
+    <message>
+        <source>Skiing, soft snow</source>
+        <translation>Skifahren, Neuschnee</translation>
+    </message>
+    <message>
+        <source>Skin diving, considerable motion</source>
+        <translation>Tauchen, viel Bewegung</translation>
+    </message>
+    <message>
+        <source>Snowshoeing, soft snow</source>
+        <translation>Schneeschuhwandern, Neuschnee</translation>
+    </message>
+    <message>
+        <source>Square dancing</source>
+        <translation>Square Dance</translation>
+    </message>
+    <message>
+        <source>Squash</source>
+        <translation>Squash</translation>
+    </message>
+    <message>
+        <source>Stacking firewood</source>
+        <translation>Brennholz stapeln</translation>
+    </message>
+    <message>
+        <source>Standing still</source>
+        <translation>Ruhig stehen</translation>
+    </message>
+    <message>
+        <source>Swimming, backstroke</source>
+        <translation>Schwimmen, Rücken</translation>
+    </message>
+    <message>
+        <source>Swimming, breaststroke, fast</source>
+        <translation>Schwimmen, Brust, schnell</translation>
+    </message>
+    <message>
+        <source>Swimming, crawl, fast</source>
+        <translation>Schwimmen, Kraul, schnell</translation>
+    </message>
+    <message>
+        <source>Swimming, crawl, slow</source>
+        <translation>Schwimmen, Kraul, langsam</translation>
+    </message>
+    <message>
+        <source>Swimming, sidestroke</source>
+        <translation>Schwimmen, Seitenschwimmen</translation>
+    </message>
+    <message>
+        <source>Table tennis</source>
+        <translation>Tischtennis</translation>
+    </message>
+    <message>
+        <source>Tennis</source>
+        <translation>Tennis</translation>
+    </message>
+    <message>
+        <source>Treading water, fast</source>
+        <translation>Wassertreten, schnell</translation>
+    </message>
+    <message>
+        <source>Treading water, normal</source>
+        <translation>Wassertreten, normal</translation>
+    </message>
+    <message>
+        <source>Trumpet playing, standing</source>
+        <translation>Trompetespielen, stehend</translation>
+    </message>
+    <message>
+        <source>Typing, electric</source>
+        <translation>Maschineschreiben, elektrisch</translation>
+    </message>
+    <message>
+        <source>Typing, manual</source>
+        <translation>Maschineschreiben, mechanisch</translation>
+    </message>
+    <message>
+        <source>Using computer</source>
+        <translation>Arbeit am Computer</translation>
+    </message>
+    <message>
+        <source>Violin playing, sitting</source>
+        <translation>Geigespielen, sitzend</translation>
+    </message>
+    <message>
+        <source>Volleyball</source>
+        <translation>Volleyball</translation>
+    </message>
+    <message>
+        <source>Walking, normal pace, asphalt road</source>
+        <translation>Gehen, normales Tempo, Asphaltstraße</translation>
+    </message>
+    <message>
+        <source>Walking, normal pace, fields and hills</source>
+        <translation>Gehen, normales Tempo, Felder und Hügel</translation>
+    </message>
+    <message>
+        <source>Walking, normal pace, grass</source>
+        <translation>Gehen, normales Tempo, Gras</translation>
+    </message>
+    <message>
+        <source>Wallpapering</source>
+        <translation>Tapezieren</translation>
+    </message>
+    <message>
+        <source>Water skiing</source>
+        <translation>Wasserski</translation>
+    </message>
+    <message>
+        <source>Weeding</source>
+        <translation>Unkraut jäten</translation>
+    </message>
+    <message>
+        <source>Weight training</source>
+        <translation>Krafttraining</translation>
+    </message>
+    <message>
+        <source>Welding</source>
+        <translation>Schweißen</translation>
+    </message>
+    <message>
+        <source>Window cleaning</source>
+        <translation>Fensterputzen</translation>
+    </message>
+    <message>
+        <source>Woodwind playing, sitting</source>
+        <translation>Holzblasinstrument spielen, sitzend</translation>
+    </message>
+    <message>
+        <source>Writing, sitting</source>
+        <translation>Schreiben, sitzend</translation>
+    </message>
+    <message>
+        <source>Please select your favorite exercise from Caloric Expenditure Dialog.</source>
+        <translation>Bitte wählen Sie Ihre Lieblingsübung im Dialog Kalorienverbrauch.</translation>
+    </message>
+    <message>
+        <source>Caloric equivalence: %1 minutes of %2</source>
+        <translation>Kaloriengegenwert: %1 Minuten %2</translation>
+    </message>
+    <message>
+        <source>BREAKFAST</source>
+        <translation>FRÜHSTÜCK</translation>
+    </message>
+    <message>
+        <source>SNACK - Morning</source>
+        <translation>ZWISCHENMAHLZEIT - Vormittag</translation>
+    </message>
+    <message>
+        <source>LUNCH</source>
+        <translation>MITTAGESSEN</translation>
+    </message>
+    <message>
+        <source>SNACK - Afternoon</source>
+        <translation>ZWISCHENMAHLZEIT - Nachmittag</translation>
+    </message>
+    <message>
+        <source>DINNER</source>
+        <translation>ABENDESSEN</translation>
+    </message>
+    <message>
+        <source>SNACK - Evening</source>
+        <translation>ZWISCHENMAHLZEIT - Abend</translation>
+    </message>
+    <message>
+        <source>No exact match; showing foods with all the words</source>
+        <translation>Kein genauer Treffer; gezeigt werden die Lebensmittel mit allen Wörtern</translation>
+    </message>
+    <message>
+        <source>BREAKFAST CEREALS</source>
+        <translation>FRÜHSTÜCKSFLOCKEN</translation>
+    </message>
+    <message>
+        <source>BEVERAGES</source>
+        <translation>GETRÄNKE</translation>
+    </message>
+    <message>
+        <source>CHEESE</source>
+        <translation>KÄSE</translation>
+    </message>
+    <message>
+        <source>MILK</source>
+        <translation>MILCH</translation>
+    </message>
+    <message>
+        <source>OTHER DAIRY PRODUCTS</source>
+        <translation>ANDERE MILCHPRODUKTE</translation>
+    </message>
+    <message>
+        <source>EGGS</source>
+        <translation>EIER</translation>
+    </message>
+    <message>
+        <source>FATS</source>
+        <translation>FETTE</translation>
+    </message>
+    <message>
+        <source>OILS</source>
+        <translation>ÖLE</translation>
+    </message>
+    <message>
+        <source>SALAD DRESSINGS</source>
+        <translation>SALATSOSSEN</translation>
+    </message>
+    <message>
+        <source>FISH AND SHELLFISH</source>
+        <translation>FISCH UND MEERESFRÜCHTE</translation>
+    </message>
+    <message>
+        <source>FRUITS</source>
+        <translation>OBST</translation>
+    </message>
+    <message>
+        <source>FRUIT JUICES</source>
+        <translation>FRUCHTSÄFTE</translation>
+    </message>
+    <message>
+        <source>BREADS</source>
+        <translation>BROT</translation>
+    </message>
+    <message>
+        <source>CAKES</source>
+        <translation>KUCHEN</translation>
+    </message>
+    <message>
+        <source>PIES</source>
+        <translation>PASTETEN UND TORTEN</translation>
+    </message>
+    <message>
+        <source>OTHER GRAIN PRODUCTS</source>
+        <translation>ANDERE GETREIDEPRODUKTE</translation>
+    </message>
+    <message>
+        <source>LEGUMES, NUTS AND SEEDS</source>
+        <translation>HÜLSENFRÜCHTE, NÜSSE UND SAMEN</translation>
+    </message>
+    <message>
+        <source>BEEF</source>
+        <translation>RIND</translation>
+    </message>
+    <message>
+        <source>LAMB</source>
+        <translation>LAMM</translation>
+    </message>
+    <message>
+        <source>PORK</source>
+        <translation>SCHWEIN</translation>
+    </message>
+    <message>
+        <source>VEAL</source>
+        <translation>KALB</translation>
+    </message>
+    <message>
+        <source>SAUSAGES</source>
+        <translation>WURST</translation>
+    </message>
+    <message>
+        <source>MIXED DISHES</source>
+        <translation>GERICHTE</translation>
+    </message>
+    <message>
+        <source>FAST FOODS</source>
+        <translation>SCHNELLGERICHTE</translation>
+    </message>
+    <message>
+        <source>POULTRY AND POULTRY PRODUCTS</source>
+        <translation>GEFLÜGEL UND GEFLÜGELPRODUKTE</translation>
+    </message>
+    <message>
+        <source>SOUPS</source>
+        <translation>SUPPEN</translation>
+    </message>
+    <message>
+        <source>SAUCES AND GRAVIES</source>
+        <translation>SOSSEN</translation>
+    </message>
+    <message>
+        <source>SUGARS AND SWEETS</source>
+        <translation>ZUCKER UND SÜSSWAREN</translation>
+    </message>
+    <message>
+        <source>VEGETABLES</source>
+        <translation>GEMÜSE</translation>
+    </message>
+    <message>
+        <source>MISCELLANEOUS ITEMS</source>
+        <translation>SONSTIGES</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Protein</source>
+        <translation>Eiweiß</translation>
+    </message>
+    <message>
+        <source>Carbohydrate</source>
+        <translation>Kohlenhydrate</translation>
+    </message>
+    <message>
+        <source>Total Fat</source>
+        <translation>Fett gesamt</translation>
+    </message>
+    <message>
+        <source>Sat. Fat</source>
+        <translation>Ges. Fetts.</translation>
+    </message>
+    <message>
+        <source>Cholesterol</source>
+        <translation>Cholesterin</translation>
+    </message>
+    <message>
+        <source>Wt.</source>
+        <translation>Gew.</translation>
+    </message>
+    <message>
+        <source>Ener.</source>
+        <translation>Ener.</translation>
+    </message>
+    <message>
+        <source>Prot.</source>
+        <translation>Eiw.</translation>
+    </message>
+    <message>
+        <source>Carb.</source>
+        <translation>KH</translation>
+    </message>
+    <message>
+        <source>Fat</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>S.Fat</source>
+        <translation>G.Fett</translation>
+    </message>
+    <message>
+        <source>Chol.</source>
+        <translation>Chol.</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>Gramm</translation>
+    </message>
+    <message>
+        <source>kcalorie</source>
+        <translation>kcal</translation>
+    </message>
+    <message>
+        <source>milligram</source>
+        <translation>Milligramm</translation>
+    </message>
+    <message>
+        <source>The nutritional analysis could not be printed.</source>
+        <translation>Die Nährwertanalyse konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>kjoule</source>
+        <translation>kJ</translation>
+    </message>
+    <message>
+        <source> units</source>
+        <translation> Portionen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Angabe</translation>
+    </message>
+    <message>
+        <source>Food Item</source>
+        <translation>Lebensmittel</translation>
+    </message>
+    <message>
+        <source>Meal Total</source>
+        <translation>Mahlzeit</translation>
+    </message>
+    <message>
+        <source>Day Total</source>
+        <translation>Tag gesamt</translation>
+    </message>
+    <message>
+        <source>% RDA</source>
+        <translation>% Empf.</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>1 unit </source>
+        <translation>1 Portion </translation>
+    </message>
+    <message>
+        <source>%1 units</source>
+        <translation>%1 Portionen</translation>
+    </message>
+    <message>
+        <source>I Eat</source>
+        <translation>Ich esse</translation>
+    </message>
+    <message>
+        <source>Quick Input</source>
+        <translation>Schnelleingabe</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cut Meal</source>
+        <translation>Mahlzeit ausschneiden</translation>
+    </message>
+    <message>
+        <source>Clear Meal</source>
+        <translation>Mahlzeit leeren</translation>
+    </message>
+    <message>
+        <source>Paste Meal</source>
+        <translation>Mahlzeit einfügen</translation>
+    </message>
+    <message>
+        <source>Meal is empty!</source>
+        <translation>Die Mahlzeit ist leer!</translation>
+    </message>
+    <message>
+        <source>Clipboard is empty! Nothing to paste.</source>
+        <translation>Die Zwischenablage ist leer! Nichts zum Einfügen.</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Sort ASCENDING:</source>
+        <translation>AUFSTEIGEND sortieren:</translation>
+    </message>
+    <message>
+        <source>Sort DESCENDING:</source>
+        <translation>ABSTEIGEND sortieren:</translation>
+    </message>
+    <message>
+        <source>(per 100g of food)</source>
+        <translation>(je 100 g Lebensmittel)</translation>
+    </message>
+    <message>
+        <source>No entry found!</source>
+        <translation>Kein Eintrag gefunden!</translation>
+    </message>
+    <message>
+        <source>You don't have a personal food database!</source>
+        <translation>Sie haben keine eigene Lebensmitteldatenbank!</translation>
+    </message>
+    <message>
+        <source>Not enough memory to display all items!</source>
+        <translation>Nicht genug Speicher, um alle Einträge anzuzeigen!</translation>
+    </message>
+    <message>
+        <source>Enter text to be searched</source>
+        <translation>Suchtext eingeben</translation>
+    </message>
+    <message>
+        <source>Find food highest in:</source>
+        <translation>Lebensmittel mit dem höchsten Gehalt an:</translation>
+    </message>
+    <message>
+        <source>Find food lowest in:</source>
+        <translation>Lebensmittel mit dem geringsten Gehalt an:</translation>
+    </message>
+    <message>
+        <source>There is no food in this file!</source>
+        <translation>In dieser Datei ist kein Lebensmittel!</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/Translatable.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -48,5 +50,8 @@ int LoadFavoriteActivity();
 // The status bar text for the energy of the food entry the user is looking at (energy -1: none).
 std::string FormatCaloricEquivalenceText(int32_t energy, std::optional<int32_t> currentWeight, int favoriteActivity);
 std::string BuildCaloricEquivalenceText(int32_t energy);
+// The same as a template with its arguments (minutes, the activity's marked name), for the GUI.
+TextTemplate CaloricEquivalenceTemplate(int32_t energy, std::optional<int32_t> currentWeight, int favoriteActivity);
+TextTemplate BuildCaloricEquivalenceTemplate(int32_t energy);
 
 }  // namespace corvane

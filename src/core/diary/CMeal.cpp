@@ -1,4 +1,5 @@
 #include "core/diary/CMeal.h"
+#include "core/io/Translatable.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +10,7 @@ namespace corvane {
 const char* GetMealName(int meal)
 {
     static constexpr std::array<const char*, kMealCount> names{
-        "BREAKFAST", "SNACK - Morning", "LUNCH", "SNACK - Afternoon", "DINNER", "SNACK - Evening"};
+        QT_TRANSLATE_NOOP("corvane::core", "BREAKFAST"), QT_TRANSLATE_NOOP("corvane::core", "SNACK - Morning"), QT_TRANSLATE_NOOP("corvane::core", "LUNCH"), QT_TRANSLATE_NOOP("corvane::core", "SNACK - Afternoon"), QT_TRANSLATE_NOOP("corvane::core", "DINNER"), QT_TRANSLATE_NOOP("corvane::core", "SNACK - Evening")};
     return meal >= 0 && meal < kMealCount ? names[static_cast<size_t>(meal)] : nullptr;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/Translatable.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -49,7 +51,7 @@ enum class SearchMethod {
 };
 
 // What the status bar says after a search that found foods by their words only.
-inline constexpr const char* kFoundByWordsText = "No exact match; showing foods with all the words";
+inline constexpr const char* kFoundByWordsText = QT_TRANSLATE_NOOP("corvane::core", "No exact match; showing foods with all the words");
 
 // The global search by name: built-in foods 0..960 by their name (the serving text is not
 // searched), then the personal foods in file order. `take` receives each food taken, in that

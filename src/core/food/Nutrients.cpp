@@ -1,4 +1,5 @@
 #include "core/food/Nutrients.h"
+#include "core/io/Translatable.h"
 
 #include "core/food/FoodTable.h"
 #include "core/food/PersonalFoodDatabase.h"
@@ -14,11 +15,11 @@ namespace {
 uint16_t g_fatWarningLevel = 0;
 
 constexpr std::array<const char*, kNutrientCount> kNames = {
-    "Weight", "Energy", "Protein", "Carbohydrate", "Total Fat", "Sat. Fat", "Cholesterol"};
+    QT_TRANSLATE_NOOP("corvane::core", "Weight"), QT_TRANSLATE_NOOP("corvane::core", "Energy"), QT_TRANSLATE_NOOP("corvane::core", "Protein"), QT_TRANSLATE_NOOP("corvane::core", "Carbohydrate"), QT_TRANSLATE_NOOP("corvane::core", "Total Fat"), QT_TRANSLATE_NOOP("corvane::core", "Sat. Fat"), QT_TRANSLATE_NOOP("corvane::core", "Cholesterol")};
 constexpr std::array<const char*, kNutrientCount> kAbbreviations = {
-    "Wt.", "Ener.", "Prot.", "Carb.", "Fat", "S.Fat", "Chol."};
+    QT_TRANSLATE_NOOP("corvane::core", "Wt."), QT_TRANSLATE_NOOP("corvane::core", "Ener."), QT_TRANSLATE_NOOP("corvane::core", "Prot."), QT_TRANSLATE_NOOP("corvane::core", "Carb."), QT_TRANSLATE_NOOP("corvane::core", "Fat"), QT_TRANSLATE_NOOP("corvane::core", "S.Fat"), QT_TRANSLATE_NOOP("corvane::core", "Chol.")};
 constexpr std::array<const char*, kNutrientCount> kUnits = {
-    "gram", "kcalorie", "gram", "gram", "gram", "gram", "milligram"};
+    QT_TRANSLATE_NOOP("corvane::core", "gram"), QT_TRANSLATE_NOOP("corvane::core", "kcalorie"), QT_TRANSLATE_NOOP("corvane::core", "gram"), QT_TRANSLATE_NOOP("corvane::core", "gram"), QT_TRANSLATE_NOOP("corvane::core", "gram"), QT_TRANSLATE_NOOP("corvane::core", "gram"), QT_TRANSLATE_NOOP("corvane::core", "milligram")};
 constexpr std::array<const char*, kNutrientCount> kUnitAbbreviations = {
     "g", "kcal", "g", "g", "g", "g", "mg"};
 

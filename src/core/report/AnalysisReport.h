@@ -11,6 +11,7 @@
 #include "core/report/ReportCanvas.h"
 #include "core/report/ReportFont.h"
 #include "core/units/Units.h"
+#include "core/io/Translatable.h"
 
 #include <array>
 #include <string>
@@ -61,7 +62,7 @@ inline constexpr const char* kFootnoteEnd = "% of its calories from fat.";
 inline constexpr const char* kMarked = "*";
 inline constexpr const char* kNotMarked = "-";
 // When the printer fails.
-inline constexpr const char* kNotPrinted = "The nutritional analysis could not be printed.";
+inline constexpr const char* kNotPrinted = QT_TRANSLATE_NOOP("corvane::core", "The nutritional analysis could not be printed.");
 }  // namespace analysis_report
 
 // The line of an entry: the food's name and serving with the number of servings eaten,

@@ -1,4 +1,5 @@
 #include "core/units/Units.h"
+#include "core/io/Translatable.h"
 
 #include "core/food/Nutrients.h"
 #include "core/io/AsciiCase.h"
@@ -221,7 +222,7 @@ int32_t NutrientValueIn(int nutrient, int32_t value, EnergyUnit unit)
 std::string NutrientUnitIn(int nutrient, EnergyUnit unit)
 {
     if (nutrient == kEnergy && unit == EnergyUnit::Kilojoule)
-        return "kjoule";
+        return QT_TRANSLATE_NOOP("corvane::core", "kjoule");
     return GetNutrientUnit(nutrient);
 }
 

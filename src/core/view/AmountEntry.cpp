@@ -1,4 +1,5 @@
 #include "core/view/AmountEntry.h"
+#include "core/io/Translatable.h"
 
 #include "core/food/UnitConversions.h"
 #include "core/io/LeadingInteger.h"
@@ -40,7 +41,7 @@ std::vector<QuickInputItem> GetQuickInputItems(QuickInputMenu menu)
         for (size_t i = 0; i < kServingTexts.size(); ++i) {
             items.push_back({kServingTexts[i], kServingsFirstCommand + static_cast<int>(i)});
         }
-        items.push_back({" units", 0});
+        items.push_back({QT_TRANSLATE_NOOP("corvane::core", " units"), 0});
         break;
     case QuickInputMenu::Ounces:
         for (int n = 1; n <= kOunceCount; ++n) {

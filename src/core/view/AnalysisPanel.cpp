@@ -1,4 +1,5 @@
 #include "core/view/AnalysisPanel.h"
+#include "core/io/Translatable.h"
 
 #include "core/food/Format.h"
 #include "core/calc/IntakePreference.h"
@@ -14,7 +15,7 @@ namespace corvane {
 namespace {
 
 constexpr std::array<const char*, kPanelColumnCount> kColumnTitles = {
-    "Information", "Food Item", "Meal Total", "Day Total", "% RDA", "Unit"};
+    QT_TRANSLATE_NOOP("corvane::core", "Information"), QT_TRANSLATE_NOOP("corvane::core", "Food Item"), QT_TRANSLATE_NOOP("corvane::core", "Meal Total"), QT_TRANSLATE_NOOP("corvane::core", "Day Total"), QT_TRANSLATE_NOOP("corvane::core", "% RDA"), QT_TRANSLATE_NOOP("corvane::core", "Unit")};
 
 constexpr int kInformationColumn = 0;
 constexpr int kFirstValueColumn = 1;

@@ -1,4 +1,5 @@
 #include "core/view/CVelViewState.h"
+#include "core/io/Translatable.h"
 
 #include "core/food/PersonalFoodDatabase.h"
 
@@ -55,16 +56,19 @@ std::string CVelViewState::AmountText() const
     return FormatAmountText(CurrentMeal().GetAt(m_selected).amount());
 }
 
-std::string CVelViewState::ServingsText() const
+std::string CVelViewState::ServingsText() const { return Compose(ServingsTemplate()); }
+
+TextTemplate CVelViewState::ServingsTemplate() const
 {
     if (!HasSelection()) {
         return {};
     }
     if (m_justEaten) {
-        return "1 unit ";
+        return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "1 unit "));
     }
     const CFood& entry = CurrentMeal().GetAt(m_selected);
-    return FormatServings(GetFoodServings(entry.food(), entry.amount())) + " units";
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 units"),
+                            {FormatServings(GetFoodServings(entry.food(), entry.amount()))});
 }
 
 void CVelViewState::AddToTotals(const CNutrients& v)
@@ -154,7 +158,7 @@ int CVelViewState::EatFood(int16_t food)
     const int32_t weight = serving[kWeight];
     const auto amount = weight > 0 && weight <= std::numeric_limits<uint16_t>::max() ? static_cast<uint16_t>(weight)
                                                                                      : uint16_t{0};
-    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Insert, "I Eat");
+    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Insert, QT_TRANSLATE_NOOP("corvane::core", "I Eat"));
     edit.position = CurrentMeal().GetCount();
     edit.entries = {CFood(food, amount)};
     edit.selectedAfter = edit.position;
@@ -194,7 +198,7 @@ bool CVelViewState::QuickInput(int command)
     if (!grams) {
         return false;
     }
-    return ApplyAmount(FormatAmountText(*grams), "Quick Input");
+    return ApplyAmount(FormatAmountText(*grams), QT_TRANSLATE_NOOP("corvane::core", "Quick Input"));
 }
 
 bool CVelViewState::DeleteEntry()
@@ -202,7 +206,7 @@ bool CVelViewState::DeleteEntry()
     if (!HasSelection()) {
         return false;
     }
-    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Remove, "Delete");
+    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Remove, QT_TRANSLATE_NOOP("corvane::core", "Delete"));
     edit.position = m_selected;
     edit.entries = {CurrentMeal().GetAt(m_selected)};
     m_day.Edit(edit);
@@ -229,12 +233,12 @@ MealEditResult CVelViewState::CutMeal(CMeal& clipboard)
     if (copied != MealEditResult::Done) {
         return copied;
     }
-    return RemoveMeal("Cut Meal");
+    return RemoveMeal(QT_TRANSLATE_NOOP("corvane::core", "Cut Meal"));
 }
 
 MealEditResult CVelViewState::ClearMeal()
 {
-    return RemoveMeal("Clear Meal");
+    return RemoveMeal(QT_TRANSLATE_NOOP("corvane::core", "Clear Meal"));
 }
 
 MealEditResult CVelViewState::RemoveMeal(const char* editName)
@@ -254,7 +258,7 @@ MealEditResult CVelViewState::PasteMeal(const CMeal& clipboard)
     if (clipboard.IsEmpty()) {
         return MealEditResult::ClipboardEmpty;
     }
-    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Insert, "Paste Meal");
+    DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Insert, QT_TRANSLATE_NOOP("corvane::core", "Paste Meal"));
     edit.position = HasSelection() ? m_selected + 1 : 0;
     edit.entries.assign(clipboard.begin(), clipboard.end());
     m_day.Edit(edit);

@@ -11,6 +11,7 @@
 #include "core/food/Nutrients.h"
 #include "core/view/MealClipboard.h"
 #include "core/view/NutrientExtremes.h"
+#include "core/io/Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -20,8 +21,8 @@
 
 namespace corvane {
 
-inline constexpr const char* kMealEmptyText = "Meal is empty!";
-inline constexpr const char* kClipboardEmptyText = "Clipboard is empty! Nothing to paste.";
+inline constexpr const char* kMealEmptyText = QT_TRANSLATE_NOOP("corvane::core", "Meal is empty!");
+inline constexpr const char* kClipboardEmptyText = QT_TRANSLATE_NOOP("corvane::core", "Clipboard is empty! Nothing to paste.");
 
 enum class MealEditResult { Done, MealEmpty, ClipboardEmpty };
 // The message to show for a result; empty for Done.
@@ -59,6 +60,7 @@ public:
     // Row 0 of the "Food Item" column: "1 unit " right after a food was eaten, otherwise the
     // selected entry's servings followed by " units"; empty with no selection.
     std::string ServingsText() const;
+    TextTemplate ServingsTemplate() const;  // the same, to be translated
     // The current food energy for the status bar: the selected entry's kcal, -1 for none.
     int32_t CurrentFoodEnergy() const { return HasSelection() ? m_itemTotals[kEnergy] : -1; }
 
@@ -72,7 +74,7 @@ public:
     // Stores the amount the text stands for in the selected entry (see ParseAmountText); false,
     // changing nothing, when nothing is selected or the text is empty or blank. The same amount
     // again is no change.
-    bool ApplyAmount(std::string_view amountText, const char* editName = "Amount");
+    bool ApplyAmount(std::string_view amountText, const char* editName = QT_TRANSLATE_NOOP("corvane::core", "Amount"));
     // A quick-input menu command: its grams go through the amount field's text, so amounts of
     // 10000 g and more are read from their first four digits. False when nothing is selected or
     // the command is no quick input.

@@ -1,4 +1,5 @@
 #include "core/view/FoodListModel.h"
+#include "core/io/Translatable.h"
 
 #include "core/food/FoodSearch.h"
 #include "core/food/FoodString.h"
@@ -238,8 +239,8 @@ std::vector<PopupMenuItem> CFoodListModel::OpenSortMenu(SortDirection direction)
     const bool ascending = direction == SortDirection::Ascending;
     m_shared.sortAscending = ascending;
     std::vector<PopupMenuItem> items;
-    items.push_back({ascending ? "Sort ASCENDING:" : "Sort DESCENDING:", kInertTitleCommand});
-    items.push_back({"(per 100g of food)", kInertTitleCommand});
+    items.push_back({ascending ? QT_TRANSLATE_NOOP("corvane::core", "Sort ASCENDING:") : QT_TRANSLATE_NOOP("corvane::core", "Sort DESCENDING:"), kInertTitleCommand});
+    items.push_back({QT_TRANSLATE_NOOP("corvane::core", "(per 100g of food)"), kInertTitleCommand});
     for (int k = kFirstSortNutrient; k <= kLastSortNutrient; ++k) {
         items.push_back({GetNutrientName(k), kSortCommandBase + k});
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/food/FoodSearch.h"
+#include "core/io/Translatable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,14 +13,14 @@
 namespace corvane {
 
 // Messages of the food list, shown by the view in a plain message box.
-inline constexpr const char* kNoEntryFoundText = "No entry found!";
-inline constexpr const char* kNoPersonalDatabaseText = "You don't have a personal food database!";
-inline constexpr const char* kNotEnoughMemoryToDisplayText = "Not enough memory to display all items!";
+inline constexpr const char* kNoEntryFoundText = QT_TRANSLATE_NOOP("corvane::core", "No entry found!");
+inline constexpr const char* kNoPersonalDatabaseText = QT_TRANSLATE_NOOP("corvane::core", "You don't have a personal food database!");
+inline constexpr const char* kNotEnoughMemoryToDisplayText = QT_TRANSLATE_NOOP("corvane::core", "Not enough memory to display all items!");
 // "Not enough memory to sort 42 items."
 std::string NotEnoughMemoryToSortText(size_t lineCount);
 
 // What the search field shows when search mode is entered (all of it selected).
-inline constexpr const char* kSearchFieldPrompt = "Enter text to be searched";
+inline constexpr const char* kSearchFieldPrompt = QT_TRANSLATE_NOOP("corvane::core", "Enter text to be searched");
 
 // Pop-up menu commands: nutrient k (1..6) of the sort menu is kSortCommandBase + k; the menu's
 // title lines carry kInertTitleCommand, the sorted-value pop-up's lines kInertValueCommand.

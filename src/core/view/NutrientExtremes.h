@@ -3,6 +3,7 @@
 // The search for the entry of a day that gives the least or the most of one nutrient as eaten.
 
 #include "core/diary/CDay.h"
+#include "core/io/Translatable.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,7 +12,7 @@
 
 namespace corvane {
 
-inline constexpr const char* kNoFoodInFileText = "There is no food in this file!";
+inline constexpr const char* kNoFoodInFileText = QT_TRANSLATE_NOOP("corvane::core", "There is no food in this file!");
 
 struct FoundEntry {
     int meal = -1;

@@ -1,11 +1,12 @@
 #include "gui/app/CDiaryEditCommand.h"
+#include "gui/controls/CoreText.h"
 
 #include "core/diary/CVelDoc.h"
 
 namespace corvane {
 
 CDiaryEditCommand::CDiaryEditCommand(CVelDoc& document, DiaryEdit edit)
-    : QUndoCommand(QString::fromStdString(edit.name)), m_document(document), m_edit(std::move(edit))
+    : QUndoCommand(CoreText(edit.name)), m_document(document), m_edit(std::move(edit))
 {
 }
 

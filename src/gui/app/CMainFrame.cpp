@@ -7,6 +7,7 @@
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandRouter.h"
 #include "gui/app/CommandTable.h"
+#include "gui/controls/CoreText.h"
 #include "gui/view/CVelView.h"
 
 #include <QAction>
@@ -368,7 +369,7 @@ void CMainFrame::UpdateFrameState()
 
 void CMainFrame::ShowCaloricEquivalence(int32_t kcal)
 {
-    SetMessageText(QString::fromStdString(BuildCaloricEquivalenceText(kcal)));
+    SetMessageText(CoreText(BuildCaloricEquivalenceTemplate(kcal)));
 }
 
 bool CMainFrame::Route(CommandId id)

@@ -1,8 +1,8 @@
 #pragma once
 
-// The core's marked texts (see core/system/Translatable.h), translated where they are shown.
+// The core's marked texts (see core/io/Translatable.h), translated where they are shown.
 
-#include "core/system/Translatable.h"
+#include "core/io/Translatable.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -30,8 +30,8 @@ inline QString CoreText(const TextTemplate& text)
     if (text.args.empty())
         return pattern;
     QStringList args;
-    for (const std::string& arg : text.args)
-        args.append(QString::fromStdString(arg));
+    for (size_t i = 0; i < text.args.size(); ++i)
+        args.append((text.markedArgs >> i) & 1u ? CoreText(text.args[i]) : QString::fromStdString(text.args[i]));
     switch (args.size()) {
     case 1: return pattern.arg(args[0]);
     case 2: return pattern.arg(args[0], args[1]);

@@ -1,6 +1,7 @@
 #include "gui/view/AnalysisPanelAccessible.h"
 
 #include "core/view/AnalysisPanel.h"
+#include "gui/controls/CoreText.h"
 #include "gui/view/CAnalysisPanel.h"
 
 #include <QCoreApplication>
@@ -41,15 +42,15 @@ public:
     QString text(QAccessible::Text t) const override
     {
         const AnalysisPanelModel model = m_table->panel()->Model();
-        const QString column = QCoreApplication::translate("corvane::CAnalysisPanel", GetPanelColumnTitle(m_column));
-        const QString nutrient = QString::fromStdString(PanelCellText(model, 0, m_row));
+        const QString column = CoreText(GetPanelColumnTitle(m_column));
+        const QString nutrient = CoreText(QString::fromStdString(PanelCellText(model, 0, m_row)).trimmed().toStdString());
         switch (t) {
         case QAccessible::Name:
             return m_column == 0 ? nutrient : column + QStringLiteral(", ") + nutrient;
         case QAccessible::Value:
             return QString::fromStdString(PanelCellText(model, m_column, m_row)).trimmed();
         case QAccessible::Description:
-            return m_column == 0 ? QString() : QString::fromStdString(PanelCellText(model, 5, m_row));
+            return m_column == 0 ? QString() : CoreText(PanelCellText(model, 5, m_row));
         default:
             return {};
         }

@@ -1,5 +1,6 @@
 #include "gui/view/CAnalysisPanel.h"
 
+#include "gui/controls/CoreText.h"
 #include "gui/view/AnalysisPanelAccessible.h"
 
 #include <QAccessible>
@@ -46,12 +47,24 @@ int AlignFlags(TextAlign align)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-void DrawText(QPainter& painter, const PanelText& text)
+// Headings, nutrient names and units are the core's marked texts (a heading after its indent);
+// the values are numbers and stay as they are.
+enum class PanelTextKind { Value, Label };
+
+QString PanelString(const std::string& text, PanelTextKind kind)
+{
+    if (kind == PanelTextKind::Value) return QString::fromStdString(text);
+    const size_t indent = text.find_first_not_of(' ');
+    if (indent == std::string::npos) return QString::fromStdString(text);
+    return QString::fromStdString(text.substr(0, indent)) + CoreText(text.substr(indent));
+}
+
+void DrawText(QPainter& painter, const PanelText& text, PanelTextKind kind = PanelTextKind::Value)
 {
     if (text.rect.isEmpty() || text.text.empty()) return;
     const QRect rect = ToQRect(text.rect);
     const int flags = AlignFlags(text.align) | Qt::TextSingleLine | (text.clip ? 0 : Qt::TextDontClip);
-    const QString string = QString::fromStdString(text.text);
+    const QString string = PanelString(text.text, kind);
     if (text.opaque) {
         painter.fillRect(painter.boundingRect(rect, flags, string).intersected(rect), ToQColor(text.background));
     }
@@ -95,12 +108,12 @@ void PaintAnalysisPanel(QPainter& painter, const AnalysisPanelModel& model, bool
         Outline(painter, model.upperArea, panel_colour::kGrey);
     }
     for (const PanelOutline& frame : model.frameOutlines) Outline(painter, frame.rect, frame.colour);
-    for (const PanelText& header : model.headers) DrawText(painter, header);
+    for (const PanelText& header : model.headers) DrawText(painter, header, PanelTextKind::Label);
     for (const PanelLine& edge : model.headerEdges) DrawLine(painter, edge);
 
     for (const ValueColumnModel& column : model.values) PaintValueColumn(painter, column);
-    for (const PanelText& name : model.names) DrawText(painter, name);
-    for (const PanelText& unit : model.units) DrawText(painter, unit);
+    for (const PanelText& name : model.names) DrawText(painter, name, PanelTextKind::Label);
+    for (const PanelText& unit : model.units) DrawText(painter, unit, PanelTextKind::Label);
     for (const RdaRowModel& rda : model.rda) PaintRdaRow(painter, rda);
 
     painter.restore();

@@ -4,6 +4,7 @@
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/view/FoodListModel.h"
 #include "gui/view/CFoodLineModel.h"
+#include "gui/controls/CoreText.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -324,7 +325,7 @@ QMenu* MakeMenu(QWidget* parent, const std::vector<PopupMenuItem>& items)
 {
     auto* menu = new QMenu(parent);
     for (const PopupMenuItem& item : items) {
-        QAction* action = menu->addAction(QString::fromStdString(item.text));
+        QAction* action = menu->addAction(CoreText(item.text));
         action->setData(item.command);
     }
     return menu;
@@ -346,6 +347,15 @@ namespace {
 // The sorted value beside the food list. Unlike a menu it takes neither the mouse nor the
 // keyboard, so the arrow keys keep moving through the list and a double click still eats; any
 // mouse press closes it and goes on to where it was aimed.
+// A line "Energy:" names a nutrient (a marked text of the core) before its colon; the value line
+// is a number and its unit.
+QString PopupLineText(const std::string& line)
+{
+    if (!line.empty() && line.back() == ':')
+        return CoreText(line.substr(0, line.size() - 1)) + QLatin1Char(':');
+    return QString::fromStdString(line);
+}
+
 class SortedValuePopup : public QFrame {
 public:
     SortedValuePopup(const std::vector<std::string>& lines, QAbstractItemView* list)
@@ -361,7 +371,7 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(6, 3, 6, 3);
         layout->setSpacing(0);
-        for (const std::string& line : lines) layout->addWidget(new QLabel(QString::fromStdString(line), this));
+        for (const std::string& line : lines) layout->addWidget(new QLabel(PopupLineText(line), this));
         // The value belongs to the selected line of the list as it is now.
         connect(list->model(), &QAbstractItemModel::modelReset, this, &QWidget::close);
         connect(list->model(), &QAbstractItemModel::rowsRemoved, this, &QWidget::close);

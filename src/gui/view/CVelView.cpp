@@ -24,6 +24,7 @@
 #include "gui/view/CAnalysisPanel.h"
 #include "gui/view/CFoodListBox.h"
 #include "gui/view/CPictureButton.h"
+#include "gui/controls/CoreText.h"
 #include "render/AnalysisPrinter.h"
 
 #include <QApplication>
@@ -342,7 +343,7 @@ void CVelView::RefreshPanel()
     AnalysisPanelInput input = MakeAnalysisPanelInput();
     input.hasEntry = m_state.HasSelection();
     input.entry = m_state.itemTotals();
-    input.servingsText = m_state.ServingsText();
+    input.servingsText = CoreText(m_state.ServingsTemplate()).toStdString();
     input.meal = m_state.CurrentMealTotals();
     input.day = m_state.dayTotals();
     input.recommendedIntake = m_recommendedIntake;
@@ -397,7 +398,7 @@ void CVelView::FillMealSelector()
     const QSignalBlocker blocker(m_mealSelector);
     m_mealSelector->clear();
     for (int m = 0; m < kMealCount; ++m) {
-        m_mealSelector->addItem(QString::fromUtf8(GetMealName(m)));
+        m_mealSelector->addItem(CoreText(GetMealName(m)));
     }
     m_mealSelector->setCurrentIndex(m_state.currentMealIndex());
 }
@@ -494,7 +495,7 @@ void CVelView::DeleteEntry()
     }
 }
 
-void CVelView::ShowMessage(const std::string& text) { MessageBox(this, QString::fromStdString(text)); }
+void CVelView::ShowMessage(const std::string& text) { MessageBox(this, CoreText(text)); }
 
 void CVelView::CopyMeal()
 {
@@ -567,7 +568,7 @@ void CVelView::FillGroupSelector()
     const QSignalBlocker blocker(m_groupSelector);
     m_groupSelector->clear();
     for (const std::string& name : m_foodList.GroupSelectorNames()) {
-        m_groupSelector->addItem(QString::fromStdString(name));
+        m_groupSelector->addItem(CoreText(name));
     }
     m_groupSelector->setCurrentIndex(m_foodList.GroupSelection());
 }
@@ -585,7 +586,7 @@ void CVelView::ApplyFoodListOutcome(const FoodListOutcome& outcome)
     }
     ShowPictures();
     if (!outcome.statusText.empty()) {
-        emit statusText(QString::fromStdString(outcome.statusText));
+        emit statusText(CoreText(outcome.statusText));
         m_showsWordSearchText = true;
     } else if (m_showsWordSearchText && outcome.linesChanged) {
         // The list no longer holds what the word search found: its note goes with it.
@@ -640,7 +641,7 @@ void CVelView::OpenFindMenu(bool highest)
     m_state.SetFindDirection(highest);
     QMenu menu(this);
     for (const FindMenuItem& item : GetFindMenuItems(highest)) {
-        menu.addAction(QString::fromStdString(item.text))->setData(item.nutrient);
+        menu.addAction(CoreText(item.text))->setData(item.nutrient);
     }
     // The title's -1, or 0 for no choice: nothing to look for.
     const int nutrient = RunPopup(menu, m_mealList->mapToGlobal(QPoint(0, m_mealList->height() / 2)));
@@ -655,7 +656,7 @@ void CVelView::ShowQuickInputMenu(QuickInputMenu kind, const QPoint& globalPos)
 {
     QMenu menu(this);
     for (const QuickInputItem& item : GetQuickInputItems(kind)) {
-        menu.addAction(QString::fromStdString(item.text))->setData(item.command);
+        menu.addAction(CoreText(item.text))->setData(item.command);
     }
     // Centred on the point, its top at the point.
     const int command = RunPopup(menu, globalPos - QPoint(menu.sizeHint().width() / 2, 0));
@@ -803,7 +804,7 @@ bool CVelView::OnCommand(CommandId id)
     case cmd::OptSearchFoodByName: {
         const FoodListOutcome outcome = m_foodList.EnterSearchMode();
         ShowFoodListMode();
-        m_searchField->setText(QString::fromUtf8(kSearchFieldPrompt));
+        m_searchField->setText(CoreText(kSearchFieldPrompt));
         ApplyFoodListOutcome(outcome);
         m_searchField->selectAll();
         m_searchField->setFocus();

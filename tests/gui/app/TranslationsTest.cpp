@@ -1,5 +1,11 @@
 #include "gui/app/Translations.h"
 
+#include "core/calc/CaloricExpenditure.h"
+#include "core/io/Translatable.h"
+#include "gui/app/CommandIds.h"
+#include "gui/app/CommandTable.h"
+#include "gui/controls/CoreText.h"
+
 #include <QApplication>
 #include <QTranslator>
 
@@ -27,6 +33,34 @@ TEST(Translations, AGermanLocaleTranslatesTheProgramAndQt)
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+}
+
+void RemoveTranslators()
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// The core keeps its English texts (the CLI and the files use them); the GUI translates the
+// marked ones where it shows them, templates before their arguments go in.
+TEST(Translations, CoreTextsAndCommandsAreTranslatedWhereTheyAreShown)
+{
+    const TextTemplate equivalence = CaloricEquivalenceTemplate(100, 150, 0);
+    const TextTemplate withFileName = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 units"), {"50%1 %2"});
+    EXPECT_EQ(Compose(equivalence), "Caloric equivalence: 10 minutes of Aerobic dance, intense");
+    EXPECT_EQ(Compose(withFileName), "50%1 %2 units");
+
+    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::German, QLocale::Germany)));
+    EXPECT_EQ(CoreText(equivalence), QStringLiteral("Kaloriengegenwert: 10 Minuten Aerobic, intensiv"));
+    EXPECT_EQ(CoreText(withFileName), QStringLiteral("50%1 %2 Portionen"));  // an argument is not a template
+    EXPECT_EQ(CoreText(std::string("BREAKFAST")), QStringLiteral("FRÜHSTÜCK"));
+    EXPECT_EQ(CoreText(std::string("Apples, raw")), QStringLiteral("Apples, raw"));  // data stays as it is
+    EXPECT_EQ(CommandText(FindCommand(cmd::FileOpen)->text), QStringLiteral("Ö&ffnen..."));
+    EXPECT_EQ(FindCommand(cmd::FileOpen)->text, QStringLiteral("&Open..."));
+    RemoveTranslators();
+    EXPECT_EQ(CoreText(equivalence), QString::fromStdString(Compose(equivalence)));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace corvane {
 struct TextTemplate {
     std::string pattern;             // with %1, %2 ... (up to %9)
     std::vector<std::string> args;
+    unsigned markedArgs = 0;         // bit i set: argument i is itself a marked text (a name)
 
     bool empty() const { return pattern.empty(); }
 };
