@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -19,6 +20,20 @@
 #include <QVBoxLayout>
 
 namespace corvane {
+
+namespace {
+
+// A line edit's width that shows `digits` digits: their advance plus the text margins and frame.
+int WidthForDigits(const QLineEdit& field, int digits)
+{
+    const QMargins margins = field.textMargins();
+    const int frame = 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
+    // A line edit also keeps a little horizontal room of its own around the text.
+    return field.fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + margins.left() +
+           margins.right() + frame + 6;
+}
+
+}  // namespace
 
 namespace {
 
@@ -112,6 +127,8 @@ void CWeightTrackerDlg::CreateControls()
     m_weight->setAccessibleName(QStringLiteral("Weight"));
     m_weight->setAlignment(Qt::AlignRight);
     m_weight->setMaximumWidth(m_weight->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    // Room for four digits inside the frame and the text margins, whatever the scale.
+    m_weight->setMinimumWidth(WidthForDigits(*m_weight, 4));
     m_addWeight = MakeButton(weightGroup, QStringLiteral("A&dd"), "addWeight", IDC_ADDWEIGHT);
     m_deleteLast = MakeButton(weightGroup, QStringLiteral("Delete Last &Entry"), "deleteLastEntry", IDC_DELETELAST);
     m_clearAll = MakeButton(weightGroup, QStringLiteral("&Clear All"), "clearAll", IDC_CLEARALL);

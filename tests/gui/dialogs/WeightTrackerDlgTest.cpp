@@ -317,6 +317,15 @@ TEST_F(WeightTrackerDlgTest, AFailedSaveIsReportedAndTheDialogStaysOpen)
     EXPECT_TRUE(fs::exists("wt.dat"));
 }
 
+TEST_F(WeightTrackerDlgTest, TheWeightFieldShowsFourDigits)
+{
+    CWeightTrackerDlg dialog;
+    Show(dialog);
+    auto* field = Find<QLineEdit>(dialog, "weight");
+    EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + field->textMargins().left() +
+                                  field->textMargins().right() + 4);
+}
+
 TEST_F(WeightTrackerDlgTest, OnlyTheBackgroundStartsQuickAdd)
 {
     CWeightTrackerDlg dialog;
