@@ -62,15 +62,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckValues(ParsePersonalFoodRecord(bytes));
 
     // The records as cut and parsed in memory.
-    const std::vector<std::string> expected = ReferenceRecords(bytes);
+    std::vector<PersonalFoodRecord> expected;
+    for (const std::string& text : ReferenceRecords(bytes)) {
+        expected.push_back(ParsePersonalFoodRecord(text));
+        CheckValues(expected.back());
+    }
     const std::vector<size_t> bounds = PersonalFoodRecordBounds(bytes);
     Check(!bounds.empty());
     Check(std::min<size_t>(bounds.size() - 1, kMaxPersonalFoods) == expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         const PersonalFoodRecord record = ParseStoredPersonalFoodRecord(bytes.substr(bounds[i], bounds[i + 1] - bounds[i]));
-        const PersonalFoodRecord reference = ParsePersonalFoodRecord(expected[i]);
-        CheckValues(record);
-        Check(record.name == reference.name && record.values == reference.values);
+        Check(record.name == expected[i].name && record.values == expected[i].values);
     }
 
     // The database reads the same from a file, through its own open and lookups: a few system
@@ -87,8 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(database.Count() == static_cast<int16_t>(expected.size()));
     const auto checkRecord = [&](int i) {
         const PersonalFoodRecord record = database.Record(i);
-        const PersonalFoodRecord reference = ParsePersonalFoodRecord(expected[static_cast<size_t>(i)]);
-        CheckValues(record);
+        const PersonalFoodRecord& reference = expected[static_cast<size_t>(i)];
         Check(record.name == reference.name);
         Check(record.values == reference.values);
     };
