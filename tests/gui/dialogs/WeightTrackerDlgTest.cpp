@@ -300,6 +300,30 @@ TEST_F(WeightTrackerDlgTest, AnUnreadableFileIsReportedAndReplacedOnlyWhenTheUse
     EXPECT_EQ(written.GetCount(), 1);
 }
 
+// A wt.dat that links to an endless device opens with the format's message instead of taking
+// all memory, and no save ever writes to the device.
+TEST_F(WeightTrackerDlgTest, ALinkToADeviceIsReportedAndNeverWrittenTo)
+{
+    fs::create_symlink("/dev/zero", "wt.dat");
+    CWeightTrackerDlg dialog;
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    Show(dialog);
+    QTest::qWait(10);
+    ASSERT_EQ(test_hooks::MessageBoxLog().size(), 1);
+    EXPECT_TRUE(test_hooks::MessageBoxLog()[0].startsWith("\"wt.dat\" could not be read: Unexpected file format."));
+
+    Type(dialog, "newUserName", "Dad");
+    Click(dialog, "addUser");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    Click(dialog, "ok");
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("Unable to write to")) << test_hooks::LastMessageBoxText().toStdString();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(fs::is_symlink("wt.dat"));
+    EXPECT_TRUE(fs::is_character_file("/dev/zero"));
+    dialog.reject();
+}
+
 TEST_F(WeightTrackerDlgTest, AFailedSaveIsReportedAndTheDialogStaysOpen)
 {
     CWeightTrackerDlg dialog;
