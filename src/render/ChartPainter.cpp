@@ -120,6 +120,8 @@ Axis MakeLogAxis(double lo, double hi)
     return a;
 }
 
+struct AxisChart;
+
 class Painter {
 public:
     Painter(QPainter& p, const QRectF& area, const CChartModel& m, const ChartPaintOptions& o)
@@ -147,7 +149,19 @@ private:
     QRectF DrawLegend(QRectF r);
     void DrawEmpty(const QRectF& r);
     void DrawPie(const QRectF& r, bool threeD);
+    // An axis chart (bars, lines, areas, scatter), step by step.
     void DrawAxisChart(QRectF r);
+    AxisChart AxisChartShape() const;
+    void DrawNoData(const QRectF& r);
+    void FitValueAxis(AxisChart& chart) const;
+    void MeasureAxisTexts(AxisChart& chart) const;
+    // False when no room is left for the plot.
+    bool PlacePlot(AxisChart& chart) const;
+    void DrawGridAndAxes(const AxisChart& chart);
+    void DrawCategoryLabels(const AxisChart& chart);
+    void DrawBars(const AxisChart& chart);
+    void DrawAreas(const AxisChart& chart);
+    void DrawLinesAndMarks(const AxisChart& chart);
 
     QPainter& p;
     QRectF area;
@@ -373,53 +387,99 @@ void Painter::DrawPie(const QRectF& r, bool threeD)
     }
 }
 
-void Painter::DrawAxisChart(QRectF r)
-{
-    const auto kind = static_cast<ChartKind>(m.GraphType());
-    const bool bars = kind == ChartKind::Bar2D || kind == ChartKind::Bar3D || kind == ChartKind::Gantt
-                      || (kind != ChartKind::Line && kind != ChartKind::LogLin && kind != ChartKind::Area
-                          && kind != ChartKind::Scatter);
-    const bool horizontal = kind == ChartKind::Gantt;
-    const bool area = kind == ChartKind::Area;
-    const bool logAxis = kind == ChartKind::LogLin;
-    const bool bar3d = kind == ChartKind::Bar3D;
-    const int sets = m.NumSets();
-    const int points = m.NumPoints();
-    const int style = m.GraphStyle();
-    if (points == 0) {
-        const QRectF plot = r.adjusted(4 * unit, 4 * unit, -4 * unit, -4 * unit);
-        p.setPen(QPen(QColor(0x8a, 0x8a, 0x8a), unit));
-        p.drawLine(plot.bottomLeft(), plot.topLeft());
-        p.drawLine(plot.bottomLeft(), plot.bottomRight());
-        p.setPen(Ink());
-        p.setFont(o.font);
-        p.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("ChartPainter", "No data"));
-        return;
-    }
-    const bool percent = (bars && style == 2) || (area && style == 2);
-    const bool stacked = ((bars && style == 1) || (area && style != 1) || percent) && (sets > 1 || percent);
+// An axis chart as every drawing step sees it: what kind it is, the values as drawn, the axis,
+// the axis texts and where the plot lies.
+struct AxisChart {
+    const CChartModel* m = nullptr;
+    ChartKind kind = ChartKind::Bar2D;
+    bool bars = false, horizontal = false, area = false, logAxis = false, bar3d = false;
+    bool percent = false, stacked = false;
+    int sets = 0, points = 0, style = 0;
+    Axis axis;
+    QFont tickFont, labelFont;
+    double tickHeight = 0, labelHeight = 0;
+    bool valueLabels = false, haveCategories = false;
+    std::vector<QString> categories;
+    double tickWidth = 0, categoryWidth = 0;
+    QRectF bounds, plot;
+    double inset = 0, depth3d = 0, categoryStart = 0, categoryLength = 0, slot = 0;
 
-    // The values as drawn: stacked charts add up the sets, percentage charts scale each point
-    // to 100.
-    auto value = [&](int s, int pt) {
-        double v = m.Value(s, pt);
+    // The values as drawn: percentage charts scale each point to 100.
+    double Value(int set, int point) const
+    {
+        double v = m->Value(set, point);
         if (percent) {
             double sum = 0;
             for (int k = 0; k < sets; ++k)
-                sum += std::max(0.0, m.Value(k, pt));
+                sum += std::max(0.0, m->Value(k, point));
             v = sum > 0 ? std::max(0.0, v) * 100 / sum : 0;
         }
         return v;
-    };
+    }
+    QString TickText(double t) const { return axis.log ? FormatValue(std::pow(10.0, t)) : FormatTick(t, axis.step); }
+    double ToAxis(double v) const { return axis.log ? std::log10(std::max(v, 1e-300)) : v; }
+    double ValuePos(double v) const
+    {
+        const double f = (std::clamp(ToAxis(v), axis.lo, axis.hi) - axis.lo) / (axis.hi - axis.lo);
+        return horizontal ? plot.left() + f * plot.width() : plot.bottom() - f * plot.height();
+    }
+    // Bars take slots; lines and areas run from the first point at the left edge to the last
+    // at the right.
+    double CategoryPos(int point) const
+    {
+        if (bars || points <= 1)
+            return categoryStart + slot * (point + 0.5);
+        return categoryStart + categoryLength * point / (points - 1);
+    }
+    QPointF At(double category, double value) const
+    {
+        return horizontal ? QPointF(value, category) : QPointF(category, value);
+    }
+};
+
+AxisChart Painter::AxisChartShape() const
+{
+    AxisChart c;
+    c.m = &m;
+    c.kind = static_cast<ChartKind>(m.GraphType());
+    c.bars = c.kind == ChartKind::Bar2D || c.kind == ChartKind::Bar3D || c.kind == ChartKind::Gantt
+             || (c.kind != ChartKind::Line && c.kind != ChartKind::LogLin && c.kind != ChartKind::Area
+                 && c.kind != ChartKind::Scatter);
+    c.horizontal = c.kind == ChartKind::Gantt;
+    c.area = c.kind == ChartKind::Area;
+    c.logAxis = c.kind == ChartKind::LogLin;
+    c.bar3d = c.kind == ChartKind::Bar3D;
+    c.sets = m.NumSets();
+    c.points = m.NumPoints();
+    c.style = m.GraphStyle();
+    c.percent = (c.bars && c.style == 2) || (c.area && c.style == 2);
+    c.stacked = ((c.bars && c.style == 1) || (c.area && c.style != 1) || c.percent) && (c.sets > 1 || c.percent);
+    return c;
+}
+
+void Painter::DrawNoData(const QRectF& r)
+{
+    const QRectF plot = r.adjusted(4 * unit, 4 * unit, -4 * unit, -4 * unit);
+    p.setPen(QPen(QColor(0x8a, 0x8a, 0x8a), unit));
+    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.setPen(Ink());
+    p.setFont(o.font);
+    p.drawText(plot, Qt::AlignCenter, QCoreApplication::translate("ChartPainter", "No data"));
+}
+
+void Painter::FitValueAxis(AxisChart& c) const
+{
+    // Stacked charts add up the sets of each point.
     double lo = 0, hi = 0;
     bool any = false;
-    for (int pt = 0; pt < points; ++pt) {
+    for (int pt = 0; pt < c.points; ++pt) {
         double pos = 0, neg = 0;
-        for (int s = 0; s < sets; ++s) {
-            const double v = value(s, pt);
-            if (logAxis && v <= 0)
+        for (int s = 0; s < c.sets; ++s) {
+            const double v = c.Value(s, pt);
+            if (c.logAxis && v <= 0)
                 continue;
-            if (stacked) {
+            if (c.stacked) {
                 (v >= 0 ? pos : neg) += v;
             } else {
                 lo = any ? std::min(lo, v) : v;
@@ -427,7 +487,7 @@ void Painter::DrawAxisChart(QRectF r)
                 any = true;
             }
         }
-        if (stacked) {
+        if (c.stacked) {
             lo = any ? std::min(lo, neg) : neg;
             hi = any ? std::max(hi, pos) : pos;
             any = true;
@@ -435,268 +495,299 @@ void Painter::DrawAxisChart(QRectF r)
     }
     // A fitted axis shows a trend (a weight history) that a zero-based one would flatten;
     // stacked charts keep zero, since their layers are read from it.
-    const bool fitted = m.YAxisStyle() == 1 && !stacked && any;
-    const QFont tf = TickFont();
-    const double th = Fm(tf);
-    const double valueLength = horizontal ? r.width() : r.height();
-    const int ticks = std::clamp(static_cast<int>(valueLength / (th * 2.2)), 2, 10);
-    Axis axis = logAxis ? MakeLogAxis(any ? lo : 1, any ? hi : 10) : MakeAxis(lo, hi, !fitted, ticks);
-    if (percent) {
-        axis.lo = 0;
-        axis.hi = 100;
-        axis.step = ticks >= 5 ? 20 : 25;
+    const bool fitted = m.YAxisStyle() == 1 && !c.stacked && any;
+    c.tickFont = TickFont();
+    c.tickHeight = Fm(c.tickFont);
+    const double valueLength = c.horizontal ? c.bounds.width() : c.bounds.height();
+    const int ticks = std::clamp(static_cast<int>(valueLength / (c.tickHeight * 2.2)), 2, 10);
+    c.axis = c.logAxis ? MakeLogAxis(any ? lo : 1, any ? hi : 10) : MakeAxis(lo, hi, !fitted, ticks);
+    if (c.percent) {
+        c.axis.lo = 0;
+        c.axis.hi = 100;
+        c.axis.step = ticks >= 5 ? 20 : 25;
     }
+}
 
+void Painter::MeasureAxisTexts(AxisChart& c) const
+{
     const int labelStyle = m.Labels();
-    const bool valueLabels = labelStyle == 1 || labelStyle == 3;
+    c.valueLabels = labelStyle == 1 || labelStyle == 3;
     const bool categoryLabels = labelStyle != 0;
-    std::vector<QString> categories(static_cast<size_t>(points));
-    for (int pt = 0; pt < points; ++pt) {
+    c.categories.assign(static_cast<size_t>(c.points), QString());
+    for (int pt = 0; pt < c.points; ++pt) {
         if (!m.Label(pt).empty())
-            categories[static_cast<size_t>(pt)] = Text(m.Label(pt));
+            c.categories[static_cast<size_t>(pt)] = Text(m.Label(pt));
         else if (labelStyle == 3)
-            categories[static_cast<size_t>(pt)] = QString::number(pt + 1);
+            c.categories[static_cast<size_t>(pt)] = QString::number(pt + 1);
     }
-    const bool haveCategories = categoryLabels && std::any_of(categories.begin(), categories.end(),
-                                                              [](const QString& s) { return !s.isEmpty(); });
+    c.haveCategories = categoryLabels && std::any_of(c.categories.begin(), c.categories.end(),
+                                                     [](const QString& s) { return !s.isEmpty(); });
     // Category labels shrink (to no less than the normal size) before any is left out.
-    QFont lf = LabelFont();
-    if (haveCategories && !horizontal && points > 0) {
-        const double room = (r.width() - (valueLabels ? r.width() * 0.15 : 0)) / points - 6 * unit;
+    c.labelFont = LabelFont();
+    if (c.haveCategories && !c.horizontal && c.points > 0) {
+        const double room = (c.bounds.width() - (c.valueLabels ? c.bounds.width() * 0.15 : 0)) / c.points - 6 * unit;
         const qreal normal = Scaled(o.font, 100).pointSizeF();
-        for (int i = 0; i < 12 && lf.pointSizeF() > normal; ++i) {
+        for (int i = 0; i < 12 && c.labelFont.pointSizeF() > normal; ++i) {
             double widest = 0;
-            for (const QString& s : categories)
-                widest = std::max(widest, Width(lf, s));
+            for (const QString& s : c.categories)
+                widest = std::max(widest, Width(c.labelFont, s));
             if (widest <= room)
                 break;
-            lf.setPointSizeF(std::max(normal, lf.pointSizeF() * 0.9));
+            c.labelFont.setPointSizeF(std::max(normal, c.labelFont.pointSizeF() * 0.9));
         }
     }
-    const double lh = Fm(lf);
+    c.labelHeight = Fm(c.labelFont);
+    c.tickWidth = 0;
+    if (c.valueLabels)
+        for (double t = c.axis.lo; t <= c.axis.hi + c.axis.step * 0.5; t += c.axis.step)
+            c.tickWidth = std::max(c.tickWidth, Width(c.tickFont, c.TickText(t)));
+    c.categoryWidth = 0;
+    if (c.haveCategories)
+        for (const QString& s : c.categories)
+            c.categoryWidth = std::max(c.categoryWidth, Width(c.labelFont, s));
+}
 
-    auto tickText = [&](double t) {
-        return axis.log ? FormatValue(std::pow(10.0, t)) : FormatTick(t, axis.step);
-    };
-    double tickW = 0;
-    if (valueLabels)
-        for (double t = axis.lo; t <= axis.hi + axis.step * 0.5; t += axis.step)
-            tickW = std::max(tickW, Width(tf, tickText(t)));
-    double catW = 0;
-    if (haveCategories)
-        for (const QString& s : categories)
-            catW = std::max(catW, Width(lf, s));
-
-    // Plot rectangle, leaving room for the axis texts.
+bool Painter::PlacePlot(AxisChart& c) const
+{
+    // The plot rectangle, leaving room for the axis texts.
+    const QRectF& r = c.bounds;
     QRectF plot = r;
-    if (horizontal) {
-        plot.setLeft(r.left() + (haveCategories ? catW + 6 * unit : 0));
-        plot.setBottom(r.bottom() - (valueLabels ? th + 4 * unit : 0));
-        plot.setRight(r.right() - Width(tf, tickText(axis.hi)) / 2);
+    if (c.horizontal) {
+        plot.setLeft(r.left() + (c.haveCategories ? c.categoryWidth + 6 * unit : 0));
+        plot.setBottom(r.bottom() - (c.valueLabels ? c.tickHeight + 4 * unit : 0));
+        plot.setRight(r.right() - Width(c.tickFont, c.TickText(c.axis.hi)) / 2);
     } else {
-        plot.setLeft(r.left() + (valueLabels ? tickW + 6 * unit : 0));
-        plot.setBottom(r.bottom() - (haveCategories ? lh + 5 * unit : 0));
-        plot.setTop(r.top() + (valueLabels ? th / 2 : 0));
+        plot.setLeft(r.left() + (c.valueLabels ? c.tickWidth + 6 * unit : 0));
+        plot.setBottom(r.bottom() - (c.haveCategories ? c.labelHeight + 5 * unit : 0));
+        plot.setTop(r.top() + (c.valueLabels ? c.tickHeight / 2 : 0));
     }
     // Lines keep their end marks off the axes; areas reach them.
-    const double inset = !bars && !area ? 12 * unit : 0;
+    c.inset = !c.bars && !c.area ? 12 * unit : 0;
     // The first and last category labels of lines and areas stand centred on the plot's edges:
     // leave them room inside the control.
-    if (!horizontal && haveCategories && !bars) {
-        const double overhang = catW / 2 + 4 * unit - inset;
+    if (!c.horizontal && c.haveCategories && !c.bars) {
+        const double overhang = c.categoryWidth / 2 + 4 * unit - c.inset;
         plot.setLeft(std::max(plot.left(), r.left() + overhang));
         plot.setRight(std::min(plot.right(), r.right() - overhang));
     }
-    const double depth3d = bar3d ? std::min(plot.width(), plot.height()) * 0.05 : 0;
-    plot.setTop(plot.top() + depth3d);
-    plot.setRight(plot.right() - depth3d);
+    c.depth3d = c.bar3d ? std::min(plot.width(), plot.height()) * 0.05 : 0;
+    plot.setTop(plot.top() + c.depth3d);
+    plot.setRight(plot.right() - c.depth3d);
+    c.plot = plot;
     if (plot.width() < 8 * unit || plot.height() < 8 * unit)
-        return;
+        return false;
+    c.categoryStart = (c.horizontal ? plot.top() : plot.left()) + c.inset;
+    c.categoryLength = (c.horizontal ? plot.height() : plot.width()) - 2 * c.inset;
+    c.slot = c.categoryLength / std::max(1, c.points);
+    return true;
+}
 
-    auto toAxis = [&](double v) { return axis.log ? std::log10(std::max(v, 1e-300)) : v; };
-    auto valuePos = [&](double v) {
-        const double f = (std::clamp(toAxis(v), axis.lo, axis.hi) - axis.lo) / (axis.hi - axis.lo);
-        return horizontal ? plot.left() + f * plot.width() : plot.bottom() - f * plot.height();
-    };
-    // Bars take slots; lines and areas run from the first point at the left edge to the last
-    // at the right.
-    const double catStart = (horizontal ? plot.top() : plot.left()) + inset;
-    const double catLength = (horizontal ? plot.height() : plot.width()) - 2 * inset;
-    const double slot = catLength / std::max(1, points);
-    auto categoryPos = [&](int pt) {
-        if (bars || points <= 1)
-            return catStart + slot * (pt + 0.5);
-        return catStart + catLength * pt / (points - 1);
-    };
-    auto at = [&](double cat, double val) { return horizontal ? QPointF(val, cat) : QPointF(cat, val); };
-
-    // Grid and axes.
+void Painter::DrawGridAndAxes(const AxisChart& c)
+{
     const QColor gridColour(0xe2, 0xe2, 0xe2);
     const QColor axisColour(0x8a, 0x8a, 0x8a);
+    const QRectF& plot = c.plot;
+    const Axis& axis = c.axis;
     const int grid = m.GridStyle();
-    p.setFont(tf);
+    p.setFont(c.tickFont);
     for (double t = axis.lo; t <= axis.hi + axis.step * 0.5; t += axis.step) {
-        const double pos = valuePos(axis.log ? std::pow(10.0, t) : t);
+        const double pos = c.ValuePos(axis.log ? std::pow(10.0, t) : t);
         if (grid == 1 || grid == 3) {
             p.setPen(QPen(gridColour, unit * 0.8));
-            p.drawLine(at(horizontal ? plot.top() : plot.left(), pos), at(horizontal ? plot.bottom() : plot.right(), pos));
+            p.drawLine(c.At(c.horizontal ? plot.top() : plot.left(), pos),
+                       c.At(c.horizontal ? plot.bottom() : plot.right(), pos));
         }
-        if (valueLabels) {
+        if (c.valueLabels) {
             p.setPen(Ink());
-            const QString s = tickText(t);
-            if (horizontal)
-                p.drawText(QRectF(pos - 40 * unit, plot.bottom() + 3 * unit, 80 * unit, th), Qt::AlignHCenter | Qt::AlignTop, s);
+            const QString s = c.TickText(t);
+            if (c.horizontal)
+                p.drawText(QRectF(pos - 40 * unit, plot.bottom() + 3 * unit, 80 * unit, c.tickHeight),
+                           Qt::AlignHCenter | Qt::AlignTop, s);
             else
-                p.drawText(QRectF(r.left(), pos - th / 2, tickW, th), Qt::AlignRight | Qt::AlignVCenter, s);
+                p.drawText(QRectF(c.bounds.left(), pos - c.tickHeight / 2, c.tickWidth, c.tickHeight),
+                           Qt::AlignRight | Qt::AlignVCenter, s);
         }
     }
     if (grid == 2 || grid == 3) {
         p.setPen(QPen(gridColour, unit * 0.8));
-        for (int pt = 0; pt < points; ++pt) {
-            const double cpos = categoryPos(pt);
-            p.drawLine(at(cpos, horizontal ? plot.left() : plot.bottom()), at(cpos, horizontal ? plot.right() : plot.top()));
+        for (int pt = 0; pt < c.points; ++pt) {
+            const double cpos = c.CategoryPos(pt);
+            p.drawLine(c.At(cpos, c.horizontal ? plot.left() : plot.bottom()),
+                       c.At(cpos, c.horizontal ? plot.right() : plot.top()));
         }
     }
-    const double base = valuePos(axis.log ? std::pow(10.0, axis.lo) : std::clamp(0.0, axis.lo, axis.hi));
+    const double base = c.ValuePos(axis.log ? std::pow(10.0, axis.lo) : std::clamp(0.0, axis.lo, axis.hi));
     p.setPen(QPen(axisColour, unit));
-    if (horizontal) {
+    if (c.horizontal) {
         p.drawLine(QPointF(plot.left(), plot.bottom()), QPointF(plot.right(), plot.bottom()));
         p.drawLine(QPointF(base, plot.top()), QPointF(base, plot.bottom()));
     } else {
         p.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.left(), plot.bottom()));
         p.drawLine(QPointF(plot.left(), base), QPointF(plot.right(), base));
     }
+}
 
-    // Category labels, thinned out so they never overlap.
-    if (haveCategories) {
-        p.setFont(lf);
-        p.setPen(Ink());
-        const double need = horizontal ? lh * 1.1 : catW + 8 * unit;
-        const double spacing = points > 1 ? (bars ? slot : catLength / (points - 1)) : catLength;
-        const int every = std::max(1, static_cast<int>(std::ceil(need / std::max(spacing, 1.0))));
-        for (int pt = 0; pt < points; pt += every) {
-            const QString& s = categories[static_cast<size_t>(pt)];
-            const double cpos = categoryPos(pt);
-            if (horizontal)
-                p.drawText(QRectF(r.left(), cpos - lh / 2, catW, lh), Qt::AlignRight | Qt::AlignVCenter, s);
-            else
-                p.drawText(QRectF(cpos - catW / 2 - 4 * unit, plot.bottom() + 4 * unit, catW + 8 * unit, lh),
-                           Qt::AlignHCenter | Qt::AlignTop, s);
+void Painter::DrawCategoryLabels(const AxisChart& c)
+{
+    // Thinned out so they never overlap.
+    p.setFont(c.labelFont);
+    p.setPen(Ink());
+    const double lh = c.labelHeight;
+    const double need = c.horizontal ? lh * 1.1 : c.categoryWidth + 8 * unit;
+    const double spacing = c.points > 1 ? (c.bars ? c.slot : c.categoryLength / (c.points - 1)) : c.categoryLength;
+    const int every = std::max(1, static_cast<int>(std::ceil(need / std::max(spacing, 1.0))));
+    for (int pt = 0; pt < c.points; pt += every) {
+        const QString& s = c.categories[static_cast<size_t>(pt)];
+        const double cpos = c.CategoryPos(pt);
+        if (c.horizontal)
+            p.drawText(QRectF(c.bounds.left(), cpos - lh / 2, c.categoryWidth, lh), Qt::AlignRight | Qt::AlignVCenter, s);
+        else
+            p.drawText(QRectF(cpos - c.categoryWidth / 2 - 4 * unit, c.plot.bottom() + 4 * unit, c.categoryWidth + 8 * unit, lh),
+                       Qt::AlignHCenter | Qt::AlignTop, s);
+    }
+}
+
+void Painter::DrawBars(const AxisChart& c)
+{
+    // One colour per set; a single set of bars may colour each bar.
+    const auto colourOf = [&](int s, int pt) { return c.sets == 1 && m.ColorCode(pt) >= 0 ? Colour(pt) : Colour(s); };
+    const double groupW = c.slot * 0.72;
+    const double barW = c.stacked ? groupW : groupW / c.sets;
+    for (int pt = 0; pt < c.points; ++pt) {
+        double pos = 0, neg = 0;
+        for (int s = 0; s < c.sets; ++s) {
+            const double v = c.Value(s, pt);
+            double from = 0, to = v;
+            if (c.stacked) {
+                double& acc = v >= 0 ? pos : neg;
+                from = acc;
+                to = acc + v;
+                acc = to;
+            }
+            const double c0 = c.CategoryPos(pt) - groupW / 2 + (c.stacked ? 0 : barW * s);
+            const double a = c.logAxis ? c.ValuePos(std::pow(10.0, c.axis.lo)) : c.ValuePos(from);
+            const double b = c.ValuePos(to);
+            QRectF bar = c.horizontal ? QRectF(QPointF(std::min(a, b), c0), QPointF(std::max(a, b), c0 + barW * 0.92))
+                                      : QRectF(QPointF(c0, std::min(a, b)), QPointF(c0 + barW * 0.92, std::max(a, b)));
+            const QColor col = colourOf(s, pt);
+            if (c.bar3d && bar.height() >= 0) {
+                const double d = std::min(c.depth3d, barW * 0.45);
+                QPolygonF topFace({bar.topLeft(), bar.topLeft() + QPointF(d, -d), bar.topRight() + QPointF(d, -d), bar.topRight()});
+                QPolygonF side({bar.topRight(), bar.topRight() + QPointF(d, -d), bar.bottomRight() + QPointF(d, -d), bar.bottomRight()});
+                p.setPen(Qt::NoPen);
+                p.setBrush(col.lighter(125));
+                p.drawPolygon(topFace);
+                p.setBrush(col.darker(130));
+                p.drawPolygon(side);
+            }
+            p.setPen(Qt::NoPen);
+            p.setBrush(col);
+            p.drawRect(bar);
         }
     }
+}
+
+void Painter::DrawAreas(const AxisChart& c)
+{
+    const QRectF& plot = c.plot;
+    std::vector<double> below(static_cast<size_t>(c.points), 0.0);
+    for (int s = 0; s < c.sets; ++s) {
+        QPolygonF upper, lower;
+        for (int pt = 0; pt < c.points; ++pt) {
+            const double v = std::max(0.0, c.Value(s, pt));
+            const double from = c.stacked ? below[static_cast<size_t>(pt)] : 0;
+            const double to = from + v;
+            if (c.stacked)
+                below[static_cast<size_t>(pt)] = to;
+            const double x = c.CategoryPos(pt);
+            upper << c.At(x, c.ValuePos(to));
+            lower << c.At(x, c.ValuePos(from));
+        }
+        if (c.points == 1) {
+            // A lone point still shows as a band across the chart.
+            const double x0 = c.horizontal ? plot.top() : plot.left();
+            const double x1 = c.horizontal ? plot.bottom() : plot.right();
+            const QPointF u = upper.front(), l = lower.front();
+            upper = QPolygonF({c.At(x0, c.horizontal ? u.x() : u.y()), c.At(x1, c.horizontal ? u.x() : u.y())});
+            lower = QPolygonF({c.At(x0, c.horizontal ? l.x() : l.y()), c.At(x1, c.horizontal ? l.x() : l.y())});
+        }
+        QPolygonF shape = upper;
+        for (auto it = lower.rbegin(); it != lower.rend(); ++it)
+            shape << *it;
+        QColor fill = Colour(s);
+        if (!c.stacked)
+            fill.setAlphaF(0.55);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawPolygon(shape);
+        p.setPen(QPen(Colour(s).darker(125), unit * 1.4));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(upper);
+    }
+}
+
+void Painter::DrawLinesAndMarks(const AxisChart& c)
+{
+    const bool lines = c.kind != ChartKind::Scatter && c.style != 1;
+    const bool marks = c.kind == ChartKind::Scatter || c.style != 2;
+    for (int s = 0; s < c.sets; ++s) {
+        const QColor col = Colour(s);
+        QPolygonF run;
+        auto flush = [&] {
+            if (lines && run.size() > 1) {
+                p.setPen(QPen(col, unit * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.setBrush(Qt::NoBrush);
+                p.drawPolyline(run);
+            }
+            run.clear();
+        };
+        std::vector<QPointF> dots;
+        for (int pt = 0; pt < c.points; ++pt) {
+            const double v = c.Value(s, pt);
+            if (c.logAxis && v <= 0) {
+                flush();  // no place on a logarithmic axis: break the line
+                continue;
+            }
+            const QPointF q = c.At(c.CategoryPos(pt), c.ValuePos(v));
+            run << q;
+            dots.push_back(q);
+        }
+        flush();
+        const double spacing = c.points > 1 ? c.categoryLength / (c.points - 1) : c.categoryLength;
+        if (marks && (spacing > unit * 7 || !lines || c.points == 1)) {
+            const double rad = std::min(unit * 4.0, std::max(unit * 2.5, spacing * 0.25));
+            p.setPen(QPen(o.background.isValid() ? o.background : QColor(Qt::white), unit));
+            p.setBrush(col);
+            for (const QPointF& q : dots)
+                p.drawEllipse(q, rad, rad);
+        }
+    }
+}
+
+void Painter::DrawAxisChart(QRectF r)
+{
+    AxisChart chart = AxisChartShape();
+    if (chart.points == 0) {
+        DrawNoData(r);
+        return;
+    }
+    chart.bounds = r;
+    FitValueAxis(chart);
+    MeasureAxisTexts(chart);
+    if (!PlacePlot(chart))
+        return;
+    DrawGridAndAxes(chart);
+    if (chart.haveCategories)
+        DrawCategoryLabels(chart);
 
     p.save();
-    p.setClipRect(r.adjusted(-2 * unit, -2 * unit - depth3d, 2 * unit + depth3d, 2 * unit));
-
-    // One colour per set; a single set of bars may colour each bar.
-    auto colourOf = [&](int s, int pt) { return sets == 1 && bars && m.ColorCode(pt) >= 0 ? Colour(pt) : Colour(s); };
-
-    if (bars) {
-        const double groupW = slot * 0.72;
-        const double barW = stacked ? groupW : groupW / sets;
-        for (int pt = 0; pt < points; ++pt) {
-            double pos = 0, neg = 0;
-            for (int s = 0; s < sets; ++s) {
-                const double v = value(s, pt);
-                double from = 0, to = v;
-                if (stacked) {
-                    double& acc = v >= 0 ? pos : neg;
-                    from = acc;
-                    to = acc + v;
-                    acc = to;
-                }
-                const double c0 = categoryPos(pt) - groupW / 2 + (stacked ? 0 : barW * s);
-                const double a = logAxis ? valuePos(std::pow(10.0, axis.lo)) : valuePos(from);
-                const double b = valuePos(to);
-                QRectF bar = horizontal ? QRectF(QPointF(std::min(a, b), c0), QPointF(std::max(a, b), c0 + barW * 0.92))
-                                        : QRectF(QPointF(c0, std::min(a, b)), QPointF(c0 + barW * 0.92, std::max(a, b)));
-                const QColor col = colourOf(s, pt);
-                if (bar3d && bar.height() >= 0) {
-                    const double d = std::min(depth3d, barW * 0.45);
-                    QPolygonF topFace({bar.topLeft(), bar.topLeft() + QPointF(d, -d), bar.topRight() + QPointF(d, -d), bar.topRight()});
-                    QPolygonF side({bar.topRight(), bar.topRight() + QPointF(d, -d), bar.bottomRight() + QPointF(d, -d), bar.bottomRight()});
-                    p.setPen(Qt::NoPen);
-                    p.setBrush(col.lighter(125));
-                    p.drawPolygon(topFace);
-                    p.setBrush(col.darker(130));
-                    p.drawPolygon(side);
-                }
-                p.setPen(Qt::NoPen);
-                p.setBrush(col);
-                p.drawRect(bar);
-            }
-        }
-    } else if (area) {
-        std::vector<double> below(static_cast<size_t>(points), 0.0);
-        for (int s = 0; s < sets; ++s) {
-            QPolygonF upper, lower;
-            for (int pt = 0; pt < points; ++pt) {
-                const double v = std::max(0.0, value(s, pt));
-                const double from = stacked ? below[static_cast<size_t>(pt)] : 0;
-                const double to = from + v;
-                if (stacked)
-                    below[static_cast<size_t>(pt)] = to;
-                const double x = categoryPos(pt);
-                upper << at(x, valuePos(to));
-                lower << at(x, valuePos(from));
-            }
-            if (points == 1) {
-                // A lone point still shows as a band across the chart.
-                const double x0 = horizontal ? plot.top() : plot.left();
-                const double x1 = horizontal ? plot.bottom() : plot.right();
-                const QPointF u = upper.front(), l = lower.front();
-                upper = QPolygonF({at(x0, horizontal ? u.x() : u.y()), at(x1, horizontal ? u.x() : u.y())});
-                lower = QPolygonF({at(x0, horizontal ? l.x() : l.y()), at(x1, horizontal ? l.x() : l.y())});
-            }
-            QPolygonF shape = upper;
-            for (auto it = lower.rbegin(); it != lower.rend(); ++it)
-                shape << *it;
-            QColor fill = Colour(s);
-            if (!stacked)
-                fill.setAlphaF(0.55);
-            p.setPen(Qt::NoPen);
-            p.setBrush(fill);
-            p.drawPolygon(shape);
-            p.setPen(QPen(Colour(s).darker(125), unit * 1.4));
-            p.setBrush(Qt::NoBrush);
-            p.drawPolyline(upper);
-        }
-    } else {
-        const bool lines = kind != ChartKind::Scatter && style != 1;
-        const bool marks = kind == ChartKind::Scatter || style != 2;
-        for (int s = 0; s < sets; ++s) {
-            const QColor col = Colour(s);
-            QPolygonF run;
-            auto flush = [&] {
-                if (lines && run.size() > 1) {
-                    p.setPen(QPen(col, unit * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                    p.setBrush(Qt::NoBrush);
-                    p.drawPolyline(run);
-                }
-                run.clear();
-            };
-            std::vector<QPointF> dots;
-            for (int pt = 0; pt < points; ++pt) {
-                const double v = value(s, pt);
-                if (logAxis && v <= 0) {
-                    flush();  // no place on a logarithmic axis: break the line
-                    continue;
-                }
-                const QPointF q = at(categoryPos(pt), valuePos(v));
-                run << q;
-                dots.push_back(q);
-            }
-            flush();
-            const double spacing = points > 1 ? catLength / (points - 1) : catLength;
-            if (marks && (spacing > unit * 7 || !lines || points == 1)) {
-                const double rad = std::min(unit * 4.0, std::max(unit * 2.5, spacing * 0.25));
-                p.setPen(QPen(o.background.isValid() ? o.background : QColor(Qt::white), unit));
-                p.setBrush(col);
-                for (const QPointF& q : dots)
-                    p.drawEllipse(q, rad, rad);
-            }
-        }
-    }
+    p.setClipRect(r.adjusted(-2 * unit, -2 * unit - chart.depth3d, 2 * unit + chart.depth3d, 2 * unit));
+    if (chart.bars)
+        DrawBars(chart);
+    else if (chart.area)
+        DrawAreas(chart);
+    else
+        DrawLinesAndMarks(chart);
     p.restore();
 }
 
