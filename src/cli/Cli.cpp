@@ -40,11 +40,6 @@ std::optional<std::filesystem::path> DayFileOf(Context& context, const std::stri
     return context.dataFolder.DayFile(*day);
 }
 
-nlohmann::ordered_json EnergyInUnitJson(int64_t kilocalories, const DisplayUnits& units)
-{
-    return {{"value", EnergyInUnit(kilocalories, units.energy)}, {"unit", std::string(UnitName(units.energy))}};
-}
-
 nlohmann::ordered_json WeightInUnitJson(int pounds, const DisplayUnits& units)
 {
     const std::string shown = FormatWeight(pounds, units.weight, false);

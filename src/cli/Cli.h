@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/DataFolder.h"
+#include "core/report/DayExport.h"
 #include "core/units/Units.h"
 
 #include <nlohmann/json.hpp>
@@ -35,9 +36,7 @@ struct Context {
     DisplayUnits units;
 };
 
-// An energy in the output's unit for JSON, beside the stored kilocalories:
-// {"value": 11088, "unit": "kJ"}.
-nlohmann::ordered_json EnergyInUnitJson(int64_t kilocalories, const DisplayUnits& units);
+// An energy in the output's unit for JSON: EnergyInUnitJson (core/report/DayExport.h).
 // A stored weight in pounds in the output's unit for JSON: {"value": 81.6, "unit": "kg"}.
 nlohmann::ordered_json WeightInUnitJson(int pounds, const DisplayUnits& units);
 

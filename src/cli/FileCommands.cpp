@@ -12,6 +12,7 @@
 #include "core/io/AtomicFile.h"
 #include "core/io/Csv.h"
 #include "core/io/FileLock.h"
+#include "core/report/DayExport.h"
 #include "core/report/DaysReport.h"
 #include "core/trackers/Tracker.h"
 #include "core/view/DaysReportLimits.h"
@@ -93,15 +94,6 @@ bool IsKnownFood(int16_t food)
     return (food >= 0 && food < kBuiltInFoodCount) || IsPersonalFood(food);
 }
 
-json NutrientArray(const CNutrients& values)
-{
-    json array = json::array();
-    for (int i = 0; i < kNutrientCount; ++i) {
-        array.push_back(values[i]);
-    }
-    return array;
-}
-
 // The energy in the output's unit; kilojoules are named, so the line cannot be taken for kcal.
 std::string NutrientText(const CNutrients& values, EnergyUnit unit)
 {
@@ -114,11 +106,6 @@ std::string NutrientText(const CNutrients& values, EnergyUnit unit)
     return text;
 }
 
-// Names in userfood.txt may be in any 8-bit set; JSON output replaces what is not UTF-8.
-std::string DumpJson(const json& value)
-{
-    return value.dump(2, ' ', false, json::error_handler_t::replace);
-}
 
 // FILE or --date DATE, one of them: the diary a command works on.
 bool ChooseDiary(Context& context, const std::string& command, std::string& file, const std::string& date)
@@ -172,32 +159,7 @@ void PrintDayText(Context& context, const CDay& day)
 
 void PrintDayJson(Context& context, const CDay& day)
 {
-    json meals = json::array();
-    for (int m = 0; m < kMealCount; ++m) {
-        const CMeal& meal = day.meal(m);
-        json entries = json::array();
-        for (const CFood& entry : meal) {
-            const CNutrients values = GetFoodNutrients(entry.food(), entry.amount());
-            entries.push_back({{"food", entry.food()},
-                               {"amount", entry.amount()},
-                               {"text", GetFoodListLine(entry.food())},
-                               {"nutrients", NutrientArray(values)},
-                               {"energyInUnit", EnergyInUnitJson(values[kEnergy], context.units)}});
-        }
-        const CNutrients mealTotals = GetMealTotals(meal);
-        meals.push_back({{"name", GetMealName(m)},
-                         {"entries", entries},
-                         {"totals", NutrientArray(mealTotals)},
-                         {"energyInUnit", EnergyInUnitJson(mealTotals[kEnergy], context.units)}});
-    }
-    const CNutrients totals = GetDayTotals(day);
-    const json document{{"meals", meals},
-                        {"day", NutrientArray(totals)},
-                        {"dayEnergyInUnit", EnergyInUnitJson(totals[kEnergy], context.units)},
-                        {"fatPercent", GetFatPercent(totals)},
-                        {"proteinPercent", GetProteinPercent(totals)},
-                        {"carbohydratePercent", GetCarbohydratePercent(totals)}};
-    context.out << DumpJson(document) << '\n';
+    context.out << DumpJson(DayJson(day, context.units)) << '\n';
 }
 
 void RunShow(Context& context, ShowArguments arguments)
@@ -386,20 +348,6 @@ void RunRemove(Context& context, RemoveArguments arguments)
 
 // --- export ---------------------------------------------------------------------------------
 
-// A food string "98;Swiss cheese[1 oz" split into name and serving; personal foods have none.
-void SplitFoodString(int16_t food, std::string& name, std::string& serving)
-{
-    const std::string text = GetFoodString(food);
-    const auto semicolon = text.find(';');
-    name = semicolon == std::string::npos ? text : text.substr(semicolon + 1);
-    serving.clear();
-    if (food >= 0 && food < kBuiltInFoodCount) {
-        if (const auto bracket = name.find('['); bracket != std::string::npos) {
-            serving = name.substr(bracket + 1);
-            name.erase(bracket);
-        }
-    }
-}
 
 struct ExportArguments {
     std::vector<std::string> files;
@@ -429,27 +377,9 @@ void RunExport(Context& context, ExportArguments arguments)
         }
     }
     OpenPersonalFoods(context);
-    std::string header = "file,meal,food,name,serving,grams";
-    for (int i = 0; i < kNutrientCount; ++i) {
-        header += "," + CsvTextCell(GetNutrientName(i));
-    }
-    context.out << header << "\r\n";
+    context.out << DayCsvHeader();
     for (size_t i = 0; i < days.size(); ++i) {
-        for (int m = 0; m < kMealCount; ++m) {
-            for (const CFood& entry : days[i].meal(m)) {
-                std::string name;
-                std::string serving;
-                SplitFoodString(entry.food(), name, serving);
-                std::string row = CsvTextCell(arguments.files[i]) + "," + CsvTextCell(GetMealName(m)) + "," +
-                                  std::to_string(entry.food()) + "," + CsvTextCell(name) + "," + CsvTextCell(serving) +
-                                  "," + std::to_string(entry.amount());
-                const CNutrients values = GetFoodNutrients(entry.food(), entry.amount());
-                for (int n = 0; n < kNutrientCount; ++n) {
-                    row += "," + std::to_string(values[n]);
-                }
-                context.out << row << "\r\n";
-            }
-        }
+        context.out << DayCsvRows(arguments.files[i], days[i]);
     }
 }
 
@@ -572,7 +502,7 @@ void RunDays(Context& context, const DaysArguments& arguments)
         if (arguments.json) {
             list.push_back({{"date", FormatIsoDate(date)},
                             {"file", file.string()},
-                            {"day", NutrientArray(totals)},
+                            {"day", NutrientJson(totals)},
                             {"dayEnergyInUnit", EnergyInUnitJson(totals[kEnergy], context.units)},
                             {"fatPercent", GetFatPercent(totals)},
                             {"proteinPercent", GetProteinPercent(totals)},
@@ -628,7 +558,7 @@ void PrintReportJson(Context& context, const DaysReport& report, const DaysRepor
     for (const DaysReportDay& day : report.days()) {
         json entry{{"date", FormatIsoDate(day.date)}, {"state", DayStateName(day.state)}};
         if (day.state == DaysReportDay::State::Entries) {
-            entry["day"] = NutrientArray(day.totals);
+            entry["day"] = NutrientJson(day.totals);
             entry["fatPercent"] = day.fatPercent;
             entry["proteinPercent"] = day.proteinPercent;
             entry["carbohydratePercent"] = day.carbohydratePercent;
@@ -664,7 +594,7 @@ void PrintReportJson(Context& context, const DaysReport& report, const DaysRepor
         {"to", FormatIsoDate(report.to())},
         {"days", days},
         {"daysWithEntries", report.DaysWithEntries()},
-        {"average", NutrientArray(report.average())},
+        {"average", NutrientJson(report.average())},
         {"averageFatPercent", report.AverageFatPercent()},
         {"averageProteinPercent", report.AverageProteinPercent()},
         {"averageCarbohydratePercent", report.AverageCarbohydratePercent()},

@@ -161,7 +161,7 @@ void CMainFrame::CreateMenus()
     QMenu* help = NewMenu(tr("&Help"), {HelpIndex, HelpUsing, None, HelpAbout});
 
     QMenu* file3 = NewMenu(tr("&File"),
-        {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, None, FileToday, FilePreviousDay, FileNextDay,
+        {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, FileExport, None, FileToday, FilePreviousDay, FileNextDay,
          FileGoToDay, None, FilePrint, FilePrintSetup, None,
          FileMru1, None, AppExit});
     QMenu* edit = NewMenu(tr("&Edit"),

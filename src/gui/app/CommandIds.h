@@ -31,6 +31,7 @@ enum class CommandId : int {
     FilePreviousDay = 32961,
     FileNextDay = 32962,
     FileGoToDay = 32963,
+    FileExport = 32967,
 
     // Edit: undo and redo of the diary's changes
     EditUndo = 57643,

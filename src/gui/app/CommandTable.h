@@ -85,6 +85,11 @@ inline std::vector<CommandInfo> BuildTable()
         QT_TRANSLATE_NOOP("Commands", "<b>Save As</b><p>Saves the active diary day under a new file name; the window then "
         "shows the new name.</p>"),
         "files.html"));
+    t.push_back(Make(FileExport, QT_TRANSLATE_NOOP("Commands", "&Export..."), QT_TRANSLATE_NOOP("Commands", "Export the active day as CSV, JSON or PDF"),
+        QT_TRANSLATE_NOOP("Commands", "<b>Export</b><p>Writes the active day as comma-separated values (one row per "
+        "entry), as JSON (all six meals), or its printed analysis as a PDF, chosen by the file "
+        "type.</p>"),
+        "files.html"));
     t.push_back(Make(FileToday, QT_TRANSLATE_NOOP("Commands", "&Today"), QT_TRANSLATE_NOOP("Commands", "Open the diary day of today"),
         QT_TRANSLATE_NOOP("Commands", "<b>Today</b><p>Opens today's day from the data folder, or a new empty day named after "
         "today's date when there is none yet. Saving it keeps it in the data folder without "

@@ -24,12 +24,18 @@
 #include "gui/view/CAnalysisPanel.h"
 #include "gui/view/CFoodListBox.h"
 #include "gui/view/CPictureButton.h"
+#include "core/io/AtomicFile.h"
+#include "core/report/DayExport.h"
 #include "gui/controls/CoreText.h"
 #include "render/AnalysisPrinter.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPdfWriter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -767,6 +773,56 @@ void CVelView::ChooseScreenColor()
     emit screenColorChanged();
 }
 
+// The day as this view totals it, for the printout and its PDF.
+AnalysisReport CVelView::MakeReport() const
+{
+    AnalysisReport report = MakeAnalysisReport(document(), document().GetTitle());
+    for (int m = 0; m < kMealCount; ++m) {
+        report.mealTotals[static_cast<size_t>(m)] = m_state.mealTotals(m);
+    }
+    report.dayTotals = m_state.dayTotals();
+    report.energyUnit = m_energyUnit;
+    return report;
+}
+
+std::string CVelView::ExportTo(const QString& file)
+{
+    const std::filesystem::path path = QFile::encodeName(file).toStdString();
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == QLatin1String("pdf")) {
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly))
+            return file.toStdString() + ": " + out.errorString().toStdString();
+        QPdfWriter writer(&out);
+        writer.setResolution(1200);
+        writer.setTitle(QString::fromStdString(document().GetTitle()));
+        return PrintAnalysisReport(writer, MakeReport()) ? std::string() : analysis_report::kNotPrinted;
+    }
+    std::string bytes;
+    if (suffix == QLatin1String("csv")) {
+        bytes = DayCsvHeader() + DayCsvRows(QFileInfo(QString::fromStdString(document().GetTitle())).fileName().toStdString(), document());
+    } else if (suffix == QLatin1String("json")) {
+        bytes = DumpJson(DayJson(document(), DisplayUnits{m_energyUnit})) + "\n";
+    } else {
+        return tr("Export to .csv, .json or .pdf.").toStdString();
+    }
+    const FileResult result = WriteFileAtomically(path, bytes);
+    return result ? std::string() : file.toStdString() + ": " + std::strerror(result.systemError);
+}
+
+void CVelView::Export()
+{
+    QString selected;
+    const QString base = QFileInfo(QString::fromStdString(document().GetTitle())).completeBaseName();
+    const QString file = QFileDialog::getSaveFileName(
+        this, tr("Export"), base + QStringLiteral(".csv"),
+        tr("Comma-separated values (*.csv);;JSON (*.json);;PDF of the printed analysis (*.pdf)"), &selected);
+    if (file.isEmpty())
+        return;
+    if (const std::string error = ExportTo(file); !error.empty())
+        MessageBox(this, QString::fromStdString(error), QMessageBox::Ok, QMessageBox::Warning);
+}
+
 void CVelView::Print()
 {
     if (m_printer == nullptr) {
@@ -778,13 +834,7 @@ void CVelView::Print()
     if (!ConfirmPrinter(printer, this, QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize)) {
         return;
     }
-    // The day as this view totals it.
-    AnalysisReport report = MakeAnalysisReport(document(), document().GetTitle());
-    for (int m = 0; m < kMealCount; ++m) {
-        report.mealTotals[static_cast<size_t>(m)] = m_state.mealTotals(m);
-    }
-    report.dayTotals = m_state.dayTotals();
-    report.energyUnit = m_energyUnit;
+    const AnalysisReport report = MakeReport();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool printed = PrintAnalysisReport(printer, report);
     QApplication::restoreOverrideCursor();
@@ -800,6 +850,9 @@ bool CVelView::OnCommand(CommandId id)
     switch (id) {
     case cmd::FilePrint:
         Print();
+        return true;
+    case cmd::FileExport:
+        Export();
         return true;
     case cmd::OptSearchFoodByName: {
         const FoodListOutcome outcome = m_foodList.EnterSearchMode();
@@ -921,6 +974,7 @@ bool CVelView::OnUpdateCommand(CommandId id, CommandState& state)
         state.checked = static_cast<int>(options.rightButtonMode) == ToInt(id) - ToInt(cmd::OptGramQuickInput);
         return true;
     case cmd::FilePrint:
+    case cmd::FileExport:
     case cmd::OptSearchFoodByName:
     case cmd::OptShowFoodGroups:
     case cmd::OptPersonalFoodDatabase:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/report/AnalysisReport.h"
+
 // The diary view: the content of every diary window. It shows one day, lets the user pick foods
 // and add them to the current meal, change amounts, delete entries and move whole meals through
 // the meal clipboard, and shows the nutrient analysis of the selected entry, the meal and the day.
@@ -91,6 +93,9 @@ public:
     void ChooseScreenColor();
     // Prints the nutritional analysis of the day on the program's printer, page by page.
     void Print();
+    // File > Export: the day as CSV or JSON (as corvane-cli export and show --json give it) or the
+    // printed analysis as a PDF, by the file's extension. Empty on success, else why not.
+    std::string ExportTo(const QString& file);
 
     // The steps of the first opening that may ask the user (intake preferences, recommended
     // intake, current weight); run once the window is up, or at once by tests.
@@ -157,6 +162,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    AnalysisReport MakeReport() const;
+    void Export();
     // Every change of the day, whoever made it (an edit here, Undo, Redo, a reload), is shown
     // from here: its meal, the edit's selection and the totals.
     void OnDiaryEdited(const DiaryEdit& edit) override;

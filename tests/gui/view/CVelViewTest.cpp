@@ -2,6 +2,9 @@
 #include "support/TestApplication.h"
 #include "gui/view/CAnalysisPanel.h"
 #include "gui/view/CVelView.h"
+#include <nlohmann/json.hpp>
+#include "support/PdfText.h"
+#include "core/report/DayExport.h"
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/food/PersonalFoodFile.h"
 #include "gui/dialogs/CSaveMealAsFoodDlg.h"
@@ -640,6 +643,41 @@ TEST_F(CVelViewTest, CascadedWindowsKeepAUsableSize)
         EXPECT_GE(view->mealList()->height(), 4 * line);
         EXPECT_GE(view->analysisPanel()->height(), 9 * line);
     }
+}
+
+TEST_F(CVelViewTest, ExportWritesTheDayAsCsvJsonOrThePrintedAnalysisAsPdf)
+{
+    WriteProfile("[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n[NIP]\nF1=1800\nT1=2200\n"
+                 "[CalExp]\nCurrent Weight=150\n");
+    CVelDoc& doc = NewDoc();
+    doc.meal(0).Add(98, 50);
+    doc.meal(4).Add(5, 28);
+    doc.SetTitle("2026-12-24.qvd");
+    CVelView& view = Open(doc);
+    view.FinishInitialUpdate();
+
+    const QString csv = m_dir.filePath("day.csv");
+    ASSERT_EQ(view.ExportTo(csv), "");
+    QFile csvFile(csv);
+    ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csvFile.readAll().toStdString(), DayCsvHeader() + DayCsvRows("2026-12-24.qvd", doc));
+
+    const QString json = m_dir.filePath("day.json");
+    ASSERT_EQ(view.ExportTo(json), "");
+    QFile jsonFile(json);
+    ASSERT_TRUE(jsonFile.open(QIODevice::ReadOnly));
+    const nlohmann::json parsed = nlohmann::json::parse(jsonFile.readAll().toStdString());
+    EXPECT_EQ(parsed["day"][1], 187 + 110);
+    EXPECT_EQ(parsed["meals"][4]["entries"][0]["food"], 5);
+
+    const QString pdf = m_dir.filePath("day.pdf");
+    ASSERT_EQ(view.ExportTo(pdf), "");
+    const std::string text = testing::PdfText(pdf);
+    EXPECT_NE(text.find("File name: 2026-12-24.qvd"), std::string::npos) << text;
+
+    EXPECT_NE(view.ExportTo(m_dir.filePath("day.txt")), "");
+    EXPECT_NE(view.ExportTo(m_dir.filePath("no/such/day.csv")), "");
+    EXPECT_TRUE(State(view, cmd::FileExport).enabled);
 }
 
 }  // namespace
