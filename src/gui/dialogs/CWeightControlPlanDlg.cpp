@@ -92,6 +92,43 @@ void CWeightControlPlanDlg::AddOtherFiles(const std::vector<std::filesystem::pat
 
 void CWeightControlPlanDlg::CreateControls()
 {
+    QGridLayout* lists = CreateDiaryLists();
+    CreateFields();
+    const PlanSpins spins = CreateSpins();
+    QGridLayout* person = CreatePersonRows(spins);
+    QGridLayout* projection = CreateProjectionRows();
+    QHBoxLayout* inOtherWords = CreateProjectedWeightRow(spins.days);
+    QPushButton* done = nullptr;
+    QDialogButtonBox* buttons = CreateButtons(done);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addLayout(person);
+    layout->addSpacing(fontMetrics().height() / 2);
+    layout->addLayout(projection);
+    layout->addLayout(inOtherWords);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(m_add, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnAdd);
+    connect(m_otherFiles, &QPushButton::clicked, this, [this] {
+        AddOtherFiles(AskForOtherDiaries(this));
+    });
+    connect(m_diaryFiles, &QListWidget::itemDoubleClicked, this, &CWeightControlPlanDlg::OnAdd);
+    connect(m_remove, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnRemove);
+    connect(m_print, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnPrint);
+
+    QWidget* order[] = {m_diaryFiles, m_add, m_remove, m_chart, m_plan, spins.weight, spins.activity, spins.days, done,
+                        m_print};
+    for (size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+    m_diaryFiles->setFocus();
+}
+
+QGridLayout* CWeightControlPlanDlg::CreateDiaryLists()
+{
     // The plan: diary files on the left, the plan on the right, the buttons between them.
     m_diaryFiles = new QListWidget(this);
     m_diaryFiles->setObjectName(QStringLiteral("diaryFiles"));
@@ -159,7 +196,11 @@ void CWeightControlPlanDlg::CreateControls()
     lists->addLayout(planHeading, 0, 2);
     lists->addWidget(m_plan, 1, 2);
     lists->addWidget(m_otherFiles, 2, 0, Qt::AlignLeft);
+    return lists;
+}
 
+void CWeightControlPlanDlg::CreateFields()
+{
     // The person and the projection.
     m_weight = MakeText(this, QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT);
     m_activity = MakeText(this, QStringLiteral("99"), QStringLiteral("activity"), IDC_ACTIVITY);
@@ -173,7 +214,10 @@ void CWeightControlPlanDlg::CreateControls()
     m_perQuarter = MakeText(this, QStringLiteral("999"), QStringLiteral("perQuarter"), IDC_PERQUARTER);
     m_projectedWeight = MakeText(this, QStringLiteral("9999"), QStringLiteral("projectedWeight"), IDC_PROJECTEDWEIGHT);
     m_days = MakeText(this, QStringLiteral("999"), QStringLiteral("days"), IDC_DAYS);
+}
 
+CWeightControlPlanDlg::PlanSpins CWeightControlPlanDlg::CreateSpins()
+{
     auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), QStringLiteral("Your weight"));
     auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), QStringLiteral("Activity level"));
     auto* daySpin = MakeSpin(this, IDC_SPINDAY, QStringLiteral("IDC_SPINDAY"), QStringLiteral("Days"));
@@ -189,16 +233,22 @@ void CWeightControlPlanDlg::CreateControls()
     weightSpin->AttachBuddy(m_weight);
     activitySpin->AttachBuddy(m_activity);
     daySpin->AttachBuddy(m_days);
+    return {weightSpin, activitySpin, daySpin};
+}
 
-    const auto text = [this](const char* s) { return new QLabel(QString::fromUtf8(s), this); };
+QLabel* CWeightControlPlanDlg::MakeLabel(const char* text) { return new QLabel(QString::fromUtf8(text), this); }
+
+QGridLayout* CWeightControlPlanDlg::CreatePersonRows(const PlanSpins& spins)
+{
+    const auto text = [this](const char* s) { return MakeLabel(s); };
     auto* person = new QGridLayout;
     person->addWidget(text("Your weight"), 0, 0);
     person->addWidget(m_weight, 0, 1);
-    person->addWidget(weightSpin, 0, 2);
+    person->addWidget(spins.weight, 0, 2);
     person->addWidget(text("lbs."), 0, 3);
     person->addWidget(text("Activity level"), 1, 0);
     person->addWidget(m_activity, 1, 1);
-    person->addWidget(activitySpin, 1, 2);
+    person->addWidget(spins.activity, 1, 2);
     person->addWidget(text("[ 1 = Sedentary   to   10 = Strenuous ]"), 1, 3, 1, 3);
     person->addWidget(text("Calories required to maintain your\ncurrent weight:"), 2, 0);
     person->addWidget(m_maintenance, 2, 1);
@@ -209,7 +259,12 @@ void CWeightControlPlanDlg::CreateControls()
     person->addWidget(m_fatPercent, 4, 1);
     person->addWidget(text("%"), 4, 3);
     person->setColumnStretch(5, 1);
+    return person;
+}
 
+QGridLayout* CWeightControlPlanDlg::CreateProjectionRows()
+{
+    const auto text = [this](const char* s) { return MakeLabel(s); };
     auto* projection = new QGridLayout;
     projection->addWidget(text("With this plan, on average, you"), 0, 0, 1, 3);
     projection->addWidget(m_direction, 1, 0, 3, 1);
@@ -220,7 +275,12 @@ void CWeightControlPlanDlg::CreateControls()
     projection->addWidget(m_perQuarter, 3, 1);
     projection->addWidget(text("lbs. per quarter."), 3, 2);
     projection->setColumnStretch(3, 1);
+    return projection;
+}
 
+QHBoxLayout* CWeightControlPlanDlg::CreateProjectedWeightRow(CSpinButton* daySpin)
+{
+    const auto text = [this](const char* s) { return MakeLabel(s); };
     auto* inOtherWords = new QHBoxLayout;
     inOtherWords->addWidget(text("In other words, you should weigh"));
     inOtherWords->addWidget(m_projectedWeight);
@@ -229,40 +289,21 @@ void CWeightControlPlanDlg::CreateControls()
     inOtherWords->addWidget(daySpin);
     inOtherWords->addWidget(text("days."));
     inOtherWords->addStretch(1);
+    return inOtherWords;
+}
 
+QDialogButtonBox* CWeightControlPlanDlg::CreateButtons(QPushButton*& done)
+{
     m_print = new QPushButton(QStringLiteral("&Print Plan"), this);
     m_print->setObjectName(QStringLiteral("printPlan"));
     m_print->setAutoDefault(false);
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* done = buttons->addButton(QStringLiteral("&Done"), QDialogButtonBox::AcceptRole);
+    done = buttons->addButton(QStringLiteral("&Done"), QDialogButtonBox::AcceptRole);
     done->setObjectName(QStringLiteral("done"));
     done->setDefault(true);
     buttons->addButton(m_print, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(lists);
-    layout->addSpacing(fontMetrics().height() / 2);
-    layout->addLayout(person);
-    layout->addSpacing(fontMetrics().height() / 2);
-    layout->addLayout(projection);
-    layout->addLayout(inOtherWords);
-    layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    connect(m_add, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnAdd);
-    connect(m_otherFiles, &QPushButton::clicked, this, [this] {
-        AddOtherFiles(AskForOtherDiaries(this));
-    });
-    connect(m_diaryFiles, &QListWidget::itemDoubleClicked, this, &CWeightControlPlanDlg::OnAdd);
-    connect(m_remove, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnRemove);
-    connect(m_print, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnPrint);
-
-    QWidget* order[] = {m_diaryFiles, m_add, m_remove, m_chart, m_plan, weightSpin, activitySpin, daySpin, done, m_print};
-    for (size_t i = 1; i < std::size(order); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
-    m_diaryFiles->setFocus();
+    return buttons;
 }
 
 void CWeightControlPlanDlg::BindEvents()

@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+class QDialogButtonBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -18,6 +21,7 @@ class QPushButton;
 namespace corvane {
 
 class C3DButton;
+class CSpinButton;
 
 // "Weight Control Plan": diary days of the current folder picked into a plan, set against the
 // calories that keep the current weight. The rules are CWeightControlPlanModel's.
@@ -67,7 +71,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct PlanSpins {
+        CSpinButton* weight;
+        CSpinButton* activity;
+        CSpinButton* days;
+    };
+    // The steps of building the dialog: the two lists with their buttons, the value fields, the
+    // spins, the rows about the person, the projection and the projected weight, the buttons.
     void CreateControls();
+    QGridLayout* CreateDiaryLists();
+    void CreateFields();
+    PlanSpins CreateSpins();
+    QGridLayout* CreatePersonRows(const PlanSpins& spins);
+    QGridLayout* CreateProjectionRows();
+    QHBoxLayout* CreateProjectedWeightRow(CSpinButton* daySpin);
+    QDialogButtonBox* CreateButtons(QPushButton*& done);
+    QLabel* MakeLabel(const char* text);
     void BindEvents();
     void OnAdd();
     void OnRemove();
