@@ -835,6 +835,18 @@
         <source>Personal F&amp;oods...</source>
         <translation>Eigene Lebens&amp;mittel...</translation>
     </message>
+    <message>
+        <source>Days &amp;Report...</source>
+        <translation>Tages&amp;bericht...</translation>
+    </message>
+    <message>
+        <source>Look back over a range of dated days</source>
+        <translation>Auf einen Zeitraum datierter Tage zurückblicken</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Days Report&lt;/b&gt;&lt;p&gt;Shows the dated days of a range with their totals, the average day, the lowest and highest days, the days outside your preferred energy and the foods that brought the most energy, fat, saturated fat and cholesterol; as a chart, CSV or PDF.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Tagesbericht&lt;/b&gt;&lt;p&gt;Zeigt die datierten Tage eines Zeitraums mit ihren Summen, den Durchschnittstag, die niedrigsten und höchsten Tage, die Tage außerhalb Ihrer bevorzugten Energie und die Lebensmittel, die am meisten Energie, Fett, gesättigte Fettsäuren und Cholesterin brachten; als Diagramm, CSV oder PDF.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -845,6 +857,17 @@
     <message>
         <source>%1 (%2):</source>
         <translation>%1 (%2):</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>corvane</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -882,6 +905,233 @@
     <message>
         <source>The selected food's, the meal's and the day's nutrients, with the day's share of the recommended intake</source>
         <translation>Die Nährwerte des gewählten Lebensmittels, der Mahlzeit und des Tages, mit dem Anteil des Tages an der empfohlenen Zufuhr</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CBodyMassIndexDlg</name>
+    <message>
+        <source>Body Mass Index</source>
+        <translation>Body-Mass-Index</translation>
+    </message>
+    <message>
+        <source>Your weight</source>
+        <translation>Ihr Gewicht</translation>
+    </message>
+    <message>
+        <source>Your height</source>
+        <translation>Ihre Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Male</source>
+        <translation>&amp;Männlich</translation>
+    </message>
+    <message>
+        <source>&amp;Female</source>
+        <translation>&amp;Weiblich</translation>
+    </message>
+    <message>
+        <source>Your weight:</source>
+        <translation>Ihr Gewicht:</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>lbs.</source>
+        <translation>lbs.</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>Your height:</source>
+        <translation>Ihre Größe:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Your BMI value:</source>
+        <translation>Ihr BMI-Wert:</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CCaloricAnalysisDlg</name>
+    <message>
+        <source>Caloric Analysis</source>
+        <translation>Kalorienanalyse</translation>
+    </message>
+    <message>
+        <source>Grams of protein, carbohydrate and fat</source>
+        <translation>Gramm Eiweiß, Kohlenhydrate und Fett</translation>
+    </message>
+    <message>
+        <source>Shares of the energy from protein, carbohydrate and fat</source>
+        <translation>Anteile der Energie aus Eiweiß, Kohlenhydraten und Fett</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CCaloricContentDlg</name>
+    <message>
+        <source>Average Caloric Content of Diet</source>
+        <translation>Durchschnittlicher Kaloriengehalt der Ernährung</translation>
+    </message>
+    <message>
+        <source>Fat calories:</source>
+        <translation>Fettkalorien:</translation>
+    </message>
+    <message>
+        <source>Carbohydrate calories:</source>
+        <translation>Kohlenhydratkalorien:</translation>
+    </message>
+    <message>
+        <source>Protein calories:</source>
+        <translation>Eiweißkalorien:</translation>
+    </message>
+    <message>
+        <source>Total calories:</source>
+        <translation>Kalorien gesamt:</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CCaloricExpenditureDlg</name>
+    <message>
+        <source>Caloric Expenditure</source>
+        <translation>Kalorienverbrauch</translation>
+    </message>
+    <message>
+        <source>Activity:</source>
+        <translation>Tätigkeit:</translation>
+    </message>
+    <message>
+        <source>Set Favorite Activity</source>
+        <translation>Als Lieblingstätigkeit festlegen</translation>
+    </message>
+    <message>
+        <source>Your weight</source>
+        <translation>Ihr Gewicht</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Your weight (kg):</source>
+        <translation>Ihr Gewicht (kg):</translation>
+    </message>
+    <message>
+        <source>Your weight (lbs.):</source>
+        <translation>Ihr Gewicht (lbs.):</translation>
+    </message>
+    <message>
+        <source>Duration (minutes):</source>
+        <translation>Dauer (Minuten):</translation>
+    </message>
+    <message>
+        <source>Kilojoules expended:</source>
+        <translation>Verbrauchte Kilojoule:</translation>
+    </message>
+    <message>
+        <source>Calories expended:</source>
+        <translation>Verbrauchte Kalorien:</translation>
+    </message>
+    <message>
+        <source>[ Information only, not an advice ]</source>
+        <translation>[ Nur zur Information, keine Empfehlung ]</translation>
+    </message>
+    <message>
+        <source>Everything else being the same,</source>
+        <translation>Wenn alles andere gleich bleibt,</translation>
+    </message>
+    <message>
+        <source>this activity should result in one</source>
+        <translation>sollte diese Tätigkeit zu einem Pfund</translation>
+    </message>
+    <message>
+        <source>pound weight loss if repeated</source>
+        <translation>Gewichtsverlust führen, wiederholt</translation>
+    </message>
+    <message>
+        <source>x.x times!</source>
+        <translation>x,x-mal!</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CCaloricNeedDlg</name>
+    <message>
+        <source>CALORIC NEED and NUTRIENT REQUIREMENTS</source>
+        <translation>KALORIENBEDARF und NÄHRSTOFFBEDARF</translation>
+    </message>
+    <message>
+        <source>Your age</source>
+        <translation>Ihr Alter</translation>
+    </message>
+    <message>
+        <source>Ideal weight</source>
+        <translation>Idealgewicht</translation>
+    </message>
+    <message>
+        <source>Activity level</source>
+        <translation>Aktivitätsniveau</translation>
+    </message>
+    <message>
+        <source>Your age:</source>
+        <translation>Ihr Alter:</translation>
+    </message>
+    <message>
+        <source>Ideal weight (kg):</source>
+        <translation>Idealgewicht (kg):</translation>
+    </message>
+    <message>
+        <source>Ideal weight (lbs.):</source>
+        <translation>Idealgewicht (lbs.):</translation>
+    </message>
+    <message>
+        <source>Activity level:</source>
+        <translation>Aktivitätsniveau:</translation>
+    </message>
+    <message>
+        <source>[ 1 = Sedentary to 10 = Strenuous ]</source>
+        <translation>[ 1 = sitzend bis 10 = anstrengend ]</translation>
+    </message>
+    <message>
+        <source>Daily caloric need:</source>
+        <translation>Täglicher Kalorienbedarf:</translation>
+    </message>
+    <message>
+        <source>kjoules</source>
+        <translation>Kilojoule</translation>
+    </message>
+    <message>
+        <source>kcalories</source>
+        <translation>Kilokalorien</translation>
+    </message>
+    <message>
+        <source>Recommended intake</source>
+        <translation>Empfohlene Zufuhr</translation>
+    </message>
+    <message>
+        <source>Protein:</source>
+        <translation>Eiweiß:</translation>
+    </message>
+    <message>
+        <source>Carbohydrate (minimum):</source>
+        <translation>Kohlenhydrate (mindestens):</translation>
+    </message>
+    <message>
+        <source>Total Fat (Maximum):</source>
+        <translation>Fett gesamt (höchstens):</translation>
+    </message>
+    <message>
+        <source>grams</source>
+        <translation>Gramm</translation>
     </message>
 </context>
 <context>
@@ -935,6 +1185,129 @@
     </message>
 </context>
 <context>
+    <name>corvane::CDaysReportDlg</name>
+    <message>
+        <source>Days Report</source>
+        <translation>Tagesbericht</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Days Report&lt;/b&gt;&lt;p&gt;How you ate over a range of dated days: each day's totals, the average day, the lowest and highest days and the foods that brought the most. Days without a file are shown as missing, not as zero.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Tagesbericht&lt;/b&gt;&lt;p&gt;Wie Sie über einen Zeitraum datierter Tage gegessen haben: die Summen jedes Tages, der Durchschnittstag, die niedrigsten und höchsten Tage und die Lebensmittel, die am meisten brachten. Tage ohne Datei erscheinen als fehlend, nicht als null.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;From:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>T&amp;o:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Last &amp;7 days</source>
+        <translation>Letzte &amp;7 Tage</translation>
+    </message>
+    <message>
+        <source>Last &amp;30 days</source>
+        <translation>Letzte &amp;30 Tage</translation>
+    </message>
+    <message>
+        <source>This &amp;month</source>
+        <translation>Dieser &amp;Monat</translation>
+    </message>
+    <message>
+        <source>Energy per day</source>
+        <translation>Energie pro Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Fat %</source>
+        <translation>Fett %</translation>
+    </message>
+    <message>
+        <source>Protein %</source>
+        <translation>Eiweiß %</translation>
+    </message>
+    <message>
+        <source>Carb. %</source>
+        <translation>KH %</translation>
+    </message>
+    <message>
+        <source>Energy per day (kcal)</source>
+        <translation>Energie pro Tag (kcal)</translation>
+    </message>
+    <message>
+        <source>Energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>Preferred from</source>
+        <translation>Bevorzugt von</translation>
+    </message>
+    <message>
+        <source>Preferred to</source>
+        <translation>Bevorzugt bis</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Days report %1 to %2&lt;/h2&gt;&lt;p&gt;%3 of %4 days with entries.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tagesbericht %1 bis %2&lt;/h2&gt;&lt;p&gt;%3 von %4 Tagen mit Einträgen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;th&gt;Fat %&lt;/th&gt;&lt;th&gt;Protein %&lt;/th&gt;&lt;th&gt;Carb. %&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;th&gt;Fett %&lt;/th&gt;&lt;th&gt;Eiweiß %&lt;/th&gt;&lt;th&gt;KH %&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Average day&lt;/h3&gt;&lt;table border=1 cellspacing=0 cellpadding=2&gt;&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Average&lt;/th&gt;&lt;th&gt;Lowest&lt;/th&gt;&lt;th&gt;Highest&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;h3&gt;Durchschnittstag&lt;/h3&gt;&lt;table border=1 cellspacing=0 cellpadding=2&gt;&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Durchschnitt&lt;/th&gt;&lt;th&gt;Niedrigster&lt;/th&gt;&lt;th&gt;Höchster&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Energy on average from fat %1% (at most %2%), carbohydrate %3% (at least %4%), protein %5%.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Energie im Durchschnitt aus Fett %1% (höchstens %2%), Kohlenhydraten %3% (mindestens %4%), Eiweiß %5%.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Above your preferred energy (%1 to %2 kcal): %3&lt;br&gt;Below it: %4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Über Ihrer bevorzugten Energie (%1 bis %2 kcal): %3&lt;br&gt;Darunter: %4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Above the recommended energy (%1 kcal): %2&lt;br&gt;Below it: %3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Über der empfohlenen Energie (%1 kcal): %2&lt;br&gt;Darunter: %3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Most %1&lt;/h3&gt;&lt;table cellpadding=2&gt;</source>
+        <translation>&lt;h3&gt;Am meisten %1&lt;/h3&gt;&lt;table cellpadding=2&gt;</translation>
+    </message>
+    <message>
+        <source>Days report</source>
+        <translation>Tagesbericht</translation>
+    </message>
+</context>
+<context>
     <name>corvane::CDiaryWindow</name>
     <message>
         <source>&lt;b&gt;Diary window&lt;/b&gt;&lt;p&gt;One day of eating: six meals with the foods you ate and their amounts. Save it as a .qvd file to keep the day.&lt;/p&gt;</source>
@@ -971,6 +1344,117 @@
         <source>&lt;b&gt;Other Files&lt;/b&gt;&lt;p&gt;Lists diaries from other folders too, so their days can be recorded.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Andere Dateien&lt;/b&gt;&lt;p&gt;Listet auch Tagebücher aus anderen Ordnern auf, sodass ihre Tage erfasst werden können.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Diet Tracker</source>
+        <translation>Diättagebuch</translation>
+    </message>
+    <message>
+        <source>Diet history</source>
+        <translation>Ernährungsverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Benutzer</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Above User</source>
+        <translation>Obigen Benutzer &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Name of a new user</source>
+        <translation>Name eines neuen Benutzers</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Diet &amp;Recording</source>
+        <translation>Ernährungs&amp;aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Diary file</source>
+        <translation>Tagebuchdatei</translation>
+    </message>
+    <message>
+        <source>A&amp;dd above file</source>
+        <translation>Obige &amp;Datei hinzufügen</translation>
+    </message>
+    <message>
+        <source>Other &amp;Files...</source>
+        <translation>Andere Da&amp;teien...</translation>
+    </message>
+    <message>
+        <source>Delete Last &amp;Entry</source>
+        <translation>Letzten &amp;Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Alles l&amp;eeren</translation>
+    </message>
+    <message>
+        <source>Average Caloric Content of Diet</source>
+        <translation>Durchschnittlicher Kaloriengehalt der Ernährung</translation>
+    </message>
+    <message>
+        <source>Chart &amp;type:</source>
+        <translation>Diagramm&amp;art:</translation>
+    </message>
+    <message>
+        <source>&amp;Print Graph</source>
+        <translation>Diagramm &amp;drucken</translation>
+    </message>
+    <message>
+        <source>999 days</source>
+        <translation>999 Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Please enter a name first.</source>
+        <translation>Bitte geben Sie zuerst einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>No more users can be added to this file.</source>
+        <translation>Dieser Datei können keine weiteren Benutzer hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>No more days can be recorded for this user.</source>
+        <translation>Für diesen Benutzer können keine weiteren Tage aufgezeichnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CFatWarningDlg</name>
+    <message>
+        <source>SET FAT WARNING LEVEL</source>
+        <translation>FETTWARNSTUFE FESTLEGEN</translation>
+    </message>
+    <message>
+        <source>Fat warning percentage</source>
+        <translation>Fettwarnstufe in Prozent</translation>
+    </message>
+    <message>
+        <source>Warn me when percentage of calories</source>
+        <translation>Warnen, wenn der Anteil der Kalorien</translation>
+    </message>
+    <message>
+        <source>from fat exceeds</source>
+        <translation>aus Fett größer ist als</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CGoToDayDlg</name>
@@ -981,6 +1465,18 @@
     <message>
         <source>Days in bold have a diary file.</source>
         <translation>Fett gedruckte Tage haben eine Tagebuchdatei.</translation>
+    </message>
+    <message>
+        <source>Other Files</source>
+        <translation>Andere Dateien</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Go to Day</source>
+        <translation>Gehe zu Tag</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1508,65 @@
     <message>
         <source>Corvane Help - %1</source>
         <translation>Corvane-Hilfe - %1</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CIntakePreferenceDlg</name>
+    <message>
+        <source>energy</source>
+        <translation>Energie</translation>
+    </message>
+    <message>
+        <source>protein</source>
+        <translation>Eiweiß</translation>
+    </message>
+    <message>
+        <source>carbohydrate</source>
+        <translation>Kohlenhydrate</translation>
+    </message>
+    <message>
+        <source>total fat</source>
+        <translation>Fett gesamt</translation>
+    </message>
+    <message>
+        <source>saturated fat</source>
+        <translation>gesättigte Fettsäuren</translation>
+    </message>
+    <message>
+        <source>cholesterol</source>
+        <translation>Cholesterin</translation>
+    </message>
+    <message>
+        <source>NUTRIENT INTAKE PREFERENCE</source>
+        <translation>BEVORZUGTE NÄHRSTOFFZUFUHR</translation>
+    </message>
+    <message>
+        <source>My preferred daily intake of </source>
+        <translation>Meine bevorzugte Tageszufuhr an </translation>
+    </message>
+    <message>
+        <source>%1 from</source>
+        <translation>%1 von</translation>
+    </message>
+    <message>
+        <source>%1 to</source>
+        <translation>%1 bis</translation>
+    </message>
+    <message>
+        <source>Use RDA</source>
+        <translation>Empf. nutzen</translation>
+    </message>
+    <message>
+        <source>Use RDA for %1</source>
+        <translation>Empfohlene Zufuhr für %1 nutzen</translation>
+    </message>
+    <message>
+        <source>is from</source>
+        <translation>ist von</translation>
+    </message>
+    <message>
+        <source>to</source>
+        <translation>bis</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1645,64 @@
     <message>
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CNormalWeightDlg</name>
+    <message>
+        <source>NORMAL WEIGHT</source>
+        <translation>NORMALGEWICHT</translation>
+    </message>
+    <message>
+        <source>6'11"   or   999 cm.</source>
+        <translation>6'11"   oder   999 cm.</translation>
+    </message>
+    <message>
+        <source>999 - 999 lbs.    or    999 - 999 kg.</source>
+        <translation>999 - 999 lbs.    oder    999 - 999 kg.</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Male</source>
+        <translation>&amp;Männlich</translation>
+    </message>
+    <message>
+        <source>&amp;Female</source>
+        <translation>&amp;Weiblich</translation>
+    </message>
+    <message>
+        <source>over 34</source>
+        <translation>über 34</translation>
+    </message>
+    <message>
+        <source>Your Height ( without shoes ):</source>
+        <translation>Ihre Größe ( ohne Schuhe ):</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <translation>Alter:</translation>
+    </message>
+    <message>
+        <source>Normal Weight ( without clothes ):</source>
+        <translation>Normalgewicht ( ohne Kleidung ):</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CNutrientGraphDlg</name>
+    <message>
+        <source>Nutrient</source>
+        <translation>Nährstoff</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -1190,6 +1803,21 @@
     </message>
 </context>
 <context>
+    <name>corvane::CQuantityEdit</name>
+    <message>
+        <source>Please enter a value from %1 to %2%3.</source>
+        <translation>Bitte geben Sie einen Wert von %1 bis %2%3 ein.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 is out of range.</source>
+        <translation>%1 liegt außerhalb des Bereichs.</translation>
+    </message>
+</context>
+<context>
     <name>corvane::CSaveMealAsFoodDlg</name>
     <message>
         <source>Save Meal as Personal Food</source>
@@ -1225,6 +1853,57 @@
     <message>
         <source>Up and Down keys change the value</source>
         <translation>Die Pfeiltasten nach oben und unten ändern den Wert</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CTargetHeartRateDlg</name>
+    <message>
+        <source>Target Heart Rate</source>
+        <translation>Zielherzfrequenz</translation>
+    </message>
+    <message>
+        <source>Your age</source>
+        <translation>Ihr Alter</translation>
+    </message>
+    <message>
+        <source>Your pulse</source>
+        <translation>Ihr Puls</translation>
+    </message>
+    <message>
+        <source>Exercise heart rate in percent of the maximum</source>
+        <translation>Belastungspuls in Prozent des Maximums</translation>
+    </message>
+    <message>
+        <source>Your age:</source>
+        <translation>Ihr Alter:</translation>
+    </message>
+    <message>
+        <source>Your Target Heart Rate</source>
+        <translation>Ihre Zielherzfrequenz</translation>
+    </message>
+    <message>
+        <source>per minute:</source>
+        <translation>pro Minute:</translation>
+    </message>
+    <message>
+        <source>per 10 seconds:</source>
+        <translation>pro 10 Sekunden:</translation>
+    </message>
+    <message>
+        <source>Take your pulse for 10 seconds during an exercise break.</source>
+        <translation>Messen Sie Ihren Puls 10 Sekunden lang während einer Trainingspause.</translation>
+    </message>
+    <message>
+        <source>Your Exercise Heart Rate (EHR)</source>
+        <translation>Ihr Belastungspuls (BP)</translation>
+    </message>
+    <message>
+        <source>Your heart is fit and you achieve maximum benefit from your exercise</source>
+        <translation>Ihr Herz ist fit und Sie erzielen den größten Nutzen aus Ihrem Training,</translation>
+    </message>
+    <message>
+        <source>if your EHR is from 65% to 85% of your maximum heart rate:</source>
+        <translation>wenn Ihr BP bei 65 % bis 85 % Ihrer maximalen Herzfrequenz liegt:</translation>
     </message>
 </context>
 <context>
@@ -1507,6 +2186,153 @@ enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben
     <message>
         <source>&lt;b&gt;Other Files&lt;/b&gt;&lt;p&gt;Lists diaries from other folders too, so they can be added to the plan.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Andere Dateien&lt;/b&gt;&lt;p&gt;Listet auch Tagebücher aus anderen Ordnern auf, sodass sie dem Plan hinzugefügt werden können.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Weight Control Plan</source>
+        <translation>Gewichtskontrollplan</translation>
+    </message>
+    <message>
+        <source>Daily consumption</source>
+        <translation>Tägliche Aufnahme</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Plan</source>
+        <translation>Zum Plan &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>Other &amp;Files...</source>
+        <translation>Andere Da&amp;teien...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from Plan</source>
+        <translation>Aus dem Plan &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Caloric analysis of the selected plan day</source>
+        <translation>Kalorienanalyse des gewählten Plantags</translation>
+    </message>
+    <message>
+        <source>Your </source>
+        <translation>Ihr </translation>
+    </message>
+    <message>
+        <source>-day plan:</source>
+        <translation>-Tage-Plan:</translation>
+    </message>
+    <message>
+        <source>Daily consumption:</source>
+        <translation>Tägliche Aufnahme:</translation>
+    </message>
+    <message>
+        <source>LOSE</source>
+        <translation>ABNEHMEN</translation>
+    </message>
+    <message>
+        <source>Your weight</source>
+        <translation>Ihr Gewicht</translation>
+    </message>
+    <message>
+        <source>Activity level</source>
+        <translation>Aktivitätsniveau</translation>
+    </message>
+    <message>
+        <source>Days</source>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>&amp;Print Plan</source>
+        <translation>Plan &amp;drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::CWeightTrackerDlg</name>
+    <message>
+        <source>Weight Tracker</source>
+        <translation>Gewichtstagebuch</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>De&amp;lete Above User</source>
+        <translation>Obigen Benutzer &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Name of a new user</source>
+        <translation>Name eines neuen Benutzers</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>Weight Recording</source>
+        <translation>Gewichtsaufzeichnung</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>A&amp;dd</source>
+        <translation>Hin&amp;zufügen</translation>
+    </message>
+    <message>
+        <source>Delete Last &amp;Entry</source>
+        <translation>Letzten &amp;Eintrag löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Clear All</source>
+        <translation>Alles l&amp;eeren</translation>
+    </message>
+    <message>
+        <source>&amp;Weight:</source>
+        <translation>&amp;Gewicht:</translation>
+    </message>
+    <message>
+        <source>lbs/kg</source>
+        <translation>lbs/kg</translation>
+    </message>
+    <message>
+        <source>Chart &amp;type:</source>
+        <translation>Diagramm&amp;art:</translation>
+    </message>
+    <message>
+        <source>&amp;Print Graph</source>
+        <translation>Diagramm &amp;drucken</translation>
+    </message>
+    <message>
+        <source>0 entries</source>
+        <translation>0 Einträge</translation>
+    </message>
+    <message>
+        <source>00000 entries</source>
+        <translation>00000 Einträge</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Click for QuickAdd</source>
+        <translation>Klicken zum schnellen Hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,7 @@ CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : CBodyMassIndexDlg(Stored
 
 CBodyMassIndexDlg::CBodyMassIndexDlg(const DisplayUnits& units, QWidget* parent) : QDialog(parent), m_units(units)
 {
-    PrepareToolDialog(this, QStringLiteral("Body Mass Index"));
+    PrepareToolDialog(this, tr("Body Mass Index"));
     CreateControls();
     SendChartCalls(*m_chart, CBodyMassIndexModel::ChartTemplate());
 
@@ -50,15 +50,15 @@ void CBodyMassIndexDlg::CreateControls()
     note->setObjectName(QStringLiteral("bmiNote"));
     note->setProperty("controlId", IDC_BMINOTE);
 
-    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), QStringLiteral("Your weight"));
-    auto* heightSpin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), QStringLiteral("Your height"));
+    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), tr("Your weight"));
+    auto* heightSpin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), tr("Your height"));
     for (CSpinButton* spin : {weightSpin, heightSpin}) {
         spin->SetNumProperty("Delay", CBodyMassIndexModel::kSpinDelay);
         spin->SetNumProperty("ForeColor", CBodyMassIndexModel::kSpinForeColor);
     }
 
-    m_male = MakeRadio(this, QStringLiteral("&Male"), QStringLiteral("male"), IDC_MALE);
-    m_female = MakeRadio(this, QStringLiteral("&Female"), QStringLiteral("female"), IDC_FEMALE);
+    m_male = MakeRadio(this, tr("&Male"), QStringLiteral("male"), IDC_MALE);
+    m_female = MakeRadio(this, tr("&Female"), QStringLiteral("female"), IDC_FEMALE);
     auto* sexGroup = new QButtonGroup(this);
     sexGroup->addButton(m_male);
     sexGroup->addButton(m_female);
@@ -74,18 +74,18 @@ void CBodyMassIndexDlg::CreateControls()
     sexes->addStretch(1);
 
     auto* inputs = new QGridLayout;
-    inputs->addWidget(new QLabel(QStringLiteral("Your weight:"), this), 0, 0);
+    inputs->addWidget(new QLabel(tr("Your weight:"), this), 0, 0);
     inputs->addWidget(m_weight, 0, 1);
     inputs->addWidget(weightSpin, 0, 2);
-    inputs->addWidget(new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("kg") : QStringLiteral("lbs."), this), 0, 3);
+    inputs->addWidget(new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("kg") : tr("lbs."), this), 0, 3);
     if (m_units.height == HeightUnit::Centimetre)
         inputs->addWidget(new QLabel(tr("cm"), this), 1, 3);
-    inputs->addWidget(new QLabel(QStringLiteral("Your height:"), this), 1, 0);
+    inputs->addWidget(new QLabel(tr("Your height:"), this), 1, 0);
     inputs->addWidget(m_height, 1, 1);
     inputs->addWidget(heightSpin, 1, 2);
-    inputs->addWidget(new QLabel(QStringLiteral("Sex:"), this), 2, 0);
+    inputs->addWidget(new QLabel(tr("Sex:"), this), 2, 0);
     inputs->addLayout(sexes, 2, 1, 1, 3);
-    inputs->addWidget(new QLabel(QStringLiteral("Your BMI value:"), this), 3, 0);
+    inputs->addWidget(new QLabel(tr("Your BMI value:"), this), 3, 0);
     inputs->addWidget(m_index, 3, 1, 1, 3);
     inputs->addWidget(note, 4, 0, 1, 4);
     inputs->setRowStretch(5, 1);
@@ -97,7 +97,7 @@ void CBodyMassIndexDlg::CreateControls()
 
     QDialogButtonBox* buttons = MakeOkButtons(this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    m_print = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::ActionRole);
+    m_print = buttons->addButton(tr("Print"), QDialogButtonBox::ActionRole);
     m_print->setObjectName(QStringLiteral("print"));
     m_print->setProperty("controlId", IDC_PRINT);
     m_print->setAutoDefault(false);

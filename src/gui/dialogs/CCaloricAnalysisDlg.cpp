@@ -26,7 +26,7 @@ QSize ChartSize(const QFontMetrics& metrics)
 CCaloricAnalysisDlg::CCaloricAnalysisDlg(const CCaloricAnalysisModel& model, QWidget* parent)
     : QDialog(parent), m_model(model)
 {
-    PrepareToolDialog(this, QStringLiteral("Caloric Analysis"));
+    PrepareToolDialog(this, tr("Caloric Analysis"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFocusPolicy(Qt::StrongFocus);
     CreateControls();
@@ -54,9 +54,9 @@ void CCaloricAnalysisDlg::CreateControls()
         chart->setFixedSize(size);
         return chart;
     };
-    m_grams = makeChart(IDC_GRAPHDAYINFO, "IDC_GRAPHDAYINFO", QStringLiteral("Grams of protein, carbohydrate and fat"));
+    m_grams = makeChart(IDC_GRAPHDAYINFO, "IDC_GRAPHDAYINFO", tr("Grams of protein, carbohydrate and fat"));
     m_energy = makeChart(IDC_GRAPHFATPERCENT, "IDC_GRAPHFATPERCENT",
-                         QStringLiteral("Shares of the energy from protein, carbohydrate and fat"));
+                         tr("Shares of the energy from protein, carbohydrate and fat"));
 
     auto* charts = new QHBoxLayout(border);
     charts->addWidget(m_grams);

@@ -13,7 +13,7 @@ namespace corvane {
 CCaloricContentDlg::CCaloricContentDlg(const CCaloricContentModel& model, QWidget* parent)
     : QDialog(parent), m_model(model)
 {
-    PrepareToolDialog(this, QStringLiteral("Average Caloric Content of Diet"));
+    PrepareToolDialog(this, tr("Average Caloric Content of Diet"));
 
     const struct {
         const char* caption;
@@ -24,19 +24,19 @@ CCaloricContentDlg::CCaloricContentDlg(const CCaloricContentModel& model, QWidge
         const char* shareName;
         int shareId;
     } rows[] = {
-        {"Fat calories:", m_model.FatText(), "fatCalories", IDC_FATCALORIES, m_model.FatShareText(), "fatShare",
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Fat calories:"), m_model.FatText(), "fatCalories", IDC_FATCALORIES, m_model.FatShareText(), "fatShare",
          IDC_FATSHARE},
-        {"Carbohydrate calories:", m_model.CarbohydrateText(), "carbohydrateCalories", IDC_CARBOHYDRATECALORIES,
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Carbohydrate calories:"), m_model.CarbohydrateText(), "carbohydrateCalories", IDC_CARBOHYDRATECALORIES,
          m_model.CarbohydrateShareText(), "carbohydrateShare", IDC_CARBOHYDRATESHARE},
-        {"Protein calories:", m_model.ProteinText(), "proteinCalories", IDC_PROTEINCALORIES,
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Protein calories:"), m_model.ProteinText(), "proteinCalories", IDC_PROTEINCALORIES,
          m_model.ProteinShareText(), "proteinShare", IDC_PROTEINSHARE},
-        {"Total calories:", m_model.TotalText(), "totalCalories", IDC_TOTALCALORIES, {}, nullptr, 0},
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Total calories:"), m_model.TotalText(), "totalCalories", IDC_TOTALCALORIES, {}, nullptr, 0},
     };
 
     auto* grid = new QGridLayout;
     int row = 0;
     for (const auto& r : rows) {
-        auto* caption = new QLabel(QString::fromLatin1(r.caption), this);
+        auto* caption = new QLabel(tr(r.caption), this);
         QLabel* value = MakeValueField(this, QStringLiteral("99999"), QString::fromLatin1(r.valueName), r.valueId);
         value->setText(ToQString(r.value));
         caption->setBuddy(value);

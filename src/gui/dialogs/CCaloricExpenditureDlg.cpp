@@ -22,7 +22,7 @@ CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : CCaloricExpend
 CCaloricExpenditureDlg::CCaloricExpenditureDlg(const DisplayUnits& units, QWidget* parent)
     : QDialog(parent), m_units(units)
 {
-    PrepareToolDialog(this, QStringLiteral("Caloric Expenditure"));
+    PrepareToolDialog(this, tr("Caloric Expenditure"));
     CreateControls();
     BindEvents();
     ShowInputs();
@@ -43,10 +43,10 @@ void CCaloricExpenditureDlg::CreateControls()
                                 QStringLiteral("Skiing, cross-country, moderate speed")) + 40);
     m_list->setMinimumHeight(m_list->fontMetrics().height() * 12);
     m_list->setCurrentRow(m_model.selection());
-    auto* activityLabel = new QLabel(QStringLiteral("Activity:"), this);
+    auto* activityLabel = new QLabel(tr("Activity:"), this);
     activityLabel->setBuddy(m_list);
 
-    auto* favorite = new QPushButton(QStringLiteral("Set Favorite Activity"), this);
+    auto* favorite = new QPushButton(tr("Set Favorite Activity"), this);
     favorite->setObjectName(QStringLiteral("setFavorite"));
     favorite->setProperty("controlId", IDC_SETFAVORITE);
     favorite->setAutoDefault(false);
@@ -58,35 +58,35 @@ void CCaloricExpenditureDlg::CreateControls()
     m_duration = new CQuantityEdit({Quantity::Number, {M::kMinDuration, M::kMaxDuration, 1}, m_units},
                                    QStringLiteral("999"), QStringLiteral("duration"), IDC_DURATION, this);
     m_calories = MakeValueField(this, QStringLiteral("9999"), QStringLiteral("calories"), IDC_CALORIES);
-    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), QStringLiteral("Your weight"));
-    auto* durationSpin = MakeSpin(this, IDC_SPINDURATION, QStringLiteral("IDC_SPINDURATION"), QStringLiteral("Duration"));
+    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), tr("Your weight"));
+    auto* durationSpin = MakeSpin(this, IDC_SPINDURATION, QStringLiteral("IDC_SPINDURATION"), tr("Duration"));
     weightSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
     durationSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
 
     auto* values = new QGridLayout;
     values->addWidget(new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("Your weight (kg):")
-                                                                         : QStringLiteral("Your weight (lbs.):"),
+                                                                         : tr("Your weight (lbs.):"),
                                  this),
                       0, 0);
     values->addWidget(m_weight, 0, 1);
     values->addWidget(weightSpin, 0, 2);
-    values->addWidget(new QLabel(QStringLiteral("Duration (minutes):"), this), 1, 0);
+    values->addWidget(new QLabel(tr("Duration (minutes):"), this), 1, 0);
     values->addWidget(m_duration, 1, 1);
     values->addWidget(durationSpin, 1, 2);
     values->addWidget(new QLabel(m_units.energy == EnergyUnit::Kilojoule ? tr("Kilojoules expended:")
-                                                                          : QStringLiteral("Calories expended:"),
+                                                                          : tr("Calories expended:"),
                                  this),
                       2, 0);
     values->addWidget(m_calories, 2, 1);
     values->setColumnStretch(0, 1);
 
-    auto* information = new QGroupBox(QStringLiteral("[ Information only, not an advice ]"), this);
+    auto* information = new QGroupBox(tr("[ Information only, not an advice ]"), this);
     auto* lines = new QVBoxLayout(information);
     for (const char* line :
-         {"Everything else being the same,", "this activity should result in one", "pound weight loss if repeated"}) {
-        lines->addWidget(new QLabel(QString::fromLatin1(line), information));
+         {QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "Everything else being the same,"), QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "this activity should result in one"), QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "pound weight loss if repeated")}) {
+        lines->addWidget(new QLabel(tr(line), information));
     }
-    m_repetitions = new QLabel(QStringLiteral("x.x times!"), information);
+    m_repetitions = new QLabel(tr("x.x times!"), information);
     m_repetitions->setObjectName(QStringLiteral("repetitions"));
     m_repetitions->setProperty("controlId", IDC_REPETITIONS);
     lines->addWidget(m_repetitions);

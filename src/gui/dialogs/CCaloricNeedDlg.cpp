@@ -19,7 +19,7 @@ CCaloricNeedDlg::CCaloricNeedDlg(QWidget* parent) : CCaloricNeedDlg(StoredDispla
 
 CCaloricNeedDlg::CCaloricNeedDlg(const DisplayUnits& units, QWidget* parent) : QDialog(parent), m_units(units)
 {
-    PrepareToolDialog(this, QStringLiteral("CALORIC NEED and NUTRIENT REQUIREMENTS"));
+    PrepareToolDialog(this, tr("CALORIC NEED and NUTRIENT REQUIREMENTS"));
     CreateControls();
     BindEvents();
     ShowInputs();
@@ -44,41 +44,41 @@ void CCaloricNeedDlg::CreateControls()
         grams->setMinimumWidth(m_energy->minimumWidth());
     }
 
-    auto* ageSpin = MakeSpin(this, IDC_SPINAGE, QStringLiteral("IDC_SPINAGE"), QStringLiteral("Your age"));
-    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), QStringLiteral("Ideal weight"));
-    auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), QStringLiteral("Activity level"));
+    auto* ageSpin = MakeSpin(this, IDC_SPINAGE, QStringLiteral("IDC_SPINAGE"), tr("Your age"));
+    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), tr("Ideal weight"));
+    auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), tr("Activity level"));
     weightSpin->SetNumProperty("Delay", CCaloricNeedModel::kWeightSpinDelay);
 
     auto* inputs = new QGridLayout;
-    inputs->addWidget(new QLabel(QStringLiteral("Your age:"), this), 0, 0);
+    inputs->addWidget(new QLabel(tr("Your age:"), this), 0, 0);
     inputs->addWidget(m_age, 0, 1);
     inputs->addWidget(ageSpin, 0, 2);
     inputs->addWidget(new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("Ideal weight (kg):")
-                                                                         : QStringLiteral("Ideal weight (lbs.):"),
+                                                                         : tr("Ideal weight (lbs.):"),
                                  this),
                       1, 0);
     inputs->addWidget(m_weight, 1, 1);
     inputs->addWidget(weightSpin, 1, 2);
-    inputs->addWidget(new QLabel(QStringLiteral("Activity level:"), this), 2, 0);
+    inputs->addWidget(new QLabel(tr("Activity level:"), this), 2, 0);
     inputs->addWidget(m_activity, 2, 1);
     inputs->addWidget(activitySpin, 2, 2);
-    inputs->addWidget(new QLabel(QStringLiteral("[ 1 = Sedentary to 10 = Strenuous ]"), this), 3, 0, 1, 4);
-    inputs->addWidget(new QLabel(QStringLiteral("Daily caloric need:"), this), 4, 0);
+    inputs->addWidget(new QLabel(tr("[ 1 = Sedentary to 10 = Strenuous ]"), this), 3, 0, 1, 4);
+    inputs->addWidget(new QLabel(tr("Daily caloric need:"), this), 4, 0);
     inputs->addWidget(m_energy, 4, 1);
-    inputs->addWidget(new QLabel(m_units.energy == EnergyUnit::Kilojoule ? tr("kjoules") : QStringLiteral("kcalories"),
+    inputs->addWidget(new QLabel(m_units.energy == EnergyUnit::Kilojoule ? tr("kjoules") : tr("kcalories"),
                                  this),
                       4, 2, 1, 2);
     inputs->setColumnStretch(3, 1);
 
-    auto* recommended = new QGroupBox(QStringLiteral("Recommended intake"), this);
+    auto* recommended = new QGroupBox(tr("Recommended intake"), this);
     auto* grams = new QGridLayout(recommended);
     const std::pair<const char*, QLabel*> rows[] = {
-        {"Protein:", m_protein}, {"Carbohydrate (minimum):", m_carbohydrate}, {"Total Fat (Maximum):", m_fat}};
+        {QT_TRANSLATE_NOOP("corvane::CCaloricNeedDlg", "Protein:"), m_protein}, {QT_TRANSLATE_NOOP("corvane::CCaloricNeedDlg", "Carbohydrate (minimum):"), m_carbohydrate}, {QT_TRANSLATE_NOOP("corvane::CCaloricNeedDlg", "Total Fat (Maximum):"), m_fat}};
     int row = 0;
     for (const auto& [label, field] : rows) {
-        grams->addWidget(new QLabel(QString::fromLatin1(label), recommended), row, 0);
+        grams->addWidget(new QLabel(tr(label), recommended), row, 0);
         grams->addWidget(field, row, 1);
-        grams->addWidget(new QLabel(QStringLiteral("grams"), recommended), row, 2);
+        grams->addWidget(new QLabel(tr("grams"), recommended), row, 2);
         ++row;
     }
     grams->setColumnStretch(0, 1);

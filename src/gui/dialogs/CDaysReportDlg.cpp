@@ -56,7 +56,7 @@ QString FoodName(int16_t food)
 CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& limits, QWidget* parent)
     : QDialog(parent), m_data(data), m_limits(limits)
 {
-    PrepareToolDialog(this, QStringLiteral("Days Report"));
+    PrepareToolDialog(this, tr("Days Report"));
     setObjectName(QStringLiteral("CDaysReportDlg"));
     setWhatsThis(tr("<b>Days Report</b><p>How you ate over a range of dated days: each day's totals, "
                     "the average day, the lowest and highest days and the foods that brought the most. "

@@ -49,7 +49,7 @@ CDietTrackerDlg::CDietTrackerDlg(std::filesystem::path folder, QWidget* parent,
                                  std::vector<std::filesystem::path> moreFolders)
     : QDialog(parent), m_model(std::move(folder), std::move(moreFolders))
 {
-    PrepareToolDialog(this, QStringLiteral("Diet Tracker"));
+    PrepareToolDialog(this, tr("Diet Tracker"));
     CreateControls();
     ChartTarget chart(m_chart);
     m_model.Open(chart);
@@ -72,24 +72,24 @@ void CDietTrackerDlg::CreateControls()
     m_chart->setObjectName(QStringLiteral("IDC_GRAPH1"));
     m_chart->SetControlId(IDC_GRAPH1);
     m_chart->setMinimumSize(360, 260);
-    m_chart->setAccessibleName(QStringLiteral("Diet history"));
+    m_chart->setAccessibleName(tr("Diet history"));
 
     // "User": the users, deleting one, adding one by name. The group's mnemonic reaches the list.
-    auto* userGroup = new QGroupBox(QStringLiteral("&User"), this);
+    auto* userGroup = new QGroupBox(tr("&User"), this);
     m_users = new QComboBox(userGroup);
     m_users->setObjectName(QStringLiteral("IDC_USERS"));
     m_users->setProperty("controlId", IDC_USERS);
-    m_users->setAccessibleName(QStringLiteral("User"));
+    m_users->setAccessibleName(tr("User"));
     m_users->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_users->setMinimumContentsLength(16);
-    m_deleteUser = MakeButton(QStringLiteral("De&lete Above User"), "IDC_DELETEUSER", IDC_DELETEUSER);
+    m_deleteUser = MakeButton(tr("De&lete Above User"), "IDC_DELETEUSER", IDC_DELETEUSER);
     m_name = new QLineEdit(userGroup);
     m_name->setObjectName(QStringLiteral("IDC_NAME"));
     m_name->setProperty("controlId", IDC_NAME);
     m_name->setMaxLength(kMaxNameLength);
-    m_name->setAccessibleName(QStringLiteral("Name of a new user"));
-    m_addUser = MakeButton(QStringLiteral("&Add"), "IDC_ADDUSER", IDC_ADDUSER);
-    auto* nameLabel = new QLabel(QStringLiteral("&Name:"), userGroup);
+    m_name->setAccessibleName(tr("Name of a new user"));
+    m_addUser = MakeButton(tr("&Add"), "IDC_ADDUSER", IDC_ADDUSER);
+    auto* nameLabel = new QLabel(tr("&Name:"), userGroup);
     nameLabel->setBuddy(m_name);
     auto* users = new QGridLayout(userGroup);
     users->addWidget(m_users, 0, 0, 1, 3);
@@ -100,21 +100,21 @@ void CDietTrackerDlg::CreateControls()
     users->setColumnStretch(1, 1);
 
     // "Diet Recording": the diary files of the folder and what is done with the record.
-    auto* recordGroup = new QGroupBox(QStringLiteral("Diet &Recording"), this);
+    auto* recordGroup = new QGroupBox(tr("Diet &Recording"), this);
     m_diaryFiles = new QComboBox(recordGroup);
     m_diaryFiles->setObjectName(QStringLiteral("IDC_DIARYFILES"));
     m_diaryFiles->setProperty("controlId", IDC_DIARYFILES);
-    m_diaryFiles->setAccessibleName(QStringLiteral("Diary file"));
+    m_diaryFiles->setAccessibleName(tr("Diary file"));
     m_diaryFiles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_diaryFiles->setMinimumContentsLength(16);
-    m_addFile = MakeButton(QStringLiteral("A&dd above file"), "IDC_ADDFILE", IDC_ADDFILE);
-    m_otherFiles = MakeButton(QStringLiteral("Other &Files..."), "otherFiles", 0);
+    m_addFile = MakeButton(tr("A&dd above file"), "IDC_ADDFILE", IDC_ADDFILE);
+    m_otherFiles = MakeButton(tr("Other &Files..."), "otherFiles", 0);
     m_otherFiles->setWhatsThis(tr("<b>Other Files</b><p>Lists diaries from other folders too, so their "
                                   "days can be recorded.</p>"));
-    m_deleteLast = MakeButton(QStringLiteral("Delete Last &Entry"), "IDC_DELETELAST", IDC_DELETELAST);
-    m_clearAll = MakeButton(QStringLiteral("&Clear All"), "IDC_CLEARALL", IDC_CLEARALL);
+    m_deleteLast = MakeButton(tr("Delete Last &Entry"), "IDC_DELETELAST", IDC_DELETELAST);
+    m_clearAll = MakeButton(tr("&Clear All"), "IDC_CLEARALL", IDC_CLEARALL);
     m_percent = MakeButton(QStringLiteral("&%"), "IDC_PERCENT", IDC_PERCENT);
-    m_percent->setAccessibleName(QStringLiteral("Average Caloric Content of Diet"));
+    m_percent->setAccessibleName(tr("Average Caloric Content of Diet"));
     auto* record = new QGridLayout(recordGroup);
     record->addWidget(m_diaryFiles, 0, 0, 1, 2);
     record->addWidget(m_addFile, 1, 0, 1, 2);
@@ -126,15 +126,15 @@ void CDietTrackerDlg::CreateControls()
     m_chartType = new QComboBox(this);
     m_chartType->setObjectName(QStringLiteral("IDC_CHARTTYPE"));
     m_chartType->setProperty("controlId", IDC_CHARTTYPE);
-    auto* chartTypeLabel = new QLabel(QStringLiteral("Chart &type:"), this);
+    auto* chartTypeLabel = new QLabel(tr("Chart &type:"), this);
     chartTypeLabel->setBuddy(m_chartType);
-    m_printGraph = MakeButton(QStringLiteral("&Print Graph"), "IDC_PRINTGRAPH", IDC_PRINTGRAPH);
-    m_days = new QLabel(QStringLiteral("999 days"), this);
+    m_printGraph = MakeButton(tr("&Print Graph"), "IDC_PRINTGRAPH", IDC_PRINTGRAPH);
+    m_days = new QLabel(tr("999 days"), this);
     m_days->setObjectName(QStringLiteral("IDC_DAYS"));
     m_days->setProperty("controlId", IDC_DAYS);
     m_days->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_save = MakeButton(QStringLiteral("&Save"), "IDC_SAVE", IDC_SAVE);
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
+    m_save = MakeButton(tr("&Save"), "IDC_SAVE", IDC_SAVE);
+    m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setDefault(true);
 
@@ -257,11 +257,11 @@ void CDietTrackerDlg::OnAddUser()
     ChartTarget chart(m_chart);
     switch (m_model.AddUser(m_name->text().toStdString(), chart)) {
     case CDietTrackerModel::AddUserOutcome::EmptyName:
-        MessageBox(this, QStringLiteral("Please enter a name first."));
+        MessageBox(this, tr("Please enter a name first."));
         m_name->setFocus();
         return;
     case CDietTrackerModel::AddUserOutcome::TooManyUsers:
-        MessageBox(this, QStringLiteral("No more users can be added to this file."));
+        MessageBox(this, tr("No more users can be added to this file."));
         return;
     case CDietTrackerModel::AddUserOutcome::Added:
         break;
@@ -293,7 +293,7 @@ void CDietTrackerDlg::OnAddFile()
         MessageBox(this, ToQString(result.problem.message), QMessageBox::Ok, QMessageBox::Warning);
         break;
     case CDietTrackerModel::AddDayOutcome::Full:
-        MessageBox(this, QStringLiteral("No more days can be recorded for this user."));
+        MessageBox(this, tr("No more days can be recorded for this user."));
         break;
     case CDietTrackerModel::AddDayOutcome::Added:
     case CDietTrackerModel::AddDayOutcome::NoUser:

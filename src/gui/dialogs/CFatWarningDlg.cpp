@@ -14,15 +14,15 @@ namespace corvane {
 
 CFatWarningDlg::CFatWarningDlg(QWidget* parent) : QDialog(parent)
 {
-    PrepareToolDialog(this, QStringLiteral("SET FAT WARNING LEVEL"));
+    PrepareToolDialog(this, tr("SET FAT WARNING LEVEL"));
 
     m_level = MakeValueField(this, QStringLiteral("99"), QStringLiteral("fatLevel"), IDC_FATLEVEL);
-    auto* spin = MakeSpin(this, IDC_SPINFAT, QStringLiteral("IDC_SPINFAT"), QStringLiteral("Fat warning percentage"));
+    auto* spin = MakeSpin(this, IDC_SPINFAT, QStringLiteral("IDC_SPINFAT"), tr("Fat warning percentage"));
     spin->SetNumProperty("Delay", CFatWarningModel::kSpinDelay);
 
     auto* text = new QGridLayout;
-    text->addWidget(new QLabel(QStringLiteral("Warn me when percentage of calories"), this), 0, 0, 1, 4);
-    text->addWidget(new QLabel(QStringLiteral("from fat exceeds"), this), 1, 0);
+    text->addWidget(new QLabel(tr("Warn me when percentage of calories"), this), 0, 0, 1, 4);
+    text->addWidget(new QLabel(tr("from fat exceeds"), this), 1, 0);
     text->addWidget(m_level, 1, 1);
     text->addWidget(spin, 1, 2);
     text->addWidget(new QLabel(QStringLiteral("%."), this), 1, 3);

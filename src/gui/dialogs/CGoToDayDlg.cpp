@@ -50,8 +50,8 @@ QString DiaryListText(const std::filesystem::path& name)
 std::vector<std::filesystem::path> AskForOtherDiaries(QWidget* parent)
 {
     std::vector<std::filesystem::path> files;
-    const QStringList picked = QFileDialog::getOpenFileNames(parent, QStringLiteral("Other Files"), QString(),
-                                                             QStringLiteral("Quillet (*.qvd);;All Files (*)"));
+    const QStringList picked = QFileDialog::getOpenFileNames(parent, QCoreApplication::translate("corvane::CGoToDayDlg", "Other Files"), QString(),
+                                                             QStringLiteral("Quillet (*.qvd);;") + QCoreApplication::translate("corvane::CGoToDayDlg", "All Files (*)"));
     for (const QString& path : picked)
         files.emplace_back(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
     return files;
@@ -60,7 +60,7 @@ std::vector<std::filesystem::path> AskForOtherDiaries(QWidget* parent)
 CGoToDayDlg::CGoToDayDlg(const std::vector<DayDate>& daysWithFiles, DayDate current, QWidget* parent)
     : QDialog(parent)
 {
-    PrepareToolDialog(this, QStringLiteral("Go to Day"));
+    PrepareToolDialog(this, tr("Go to Day"));
     setWhatsThis(tr("<b>Go to Day</b><p>Days in bold have a diary file. Double-click a day or press "
                     "Enter to open it.</p>"));
     m_calendar = new QCalendarWidget(this);

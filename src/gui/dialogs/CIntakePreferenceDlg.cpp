@@ -21,8 +21,8 @@ struct Row {
     const char* unit;
 };
 // Nutrients 1 (energy) to 6 (cholesterol).
-constexpr Row kRows[7] = {{"", ""},        {"energy", "kcal"},    {"protein", "g"},    {"carbohydrate", "g"},
-                          {"total fat", "g"}, {"saturated fat", "g"}, {"cholesterol", "mg"}};
+constexpr Row kRows[7] = {{"", ""},        {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "energy"), "kcal"},    {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "protein"), "g"},    {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "carbohydrate"), "g"},
+                          {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "total fat"), "g"}, {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "saturated fat"), "g"}, {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "cholesterol"), "mg"}};
 
 QLineEdit* MakeBoundEdit(QWidget* parent, int controlId, const QString& accessibleName)
 {
@@ -39,10 +39,10 @@ QLineEdit* MakeBoundEdit(QWidget* parent, int controlId, const QString& accessib
 CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* parent)
     : QDialog(parent), m_model([this] { return AskCaloricNeed(this); })
 {
-    PrepareToolDialog(this, QStringLiteral("NUTRIENT INTAKE PREFERENCE"));
+    PrepareToolDialog(this, tr("NUTRIENT INTAKE PREFERENCE"));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("My preferred daily intake of "), this), 0, 0, 1, 7);
+    grid->addWidget(new QLabel(tr("My preferred daily intake of "), this), 0, 0, 1, 7);
     QWidget* previous = nullptr;
     auto chain = [&](QWidget* next) {
         if (previous) {
@@ -53,19 +53,19 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* parent)
     ControlEventMap events(this);
     for (int n = CIntakePreferenceModel::kFirstNutrient; n <= CIntakePreferenceModel::kLastNutrient; ++n) {
         const auto i = static_cast<size_t>(n);
-        const QString label = QString::fromLatin1(kRows[i].label);
-        m_from[i] = MakeBoundEdit(this, IDC_FROM1 + n - 1, label + QStringLiteral(" from"));
-        m_to[i] = MakeBoundEdit(this, IDC_TO1 + n - 1, label + QStringLiteral(" to"));
-        auto* useRda = new C3DButton(QStringLiteral("Use RDA"), this);
+        const QString label = tr(kRows[i].label);
+        m_from[i] = MakeBoundEdit(this, IDC_FROM1 + n - 1, tr("%1 from").arg(label));
+        m_to[i] = MakeBoundEdit(this, IDC_TO1 + n - 1, tr("%1 to").arg(label));
+        auto* useRda = new C3DButton(tr("Use RDA"), this);
         useRda->SetControlId(IDC_COMMAND3D1 + n - 1);
         useRda->setObjectName(QStringLiteral("IDC_COMMAND3D%1").arg(n));
-        useRda->setAccessibleName(QStringLiteral("Use RDA for ") + label);
+        useRda->setAccessibleName(tr("Use RDA for %1").arg(label));
         useRda->setAutoDefault(false);
 
         grid->addWidget(new QLabel(label, this), n, 0);
-        grid->addWidget(new QLabel(QStringLiteral("is from"), this), n, 1);
+        grid->addWidget(new QLabel(tr("is from"), this), n, 1);
         grid->addWidget(m_from[i], n, 2);
-        grid->addWidget(new QLabel(QStringLiteral("to"), this), n, 3);
+        grid->addWidget(new QLabel(tr("to"), this), n, 3);
         grid->addWidget(m_to[i], n, 4);
         grid->addWidget(new QLabel(QString::fromLatin1(kRows[i].unit), this), n, 5);
         grid->addWidget(useRda, n, 6);

@@ -17,7 +17,7 @@ namespace corvane {
 
 CNormalWeightDlg::CNormalWeightDlg(QWidget* parent) : QDialog(parent)
 {
-    PrepareToolDialog(this, QStringLiteral("NORMAL WEIGHT"));
+    PrepareToolDialog(this, tr("NORMAL WEIGHT"));
     CreateControls();
     BindEvents();
 
@@ -30,10 +30,10 @@ CNormalWeightDlg::CNormalWeightDlg(QWidget* parent) : QDialog(parent)
 
 void CNormalWeightDlg::CreateControls()
 {
-    m_height = MakeValueField(this, QStringLiteral("6'11\"   or   999 cm."), QStringLiteral("height"), IDC_HEIGHT);
-    m_result = MakeValueField(this, QStringLiteral("999 - 999 lbs.    or    999 - 999 kg."), QStringLiteral("result"),
+    m_height = MakeValueField(this, tr("6'11\"   or   999 cm."), QStringLiteral("height"), IDC_HEIGHT);
+    m_result = MakeValueField(this, tr("999 - 999 lbs.    or    999 - 999 kg."), QStringLiteral("result"),
                               IDC_RESULT);
-    auto* spin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), QStringLiteral("Height"));
+    auto* spin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), tr("Height"));
     spin->SetNumProperty("Delay", CNormalWeightModel::kSpinDelay);
     spin->SetNumProperty("SpinOrientation", CNormalWeightModel::kSpinOrientation);
     spin->SetNumProperty("ForeColor", CNormalWeightModel::kSpinForeColor);
@@ -41,10 +41,10 @@ void CNormalWeightDlg::CreateControls()
     spin->SetNumProperty("TdThickness", CNormalWeightModel::kSpinTdThickness);
     spin->AttachBuddy(m_height);
 
-    m_male = MakeRadio(this, QStringLiteral("&Male"), QStringLiteral("male"), IDC_MALE);
-    m_female = MakeRadio(this, QStringLiteral("&Female"), QStringLiteral("female"), IDC_FEMALE);
+    m_male = MakeRadio(this, tr("&Male"), QStringLiteral("male"), IDC_MALE);
+    m_female = MakeRadio(this, tr("&Female"), QStringLiteral("female"), IDC_FEMALE);
     m_young = MakeRadio(this, QStringLiteral("19 - 34"), QStringLiteral("age19to34"), IDC_AGE19TO34);
-    m_older = MakeRadio(this, QStringLiteral("over 34"), QStringLiteral("over34"), IDC_OVER34);
+    m_older = MakeRadio(this, tr("over 34"), QStringLiteral("over34"), IDC_OVER34);
     // Two groups, so each pair is exclusive on its own and the arrow keys move within it.
     for (const auto& pair : {std::pair{m_male, m_female}, std::pair{m_young, m_older}}) {
         auto* group = new QButtonGroup(this);
@@ -52,7 +52,7 @@ void CNormalWeightDlg::CreateControls()
         group->addButton(pair.second);
     }
 
-    auto* heightLabel = new QLabel(QStringLiteral("Your Height ( without shoes ):"), this);
+    auto* heightLabel = new QLabel(tr("Your Height ( without shoes ):"), this);
     auto* sexes = new QHBoxLayout;
     sexes->addWidget(m_male);
     sexes->addWidget(m_female);
@@ -66,11 +66,11 @@ void CNormalWeightDlg::CreateControls()
     grid->addWidget(heightLabel, 0, 0);
     grid->addWidget(m_height, 0, 1);
     grid->addWidget(spin, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Sex:"), this), 1, 0);
+    grid->addWidget(new QLabel(tr("Sex:"), this), 1, 0);
     grid->addLayout(sexes, 1, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Age:"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Age:"), this), 2, 0);
     grid->addLayout(ages, 2, 1, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Normal Weight ( without clothes ):"), this), 3, 0);
+    grid->addWidget(new QLabel(tr("Normal Weight ( without clothes ):"), this), 3, 0);
     grid->addWidget(m_result, 3, 1, 1, 2);
 
     QDialogButtonBox* buttons = MakeOkButtons(this);

@@ -31,14 +31,14 @@ void CNutrientGraphDlg::CreateControls()
     m_list = new QComboBox(this);
     m_list->setObjectName(QStringLiteral("IDC_NUTRIENTLIST"));
     m_list->setProperty("controlId", IDC_NUTRIENTLIST);
-    m_list->setAccessibleName(QStringLiteral("Nutrient"));
+    m_list->setAccessibleName(tr("Nutrient"));
     m_list->setEditable(false);
     for (int n = 0; n < CNutrientGraphModel::kNutrientCount; ++n)
         m_list->addItem(ToQString(CNutrientGraphModel::NutrientName(n)));
 
     QDialogButtonBox* buttons = MakeOkButtons(this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    m_print = buttons->addButton(QStringLiteral("Print"), QDialogButtonBox::ActionRole);
+    m_print = buttons->addButton(tr("Print"), QDialogButtonBox::ActionRole);
     m_print->setObjectName(QStringLiteral("print"));
     m_print->setProperty("controlId", IDC_PRINT);
     m_print->setAutoDefault(false);

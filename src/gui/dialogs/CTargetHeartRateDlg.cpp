@@ -16,7 +16,7 @@ namespace corvane {
 
 CTargetHeartRateDlg::CTargetHeartRateDlg(QWidget* parent) : QDialog(parent)
 {
-    PrepareToolDialog(this, QStringLiteral("Target Heart Rate"));
+    PrepareToolDialog(this, tr("Target Heart Rate"));
     CreateControls();
     BindEvents();
     m_age->setText(ToQString(m_model.AgeText()));
@@ -36,8 +36,8 @@ void CTargetHeartRateDlg::CreateControls()
     m_pulse->setMinimumWidth(m_age->minimumWidth());
     m_exerciseRate->setMinimumWidth(m_age->minimumWidth());
 
-    auto* ageSpin = MakeSpin(this, IDC_SPINAGE, QStringLiteral("IDC_SPINAGE"), QStringLiteral("Your age"));
-    auto* pulseSpin = MakeSpin(this, IDC_SPINPULSE, QStringLiteral("IDC_SPINPULSE"), QStringLiteral("Your pulse"));
+    auto* ageSpin = MakeSpin(this, IDC_SPINAGE, QStringLiteral("IDC_SPINAGE"), tr("Your age"));
+    auto* pulseSpin = MakeSpin(this, IDC_SPINPULSE, QStringLiteral("IDC_SPINPULSE"), tr("Your pulse"));
     for (CSpinButton* spin : {ageSpin, pulseSpin}) {
         spin->SetNumProperty("Delay", CTargetHeartRateModel::kSpinDelay);
     }
@@ -47,36 +47,36 @@ void CTargetHeartRateDlg::CreateControls()
     m_gauge = new C3DPanel(this);
     m_gauge->SetControlId(IDC_PANELTHR);
     m_gauge->setObjectName(QStringLiteral("IDC_PANELTHR"));
-    m_gauge->SetTextProperty("Caption", QStringLiteral("Exercise heart rate in percent of the maximum"));
+    m_gauge->SetTextProperty("Caption", tr("Exercise heart rate in percent of the maximum"));
 
     auto* age = new QGridLayout;
-    age->addWidget(new QLabel(QStringLiteral("Your age:"), this), 0, 0);
+    age->addWidget(new QLabel(tr("Your age:"), this), 0, 0);
     age->addWidget(m_age, 0, 1);
     age->addWidget(ageSpin, 0, 2);
     age->setColumnStretch(3, 1);
 
-    auto* target = new QGroupBox(QStringLiteral("Your Target Heart Rate"), this);
+    auto* target = new QGroupBox(tr("Your Target Heart Rate"), this);
     auto* targetRows = new QGridLayout(target);
-    targetRows->addWidget(new QLabel(QStringLiteral("per minute:"), target), 0, 0);
+    targetRows->addWidget(new QLabel(tr("per minute:"), target), 0, 0);
     targetRows->addWidget(m_perMinute, 0, 1);
-    targetRows->addWidget(new QLabel(QStringLiteral("per 10 seconds:"), target), 1, 0);
+    targetRows->addWidget(new QLabel(tr("per 10 seconds:"), target), 1, 0);
     targetRows->addWidget(m_per10Seconds, 1, 1);
     targetRows->setColumnStretch(2, 1);
 
     auto* exercise = new QGridLayout;
-    exercise->addWidget(new QLabel(QStringLiteral("Take your pulse for 10 seconds during an exercise break."), this), 0, 0,
+    exercise->addWidget(new QLabel(tr("Take your pulse for 10 seconds during an exercise break."), this), 0, 0,
                         1, 4);
-    exercise->addWidget(new QLabel(QStringLiteral("Your pulse"), this), 1, 0);
+    exercise->addWidget(new QLabel(tr("Your pulse"), this), 1, 0);
     exercise->addWidget(m_pulse, 1, 1);
     exercise->addWidget(pulseSpin, 1, 2);
-    exercise->addWidget(new QLabel(QStringLiteral("Your Exercise Heart Rate (EHR)"), this), 2, 0);
+    exercise->addWidget(new QLabel(tr("Your Exercise Heart Rate (EHR)"), this), 2, 0);
     exercise->addWidget(m_exerciseRate, 2, 1);
     exercise->setColumnStretch(3, 1);
 
     auto* fitness = new QVBoxLayout;
     fitness->setSpacing(2);
-    fitness->addWidget(new QLabel(QStringLiteral("Your heart is fit and you achieve maximum benefit from your exercise"), this));
-    fitness->addWidget(new QLabel(QStringLiteral("if your EHR is from 65% to 85% of your maximum heart rate:"), this));
+    fitness->addWidget(new QLabel(tr("Your heart is fit and you achieve maximum benefit from your exercise"), this));
+    fitness->addWidget(new QLabel(tr("if your EHR is from 65% to 85% of your maximum heart rate:"), this));
     fitness->addWidget(m_gauge);
 
     auto* caution = new QVBoxLayout;

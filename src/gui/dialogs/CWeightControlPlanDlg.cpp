@@ -73,7 +73,7 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(std::filesystem::path folder, QWidg
     : QDialog(parent), m_model(std::move(folder), {}, moreFolders), m_printer(printer)
 {
     setObjectName(QStringLiteral("CWeightControlPlanDlg"));
-    PrepareToolDialog(this, QStringLiteral("Weight Control Plan"));
+    PrepareToolDialog(this, tr("Weight Control Plan"));
     CreateControls();
     BindEvents();
     ShowSettings();
@@ -133,7 +133,7 @@ QGridLayout* CWeightControlPlanDlg::CreateDiaryLists()
     m_diaryFiles = new QListWidget(this);
     m_diaryFiles->setObjectName(QStringLiteral("diaryFiles"));
     m_diaryFiles->setProperty("controlId", static_cast<int>(IDC_DIARYFILES));
-    m_diaryFiles->setAccessibleName(QStringLiteral("Daily consumption"));
+    m_diaryFiles->setAccessibleName(tr("Daily consumption"));
     for (const std::string& name : m_model.diaryFiles()) {
         m_diaryFiles->addItem(DiaryListText(name));
     }
@@ -143,28 +143,28 @@ QGridLayout* CWeightControlPlanDlg::CreateDiaryLists()
     m_plan = new QListWidget(this);
     m_plan->setObjectName(QStringLiteral("plan"));
     m_plan->setProperty("controlId", static_cast<int>(IDC_PLAN));
-    m_plan->setAccessibleName(QStringLiteral("Plan"));
+    m_plan->setAccessibleName(tr("Plan"));
     m_plan->installEventFilter(this);
     for (QListWidget* list : {m_diaryFiles, m_plan}) {
         list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Wed, 30 Sep 2026 (2026-09-30.qvd)")));
         list->setMinimumHeight(list->fontMetrics().height() * 8);
     }
 
-    m_add = new QPushButton(QStringLiteral("&Add to Plan"), this);
+    m_add = new QPushButton(tr("&Add to Plan"), this);
     m_add->setObjectName(QStringLiteral("addToPlan"));
     m_add->setAutoDefault(false);
-    m_otherFiles = new QPushButton(QStringLiteral("Other &Files..."), this);
+    m_otherFiles = new QPushButton(tr("Other &Files..."), this);
     m_otherFiles->setObjectName(QStringLiteral("otherFiles"));
     m_otherFiles->setAutoDefault(false);
     m_otherFiles->setWhatsThis(tr("<b>Other Files</b><p>Lists diaries from other folders too, so they "
                                   "can be added to the plan.</p>"));
-    m_remove = new QPushButton(QStringLiteral("&Remove from Plan"), this);
+    m_remove = new QPushButton(tr("&Remove from Plan"), this);
     m_remove->setObjectName(QStringLiteral("removeFromPlan"));
     m_remove->setAutoDefault(false);
     m_chart = new C3DButton(this);
     m_chart->SetControlId(IDC_CMDGRAPH);
     m_chart->setObjectName(QStringLiteral("IDC_CMDGRAPH"));
-    m_chart->setAccessibleName(QStringLiteral("Caloric analysis of the selected plan day"));
+    m_chart->setAccessibleName(tr("Caloric analysis of the selected plan day"));
     m_chart->setToolTip(m_chart->accessibleName());
     m_chart->setIcon(ChartPicture());
     m_chart->setIconSize(QSize(30, 30));
@@ -175,12 +175,12 @@ QGridLayout* CWeightControlPlanDlg::CreateDiaryLists()
     m_planDays->setProperty("controlId", static_cast<int>(IDC_PLANDAYS));
     auto* planHeading = new QHBoxLayout;
     planHeading->setSpacing(0);
-    planHeading->addWidget(new QLabel(QStringLiteral("Your "), this));
+    planHeading->addWidget(new QLabel(tr("Your "), this));
     planHeading->addWidget(m_planDays);
-    planHeading->addWidget(new QLabel(QStringLiteral("-day plan:"), this));
+    planHeading->addWidget(new QLabel(tr("-day plan:"), this));
     planHeading->addStretch(1);
 
-    auto* dailyLabel = new QLabel(QStringLiteral("Daily consumption:"), this);
+    auto* dailyLabel = new QLabel(tr("Daily consumption:"), this);
     dailyLabel->setBuddy(m_diaryFiles);
     auto* middle = new QVBoxLayout;
     middle->addStretch(1);
@@ -207,7 +207,7 @@ void CWeightControlPlanDlg::CreateFields()
     m_maintenance = MakeText(this, QStringLiteral("9999"), QStringLiteral("maintenance"), IDC_MAINTENANCE);
     m_averageEnergy = MakeText(this, QStringLiteral("99999"), QStringLiteral("averageEnergy"), IDC_AVERAGEENERGY);
     m_fatPercent = MakeText(this, QStringLiteral("99"), QStringLiteral("fatPercent"), IDC_FATPERCENT);
-    m_direction = MakeText(this, QStringLiteral("LOSE"), QStringLiteral("direction"), IDC_DIRECTION);
+    m_direction = MakeText(this, tr("LOSE"), QStringLiteral("direction"), IDC_DIRECTION);
     m_direction->setAlignment(Qt::AlignCenter);
     m_perWeek = MakeText(this, QStringLiteral("99.9"), QStringLiteral("perWeek"), IDC_PERWEEK);
     m_perMonth = MakeText(this, QStringLiteral("99.9"), QStringLiteral("perMonth"), IDC_PERMONTH);
@@ -218,9 +218,9 @@ void CWeightControlPlanDlg::CreateFields()
 
 CWeightControlPlanDlg::PlanSpins CWeightControlPlanDlg::CreateSpins()
 {
-    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), QStringLiteral("Your weight"));
-    auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), QStringLiteral("Activity level"));
-    auto* daySpin = MakeSpin(this, IDC_SPINDAY, QStringLiteral("IDC_SPINDAY"), QStringLiteral("Days"));
+    auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), tr("Your weight"));
+    auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), tr("Activity level"));
+    auto* daySpin = MakeSpin(this, IDC_SPINDAY, QStringLiteral("IDC_SPINDAY"), tr("Days"));
     const std::pair<CSpinButton*, int> delays[] = {{weightSpin, CWeightControlPlanModel::kWeightSpinDelay},
                                                    {activitySpin, CWeightControlPlanModel::kActivitySpinDelay},
                                                    {daySpin, CWeightControlPlanModel::kDaysSpinDelay}};
@@ -294,11 +294,11 @@ QHBoxLayout* CWeightControlPlanDlg::CreateProjectedWeightRow(CSpinButton* daySpi
 
 QDialogButtonBox* CWeightControlPlanDlg::CreateButtons(QPushButton*& done)
 {
-    m_print = new QPushButton(QStringLiteral("&Print Plan"), this);
+    m_print = new QPushButton(tr("&Print Plan"), this);
     m_print->setObjectName(QStringLiteral("printPlan"));
     m_print->setAutoDefault(false);
     auto* buttons = new QDialogButtonBox(this);
-    done = buttons->addButton(QStringLiteral("&Done"), QDialogButtonBox::AcceptRole);
+    done = buttons->addButton(tr("&Done"), QDialogButtonBox::AcceptRole);
     done->setObjectName(QStringLiteral("done"));
     done->setDefault(true);
     buttons->addButton(m_print, QDialogButtonBox::ActionRole);
