@@ -864,13 +864,6 @@
     </message>
 </context>
 <context>
-    <name>corvane</name>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
     <name>corvane::C3DPanel</name>
     <message>
         <source>Gauge</source>

@@ -3,6 +3,7 @@
 #include "core/io/DataFolder.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
+#include <QCoreApplication>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QFile>

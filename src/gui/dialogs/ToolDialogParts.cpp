@@ -91,7 +91,7 @@ QDialogButtonBox* MakeOkButtons(QDialog* dialog)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(tr("OK"));
+    ok->setText(QStringLiteral("OK"));
     ok->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     return buttons;
