@@ -847,6 +847,18 @@
         <source>&lt;b&gt;Days Report&lt;/b&gt;&lt;p&gt;Shows the dated days of a range with their totals, the average day, the lowest and highest days, the days outside your preferred energy and the foods that brought the most energy, fat, saturated fat and cholesterol; as a chart, CSV or PDF.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Tagesbericht&lt;/b&gt;&lt;p&gt;Zeigt die datierten Tage eines Zeitraums mit ihren Summen, den Durchschnittstag, die niedrigsten und höchsten Tage, die Tage außerhalb Ihrer bevorzugten Energie und die Lebensmittel, die am meisten Energie, Fett, gesättigte Fettsäuren und Cholesterin brachten; als Diagramm, CSV oder PDF.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Export the active day as CSV, JSON or PDF</source>
+        <translation>Den aktiven Tag als CSV, JSON oder PDF exportieren</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Export&lt;/b&gt;&lt;p&gt;Writes the active day as comma-separated values (one row per entry), as JSON (all six meals), or its printed analysis as a PDF, chosen by the file type.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Exportieren&lt;/b&gt;&lt;p&gt;Schreibt den aktiven Tag als kommagetrennte Werte (eine Zeile je Eintrag), als JSON (alle sechs Mahlzeiten) oder seine gedruckte Analyse als PDF, je nach Dateityp.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2172,6 +2184,18 @@ enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben
     <message>
         <source>Saved as personal food %1.</source>
         <translation>Als eigenes Lebensmittel %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Export to .csv, .json or .pdf.</source>
+        <translation>Export nach .csv, .json oder .pdf.</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv);;JSON (*.json);;PDF of the printed analysis (*.pdf)</source>
+        <translation>Kommagetrennte Werte (*.csv);;JSON (*.json);;PDF der gedruckten Analyse (*.pdf)</translation>
     </message>
 </context>
 <context>
