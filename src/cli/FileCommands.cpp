@@ -12,12 +12,16 @@
 #include "core/io/AtomicFile.h"
 #include "core/io/Csv.h"
 #include "core/io/FileLock.h"
+#include "core/report/AnalysisReport.h"
 #include "core/report/DayExport.h"
+#include "render/ReportDocuments.h"
 #include "core/report/DaysReport.h"
 #include "core/trackers/Tracker.h"
 #include "core/view/DaysReportLimits.h"
 
 #include <CLI/CLI.hpp>
+#include <QFile>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -524,7 +528,35 @@ struct ReportArguments {
     std::string to = "today";
     bool json = false;
     bool csv = false;
+    std::string pdf;
 };
+
+// Painting a PDF needs Qt's GUI side, which runs here without a display.
+class OffscreenGui {
+public:
+    OffscreenGui()
+    {
+        if (QCoreApplication::instance() == nullptr) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            }
+            m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        }
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[12] = "corvane-cli";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QGuiApplication> m_app;
+};
+
+void WritePdf(Context& context, const std::string& error)
+{
+    if (!error.empty()) {
+        Refuse(context, error);
+    }
+}
 
 std::string DatesText(const std::vector<DayDate>& dates)
 {
@@ -658,10 +690,24 @@ void PrintReportText(Context& context, const DaysReport& report, const DaysRepor
     }
 }
 
+void RunPrint(Context& context, const std::string& file, const std::string& pdf)
+{
+    CDay day;
+    if (DocumentResult result = LoadDiaryFile(file, day); !result) {
+        ReportFileError(context, result);
+        return;
+    }
+    OpenPersonalFoods(context);
+    const OffscreenGui gui;
+    AnalysisReport report = MakeAnalysisReport(day, fs::path(file).filename().string());
+    report.energyUnit = context.units.energy;
+    WritePdf(context, WriteAnalysisPdf(report, QFile::decodeName(pdf.c_str())));
+}
+
 void RunReport(Context& context, const ReportArguments& arguments)
 {
-    if (arguments.json && arguments.csv) {
-        Refuse(context, "report: choose --json or --csv, not both");
+    if (int(arguments.json) + int(arguments.csv) + int(!arguments.pdf.empty()) > 1) {
+        Refuse(context, "report: choose one of --json, --csv and --pdf");
         return;
     }
     const std::optional<DayDate> from = DayOf(context, "report: --from", arguments.from);
@@ -676,7 +722,10 @@ void RunReport(Context& context, const ReportArguments& arguments)
     OpenPersonalFoods(context);
     const DaysReportLimits limits = LoadDaysReportLimits();
     const DaysReport report = DaysReport::Build(context.dataFolder, *from, *to, limits);
-    if (arguments.csv) {
+    if (!arguments.pdf.empty()) {
+        const OffscreenGui gui;
+        WritePdf(context, WriteDaysReportPdf(report, limits, QFile::decodeName(arguments.pdf.c_str())));
+    } else if (arguments.csv) {
         context.out << DaysReportCsv(report);
     } else if (arguments.json) {
         PrintReportJson(context, report, limits);
@@ -800,7 +849,15 @@ void AddDayCommands(CLI::App& app, Context& context)
     command->add_option("--to", report->to, "Last day: YYYY-MM-DD, today, yesterday or -N (default today)");
     command->add_flag("--json", report->json, "Print one JSON object");
     command->add_flag("--csv", report->csv, "Print the table of days as comma-separated values");
+    command->add_option("--pdf", report->pdf, "Write the report as a PDF to this file instead");
     command->callback([&context, report] { RunReport(context, *report); });
+
+    auto print = std::make_shared<std::pair<std::string, std::string>>();
+    CLI::App* printCommand = app.add_subcommand(
+        "print", "Write the printed nutritional analysis of a diary file as a PDF, without a display");
+    printCommand->add_option("FILE", print->first, "Diary file (.qvd)")->required();
+    printCommand->add_option("--pdf", print->second, "The PDF file to write")->required();
+    printCommand->callback([&context, print] { RunPrint(context, print->first, print->second); });
 }
 
 void AddFileCommands(CLI::App& app, Context& context)

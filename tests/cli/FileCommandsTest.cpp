@@ -4,6 +4,7 @@
 #include "core/food/Nutrients.h"
 #include "core/io/AtomicFile.h"
 #include "core/io/DayDate.h"
+#include "support/PdfText.h"
 #include "support/TestFiles.h"
 
 #include <algorithm>
@@ -659,6 +660,29 @@ TEST_F(FileCommands, ReportGivesTheNumbersOfEachDayAndNamesMissingOnes)
         EXPECT_EQ(bad.status, kExitUsage) << refused[1];
         EXPECT_EQ(bad.out, "");
     }
+}
+
+TEST_F(FileCommands, PrintAndReportWriteTheirPdfsWithoutADisplay)
+{
+    m_dataFolder = "data";
+    ASSERT_EQ(Cli({"add", "--date", "2026-12-21", "lunch", "98", "50"}).status, kExitOk);
+    const std::string day = (m_dir / "data/days/2026-12-21.qvd").string();
+    const std::string analysis = (m_dir / "analysis.pdf").string();
+    ASSERT_EQ(Cli({"print", day.c_str(), "--pdf", analysis.c_str()}).status, kExitOk);
+    const std::string printed = testing::PdfText(QString::fromStdString(analysis));
+    EXPECT_NE(printed.find("File name: 2026-12-21.qvd"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Swiss cheese"), std::string::npos);
+
+    const std::string report = (m_dir / "report.pdf").string();
+    ASSERT_EQ(Cli({"report", "--from", "2026-12-20", "--to", "2026-12-21", "--pdf", report.c_str()}).status, kExitOk);
+    const std::string text = testing::PdfText(QString::fromStdString(report));
+    EXPECT_NE(text.find("Days report"), std::string::npos) << text;
+    EXPECT_NE(text.find("missing"), std::string::npos);
+    EXPECT_NE(text.find("187"), std::string::npos);
+
+    EXPECT_EQ(Cli({"print", "absent.qvd", "--pdf", analysis.c_str()}).status, kExitUsage);
+    EXPECT_EQ(Cli({"report", "--pdf", (m_dir / "no/such/r.pdf").c_str()}).status, kExitUsage);
+    EXPECT_EQ(Cli({"report", "--csv", "--pdf", report.c_str()}).status, kExitUsage);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "gui/dialogs/CDaysReportDlg.h"
 
-#include "core/food/FoodString.h"
 #include "core/io/AtomicFile.h"
 #include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/ToolDialogParts.h"
+#include "render/ReportDocuments.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -19,12 +19,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
-#include <QPageLayout>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTextBrowser>
-#include <QTextDocument>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -35,21 +32,6 @@ namespace corvane {
 namespace {
 
 QString DateText(DayDate date) { return QLocale().toString(ToQDate(date), QLocale::ShortFormat); }
-
-QString DatesText(const std::vector<DayDate>& dates)
-{
-    QStringList list;
-    for (const DayDate date : dates)
-        list.append(DateText(date));
-    return list.isEmpty() ? QObject::tr("none") : list.join(QStringLiteral(", "));
-}
-
-QString FoodName(int16_t food)
-{
-    QString text = QString::fromStdString(GetFoodString(food));
-    text = text.mid(text.indexOf(QLatin1Char(';')) + 1);
-    return text.left(text.indexOf(QLatin1Char('['))).toHtmlEscaped();
-}
 
 }  // namespace
 
@@ -246,73 +228,6 @@ void CDaysReportDlg::FillChart()
     delete old;
 }
 
-QString CDaysReportDlg::ReportHtml() const
-{
-    const DaysReport& r = m_report;
-    QString html = tr("<h2>Days report %1 to %2</h2><p>%3 of %4 days with entries.</p>")
-                       .arg(DateText(r.from()), DateText(r.to()))
-                       .arg(r.DaysWithEntries())
-                       .arg(r.days().size());
-    html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=2><tr><th>%1</th>").arg(tr("Date"));
-    for (int n = 0; n < kNutrientCount; ++n)
-        html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(GetNutrientName(n)));
-    html += tr("<th>Fat %</th><th>Protein %</th><th>Carb. %</th></tr>");
-    for (const DaysReportDay& day : r.days()) {
-        html += QStringLiteral("<tr><td>%1</td>").arg(DateText(day.date));
-        if (day.state != DaysReportDay::State::Entries) {
-            html += QStringLiteral("<td colspan=%1><i>%2</i></td></tr>").arg(kNutrientCount + 3).arg(tr(DayStateName(day.state)));
-            continue;
-        }
-        for (int n = 0; n < kNutrientCount; ++n)
-            html += QStringLiteral("<td align=right>%1</td>").arg(day.totals[n]);
-        html += QStringLiteral("<td align=right>%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
-                    .arg(day.fatPercent)
-                    .arg(day.proteinPercent)
-                    .arg(day.carbohydratePercent);
-    }
-    html += QStringLiteral("</table>");
-    if (r.DaysWithEntries() == 0)
-        return html;
-    html += tr("<h3>Average day</h3><table border=1 cellspacing=0 cellpadding=2><tr><th></th><th>Average</th>"
-               "<th>Lowest</th><th>Highest</th></tr>");
-    for (int n = 0; n < kNutrientCount; ++n) {
-        html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td>%3 (%4)</td><td>%5 (%6)</td></tr>")
-                    .arg(QString::fromLatin1(GetNutrientName(n)))
-                    .arg(r.average()[n])
-                    .arg(r.minimum(n)->value)
-                    .arg(DateText(r.minimum(n)->date))
-                    .arg(r.maximum(n)->value)
-                    .arg(DateText(r.maximum(n)->date));
-    }
-    html += QStringLiteral("</table>");
-    html += tr("<p>Energy on average from fat %1% (at most %2%), carbohydrate %3% (at least %4%), protein %5%.</p>")
-                .arg(r.AverageFatPercent())
-                .arg(DaysReport::kMostFatPercent)
-                .arg(r.AverageCarbohydratePercent())
-                .arg(DaysReport::kLeastCarbohydratePercent)
-                .arg(r.AverageProteinPercent());
-    if (m_limits.preferredEnergyFrom)
-        html += tr("<p>Above your preferred energy (%1 to %2 kcal): %3<br>Below it: %4</p>")
-                    .arg(*m_limits.preferredEnergyFrom)
-                    .arg(*m_limits.preferredEnergyTo)
-                    .arg(DatesText(r.AbovePreferred()), DatesText(r.BelowPreferred()));
-    if (m_limits.recommendedEnergy)
-        html += tr("<p>Above the recommended energy (%1 kcal): %2<br>Below it: %3</p>")
-                    .arg(*m_limits.recommendedEnergy)
-                    .arg(DatesText(r.AboveRecommended()), DatesText(r.BelowRecommended()));
-    for (const int nutrient : DaysReport::kRankedNutrients) {
-        html += tr("<h3>Most %1</h3><table cellpadding=2>").arg(QString::fromLatin1(GetNutrientName(nutrient)));
-        for (const FoodContribution& food : r.TopFoods(nutrient))
-            html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>%3 g</td>"
-                                   "<td align=right>%4%</td></tr>")
-                        .arg(FoodName(food.food))
-                        .arg(food.amount)
-                        .arg(food.grams)
-                        .arg(food.share, 0, 'f', 1);
-        html += QStringLiteral("</table>");
-    }
-    return html;
-}
 
 std::string CDaysReportDlg::ExportCsv(const std::filesystem::path& file) const
 {
@@ -320,18 +235,8 @@ std::string CDaysReportDlg::ExportCsv(const std::filesystem::path& file) const
     return result ? std::string() : file.string() + ": " + std::strerror(result.systemError);
 }
 
-std::string CDaysReportDlg::SavePdf(const QString& file) const
-{
-    QFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return QFile::encodeName(file).toStdString() + ": " + out.errorString().toStdString();
-    QPdfWriter writer(&out);
-    writer.setTitle(tr("Days report"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15)));
-    QTextDocument document;
-    document.setHtml(ReportHtml());
-    document.print(&writer);
-    return {};
-}
+std::string CDaysReportDlg::SavePdf(const QString& file) const { return WriteDaysReportPdf(m_report, m_limits, file); }
+
+QString CDaysReportDlg::ReportHtml() const { return DaysReportHtml(m_report, m_limits); }
 
 }  // namespace corvane

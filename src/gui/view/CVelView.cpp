@@ -28,6 +28,7 @@
 #include "core/report/DayExport.h"
 #include "gui/controls/CoreText.h"
 #include "render/AnalysisPrinter.h"
+#include "render/ReportDocuments.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -35,7 +36,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPdfWriter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -790,13 +790,7 @@ std::string CVelView::ExportTo(const QString& file)
     const std::filesystem::path path = QFile::encodeName(file).toStdString();
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == QLatin1String("pdf")) {
-        QFile out(file);
-        if (!out.open(QIODevice::WriteOnly))
-            return file.toStdString() + ": " + out.errorString().toStdString();
-        QPdfWriter writer(&out);
-        writer.setResolution(1200);
-        writer.setTitle(QString::fromStdString(document().GetTitle()));
-        return PrintAnalysisReport(writer, MakeReport()) ? std::string() : analysis_report::kNotPrinted;
+        return WriteAnalysisPdf(MakeReport(), file);
     }
     std::string bytes;
     if (suffix == QLatin1String("csv")) {

@@ -1,0 +1,146 @@
+#include "render/ReportDocuments.h"
+
+#include "core/food/FoodString.h"
+#include "render/AnalysisPrinter.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QStringList>
+#include <QTextDocument>
+
+namespace corvane {
+
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("DaysReport", text); }
+
+QDate ToDate(DayDate day)
+{
+    return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
+                 static_cast<int>(static_cast<unsigned>(day.day())));
+}
+
+QString DateText(DayDate date) { return QLocale().toString(ToDate(date), QLocale::ShortFormat); }
+
+QString DatesText(const std::vector<DayDate>& dates)
+{
+    QStringList list;
+    for (const DayDate date : dates)
+        list.append(DateText(date));
+    return list.isEmpty() ? Tr("none") : list.join(QStringLiteral(", "));
+}
+
+QString FoodName(int16_t food)
+{
+    QString text = QString::fromStdString(GetFoodString(food));
+    text = text.mid(text.indexOf(QLatin1Char(';')) + 1);
+    return text.left(text.indexOf(QLatin1Char('['))).toHtmlEscaped();
+}
+
+// Opens `file` for a PDF; the reason when it cannot be written.
+std::string OpenForPdf(QFile& out)
+{
+    if (out.open(QIODevice::WriteOnly))
+        return {};
+    return QFile::encodeName(out.fileName()).toStdString() + ": " + out.errorString().toStdString();
+}
+
+}  // namespace
+
+QString DaysReportHtml(const DaysReport& r, const DaysReportLimits& limits)
+{
+    QString html = Tr("<h2>Days report %1 to %2</h2><p>%3 of %4 days with entries.</p>")
+                       .arg(DateText(r.from()), DateText(r.to()))
+                       .arg(r.DaysWithEntries())
+                       .arg(r.days().size());
+    html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=2><tr><th>%1</th>").arg(Tr("Date"));
+    for (int n = 0; n < kNutrientCount; ++n)
+        html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(GetNutrientName(n)));
+    html += Tr("<th>Fat %</th><th>Protein %</th><th>Carb. %</th></tr>");
+    for (const DaysReportDay& day : r.days()) {
+        html += QStringLiteral("<tr><td>%1</td>").arg(DateText(day.date));
+        if (day.state != DaysReportDay::State::Entries) {
+            html += QStringLiteral("<td colspan=%1><i>%2</i></td></tr>").arg(kNutrientCount + 3).arg(Tr(DayStateName(day.state)));
+            continue;
+        }
+        for (int n = 0; n < kNutrientCount; ++n)
+            html += QStringLiteral("<td align=right>%1</td>").arg(day.totals[n]);
+        html += QStringLiteral("<td align=right>%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
+                    .arg(day.fatPercent)
+                    .arg(day.proteinPercent)
+                    .arg(day.carbohydratePercent);
+    }
+    html += QStringLiteral("</table>");
+    if (r.DaysWithEntries() == 0)
+        return html;
+    html += Tr("<h3>Average day</h3><table border=1 cellspacing=0 cellpadding=2><tr><th></th><th>Average</th>"
+               "<th>Lowest</th><th>Highest</th></tr>");
+    for (int n = 0; n < kNutrientCount; ++n) {
+        html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td>%3 (%4)</td><td>%5 (%6)</td></tr>")
+                    .arg(QString::fromLatin1(GetNutrientName(n)))
+                    .arg(r.average()[n])
+                    .arg(r.minimum(n)->value)
+                    .arg(DateText(r.minimum(n)->date))
+                    .arg(r.maximum(n)->value)
+                    .arg(DateText(r.maximum(n)->date));
+    }
+    html += QStringLiteral("</table>");
+    html += Tr("<p>Energy on average from fat %1% (at most %2%), carbohydrate %3% (at least %4%), protein %5%.</p>")
+                .arg(r.AverageFatPercent())
+                .arg(DaysReport::kMostFatPercent)
+                .arg(r.AverageCarbohydratePercent())
+                .arg(DaysReport::kLeastCarbohydratePercent)
+                .arg(r.AverageProteinPercent());
+    if (limits.preferredEnergyFrom)
+        html += Tr("<p>Above your preferred energy (%1 to %2 kcal): %3<br>Below it: %4</p>")
+                    .arg(*limits.preferredEnergyFrom)
+                    .arg(*limits.preferredEnergyTo)
+                    .arg(DatesText(r.AbovePreferred()), DatesText(r.BelowPreferred()));
+    if (limits.recommendedEnergy)
+        html += Tr("<p>Above the recommended energy (%1 kcal): %2<br>Below it: %3</p>")
+                    .arg(*limits.recommendedEnergy)
+                    .arg(DatesText(r.AboveRecommended()), DatesText(r.BelowRecommended()));
+    for (const int nutrient : DaysReport::kRankedNutrients) {
+        html += Tr("<h3>Most %1</h3><table cellpadding=2>").arg(QString::fromLatin1(GetNutrientName(nutrient)));
+        for (const FoodContribution& food : r.TopFoods(nutrient))
+            html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>%3 g</td>"
+                                   "<td align=right>%4%</td></tr>")
+                        .arg(FoodName(food.food))
+                        .arg(food.amount)
+                        .arg(food.grams)
+                        .arg(food.share, 0, 'f', 1);
+        html += QStringLiteral("</table>");
+    }
+    return html;
+}
+
+std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits& limits, const QString& file)
+{
+    QFile out(file);
+    if (std::string error = OpenForPdf(out); !error.empty())
+        return error;
+    QPdfWriter writer(&out);
+    writer.setTitle(Tr("Days report"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15)));
+    QTextDocument document;
+    document.setHtml(DaysReportHtml(report, limits));
+    document.print(&writer);
+    return {};
+}
+
+std::string WriteAnalysisPdf(const AnalysisReport& report, const QString& file)
+{
+    QFile out(file);
+    if (std::string error = OpenForPdf(out); !error.empty())
+        return error;
+    QPdfWriter writer(&out);
+    writer.setResolution(1200);
+    writer.setTitle(QString::fromStdString(report.title));
+    return PrintAnalysisReport(writer, report) ? std::string() : analysis_report::kNotPrinted;
+}
+
+}  // namespace corvane

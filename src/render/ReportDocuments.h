@@ -1,0 +1,20 @@
+#pragma once
+
+// Reports written to PDF without a print dialog: the days report (also as the HTML the window
+// shows) and the printed analysis of a day. Each returns the reason when the file could not be
+// written, empty on success.
+
+#include "core/report/AnalysisReport.h"
+#include "core/report/DaysReport.h"
+
+#include <QString>
+
+#include <string>
+
+namespace corvane {
+
+QString DaysReportHtml(const DaysReport& report, const DaysReportLimits& limits);
+std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits& limits, const QString& file);
+std::string WriteAnalysisPdf(const AnalysisReport& report, const QString& file);
+
+}  // namespace corvane
