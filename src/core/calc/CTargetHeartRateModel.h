@@ -2,6 +2,7 @@
 
 #include "core/calc/SpinStep.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -38,6 +39,9 @@ public:
     // True when the value changed; at a bound it stays there.
     bool SpinAge(SpinStep step);
     bool SpinPulse(SpinStep step);
+    // Typed values, clamped to the ranges.
+    void SetAge(uint16_t age) { m_age = std::clamp(age, kMinAge, kMaxAge); }
+    void SetPulse(uint16_t pulse) { m_pulse = std::clamp(pulse, kMinPulse, kMaxPulse); }
 
     std::string AgeText() const { return std::to_string(m_age); }
     // 65 % to 85 % of the maximum: "117 - 153" per minute, "19 - 25" per 10 seconds.

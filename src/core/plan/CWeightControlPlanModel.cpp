@@ -149,6 +149,24 @@ WeightProjection ProjectWeight(const WeightControlPlanSettings& settings, int32_
     return p;
 }
 
+void CWeightControlPlanModel::SetWeight(uint16_t pounds)
+{
+    m_settings.currentWeight = std::clamp(pounds, kMinWeight, kMaxWeight);
+    RecomputeProjection();
+}
+
+void CWeightControlPlanModel::SetActivity(uint16_t level)
+{
+    m_settings.activityLevel = std::clamp(level, kMinActivity, kMaxActivity);
+    RecomputeProjection();
+}
+
+void CWeightControlPlanModel::SetDays(uint16_t days)
+{
+    m_settings.projectionDays = std::clamp(days, kMinDays, kMaxDays);
+    RecomputeProjection();
+}
+
 bool CWeightControlPlanModel::SpinWeight(SpinStep step)
 {
     if (!StepWithin(m_settings.currentWeight, step, kMinWeight, kMaxWeight)) {

@@ -97,6 +97,10 @@ public:
     bool SpinWeight(SpinStep step);
     bool SpinActivity(SpinStep step);
     bool SpinDays(SpinStep step);
+    // Typed values, clamped to the ranges.
+    void SetWeight(uint16_t pounds);
+    void SetActivity(uint16_t level);
+    void SetDays(uint16_t days);
 
     // The day totals of a plan entry, read anew (for the caloric analysis and the printout).
     CNutrients DayTotals(const std::string& fileName) const;

@@ -1,6 +1,7 @@
 #include "core/units/Units.h"
 #include "core/io/Translatable.h"
 
+#include "core/food/Format.h"
 #include "core/food/Nutrients.h"
 #include "core/io/AsciiCase.h"
 #include "core/settings/Profile.h"
@@ -246,6 +247,11 @@ std::string FormatWeight(int pounds, WeightUnit unit, bool withUnit)
     if (withUnit)
         text += ' ' + std::string(UnitName(unit));
     return text;
+}
+
+std::string FormatPoundsIn(double pounds, WeightUnit unit)
+{
+    return FormatServings(unit == WeightUnit::Kilogram ? pounds * kKilogramsPerPound : pounds);
 }
 
 std::optional<int> ParseWeight(std::string_view text, WeightUnit unit)

@@ -67,6 +67,9 @@ std::string NutrientUnitAbbreviationIn(int nutrient, EnergyUnit unit);
 // --- Body weight: stored in whole pounds.
 // Kilograms with one decimal ("81.6"), pounds whole ("180"); with `withUnit` the unit follows.
 std::string FormatWeight(int pounds, WeightUnit unit, bool withUnit = true);
+// A computed weight or weight change in pounds, as the plan shows it: one decimal below 10,
+// whole from there ("0.8", "12"), in `unit`; "NA " when negative.
+std::string FormatPoundsIn(double pounds, WeightUnit unit);
 // A typed number in `unit` back to whole pounds (nearest); nothing when it is not a number.
 std::optional<int> ParseWeight(std::string_view text, WeightUnit unit);
 

@@ -3,6 +3,7 @@
 #include "gui/controls/C3DPanel.h"
 #include "gui/controls/CSpinButton.h"
 #include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/CQuantityEdit.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QDialogButtonBox>
@@ -19,7 +20,7 @@ CTargetHeartRateDlg::CTargetHeartRateDlg(QWidget* parent) : QDialog(parent)
     PrepareToolDialog(this, tr("Target Heart Rate"));
     CreateControls();
     BindEvents();
-    m_age->setText(ToQString(m_model.AgeText()));
+    m_age->ShowValue(m_model.age());
     ShowTargetRange();
     ShowPulse();
     ShowGauge();
@@ -27,11 +28,14 @@ CTargetHeartRateDlg::CTargetHeartRateDlg(QWidget* parent) : QDialog(parent)
 
 void CTargetHeartRateDlg::CreateControls()
 {
-    m_age = MakeValueField(this, QStringLiteral("999"), QStringLiteral("age"), IDC_AGE);
+    using M = CTargetHeartRateModel;
+    m_age = new CQuantityEdit({Quantity::Number, {M::kMinAge, M::kMaxAge, 1}, {}}, QStringLiteral("999"),
+                              QStringLiteral("age"), IDC_AGE, this);
     m_perMinute = MakeValueField(this, QStringLiteral("100 - 222"), QStringLiteral("targetPerMinute"), IDC_TARGETPERMINUTE);
     m_per10Seconds =
         MakeValueField(this, QStringLiteral("100 - 999"), QStringLiteral("targetPer10Seconds"), IDC_TARGETPER10SECONDS);
-    m_pulse = MakeValueField(this, QStringLiteral("99"), QStringLiteral("pulse"), IDC_PULSE);
+    m_pulse = new CQuantityEdit({Quantity::Number, {M::kMinPulse, M::kMaxPulse, 1}, {}}, QStringLiteral("99"),
+                                QStringLiteral("pulse"), IDC_PULSE, this);
     m_exerciseRate = MakeValueField(this, QStringLiteral("999"), QStringLiteral("exerciseRate"), IDC_EXERCISERATE);
     m_pulse->setMinimumWidth(m_age->minimumWidth());
     m_exerciseRate->setMinimumWidth(m_age->minimumWidth());
@@ -41,8 +45,6 @@ void CTargetHeartRateDlg::CreateControls()
     for (CSpinButton* spin : {ageSpin, pulseSpin}) {
         spin->SetNumProperty("Delay", CTargetHeartRateModel::kSpinDelay);
     }
-    ageSpin->AttachBuddy(m_age);
-    pulseSpin->AttachBuddy(m_pulse);
 
     m_gauge = new C3DPanel(this);
     m_gauge->SetControlId(IDC_PANELTHR);
@@ -111,12 +113,25 @@ void CTargetHeartRateDlg::BindEvents()
     events.bind(IDC_SPINAGE, kSpinUp, [this] { OnSpinAge(SpinStep::Up); });
     events.bind(IDC_SPINPULSE, kSpinDown, [this] { OnSpinPulse(SpinStep::Down); });
     events.bind(IDC_SPINPULSE, kSpinUp, [this] { OnSpinPulse(SpinStep::Up); });
+    connect(m_age, &CQuantityEdit::stepRequested, this, &CTargetHeartRateDlg::OnSpinAge);
+    connect(m_pulse, &CQuantityEdit::stepRequested, this, &CTargetHeartRateDlg::OnSpinPulse);
+    connect(m_age, &CQuantityEdit::valueTyped, this, [this](int age) {
+        m_model.SetAge(static_cast<uint16_t>(age));
+        m_age->ShowValue(m_model.age());
+        ShowTargetRange();
+        ShowGauge();
+    });
+    connect(m_pulse, &CQuantityEdit::valueTyped, this, [this](int pulse) {
+        m_model.SetPulse(static_cast<uint16_t>(pulse));
+        ShowPulse();
+        ShowGauge();
+    });
 }
 
 void CTargetHeartRateDlg::OnSpinAge(SpinStep step)
 {
     if (m_model.SpinAge(step)) {
-        m_age->setText(ToQString(m_model.AgeText()));
+        m_age->ShowValue(m_model.age());
     }
     // The maximum follows the age even at a bound.
     ShowTargetRange();
@@ -139,7 +154,7 @@ void CTargetHeartRateDlg::ShowTargetRange()
 
 void CTargetHeartRateDlg::ShowPulse()
 {
-    m_pulse->setText(ToQString(m_model.PulseText()));
+    m_pulse->ShowValue(m_model.pulse());
     m_exerciseRate->setText(ToQString(m_model.ExerciseHeartRateText()));
 }
 
@@ -151,6 +166,10 @@ void CTargetHeartRateDlg::ShowGauge()
 
 void CTargetHeartRateDlg::accept()
 {
+    for (CQuantityEdit* edit : {m_age, m_pulse}) {
+        if (!edit->TakeTypedText())
+            return;
+    }
     m_model.Ok();
     QDialog::accept();
 }

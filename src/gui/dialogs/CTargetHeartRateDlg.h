@@ -8,6 +8,8 @@ class QLabel;
 
 namespace corvane {
 
+class CQuantityEdit;
+
 class C3DPanel;
 
 // "Target Heart Rate": the target range for an age and, from a pulse counted for 10 seconds,
@@ -44,10 +46,10 @@ private:
     void ShowGauge();
 
     CTargetHeartRateModel m_model;
-    QLabel* m_age = nullptr;
+    CQuantityEdit* m_age = nullptr;
     QLabel* m_perMinute = nullptr;
     QLabel* m_per10Seconds = nullptr;
-    QLabel* m_pulse = nullptr;
+    CQuantityEdit* m_pulse = nullptr;
     QLabel* m_exerciseRate = nullptr;
     C3DPanel* m_gauge = nullptr;
 };

@@ -1,8 +1,10 @@
 #include "gui/dialogs/CWeightControlPlanDlg.h"
 
+#include "core/food/Format.h"
 #include "gui/controls/C3DButton.h"
 #include "gui/controls/CSpinButton.h"
 #include "gui/controls/ControlEvents.h"
+#include "gui/dialogs/CQuantityEdit.h"
 #include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/CCaloricAnalysisDlg.h"
 #include "gui/dialogs/MessageBox.h"
@@ -70,7 +72,7 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* parent)
 
 CWeightControlPlanDlg::CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent, QPrinter* printer,
                                              const std::vector<std::filesystem::path>& moreFolders)
-    : QDialog(parent), m_model(std::move(folder), {}, moreFolders), m_printer(printer)
+    : QDialog(parent), m_model(std::move(folder), {}, moreFolders), m_printer(printer), m_units(StoredDisplayUnits())
 {
     setObjectName(QStringLiteral("CWeightControlPlanDlg"));
     PrepareToolDialog(this, tr("Weight Control Plan"));
@@ -202,8 +204,11 @@ QGridLayout* CWeightControlPlanDlg::CreateDiaryLists()
 void CWeightControlPlanDlg::CreateFields()
 {
     // The person and the projection.
-    m_weight = MakeText(this, QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT);
-    m_activity = MakeText(this, QStringLiteral("99"), QStringLiteral("activity"), IDC_ACTIVITY);
+    using M = CWeightControlPlanModel;
+    m_weight = new CQuantityEdit({Quantity::Weight, {M::kMinWeight, M::kMaxWeight, 1}, m_units}, QStringLiteral("999"),
+                                 QStringLiteral("weight"), IDC_WEIGHT, this);
+    m_activity = new CQuantityEdit({Quantity::Number, {M::kMinActivity, M::kMaxActivity, 1}, m_units},
+                                   QStringLiteral("99"), QStringLiteral("activity"), IDC_ACTIVITY, this);
     m_maintenance = MakeText(this, QStringLiteral("9999"), QStringLiteral("maintenance"), IDC_MAINTENANCE);
     m_averageEnergy = MakeText(this, QStringLiteral("99999"), QStringLiteral("averageEnergy"), IDC_AVERAGEENERGY);
     m_fatPercent = MakeText(this, QStringLiteral("99"), QStringLiteral("fatPercent"), IDC_FATPERCENT);
@@ -213,7 +218,8 @@ void CWeightControlPlanDlg::CreateFields()
     m_perMonth = MakeText(this, QStringLiteral("99.9"), QStringLiteral("perMonth"), IDC_PERMONTH);
     m_perQuarter = MakeText(this, QStringLiteral("999"), QStringLiteral("perQuarter"), IDC_PERQUARTER);
     m_projectedWeight = MakeText(this, QStringLiteral("9999"), QStringLiteral("projectedWeight"), IDC_PROJECTEDWEIGHT);
-    m_days = MakeText(this, QStringLiteral("999"), QStringLiteral("days"), IDC_DAYS);
+    m_days = new CQuantityEdit({Quantity::Number, {M::kMinDays, M::kMaxDays, 1}, m_units}, QStringLiteral("999"),
+                               QStringLiteral("days"), IDC_DAYS, this);
 }
 
 CWeightControlPlanDlg::PlanSpins CWeightControlPlanDlg::CreateSpins()
@@ -230,13 +236,16 @@ CWeightControlPlanDlg::PlanSpins CWeightControlPlanDlg::CreateSpins()
         spin->SetNumProperty("BorderThickness", 1);
         spin->SetNumProperty("TdThickness", 2);
     }
-    weightSpin->AttachBuddy(m_weight);
-    activitySpin->AttachBuddy(m_activity);
-    daySpin->AttachBuddy(m_days);
     return {weightSpin, activitySpin, daySpin};
 }
 
 QLabel* CWeightControlPlanDlg::MakeLabel(const char* text) { return new QLabel(QString::fromUtf8(text), this); }
+
+// The tool's own texts stay as they are in pounds.
+QLabel* CWeightControlPlanDlg::WeightLabel(const char* pounds, const QString& kilograms)
+{
+    return m_units.weight == WeightUnit::Kilogram ? new QLabel(kilograms, this) : MakeLabel(pounds);
+}
 
 QGridLayout* CWeightControlPlanDlg::CreatePersonRows(const PlanSpins& spins)
 {
@@ -245,14 +254,16 @@ QGridLayout* CWeightControlPlanDlg::CreatePersonRows(const PlanSpins& spins)
     person->addWidget(text("Your weight"), 0, 0);
     person->addWidget(m_weight, 0, 1);
     person->addWidget(spins.weight, 0, 2);
-    person->addWidget(text("lbs."), 0, 3);
+    person->addWidget(WeightLabel("lbs.", tr("kg")), 0, 3);
     person->addWidget(text("Activity level"), 1, 0);
     person->addWidget(m_activity, 1, 1);
     person->addWidget(spins.activity, 1, 2);
     person->addWidget(text("[ 1 = Sedentary   to   10 = Strenuous ]"), 1, 3, 1, 3);
     person->addWidget(text("Calories required to maintain your\ncurrent weight:"), 2, 0);
     person->addWidget(m_maintenance, 2, 1);
-    person->addWidget(text("Calories a day."), 2, 3);
+    person->addWidget(m_units.energy == EnergyUnit::Kilojoule ? new QLabel(tr("kJ a day."), this)
+                                                              : text("Calories a day."),
+                      2, 3);
     person->addWidget(text("Average daily caloric intake:"), 3, 0);
     person->addWidget(m_averageEnergy, 3, 1);
     person->addWidget(text("Average fat content of plan:"), 4, 0);
@@ -269,11 +280,11 @@ QGridLayout* CWeightControlPlanDlg::CreateProjectionRows()
     projection->addWidget(text("With this plan, on average, you"), 0, 0, 1, 3);
     projection->addWidget(m_direction, 1, 0, 3, 1);
     projection->addWidget(m_perWeek, 1, 1);
-    projection->addWidget(text("lbs. per week."), 1, 2);
+    projection->addWidget(WeightLabel("lbs. per week.", tr("kg per week.")), 1, 2);
     projection->addWidget(m_perMonth, 2, 1);
-    projection->addWidget(text("lbs. per month."), 2, 2);
+    projection->addWidget(WeightLabel("lbs. per month.", tr("kg per month.")), 2, 2);
     projection->addWidget(m_perQuarter, 3, 1);
-    projection->addWidget(text("lbs. per quarter."), 3, 2);
+    projection->addWidget(WeightLabel("lbs. per quarter.", tr("kg per quarter.")), 3, 2);
     projection->setColumnStretch(3, 1);
     return projection;
 }
@@ -284,7 +295,7 @@ QHBoxLayout* CWeightControlPlanDlg::CreateProjectedWeightRow(CSpinButton* daySpi
     auto* inOtherWords = new QHBoxLayout;
     inOtherWords->addWidget(text("In other words, you should weigh"));
     inOtherWords->addWidget(m_projectedWeight);
-    inOtherWords->addWidget(text("lbs. in"));
+    inOtherWords->addWidget(WeightLabel("lbs. in", tr("kg in")));
     inOtherWords->addWidget(m_days);
     inOtherWords->addWidget(daySpin);
     inOtherWords->addWidget(text("days."));
@@ -312,13 +323,15 @@ void CWeightControlPlanDlg::BindEvents()
     const struct {
         int id;
         bool (CWeightControlPlanModel::*spin)(SpinStep);
-    } spins[] = {{IDC_SPINWEIGHT, &CWeightControlPlanModel::SpinWeight},
-                 {IDC_SPINACTIVITY, &CWeightControlPlanModel::SpinActivity},
+    } spins[] = {{IDC_SPINACTIVITY, &CWeightControlPlanModel::SpinActivity},
                  {IDC_SPINDAY, &CWeightControlPlanModel::SpinDays}};
     for (const auto& s : spins) {
         events.bind(s.id, kSpinDown, [this, spin = s.spin] { OnSpin(spin, SpinStep::Down); });
         events.bind(s.id, kSpinUp, [this, spin = s.spin] { OnSpin(spin, SpinStep::Up); });
     }
+    events.bind(IDC_SPINWEIGHT, kSpinDown, [this] { OnWeightSpin(SpinStep::Down); });
+    events.bind(IDC_SPINWEIGHT, kSpinUp, [this] { OnWeightSpin(SpinStep::Up); });
+    ConnectTypedValues();
     events.bind(IDC_CMDGRAPH, kClick, [this] { OnChart(); });
 }
 
@@ -399,29 +412,71 @@ void CWeightControlPlanDlg::OnSpin(bool (CWeightControlPlanModel::*spin)(SpinSte
     }
 }
 
+void CWeightControlPlanDlg::OnWeightSpin(SpinStep step)
+{
+    const bool changed = m_weight->Step(
+        m_model.settings().currentWeight, step, [this](SpinStep s) { return m_model.SpinWeight(s); },
+        [this](int pounds) { m_model.SetWeight(static_cast<uint16_t>(pounds)); });
+    if (changed) {
+        ShowSettings();
+        ShowPlan();
+    }
+}
+
+void CWeightControlPlanDlg::ConnectTypedValues()
+{
+    connect(m_weight, &CQuantityEdit::stepRequested, this, &CWeightControlPlanDlg::OnWeightSpin);
+    connect(m_activity, &CQuantityEdit::stepRequested, this,
+            [this](SpinStep step) { OnSpin(&CWeightControlPlanModel::SpinActivity, step); });
+    connect(m_days, &CQuantityEdit::stepRequested, this,
+            [this](SpinStep step) { OnSpin(&CWeightControlPlanModel::SpinDays, step); });
+    const std::pair<CQuantityEdit*, void (CWeightControlPlanModel::*)(uint16_t)> setters[] = {
+        {m_weight, &CWeightControlPlanModel::SetWeight},
+        {m_activity, &CWeightControlPlanModel::SetActivity},
+        {m_days, &CWeightControlPlanModel::SetDays}};
+    for (const auto& [edit, set] : setters) {
+        connect(edit, &CQuantityEdit::valueTyped, this, [this, set = set](int value) {
+            (m_model.*set)(static_cast<uint16_t>(value));
+            ShowSettings();
+            ShowPlan();
+        });
+    }
+}
+
 void CWeightControlPlanDlg::ShowSettings()
 {
-    m_weight->setText(ToQString(m_model.WeightText()));
-    m_activity->setText(ToQString(m_model.ActivityText()));
-    m_maintenance->setText(ToQString(m_model.MaintenanceText()));
-    m_days->setText(ToQString(m_model.DaysText()));
+    const WeightControlPlanSettings& settings = m_model.settings();
+    m_weight->ShowValue(settings.currentWeight);
+    m_activity->ShowValue(settings.activityLevel);
+    m_maintenance->setText(ToQString(FormatEnergy(m_model.maintenanceCalories(), m_units.energy, false)));
+    m_days->ShowValue(settings.projectionDays);
 }
 
 void CWeightControlPlanDlg::ShowPlan()
 {
     m_planDays->setText(ToQString(m_model.PlanDaysText()));
-    m_averageEnergy->setText(ToQString(m_model.AverageEnergyText()));
+    const std::optional<WeightProjection>& projection = m_model.projection();
+    m_averageEnergy->setText(projection ? ToQString(FormatLong(NutrientValueIn(kEnergy, m_model.planAverage()[kEnergy],
+                                                                               m_units.energy)))
+                                        : QString());
     m_fatPercent->setText(ToQString(m_model.FatPercentText()));
     m_direction->setText(ToQString(m_model.DirectionText()));
-    m_perWeek->setText(ToQString(m_model.PerWeekText()));
-    m_perMonth->setText(ToQString(m_model.PerMonthText()));
-    m_perQuarter->setText(ToQString(m_model.PerQuarterText()));
-    m_projectedWeight->setText(ToQString(m_model.ProjectedWeightText()));
+    const auto weight = [&](double pounds) {
+        return projection ? ToQString(FormatPoundsIn(pounds, m_units.weight)) : QString();
+    };
+    m_perWeek->setText(weight(projection ? projection->lbsPerWeek : 0));
+    m_perMonth->setText(weight(projection ? projection->lbsPerMonth : 0));
+    m_perQuarter->setText(weight(projection ? projection->lbsPerQuarter : 0));
+    m_projectedWeight->setText(weight(projection ? projection->projectedWeight : 0));
     m_print->setEnabled(m_model.CanPrint());
 }
 
 void CWeightControlPlanDlg::accept()
 {
+    for (CQuantityEdit* edit : {m_weight, m_activity, m_days}) {
+        if (!edit->TakeTypedText())
+            return;
+    }
     m_model.Done();
     QDialog::accept();
 }

@@ -2,6 +2,8 @@
 
 #include "core/plan/CWeightControlPlanModel.h"
 
+#include "core/units/Units.h"
+
 #include <QDialog>
 #include <QPrinter>
 #include <QString>
@@ -19,6 +21,8 @@ class QListWidget;
 class QPushButton;
 
 namespace corvane {
+
+class CQuantityEdit;
 
 class C3DButton;
 class CSpinButton;
@@ -87,12 +91,15 @@ private:
     QHBoxLayout* CreateProjectedWeightRow(CSpinButton* daySpin);
     QDialogButtonBox* CreateButtons(QPushButton*& done);
     QLabel* MakeLabel(const char* text);
+    QLabel* WeightLabel(const char* pounds, const QString& kilograms);
     void BindEvents();
     void OnAdd();
     void OnRemove();
     void OnChart();
     void OnPrint();
     void OnSpin(bool (CWeightControlPlanModel::*spin)(SpinStep), SpinStep step);
+    void OnWeightSpin(SpinStep step);
+    void ConnectTypedValues();
     void ShowSettings();
     void ShowPlan();
 
@@ -106,8 +113,9 @@ private:
     QPushButton* m_remove = nullptr;
     C3DButton* m_chart = nullptr;
     QPushButton* m_print = nullptr;
-    QLabel* m_weight = nullptr;
-    QLabel* m_activity = nullptr;
+    DisplayUnits m_units;  // of the weights and the energies shown
+    CQuantityEdit* m_weight = nullptr;
+    CQuantityEdit* m_activity = nullptr;
     QLabel* m_maintenance = nullptr;
     QLabel* m_averageEnergy = nullptr;
     QLabel* m_fatPercent = nullptr;
@@ -117,7 +125,7 @@ private:
     QLabel* m_perMonth = nullptr;
     QLabel* m_perQuarter = nullptr;
     QLabel* m_projectedWeight = nullptr;
-    QLabel* m_days = nullptr;
+    CQuantityEdit* m_days = nullptr;
 };
 
 }  // namespace corvane

@@ -325,8 +325,9 @@ TEST(AnalysisPanelModelTest, KilojoulesInTheEnergyRow)
     EXPECT_EQ(PanelCellText(kj, 5, 1), "kjoule");
     for (int column : {0, 1, 2, 3, 4, 5}) {
         for (int row = 0; row < kPanelRowCount; ++row) {
-            if (row != kEnergy || column == 0 || column == 4)
+            if (row != kEnergy || column == 0 || column == 4) {
                 EXPECT_EQ(PanelCellText(kj, column, row), PanelCellText(kcal, column, row)) << column << "," << row;
+            }
         }
     }
     EXPECT_EQ(kj.values[0].shareBars[2].percent, kcal.values[0].shareBars[2].percent);

@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <QLineEdit>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -36,6 +38,29 @@ protected:
         return bars;
     }
 };
+
+// In kilograms and centimetres: shown and stepped in those units, stored in pounds and inches
+// on the tool's grid of 5 lb.
+TEST_F(BodyMassIndexDlgTest, MetricUnitsShowAndStoreTheSameValues)
+{
+    const DisplayUnits metric{EnergyUnit::Kilojoule, WeightUnit::Kilogram, HeightUnit::Centimetre};
+    CBodyMassIndexDlg dialog(metric, nullptr);
+    Show(dialog);
+    EXPECT_EQ(Text(&dialog, "weight"), "102.1");
+    EXPECT_EQ(Text(&dialog, "height"), "168");
+    EXPECT_EQ(Text(&dialog, "bmi"), "36.32");
+    QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT"), Qt::Key_Down);
+    EXPECT_EQ(Text(&dialog, "weight"), "99.8");  // 220 lb
+    QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINHEIGHT"), Qt::Key_Up);
+    EXPECT_EQ(Text(&dialog, "height"), "170");  // 67 in
+    auto* height = Find<QLineEdit>(&dialog, "height");
+    height->selectAll();
+    QTest::keyClicks(height, "180");
+    QTest::keyClick(height, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(GetProfileInt("BMI", "Weight", 0), 220);
+    EXPECT_EQ(GetProfileInt("BMI", "Height", 0), 71);
+}
 
 TEST_F(BodyMassIndexDlgTest, OpensWithDefaultsSpinsAndStoresOnOk)
 {

@@ -20,6 +20,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cmath>
 #include <fstream>
 
 namespace corvane {
@@ -87,7 +89,13 @@ protected:
         return widget;
     }
 
-    static std::string Text(QWidget* dialog, const char* name) { return Find<QLabel>(dialog, name)->text().toStdString(); }
+    // A static value or a field that takes typed input.
+    static std::string Text(QWidget* dialog, const char* name)
+    {
+        if (auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return edit->text().toStdString();
+        return Find<QLabel>(dialog, name)->text().toStdString();
+    }
 
     static void Show(QDialog& dialog)
     {
@@ -175,6 +183,31 @@ TEST_F(WeightControlPlanDlgTest, BuildsAPlanFromDiaryFilesAndProjectsIt)
     // Nothing selected: Remove does nothing.
     Click(&dialog, "removeFromPlan");
     EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
+}
+
+// With kilograms and kilojoules chosen, the plan shows its weights and energies in them; what it
+// stores stays in pounds.
+TEST_F(WeightControlPlanDlgTest, ChosenUnitsShowInThePlan)
+{
+    std::ofstream(m_profile) << "[Weight Control Plan]\nCurrent Weight=180\nActivity Level=5\nDays=60\n"
+                                "[Units]\nEnergy=kJ\nWeight=kg\nHeight=cm\n";
+    CWeightControlPlanDlg dialog(m_dir, nullptr);
+    Show(dialog);
+    EXPECT_EQ(Text(&dialog, "weight"), "81.6");
+    EXPECT_EQ(Text(&dialog, "maintenance"), "10544");  // 2520 kcal
+    auto* files = Find<QListWidget>(&dialog, "diaryFiles");
+    files->setCurrentRow(0);
+    Click(&dialog, "addToPlan");
+    EXPECT_EQ(Text(&dialog, "averageEnergy"), FormatLong(static_cast<int32_t>(std::llround(m_light[kEnergy] * 4.184))));
+    const int32_t projected = 180 + (2520 - m_light[kEnergy]) * 60 / -3200;
+    EXPECT_EQ(Text(&dialog, "projectedWeight"), FormatServings(projected * 0.45359237));
+    auto* weight = Find<QLineEdit>(&dialog, "weight");
+    weight->selectAll();
+    QTest::keyClicks(weight, "90");
+    QTest::keyClick(weight, Qt::Key_Up);  // takes 90 kg (198 lb), then half a kilogram more
+    EXPECT_EQ(Text(&dialog, "weight"), "90.3");
+    Click(&dialog, "done");
+    EXPECT_NE(ReadProfile().find("Current Weight=199"), std::string::npos);
 }
 
 TEST_F(WeightControlPlanDlgTest, DatedDaysShowTheirDatesAndOtherFilesJoinTheList)
