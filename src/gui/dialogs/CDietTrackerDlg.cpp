@@ -74,75 +74,14 @@ void CDietTrackerDlg::CreateControls()
     m_chart->setMinimumSize(360, 260);
     m_chart->setAccessibleName(tr("Diet history"));
 
-    // "User": the users, deleting one, adding one by name. The group's mnemonic reaches the list.
-    auto* userGroup = new QGroupBox(tr("&User"), this);
-    m_users = new QComboBox(userGroup);
-    m_users->setObjectName(QStringLiteral("IDC_USERS"));
-    m_users->setProperty("controlId", IDC_USERS);
-    m_users->setAccessibleName(tr("User"));
-    m_users->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_users->setMinimumContentsLength(16);
-    m_deleteUser = MakeButton(tr("De&lete Above User"), "IDC_DELETEUSER", IDC_DELETEUSER);
-    m_name = new QLineEdit(userGroup);
-    m_name->setObjectName(QStringLiteral("IDC_NAME"));
-    m_name->setProperty("controlId", IDC_NAME);
-    m_name->setMaxLength(kMaxNameLength);
-    m_name->setAccessibleName(tr("Name of a new user"));
-    m_addUser = MakeButton(tr("&Add"), "IDC_ADDUSER", IDC_ADDUSER);
-    auto* nameLabel = new QLabel(tr("&Name:"), userGroup);
-    nameLabel->setBuddy(m_name);
-    auto* users = new QGridLayout(userGroup);
-    users->addWidget(m_users, 0, 0, 1, 3);
-    users->addWidget(m_deleteUser, 1, 0, 1, 3);
-    users->addWidget(nameLabel, 2, 0);
-    users->addWidget(m_name, 2, 1);
-    users->addWidget(m_addUser, 2, 2);
-    users->setColumnStretch(1, 1);
-
-    // "Diet Recording": the diary files of the folder and what is done with the record.
-    auto* recordGroup = new QGroupBox(tr("Diet &Recording"), this);
-    m_diaryFiles = new QComboBox(recordGroup);
-    m_diaryFiles->setObjectName(QStringLiteral("IDC_DIARYFILES"));
-    m_diaryFiles->setProperty("controlId", IDC_DIARYFILES);
-    m_diaryFiles->setAccessibleName(tr("Diary file"));
-    m_diaryFiles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_diaryFiles->setMinimumContentsLength(16);
-    m_addFile = MakeButton(tr("A&dd above file"), "IDC_ADDFILE", IDC_ADDFILE);
-    m_otherFiles = MakeButton(tr("Other &Files..."), "otherFiles", 0);
-    m_otherFiles->setWhatsThis(tr("<b>Other Files</b><p>Lists diaries from other folders too, so their "
-                                  "days can be recorded.</p>"));
-    m_deleteLast = MakeButton(tr("Delete Last &Entry"), "IDC_DELETELAST", IDC_DELETELAST);
-    m_clearAll = MakeButton(tr("&Clear All"), "IDC_CLEARALL", IDC_CLEARALL);
-    m_percent = MakeButton(QStringLiteral("&%"), "IDC_PERCENT", IDC_PERCENT);
-    m_percent->setAccessibleName(tr("Average Caloric Content of Diet"));
-    auto* record = new QGridLayout(recordGroup);
-    record->addWidget(m_diaryFiles, 0, 0, 1, 2);
-    record->addWidget(m_addFile, 1, 0, 1, 2);
-    record->addWidget(m_deleteLast, 2, 0);
-    record->addWidget(m_clearAll, 2, 1);
-    record->addWidget(m_percent, 3, 0, 1, 2);
-    record->addWidget(m_otherFiles, 4, 0, 1, 2);
-
-    m_chartType = new QComboBox(this);
-    m_chartType->setObjectName(QStringLiteral("IDC_CHARTTYPE"));
-    m_chartType->setProperty("controlId", IDC_CHARTTYPE);
-    auto* chartTypeLabel = new QLabel(tr("Chart &type:"), this);
-    chartTypeLabel->setBuddy(m_chartType);
-    m_printGraph = MakeButton(tr("&Print Graph"), "IDC_PRINTGRAPH", IDC_PRINTGRAPH);
-    m_days = new QLabel(tr("999 days"), this);
-    m_days->setObjectName(QStringLiteral("IDC_DAYS"));
-    m_days->setProperty("controlId", IDC_DAYS);
-    m_days->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QGroupBox* userGroup = CreateUserGroup();
+    QGroupBox* recordGroup = CreateRecordGroup();
+    QHBoxLayout* chartRow = CreateChartRow();
     m_save = MakeButton(tr("&Save"), "IDC_SAVE", IDC_SAVE);
     m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName(QStringLiteral("IDOK"));
     m_ok->setDefault(true);
 
-    auto* chartRow = new QHBoxLayout;
-    chartRow->addWidget(chartTypeLabel);
-    chartRow->addWidget(m_chartType, 1);
-    chartRow->addWidget(m_printGraph);
-    chartRow->addWidget(m_days);
     auto* left = new QVBoxLayout;
     left->addWidget(m_chart, 1);
     left->addLayout(chartRow);
@@ -167,6 +106,89 @@ void CDietTrackerDlg::CreateControls()
         setTabOrder(order[i - 1], order[i]);
     }
 
+    ConnectControls();
+}
+
+QGroupBox* CDietTrackerDlg::CreateUserGroup()
+{
+    // "User": the users, deleting one, adding one by name. The group's mnemonic reaches the list.
+    auto* userGroup = new QGroupBox(tr("&User"), this);
+    m_users = new QComboBox(userGroup);
+    m_users->setObjectName(QStringLiteral("IDC_USERS"));
+    m_users->setProperty("controlId", IDC_USERS);
+    m_users->setAccessibleName(tr("User"));
+    m_users->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_users->setMinimumContentsLength(16);
+    m_deleteUser = MakeButton(tr("De&lete Above User"), "IDC_DELETEUSER", IDC_DELETEUSER);
+    m_name = new QLineEdit(userGroup);
+    m_name->setObjectName(QStringLiteral("IDC_NAME"));
+    m_name->setProperty("controlId", IDC_NAME);
+    m_name->setMaxLength(kMaxNameLength);
+    m_name->setAccessibleName(tr("Name of a new user"));
+    m_addUser = MakeButton(tr("&Add"), "IDC_ADDUSER", IDC_ADDUSER);
+    auto* nameLabel = new QLabel(tr("&Name:"), userGroup);
+    nameLabel->setBuddy(m_name);
+    auto* users = new QGridLayout(userGroup);
+    users->addWidget(m_users, 0, 0, 1, 3);
+    users->addWidget(m_deleteUser, 1, 0, 1, 3);
+    users->addWidget(nameLabel, 2, 0);
+    users->addWidget(m_name, 2, 1);
+    users->addWidget(m_addUser, 2, 2);
+    users->setColumnStretch(1, 1);
+    return userGroup;
+}
+
+QGroupBox* CDietTrackerDlg::CreateRecordGroup()
+{
+    // "Diet Recording": the diary files of the folder and what is done with the record.
+    auto* recordGroup = new QGroupBox(tr("Diet &Recording"), this);
+    m_diaryFiles = new QComboBox(recordGroup);
+    m_diaryFiles->setObjectName(QStringLiteral("IDC_DIARYFILES"));
+    m_diaryFiles->setProperty("controlId", IDC_DIARYFILES);
+    m_diaryFiles->setAccessibleName(tr("Diary file"));
+    m_diaryFiles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_diaryFiles->setMinimumContentsLength(16);
+    m_addFile = MakeButton(tr("A&dd above file"), "IDC_ADDFILE", IDC_ADDFILE);
+    m_otherFiles = MakeButton(tr("Other &Files..."), "otherFiles", 0);
+    m_otherFiles->setWhatsThis(tr("<b>Other Files</b><p>Lists diaries from other folders too, so their "
+                                  "days can be recorded.</p>"));
+    m_deleteLast = MakeButton(tr("Delete Last &Entry"), "IDC_DELETELAST", IDC_DELETELAST);
+    m_clearAll = MakeButton(tr("&Clear All"), "IDC_CLEARALL", IDC_CLEARALL);
+    m_percent = MakeButton(QStringLiteral("&%"), "IDC_PERCENT", IDC_PERCENT);
+    m_percent->setAccessibleName(tr("Average Caloric Content of Diet"));
+    auto* record = new QGridLayout(recordGroup);
+    record->addWidget(m_diaryFiles, 0, 0, 1, 2);
+    record->addWidget(m_addFile, 1, 0, 1, 2);
+    record->addWidget(m_deleteLast, 2, 0);
+    record->addWidget(m_clearAll, 2, 1);
+    record->addWidget(m_percent, 3, 0, 1, 2);
+    record->addWidget(m_otherFiles, 4, 0, 1, 2);
+    return recordGroup;
+}
+
+QHBoxLayout* CDietTrackerDlg::CreateChartRow()
+{
+    m_chartType = new QComboBox(this);
+    m_chartType->setObjectName(QStringLiteral("IDC_CHARTTYPE"));
+    m_chartType->setProperty("controlId", IDC_CHARTTYPE);
+    auto* chartTypeLabel = new QLabel(tr("Chart &type:"), this);
+    chartTypeLabel->setBuddy(m_chartType);
+    m_printGraph = MakeButton(tr("&Print Graph"), "IDC_PRINTGRAPH", IDC_PRINTGRAPH);
+    m_days = new QLabel(tr("999 days"), this);
+    m_days->setObjectName(QStringLiteral("IDC_DAYS"));
+    m_days->setProperty("controlId", IDC_DAYS);
+    m_days->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(chartTypeLabel);
+    chartRow->addWidget(m_chartType, 1);
+    chartRow->addWidget(m_printGraph);
+    chartRow->addWidget(m_days);
+    return chartRow;
+}
+
+void CDietTrackerDlg::ConnectControls()
+{
     connect(m_users, &QComboBox::activated, this, &CDietTrackerDlg::OnUserChosen);
     connect(m_addUser, &QPushButton::clicked, this, &CDietTrackerDlg::OnAddUser);
     m_name->installEventFilter(this);

@@ -10,6 +10,8 @@
 #include <functional>
 
 class QComboBox;
+class QHBoxLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -61,7 +63,13 @@ protected:
 private:
     class ChartTarget;
 
+    // The steps of building the dialog: the chart, the "User" and "Diet Recording" groups, the
+    // chart row, the closing buttons; then the signals.
     void CreateControls();
+    QGroupBox* CreateUserGroup();
+    QGroupBox* CreateRecordGroup();
+    QHBoxLayout* CreateChartRow();
+    void ConnectControls();
     QPushButton* MakeButton(const QString& text, const char* objectName, int controlId);
     void FillLists();
     void ShowState();

@@ -97,74 +97,12 @@ void CWeightTrackerDlg::CreateControls()
     m_chart->SetControlId(IDC_GRAPH1);
     m_chart->setMinimumSize(380, 260);
 
-    auto* userGroup = new QGroupBox(tr("User"), this);
-    m_users = new QComboBox(userGroup);
-    m_users->setObjectName(QStringLiteral("users"));
-    m_users->setProperty("controlId", static_cast<int>(IDC_USERS));
-    m_users->setAccessibleName(tr("User"));
-    m_users->setMinimumContentsLength(16);
-    m_users->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_deleteUser = MakeButton(userGroup, tr("De&lete Above User"), "deleteUser", IDC_DELETEUSER);
-    m_newUser = new QLineEdit(userGroup);
-    m_newUser->setObjectName(QStringLiteral("newUserName"));
-    m_newUser->setProperty("controlId", static_cast<int>(IDC_NEWUSER));
-    m_newUser->setAccessibleName(tr("Name of a new user"));
-    m_addUser = MakeButton(userGroup, tr("&Add"), "addUser", IDC_ADDUSER);
-    auto* nameLabel = new QLabel(tr("&Name:"), userGroup);
-    nameLabel->setBuddy(m_newUser);
-    auto* userLayout = new QGridLayout(userGroup);
-    userLayout->addWidget(m_users, 0, 0, 1, 3);
-    userLayout->addWidget(m_deleteUser, 1, 0, 1, 3);
-    userLayout->addWidget(nameLabel, 2, 0);
-    userLayout->addWidget(m_newUser, 2, 1);
-    userLayout->addWidget(m_addUser, 2, 2);
-    userLayout->setColumnStretch(1, 1);
-
-    auto* weightGroup = new QGroupBox(tr("Weight Recording"), this);
-    m_weight = new QLineEdit(weightGroup);
-    m_weight->setObjectName(QStringLiteral("weight"));
-    m_weight->setProperty("controlId", static_cast<int>(IDC_WEIGHT));
-    m_weight->setAccessibleName(tr("Weight"));
-    m_weight->setAlignment(Qt::AlignRight);
-    m_weight->setMaximumWidth(m_weight->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
-    // Room for four digits inside the frame and the text margins, whatever the scale.
-    m_weight->setMinimumWidth(WidthForDigits(*m_weight, 4));
-    m_addWeight = MakeButton(weightGroup, tr("A&dd"), "addWeight", IDC_ADDWEIGHT);
-    m_deleteLast = MakeButton(weightGroup, tr("Delete Last &Entry"), "deleteLastEntry", IDC_DELETELAST);
-    m_clearAll = MakeButton(weightGroup, tr("&Clear All"), "clearAll", IDC_CLEARALL);
-    auto* weightLabel = new QLabel(tr("&Weight:"), weightGroup);
-    weightLabel->setBuddy(m_weight);
-    auto* weightLayout = new QGridLayout(weightGroup);
-    weightLayout->addWidget(weightLabel, 0, 0);
-    weightLayout->addWidget(m_weight, 0, 1);
-    weightLayout->addWidget(new QLabel(tr("lbs/kg"), weightGroup), 0, 2);
-    weightLayout->addWidget(m_addWeight, 0, 3);
-    weightLayout->addWidget(m_deleteLast, 1, 0, 1, 4);
-    weightLayout->addWidget(m_clearAll, 2, 0, 1, 4);
-    weightLayout->setColumnStretch(2, 1);
-
-    m_chartType = new QComboBox(this);
-    m_chartType->setObjectName(QStringLiteral("chartType"));
-    m_chartType->setProperty("controlId", static_cast<int>(IDC_CHARTTYPE));
-    auto* chartTypeLabel = new QLabel(tr("Chart &type:"), this);
-    chartTypeLabel->setBuddy(m_chartType);
-    m_printGraph = MakeButton(this, tr("&Print Graph"), "printGraph", IDC_PRINTGRAPH);
-    m_entries = new QLabel(tr("0 entries"), this);
-    m_entries->setObjectName(QStringLiteral("entries"));
-    m_entries->setProperty("controlId", static_cast<int>(IDC_ENTRIES));
-    m_entries->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_entries->setMinimumWidth(m_entries->fontMetrics().horizontalAdvance(tr("00000 entries")));
-
+    QGroupBox* userGroup = CreateUserGroup();
+    QGroupBox* weightGroup = CreateWeightGroup();
+    QHBoxLayout* chartRow = CreateChartRow();
     m_save = MakeButton(this, tr("&Save"), "save", IDC_SAVE);
     m_ok = MakeButton(this, tr("&OK"), "ok", 1);
     m_ok->setDefault(true);
-
-    auto* chartRow = new QHBoxLayout;
-    chartRow->addWidget(chartTypeLabel);
-    chartRow->addWidget(m_chartType);
-    chartRow->addWidget(m_printGraph);
-    chartRow->addStretch(1);
-    chartRow->addWidget(m_entries);
 
     auto* left = new QVBoxLayout;
     left->addWidget(m_chart, 1);
@@ -193,6 +131,88 @@ void CWeightTrackerDlg::CreateControls()
     m_newUser->installEventFilter(this);
     m_weight->installEventFilter(this);
 
+    SetTabOrder();
+}
+
+QGroupBox* CWeightTrackerDlg::CreateUserGroup()
+{
+    auto* userGroup = new QGroupBox(tr("User"), this);
+    m_users = new QComboBox(userGroup);
+    m_users->setObjectName(QStringLiteral("users"));
+    m_users->setProperty("controlId", static_cast<int>(IDC_USERS));
+    m_users->setAccessibleName(tr("User"));
+    m_users->setMinimumContentsLength(16);
+    m_users->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_deleteUser = MakeButton(userGroup, tr("De&lete Above User"), "deleteUser", IDC_DELETEUSER);
+    m_newUser = new QLineEdit(userGroup);
+    m_newUser->setObjectName(QStringLiteral("newUserName"));
+    m_newUser->setProperty("controlId", static_cast<int>(IDC_NEWUSER));
+    m_newUser->setAccessibleName(tr("Name of a new user"));
+    m_addUser = MakeButton(userGroup, tr("&Add"), "addUser", IDC_ADDUSER);
+    auto* nameLabel = new QLabel(tr("&Name:"), userGroup);
+    nameLabel->setBuddy(m_newUser);
+    auto* userLayout = new QGridLayout(userGroup);
+    userLayout->addWidget(m_users, 0, 0, 1, 3);
+    userLayout->addWidget(m_deleteUser, 1, 0, 1, 3);
+    userLayout->addWidget(nameLabel, 2, 0);
+    userLayout->addWidget(m_newUser, 2, 1);
+    userLayout->addWidget(m_addUser, 2, 2);
+    userLayout->setColumnStretch(1, 1);
+    return userGroup;
+}
+
+QGroupBox* CWeightTrackerDlg::CreateWeightGroup()
+{
+    auto* weightGroup = new QGroupBox(tr("Weight Recording"), this);
+    m_weight = new QLineEdit(weightGroup);
+    m_weight->setObjectName(QStringLiteral("weight"));
+    m_weight->setProperty("controlId", static_cast<int>(IDC_WEIGHT));
+    m_weight->setAccessibleName(tr("Weight"));
+    m_weight->setAlignment(Qt::AlignRight);
+    m_weight->setMaximumWidth(m_weight->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
+    // Room for four digits inside the frame and the text margins, whatever the scale.
+    m_weight->setMinimumWidth(WidthForDigits(*m_weight, 4));
+    m_addWeight = MakeButton(weightGroup, tr("A&dd"), "addWeight", IDC_ADDWEIGHT);
+    m_deleteLast = MakeButton(weightGroup, tr("Delete Last &Entry"), "deleteLastEntry", IDC_DELETELAST);
+    m_clearAll = MakeButton(weightGroup, tr("&Clear All"), "clearAll", IDC_CLEARALL);
+    auto* weightLabel = new QLabel(tr("&Weight:"), weightGroup);
+    weightLabel->setBuddy(m_weight);
+    auto* weightLayout = new QGridLayout(weightGroup);
+    weightLayout->addWidget(weightLabel, 0, 0);
+    weightLayout->addWidget(m_weight, 0, 1);
+    weightLayout->addWidget(new QLabel(tr("lbs/kg"), weightGroup), 0, 2);
+    weightLayout->addWidget(m_addWeight, 0, 3);
+    weightLayout->addWidget(m_deleteLast, 1, 0, 1, 4);
+    weightLayout->addWidget(m_clearAll, 2, 0, 1, 4);
+    weightLayout->setColumnStretch(2, 1);
+    return weightGroup;
+}
+
+QHBoxLayout* CWeightTrackerDlg::CreateChartRow()
+{
+    m_chartType = new QComboBox(this);
+    m_chartType->setObjectName(QStringLiteral("chartType"));
+    m_chartType->setProperty("controlId", static_cast<int>(IDC_CHARTTYPE));
+    auto* chartTypeLabel = new QLabel(tr("Chart &type:"), this);
+    chartTypeLabel->setBuddy(m_chartType);
+    m_printGraph = MakeButton(this, tr("&Print Graph"), "printGraph", IDC_PRINTGRAPH);
+    m_entries = new QLabel(tr("0 entries"), this);
+    m_entries->setObjectName(QStringLiteral("entries"));
+    m_entries->setProperty("controlId", static_cast<int>(IDC_ENTRIES));
+    m_entries->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_entries->setMinimumWidth(m_entries->fontMetrics().horizontalAdvance(tr("00000 entries")));
+
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(chartTypeLabel);
+    chartRow->addWidget(m_chartType);
+    chartRow->addWidget(m_printGraph);
+    chartRow->addStretch(1);
+    chartRow->addWidget(m_entries);
+    return chartRow;
+}
+
+void CWeightTrackerDlg::SetTabOrder()
+{
     setTabOrder(m_users, m_deleteUser);
     setTabOrder(m_deleteUser, m_newUser);
     setTabOrder(m_newUser, m_addUser);

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 class QComboBox;
+class QHBoxLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,7 +69,13 @@ private:
         CChart* chart = nullptr;
     };
 
+    // The steps of building the dialog: the chart, the "User" and "Weight Recording" groups, the
+    // chart row, the closing buttons; then the keyboard order.
     void CreateControls();
+    QGroupBox* CreateUserGroup();
+    QGroupBox* CreateWeightGroup();
+    QHBoxLayout* CreateChartRow();
+    void SetTabOrder();
     void BindEvents();
     void ShowUsers();
     void ShowState();
