@@ -126,10 +126,15 @@ std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits&
     QPdfWriter writer(&out);
     writer.setTitle(Tr("Days report"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15)));
+    PaintDaysReport(writer, report, limits);
+    return {};
+}
+
+void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const DaysReportLimits& limits)
+{
     QTextDocument document;
     document.setHtml(DaysReportHtml(report, limits));
-    document.print(&writer);
-    return {};
+    document.print(&device);
 }
 
 std::string WriteAnalysisPdf(const AnalysisReport& report, const QString& file)

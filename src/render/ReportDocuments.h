@@ -7,6 +7,7 @@
 #include "core/report/AnalysisReport.h"
 #include "core/report/DaysReport.h"
 
+#include <QPagedPaintDevice>
 #include <QString>
 
 #include <string>
@@ -14,6 +15,8 @@
 namespace corvane {
 
 QString DaysReportHtml(const DaysReport& report, const DaysReportLimits& limits);
+// Paints the days report on a printer or PDF writer, page after page.
+void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const DaysReportLimits& limits);
 std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits& limits, const QString& file);
 std::string WriteAnalysisPdf(const AnalysisReport& report, const QString& file);
 

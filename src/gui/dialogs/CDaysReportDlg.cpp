@@ -1,6 +1,7 @@
 #include "gui/dialogs/CDaysReportDlg.h"
 
 #include "core/io/AtomicFile.h"
+#include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/ToolDialogParts.h"
@@ -9,6 +10,8 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QPrinter>
+#include <QStackedBarSeries>
 #include <QChart>
 #include <QChartView>
 #include <QDateEdit>
@@ -90,10 +93,20 @@ CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& l
     m_chart->setObjectName(QStringLiteral("energyChart"));
     m_chart->setMinimumHeight(220);
     m_chart->setAccessibleName(tr("Energy per day"));
+    m_shares = new QChartView(this);
+    m_shares->setObjectName(QStringLiteral("sharesChart"));
+    m_shares->setMinimumHeight(200);
+    m_shares->setAccessibleName(tr("Energy shares per day"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* exportCsv = buttons->addButton(tr("&Export..."), QDialogButtonBox::ActionRole);
     QPushButton* pdf = buttons->addButton(tr("Save as &PDF..."), QDialogButtonBox::ActionRole);
+    QPushButton* print = buttons->addButton(tr("P&rint..."), QDialogButtonBox::ActionRole);
+    print->setObjectName(QStringLiteral("print"));
+    connect(print, &QPushButton::clicked, this, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        Print(printer);
+    });
     connect(exportCsv, &QPushButton::clicked, this, [this] {
         const QString file = QFileDialog::getSaveFileName(this, tr("Export"), QStringLiteral("days.csv"),
                                                           tr("Comma-separated values (*.csv)"));
@@ -116,6 +129,7 @@ CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& l
     auto* left = new QVBoxLayout;
     left->addWidget(m_table, 2);
     left->addWidget(m_chart, 1);
+    left->addWidget(m_shares, 1);
     body->addLayout(left, 3);
     body->addWidget(m_summary, 2);
     auto* layout = new QVBoxLayout(this);
@@ -146,6 +160,7 @@ void CDaysReportDlg::Refresh()
     m_report = DaysReport::Build(m_data, from, to, m_limits);
     FillTable();
     FillChart();
+    FillSharesChart();
     m_summary->setHtml(ReportHtml());
 }
 
@@ -233,6 +248,42 @@ std::string CDaysReportDlg::ExportCsv(const std::filesystem::path& file) const
 {
     const FileResult result = WriteFileAtomically(file, DaysReportCsv(m_report));
     return result ? std::string() : file.string() + ": " + std::strerror(result.systemError);
+}
+
+void CDaysReportDlg::Print(QPrinter& printer)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (ConfirmPrinter(printer, this))
+        PaintDaysReport(printer, m_report, m_limits);
+}
+
+void CDaysReportDlg::FillSharesChart()
+{
+    auto* chart = new QChart;
+    chart->setTitle(tr("Energy shares per day (%)"));
+    QBarSet* sets[] = {new QBarSet(tr("Fat")), new QBarSet(tr("Protein")), new QBarSet(tr("Carbohydrate"))};
+    QStringList dates;
+    for (const DaysReportDay& day : m_report.days()) {
+        *sets[0] << day.fatPercent;  // a day without entries has no bar
+        *sets[1] << day.proteinPercent;
+        *sets[2] << day.carbohydratePercent;
+        dates.append(QString::number(static_cast<unsigned>(day.date.day())));
+    }
+    auto* bars = new QStackedBarSeries;
+    for (QBarSet* set : sets)
+        bars->append(set);
+    chart->addSeries(bars);
+    auto* x = new QBarCategoryAxis;
+    x->append(dates);
+    auto* y = new QValueAxis;
+    y->setRange(0, 100);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+    QChart* old = m_shares->chart();
+    m_shares->setChart(chart);
+    delete old;
 }
 
 std::string CDaysReportDlg::SavePdf(const QString& file) const { return WriteDaysReportPdf(m_report, m_limits, file); }

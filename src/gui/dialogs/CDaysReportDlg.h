@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class QChartView;
+class QPrinter;
 class QDateEdit;
 class QTableWidget;
 class QTextBrowser;
@@ -28,11 +29,14 @@ public:
     std::string SavePdf(const QString& file) const;
     // The report as the dialog shows and prints it.
     QString ReportHtml() const;
+    // Print...: the report on the program's printer after the print dialog.
+    void Print(QPrinter& printer);
 
 private:
     void Refresh();
     void FillTable();
     void FillChart();
+    void FillSharesChart();
 
     const DataFolder& m_data;
     DaysReportLimits m_limits;
@@ -42,6 +46,7 @@ private:
     QTableWidget* m_table = nullptr;
     QTextBrowser* m_summary = nullptr;
     QChartView* m_chart = nullptr;
+    QChartView* m_shares = nullptr;
 };
 
 }  // namespace corvane

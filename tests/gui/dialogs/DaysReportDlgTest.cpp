@@ -2,12 +2,14 @@
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
+#include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/CGoToDayDlg.h"
 #include "support/PdfText.h"
 #include "support/TestFiles.h"
 #include "DialogTestApp.h"
 
 #include <QChartView>
+#include <QPrinter>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -85,6 +87,19 @@ TEST_F(DaysReportDlgTest, ExportsTheTableAsCsvAndTheReportAsPdf)
     EXPECT_NE(text.find("missing"), std::string::npos);
     EXPECT_NE(text.find("187"), std::string::npos);
     EXPECT_NE(dialog.SavePdf(QString::fromStdString((m_dir.path / "no" / "days.pdf").string())), "");
+
+    // Print goes through the print dialog to the printer, here a PDF file.
+    const QString printed = QString::fromStdString((m_dir.path / "printed.pdf").string());
+    TestDialogStandIns().printer = [&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    dialog.Print(printer);
+    TestDialogStandIns().printer = nullptr;
+    EXPECT_NE(corvane::testing::PdfText(printed).find("Days report"), std::string::npos);
+    EXPECT_NE(dialog.findChild<QChartView*>("sharesChart")->chart(), nullptr);
 }
 
 }  // namespace
