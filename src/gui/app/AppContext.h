@@ -9,6 +9,7 @@
 #include "core/io/DataFolder.h"
 #include "core/units/Units.h"
 #include "gui/app/CommandRouter.h"
+#include "gui/dialogs/CalculatorStartup.h"
 
 #include <QObject>
 #include <QPrinter>
@@ -22,6 +23,7 @@ public:
 
     CommandRouter& router() { return m_router; }
     QPrinter& printer() { return m_printer; }
+    FirstRunQuestions& firstRunQuestions() { return m_firstRun; }
     // Resolved once at start (see ResolveDataFolder); the trackers, the plan and the dated days
     // work in it.
     DataFolder& dataFolder() { return m_dataFolder; }
@@ -52,6 +54,7 @@ signals:
 private:
     CommandRouter m_router;
     QPrinter m_printer;
+    FirstRunQuestions m_firstRun;
     DataFolder m_dataFolder;
     DisplayUnits m_units;
 };

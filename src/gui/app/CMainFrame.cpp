@@ -327,6 +327,7 @@ void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
     m_mdiArea->addSubWindow(window);
     CVelView* view = window->diaryView();
     view->SetPrinter(&m_context.printer());
+    view->SetFirstRunQuestions(&m_context.firstRunQuestions());
     connect(view, &CVelView::currentFoodEnergyChanged, this, &CMainFrame::ShowCaloricEquivalence);
     connect(view, &CVelView::commandRequested, this, [this](CommandId id) { Route(id); });
     connect(view, &CVelView::screenColorChanged, &m_context, &AppContext::NotifyDiarySettingsChanged);

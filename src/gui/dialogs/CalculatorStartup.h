@@ -14,4 +14,16 @@ void LoadIntakePreferences(QWidget* parent);
 // Shows the caloric expenditure dialog while no current weight is stored.
 void EnsureCurrentWeight(QWidget* parent);
 
+// Whose turn it is to ask: while one diary view asks the first-run questions, the others wait for
+// its answers instead of asking the same questions in a nested loop. The application keeps one
+// for all its windows.
+class FirstRunQuestions {
+public:
+    bool asking() const { return m_asking; }
+    void SetAsking(bool asking) { m_asking = asking; }
+
+private:
+    bool m_asking = false;
+};
+
 }  // namespace corvane

@@ -54,10 +54,6 @@ namespace corvane {
 
 namespace {
 
-// A view asking the first-run questions: a second window waits for the answers instead of
-// asking the same questions in a nested loop.
-bool g_askingFirstRun = false;
-
 QColor ScreenColor()
 {
     const uint32_t rgb = LoadScreenColor();
@@ -246,15 +242,15 @@ void CVelView::FinishInitialUpdate()
     if (m_initialUpdateDone) {
         return;
     }
-    if (g_askingFirstRun) {
+    if (m_firstRun->asking()) {
         QTimer::singleShot(100, this, &CVelView::FinishInitialUpdate);
         return;
     }
-    g_askingFirstRun = true;
+    m_firstRun->SetAsking(true);
     LoadIntakePreferences(this);
     m_recommendedIntake = LoadRecommendedIntake([this] { return AskCaloricNeed(this); });
     EnsureCurrentWeight(this);
-    g_askingFirstRun = false;
+    m_firstRun->SetAsking(false);
     m_initialUpdateDone = true;
     RefreshPanel();
     ReportFoodEnergy();

@@ -13,6 +13,7 @@
 #include "core/view/FoodListModel.h"
 #include "core/view/ViewLayout.h"
 #include "gui/app/CCommandTarget.h"
+#include "gui/dialogs/CalculatorStartup.h"
 
 #include <QColor>
 #include <QWidget>
@@ -72,6 +73,9 @@ public:
     // The printer of the Print command (the program's printer); until one is set, a printer of
     // the view's own.
     void SetPrinter(QPrinter* printer) { m_printer = printer; }
+    // The turn to ask the first-run questions, shared by the program's diary views; until one is
+    // set, the view's own.
+    void SetFirstRunQuestions(FirstRunQuestions* shared) { m_firstRun = shared; }
     // The energy unit of the panel and the printed analysis (the user's choice of Options > Units).
     void SetEnergyUnit(EnergyUnit unit);
     EnergyUnit energyUnit() const { return m_energyUnit; }
@@ -199,6 +203,8 @@ private:
     bool m_showsWordSearchText = false;  // the status bar tells of this view's word search
     QColor m_panelBackground;  // the screen colour the panel was last given
     QPrinter* m_printer = nullptr;
+    FirstRunQuestions m_ownFirstRun;
+    FirstRunQuestions* m_firstRun = &m_ownFirstRun;
     std::unique_ptr<QPrinter> m_ownPrinter;
     EnergyUnit m_energyUnit = EnergyUnit::Kilocalorie;
 
