@@ -51,30 +51,32 @@ std::string OpenForPdf(QFile& out)
 
 }  // namespace
 
-QString DaysReportHtml(const DaysReport& r, const DaysReportLimits& limits)
+QString DaysReportHtml(const DaysReport& r, const DaysReportLimits& limits, bool withDays)
 {
     QString html = Tr("<h2>Days report %1 to %2</h2><p>%3 of %4 days with entries.</p>")
                        .arg(DateText(r.from()), DateText(r.to()))
                        .arg(r.DaysWithEntries())
                        .arg(r.days().size());
-    html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=2><tr><th>%1</th>").arg(Tr("Date"));
-    for (int n = 0; n < kNutrientCount; ++n)
-        html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(GetNutrientName(n)));
-    html += Tr("<th>Fat %</th><th>Protein %</th><th>Carb. %</th></tr>");
-    for (const DaysReportDay& day : r.days()) {
-        html += QStringLiteral("<tr><td>%1</td>").arg(DateText(day.date));
-        if (day.state != DaysReportDay::State::Entries) {
-            html += QStringLiteral("<td colspan=%1><i>%2</i></td></tr>").arg(kNutrientCount + 3).arg(Tr(DayStateName(day.state)));
-            continue;
-        }
+    if (withDays) {
+        html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=2><tr><th>%1</th>").arg(Tr("Date"));
         for (int n = 0; n < kNutrientCount; ++n)
-            html += QStringLiteral("<td align=right>%1</td>").arg(day.totals[n]);
-        html += QStringLiteral("<td align=right>%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
-                    .arg(day.fatPercent)
-                    .arg(day.proteinPercent)
-                    .arg(day.carbohydratePercent);
+            html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(GetNutrientName(n)));
+        html += Tr("<th>Fat %</th><th>Protein %</th><th>Carb. %</th></tr>");
+        for (const DaysReportDay& day : r.days()) {
+            html += QStringLiteral("<tr><td>%1</td>").arg(DateText(day.date));
+            if (day.state != DaysReportDay::State::Entries) {
+                html += QStringLiteral("<td colspan=%1><i>%2</i></td></tr>").arg(kNutrientCount + 3).arg(Tr(DayStateName(day.state)));
+                continue;
+            }
+            for (int n = 0; n < kNutrientCount; ++n)
+                html += QStringLiteral("<td align=right>%1</td>").arg(day.totals[n]);
+            html += QStringLiteral("<td align=right>%1</td><td align=right>%2</td><td align=right>%3</td></tr>")
+                        .arg(day.fatPercent)
+                        .arg(day.proteinPercent)
+                        .arg(day.carbohydratePercent);
+        }
+        html += QStringLiteral("</table>");
     }
-    html += QStringLiteral("</table>");
     if (r.DaysWithEntries() == 0)
         return html;
     html += Tr("<h3>Average day</h3><table border=1 cellspacing=0 cellpadding=2><tr><th></th><th>Average</th>"
@@ -114,6 +116,8 @@ QString DaysReportHtml(const DaysReport& r, const DaysReportLimits& limits)
                         .arg(food.grams)
                         .arg(food.share, 0, 'f', 1);
         html += QStringLiteral("</table>");
+        if (r.TopFoods(nutrient).empty())
+            html += Tr("<p>none</p>");
     }
     return html;
 }

@@ -14,7 +14,9 @@
 
 namespace corvane {
 
-QString DaysReportHtml(const DaysReport& report, const DaysReportLimits& limits);
+// `withDays`: with the table of days (the printout), or only what sums them up (beside the
+// window's own table).
+QString DaysReportHtml(const DaysReport& report, const DaysReportLimits& limits, bool withDays = true);
 // Paints the days report on a printer or PDF writer, page after page.
 void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const DaysReportLimits& limits);
 std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits& limits, const QString& file);

@@ -127,7 +127,7 @@ CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& l
 
     auto* body = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(m_table, 2);
+    left->addWidget(m_table, 3);
     left->addWidget(m_chart, 1);
     left->addWidget(m_shares, 1);
     body->addLayout(left, 3);
@@ -136,7 +136,7 @@ CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& l
     layout->addLayout(range);
     layout->addLayout(body, 1);
     layout->addWidget(buttons);
-    resize(1000, 640);
+    resize(1100, 780);
     SetRange(AddDays(today, -6), today);
 }
 
@@ -214,6 +214,7 @@ void CDaysReportDlg::FillChart()
     auto* x = new QBarCategoryAxis;
     x->append(dates);
     auto* y = new QValueAxis;
+    y->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);
@@ -277,6 +278,7 @@ void CDaysReportDlg::FillSharesChart()
     x->append(dates);
     auto* y = new QValueAxis;
     y->setRange(0, 100);
+    y->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);
@@ -288,6 +290,6 @@ void CDaysReportDlg::FillSharesChart()
 
 std::string CDaysReportDlg::SavePdf(const QString& file) const { return WriteDaysReportPdf(m_report, m_limits, file); }
 
-QString CDaysReportDlg::ReportHtml() const { return DaysReportHtml(m_report, m_limits); }
+QString CDaysReportDlg::ReportHtml() const { return DaysReportHtml(m_report, m_limits, false); }
 
 }  // namespace corvane
