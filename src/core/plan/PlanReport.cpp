@@ -104,8 +104,8 @@ private:
         }
         m_y += m_m.line;
         for (int i = 0; i < 7; ++i) {
-            InColumn(i, Fitting(std::string("(") + GetNutrientUnit(i) + ")",
-                                std::string("(") + GetNutrientUnitAbbreviation(i) + ")"));
+            InColumn(i, Fitting("(" + NutrientUnitIn(i, m_report.units.energy) + ")",
+                                "(" + NutrientUnitAbbreviationIn(i, m_report.units.energy) + ")"));
         }
         m_y += m_m.line;
         m_canvas.DrawLine(m_m.left, m_y, right, m_y);
@@ -117,7 +117,7 @@ private:
         m_y += m_m.line;
         m_canvas.DrawText(m_m.left, m_y, entry.fileName);
         for (int i = 0; i < 7; ++i) {
-            InColumn(i, FormatLong(entry.totals[i]));
+            InColumn(i, FormatLong(NutrientValueIn(i, entry.totals[i], m_report.units.energy)));
         }
         ++m_daysOnPage;
     }
@@ -136,27 +136,33 @@ private:
             m_canvas.DrawText(m_m.left, m_y, label);
             m_canvas.DrawText(valueX, m_y, value);
         };
-        row("Your current weight: ", std::to_string(s.currentWeight) + " lbs.");
+        const bool kg = m_report.units.weight == WeightUnit::Kilogram;
+        const bool kj = m_report.units.energy == EnergyUnit::Kilojoule;
+        const std::string weightUnit = kg ? " kg" : " lbs.";
+        const std::string energyUnit = kj ? " kJ a day." : " calories a day.";
+        const auto energy = [&](int32_t kcal) { return FormatLong(NutrientValueIn(kEnergy, kcal, m_report.units.energy)); };
+        const auto weight = [&](double pounds) { return FormatPoundsIn(pounds, m_report.units.weight); };
+        row("Your current weight: ", FormatWeight(s.currentWeight, m_report.units.weight, false) + weightUnit);
         m_y += m_m.line;
         row("Your activity level [ 1 to 10 ]: ", std::to_string(s.activityLevel));
         m_y += 2 * m_m.line;
-        row("Calories needed to maintain weight: ", std::to_string(m_report.maintenanceCalories) + " calories a day.");
+        row("Calories needed to maintain weight: ", energy(m_report.maintenanceCalories) + energyUnit);
         m_y += m_m.line;
-        row("Average caloric intake from plan: ", FormatLong(m_report.averageEnergy) + " calories a day.");
+        row("Average caloric intake from plan: ", energy(m_report.averageEnergy) + energyUnit);
         m_y += m_m.line;
         row("Average fat content of plan: ", std::to_string(m_report.fatPercent) + "%.");
         m_y += 2 * m_m.line;
         m_canvas.DrawText(m_m.left, m_y, "With this plan, on average, you will");
         m_y += 3 * m_m.line / 2;
-        m_canvas.DrawText(m_m.columns, m_y, FormatServings(p.lbsPerWeek) + " lbs. per week.");
+        m_canvas.DrawText(m_m.columns, m_y, weight(p.lbsPerWeek) + weightUnit + " per week.");
         m_y += m_m.line;
         m_canvas.DrawText(m_m.left, m_y, p.gaining ? "GAIN" : "LOSE");
-        m_canvas.DrawText(m_m.columns, m_y, FormatServings(p.lbsPerMonth) + " lbs. per month.");
+        m_canvas.DrawText(m_m.columns, m_y, weight(p.lbsPerMonth) + weightUnit + " per month.");
         m_y += m_m.line;
-        m_canvas.DrawText(m_m.columns, m_y, FormatServings(p.lbsPerQuarter) + " lbs. per quarter.");
+        m_canvas.DrawText(m_m.columns, m_y, weight(p.lbsPerQuarter) + weightUnit + " per quarter.");
         m_y += 3 * m_m.line / 2;
         m_canvas.DrawText(m_m.left, m_y,
-                          "In other words, you should weigh " + FormatServings(p.projectedWeight) + " lbs. in " +
+                          "In other words, you should weigh " + weight(p.projectedWeight) + weightUnit + " in " +
                               std::to_string(s.projectionDays) + " days.");
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/food/Nutrients.h"
 #include "core/plan/CWeightControlPlanModel.h"
+#include "core/units/Units.h"
 #include "core/report/ReportCanvas.h"
 
 #include <string>
@@ -22,6 +23,7 @@ struct PlanReport {
     int32_t averageEnergy = 0;
     uint16_t fatPercent = 0;
     WeightProjection projection;
+    DisplayUnits units;  // of the printed weights and energies; the plan's numbers stay in lb and kcal
 };
 
 // Reads the plan's files again for their lines. The plan must not be empty.

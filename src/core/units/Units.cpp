@@ -251,7 +251,13 @@ std::string FormatWeight(int pounds, WeightUnit unit, bool withUnit)
 
 std::string FormatPoundsIn(double pounds, WeightUnit unit)
 {
-    return FormatServings(unit == WeightUnit::Kilogram ? pounds * kKilogramsPerPound : pounds);
+    if (unit == WeightUnit::Pound)
+        return FormatServings(pounds);
+    // Whole pounds are whole already; converted kilograms are rounded, not cut, to the whole.
+    const double kilograms = pounds * kKilogramsPerPound;
+    if (std::isfinite(kilograms) && kilograms >= 9.95 && kilograms < 2e9)
+        return std::to_string(std::llround(kilograms));
+    return FormatServings(kilograms);
 }
 
 std::optional<int> ParseWeight(std::string_view text, WeightUnit unit)

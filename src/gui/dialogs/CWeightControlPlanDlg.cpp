@@ -397,7 +397,9 @@ void CWeightControlPlanDlg::OnPrint()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = PrintPlanReport(*m_printer, MakePlanReport(m_model), SelectedReportFont(m_printer));
+    PlanReport report = MakePlanReport(m_model);
+    report.units = m_units;
+    const bool printed = PrintPlanReport(*m_printer, report, SelectedReportFont(m_printer));
     QApplication::restoreOverrideCursor();
     if (!printed) {
         MessageBox(this, QString::fromLatin1(kPlanNotPrinted), QMessageBox::Ok, QMessageBox::Warning);

@@ -179,6 +179,27 @@ TEST(PlanReportLayout, OneDayPlanOnOnePage)
     }
 }
 
+// With kilograms and kilojoules chosen the same plan prints its weights and energies in them.
+TEST(PlanReportLayout, ChosenUnitsInTheSummaryAndTheEnergyColumn)
+{
+    RecordingCanvas canvas;
+    PlanReport report = OneDayReport();
+    report.units = {EnergyUnit::Kilojoule, WeightUnit::Kilogram, HeightUnit::Centimetre};
+    ASSERT_EQ(LayOutPlanReport(report, canvas), 1);
+    for (const char* text : {"81.6 kg", "10544 kJ a day.", "9205 kJ a day.", "0.3 kg per week.", "1.4 kg per month.",
+                             "4.1 kg per quarter.", "In other words, you should weigh 79 kg in 60 days."}) {
+        EXPECT_NE(canvas.Find(text), nullptr) << text;
+    }
+    std::vector<std::string> units, values;
+    for (const auto& op : canvas.RightAlignedAt(330))
+        units.push_back(op.text);
+    for (const auto& op : canvas.RightAlignedAt(480))
+        values.push_back(op.text);
+    EXPECT_EQ(units[1], "(kjoule)");
+    EXPECT_EQ(values[1], "9205");
+    EXPECT_EQ(values[2], "80");
+}
+
 TEST(PlanReportLayout, GainingPlanAndAWideFont)
 {
     // 30 units a character: every name but the shortest falls back, and the widest label pushes

@@ -212,6 +212,15 @@ TEST(Units, ToolFieldsRoundTripAndRefuseWhatIsOutOfRange)
     EXPECT_EQ(kg.Text(kg.range.low) + " - " + kg.Text(kg.range.high), "45.4 - 136.1");
 }
 
+TEST(Units, ComputedWeightsOfThePlan)
+{
+    EXPECT_EQ(FormatPoundsIn(0.7, WeightUnit::Pound), "0.7");
+    EXPECT_EQ(FormatPoundsIn(174, WeightUnit::Pound), "174");
+    EXPECT_EQ(FormatPoundsIn(0.7, WeightUnit::Kilogram), "0.3");
+    EXPECT_EQ(FormatPoundsIn(174, WeightUnit::Kilogram), "79");  // 78.9 kg: rounded
+    EXPECT_EQ(FormatPoundsIn(-5, WeightUnit::Kilogram), "NA ");
+}
+
 TEST(Units, SnapKeepsValuesOnTheGrid)
 {
     const StoredRange bmi{50, 400, 5};

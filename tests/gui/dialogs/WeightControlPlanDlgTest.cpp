@@ -200,7 +200,7 @@ TEST_F(WeightControlPlanDlgTest, ChosenUnitsShowInThePlan)
     Click(&dialog, "addToPlan");
     EXPECT_EQ(Text(&dialog, "averageEnergy"), FormatLong(static_cast<int32_t>(std::llround(m_light[kEnergy] * 4.184))));
     const int32_t projected = 180 + (2520 - m_light[kEnergy]) * 60 / -3200;
-    EXPECT_EQ(Text(&dialog, "projectedWeight"), FormatServings(projected * 0.45359237));
+    EXPECT_EQ(Text(&dialog, "projectedWeight"), FormatPoundsIn(projected, WeightUnit::Kilogram));
     auto* weight = Find<QLineEdit>(&dialog, "weight");
     weight->selectAll();
     QTest::keyClicks(weight, "90");
