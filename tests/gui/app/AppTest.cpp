@@ -18,6 +18,8 @@
 #include "gui/app/CommandTable.h"
 #include "gui/app/CDataFolderDlg.h"
 #include "gui/dialogs/CDietTrackerDlg.h"
+#include "gui/dialogs/CFatWarningDlg.h"
+#include "gui/view/CPictureButton.h"
 #include "gui/app/CUnitsDlg.h"
 #include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/CWeightControlPlanDlg.h"
@@ -896,6 +898,26 @@ TEST_F(AppTest, AltEPressesIEatInsideADiaryWindow)
         EXPECT_TRUE(QTest::qWaitFor([&] { return doc.meal(0).GetCount() == before + 1; }, 1000));
         EXPECT_FALSE(frame()->menuBar()->activeAction()) << "the Edit menu opened as well";
     }
+}
+
+TEST_F(AppTest, TheFatIndicatorOpensTheFatWarningLevelThroughTheMenusRoute)
+{
+    Start({"-e"});
+    CVelView* view = OpenActiveExample(*this, *m_app, WriteFile("day.qvd", ExampleDiaryBytes()));
+    ASSERT_NE(view, nullptr);
+    view->mealList()->setCurrentRow(0);
+    CPictureButton* indicator =
+        view->fatIndicatorBelow()->isVisible() ? view->fatIndicatorBelow() : view->fatIndicatorAtOrAbove();
+    ASSERT_TRUE(indicator->isVisible());
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<CFatWarningDlg*>(QApplication::activeModalWidget())) {
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            dialog->reject();
+        }
+    });
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringLiteral("corvane::CFatWarningDlg"));
 }
 
 TEST_F(AppTest, ARoutedToolCommandRefreshesEveryDiaryPanel)

@@ -207,6 +207,11 @@ TEST_F(CVelViewTest, EatingAFoodThroughTheButtonsUpdatesListTotalsAndDocument)
     EXPECT_EQ(m_energies.back(), GetFoodNutrients(static_cast<int16_t>(food), 0)[kEnergy]);
     EXPECT_TRUE(view.chartButton()->isVisible());
     EXPECT_NE(view.fatIndicatorBelow()->isVisible(), view.fatIndicatorAtOrAbove()->isVisible());
+    // The shown indicator asks for the menus' Fat Warning Level, the one route to its dialog.
+    CPictureButton* indicator =
+        view.fatIndicatorBelow()->isVisible() ? view.fatIndicatorBelow() : view.fatIndicatorAtOrAbove();
+    QTest::mouseClick(indicator, Qt::LeftButton);
+    EXPECT_EQ(m_commands, std::vector<CommandId>{cmd::OptFatWarningLevel});
     EXPECT_TRUE(State(view, cmd::FindHighest).enabled);
     EXPECT_TRUE(State(view, cmd::EditCutMeal).enabled);
 
