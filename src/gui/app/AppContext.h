@@ -2,8 +2,8 @@
 
 // What the windows of one running program share: the command router the menus run through, the
 // printer that Print Setup changes and every printout uses, the data folder of the user's files,
-// the units quantities are shown in, and the news that a setting every diary view draws from has
-// changed. CVelApp owns the one instance and hands it to the main window, which passes it on to
+// the units quantities are shown in, whose turn it is to ask the first-run questions, and the news
+// that a setting every diary view draws from (or the personal food file) has changed. CVelApp owns the one instance and hands it to the main window, which passes it on to
 // the diary windows and the tool commands; nothing reaches it through a global.
 
 #include "core/io/DataFolder.h"
