@@ -217,8 +217,9 @@ struct DiaryWords {
     std::string date;
 };
 
+// Also reads the word after MEAL (FOOD, INDEX) as a whole number into `number`.
 bool SortOutWords(Context& context, const std::string& command, DiaryWords& input, std::string& file,
-                  std::vector<std::string>& rest, size_t most)
+                  std::vector<std::string>& rest, size_t most, const char* numberName, int& number)
 {
     rest = input.words;
     if (input.date.empty() && !rest.empty()) {
@@ -231,7 +232,16 @@ bool SortOutWords(Context& context, const std::string& command, DiaryWords& inpu
                             (input.date.empty() ? ", or --date DATE instead of FILE" : ""));
         return false;
     }
-    return ChooseDiary(context, command, file, input.date);
+    if (!ChooseDiary(context, command, file, input.date)) {
+        return false;
+    }
+    const std::optional<int> parsed = ParseWholeNumber(rest[1]);
+    if (!parsed) {
+        Refuse(context, command + ": " + numberName + " must be a whole number, not " + rest[1]);
+        return false;
+    }
+    number = *parsed;
+    return true;
 }
 
 struct AddArguments : DiaryWords {
@@ -244,16 +254,10 @@ struct AddArguments : DiaryWords {
 void RunAdd(Context& context, AddArguments arguments)
 {
     std::vector<std::string> rest;
-    if (!SortOutWords(context, "add", arguments, arguments.file, rest, 3)) {
+    if (!SortOutWords(context, "add", arguments, arguments.file, rest, 3, "FOOD", arguments.food)) {
         return;
     }
     arguments.meal = rest[0];
-    const std::optional<int> foodNumber = ParseWholeNumber(rest[1]);
-    if (!foodNumber) {
-        Refuse(context, "add: FOOD must be a whole number, not " + rest[1]);
-        return;
-    }
-    arguments.food = *foodNumber;
     if (rest.size() > 2) {
         arguments.grams = ParseWholeNumber(rest[2]);
         if (!arguments.grams) {
@@ -313,16 +317,10 @@ struct RemoveArguments : DiaryWords {
 void RunRemove(Context& context, RemoveArguments arguments)
 {
     std::vector<std::string> rest;
-    if (!SortOutWords(context, "remove", arguments, arguments.file, rest, 2)) {
+    if (!SortOutWords(context, "remove", arguments, arguments.file, rest, 2, "INDEX", arguments.index)) {
         return;
     }
     arguments.meal = rest[0];
-    const std::optional<int> index = ParseWholeNumber(rest[1]);
-    if (!index) {
-        Refuse(context, "remove: INDEX must be a whole number, not " + rest[1]);
-        return;
-    }
-    arguments.index = *index;
     const std::optional<int> meal = ParseMeal(arguments.meal);
     if (!meal) {
         Refuse(context, "remove: no meal \"" + arguments.meal + "\"; MEAL is " + MealChoices());
