@@ -3,6 +3,7 @@
 #include "gui/dialogs/CPersonalFoodEditDlg.h"
 #include "gui/dialogs/MessageBox.h"
 
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,7 +77,13 @@ CPersonalFoodsDlg::CPersonalFoodsDlg(std::filesystem::path file, QWidget* parent
     m_search->setPlaceholderText(tr("Search the names"));
     m_search->setClearButtonEnabled(true);
     m_search->setAccessibleName(tr("Search"));
-    connect(m_search, &QLineEdit::textChanged, m_filter, &QSortFilterProxyModel::setFilterFixedString);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_filter->setFilterFixedString(text);
+        // The first food found is current, so Edit and Delete work on it from the keyboard.
+        if (!m_table->currentIndex().isValid() && m_filter->rowCount() > 0) {
+            m_table->setCurrentIndex(m_filter->index(0, kNameColumn));
+        }
+    });
     auto* searchLabel = new QLabel(tr("&Search:"), this);
     searchLabel->setBuddy(m_search);
 
@@ -98,11 +105,18 @@ CPersonalFoodsDlg::CPersonalFoodsDlg(std::filesystem::path file, QWidget* parent
     m_table->horizontalHeader()->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
     m_table->setAccessibleName(tr("Personal foods"));
     connect(m_table, &QTableView::doubleClicked, this, &CPersonalFoodsDlg::OnEdit);
+    m_table->installEventFilter(this);
 
     auto* add = new QPushButton(tr("&New..."), this);
     m_edit = new QPushButton(tr("&Edit..."), this);
     m_delete = new QPushButton(tr("&Delete"), this);
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    // Enter in the search field goes to the foods found, never to a button (Close would end it).
+    for (QPushButton* button : {add, m_edit, m_delete, close->button(QDialogButtonBox::Close)}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    m_search->installEventFilter(this);
     connect(add, &QPushButton::clicked, this, &CPersonalFoodsDlg::OnNew);
     connect(m_edit, &QPushButton::clicked, this, &CPersonalFoodsDlg::OnEdit);
     connect(m_delete, &QPushButton::clicked, this, &CPersonalFoodsDlg::OnDelete);
@@ -134,6 +148,29 @@ CPersonalFoodsDlg::CPersonalFoodsDlg(std::filesystem::path file, QWidget* parent
     if (!m_file.Error().empty()) MessageBox(parent, QString::fromStdString(m_file.Error()));
     Reload();
     updateButtons();
+}
+
+bool CPersonalFoodsDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the search field goes to the table; there Enter edits and Delete deletes the
+    // current food, as in other lists of the desktop.
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == m_search && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        m_table->setFocus();
+        return true;
+    }
+    if (watched == m_table) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnEdit();
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            OnDelete();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int CPersonalFoodsDlg::CurrentFood() const

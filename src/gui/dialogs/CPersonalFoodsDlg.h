@@ -54,6 +54,9 @@ public:
     // The food index of the table's current row, -1 for none.
     int CurrentFood() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The file was written: lists that show personal foods may refill.
     void personalFoodsChanged();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -93,10 +94,31 @@ TEST_F(PersonalFoodsDlgTest, NewEditDeleteAndSearchAsAUserDoes)
     ASSERT_TRUE(dialog.EditFood(1, {"Rice cakes", Values({10, 38, 1, 8, 0, 0, 0})}));
     EXPECT_EQ(GetPersonalFoodName(962), "962;Rice cakes");
 
-    // The search field narrows the table to the names that hold its text.
+    // The search field narrows the table to the names that hold its text; Delete on the table
+    // deletes the current food after asking.
+    dialog.table()->setCurrentIndex({});
     QTest::keyClicks(dialog.searchField(), "LASAG");
     ASSERT_EQ(dialog.table()->model()->rowCount(), 1);
     EXPECT_EQ(dialog.table()->model()->index(0, 0).data().toInt(), 963);
+    EXPECT_EQ(dialog.CurrentFood(), 2);
+    QSignalSpy closed(&dialog, &QDialog::finished);
+    dialog.show();
+    bool otherDialog = false;  // a button's dialog opened instead: closed, so the test goes on
+    QTimer::singleShot(0, [&otherDialog] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            otherDialog = true;
+            modal->close();
+        }
+    });
+    QTest::keyClick(dialog.searchField(), Qt::Key_Return);  // to the table, not to a button
+    QApplication::processEvents();
+    EXPECT_FALSE(otherDialog);
+    EXPECT_EQ(closed.count(), 0);
+    EXPECT_TRUE(dialog.isVisible());
+    test_hooks::PushMessageBoxAnswer(QMessageBox::No);
+    QTest::keyClick(dialog.table(), Qt::Key_Delete);
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("Delete 963 Granny lasagne?"));
+    EXPECT_EQ(GetPersonalFoodName(963), "963;Granny lasagne");
     dialog.searchField()->clear();
     EXPECT_EQ(dialog.table()->model()->rowCount(), 3);
 }
