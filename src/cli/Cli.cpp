@@ -6,7 +6,6 @@
 #include "core/system/Version.h"
 
 #include <CLI/CLI.hpp>
-#include <cstdlib>
 #include <ostream>
 
 namespace corvane::cli {
@@ -38,15 +37,6 @@ std::optional<std::filesystem::path> DayFileOf(Context& context, const std::stri
         return std::nullopt;
     }
     return context.dataFolder.DayFile(*day);
-}
-
-nlohmann::ordered_json WeightInUnitJson(int pounds, const DisplayUnits& units)
-{
-    const std::string shown = FormatWeight(pounds, units.weight, false);
-    nlohmann::ordered_json value = std::strtod(shown.c_str(), nullptr);
-    if (units.weight == WeightUnit::Pound)
-        value = pounds;
-    return {{"value", value}, {"unit", std::string(UnitName(units.weight))}};
 }
 
 namespace {

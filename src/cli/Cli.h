@@ -37,8 +37,6 @@ struct Context {
 };
 
 // An energy in the output's unit for JSON: EnergyInUnitJson (core/report/DayExport.h).
-// A stored weight in pounds in the output's unit for JSON: {"value": 81.6, "unit": "kg"}.
-nlohmann::ordered_json WeightInUnitJson(int pounds, const DisplayUnits& units);
 
 // Opens the personal food file of the data folder, as the program itself does at start; a file
 // that is there but cannot be read is said on `err` (the command goes on without it).

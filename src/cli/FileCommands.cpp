@@ -413,18 +413,9 @@ void RunTracker(Context& context, const TrackerArguments& arguments)
         }
         for (int i = 0; i < tracker.GetCount(); ++i) {
             const CUserWeightHistory& user = tracker.GetAt(i);
+            // The tracker's weights are in whatever unit the user keeps to: never converted.
             if (arguments.json) {
-                json shown = json::array();
-                for (const uint16_t pounds : user.weights())
-                    shown.push_back(WeightInUnitJson(pounds, context.units)["value"]);
-                users.push_back({{"name", user.GetName()},
-                                 {"weights", user.weights()},
-                                 {"weightsInUnit", {{"values", shown}, {"unit", std::string(UnitName(context.units.weight))}}}});
-            } else if (context.units.weight == WeightUnit::Kilogram) {
-                std::string shown;
-                for (const uint16_t pounds : user.weights())
-                    shown += (shown.empty() ? "" : " ") + FormatWeight(pounds, WeightUnit::Kilogram, false);
-                context.out << user.GetName() << '\t' << shown << " kg\n";
+                users.push_back({{"name", user.GetName()}, {"weights", user.weights()}});
             } else {
                 context.out << user.GetName() << '\t' << ValuesText(user.weights(), 0, user.weights().size()) << '\n';
             }
