@@ -870,10 +870,6 @@
         <source>%1 (%2):</source>
         <translation>%1 (%2):</translation>
     </message>
-    <message>
-        <source>none</source>
-        <translation>keine</translation>
-    </message>
 </context>
 <context>
     <name>corvane::C3DPanel</name>
@@ -1280,36 +1276,28 @@
         <translation>Bevorzugt bis</translation>
     </message>
     <message>
-        <source>&lt;h2&gt;Days report %1 to %2&lt;/h2&gt;&lt;p&gt;%3 of %4 days with entries.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Tagesbericht %1 bis %2&lt;/h2&gt;&lt;p&gt;%3 von %4 Tagen mit Einträgen.&lt;/p&gt;</translation>
+        <source>Energy shares per day</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>&lt;th&gt;Fat %&lt;/th&gt;&lt;th&gt;Protein %&lt;/th&gt;&lt;th&gt;Carb. %&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;th&gt;Fett %&lt;/th&gt;&lt;th&gt;Eiweiß %&lt;/th&gt;&lt;th&gt;KH %&lt;/th&gt;&lt;/tr&gt;</translation>
+        <source>P&amp;rint...</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>&lt;h3&gt;Average day&lt;/h3&gt;&lt;table border=1 cellspacing=0 cellpadding=2&gt;&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Average&lt;/th&gt;&lt;th&gt;Lowest&lt;/th&gt;&lt;th&gt;Highest&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;h3&gt;Durchschnittstag&lt;/h3&gt;&lt;table border=1 cellspacing=0 cellpadding=2&gt;&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Durchschnitt&lt;/th&gt;&lt;th&gt;Niedrigster&lt;/th&gt;&lt;th&gt;Höchster&lt;/th&gt;&lt;/tr&gt;</translation>
+        <source>Energy shares per day (%)</source>
+        <translation type="unfinished" />
     </message>
     <message>
-        <source>&lt;p&gt;Energy on average from fat %1% (at most %2%), carbohydrate %3% (at least %4%), protein %5%.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Energie im Durchschnitt aus Fett %1% (höchstens %2%), Kohlenhydraten %3% (mindestens %4%), Eiweiß %5%.&lt;/p&gt;</translation>
+        <source>Fat</source>
+        <translation>Fett</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Above your preferred energy (%1 to %2 kcal): %3&lt;br&gt;Below it: %4&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Über Ihrer bevorzugten Energie (%1 bis %2 kcal): %3&lt;br&gt;Darunter: %4&lt;/p&gt;</translation>
+        <source>Protein</source>
+        <translation>Eiweiß</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Above the recommended energy (%1 kcal): %2&lt;br&gt;Below it: %3&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Über der empfohlenen Energie (%1 kcal): %2&lt;br&gt;Darunter: %3&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;h3&gt;Most %1&lt;/h3&gt;&lt;table cellpadding=2&gt;</source>
-        <translation>&lt;h3&gt;Am meisten %1&lt;/h3&gt;&lt;table cellpadding=2&gt;</translation>
-    </message>
-    <message>
-        <source>Days report</source>
-        <translation>Tagesbericht</translation>
+        <source>Carbohydrate</source>
+        <translation>Kohlenhydrate</translation>
     </message>
 </context>
 <context>
@@ -2267,6 +2255,30 @@ enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben
     <message>
         <source>&amp;Done</source>
         <translation>&amp;Fertig</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>kJ a day.</source>
+        <translation>kJ am Tag.</translation>
+    </message>
+    <message>
+        <source>kg per week.</source>
+        <translation>kg pro Woche.</translation>
+    </message>
+    <message>
+        <source>kg per month.</source>
+        <translation>kg pro Monat.</translation>
+    </message>
+    <message>
+        <source>kg per quarter.</source>
+        <translation>kg pro Quartal.</translation>
+    </message>
+    <message>
+        <source>kg in</source>
+        <translation>kg in</translation>
     </message>
 </context>
 <context>
