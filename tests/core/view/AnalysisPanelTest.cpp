@@ -1,3 +1,4 @@
+#include "support/TemporaryProfile.h"
 #include "core/view/AnalysisPanel.h"
 
 #include "core/settings/Profile.h"
@@ -419,17 +420,10 @@ class AnalysisPanelProfileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_dir = std::filesystem::temp_directory_path() / "corvane-analysis-panel-test";
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        SetProfilePath(m_dir / "corvane.INI");
-        std::ofstream(m_dir / "corvane.INI") << "[Caloric Need]\nAge=25\nWeight=150\nIdeal Weight=150\nActivity=1\n";
+        m_profile.Write("[Caloric Need]\nAge=25\nWeight=150\nIdeal Weight=150\nActivity=1\n");
     }
-    void TearDown() override
-    {
-        std::filesystem::remove_all(m_dir);
-    }
-    std::filesystem::path m_dir;
+    testing::TemporaryProfile m_profile;
+    const std::filesystem::path& m_dir = m_profile.folder();
 };
 
 TEST_F(AnalysisPanelProfileTest, RecommendedIntakeIsReloadedOnlyAfterAChange)

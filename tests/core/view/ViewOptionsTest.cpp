@@ -1,3 +1,4 @@
+#include "support/TemporaryProfile.h"
 #include "core/view/ViewOptions.h"
 
 #include "core/settings/Profile.h"
@@ -13,18 +14,10 @@ namespace {
 
 class ViewOptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("corvane-viewoptions-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-        SetProfilePath(m_dir / "corvane.INI");
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    void WriteProfile(const std::string& text) { std::ofstream(m_dir / "corvane.INI") << text; }
+    void WriteProfile(const std::string& text) { m_profile.Write(text); }
 
-    std::filesystem::path m_dir;
+    testing::TemporaryProfile m_profile;
+    const std::filesystem::path& m_dir = m_profile.folder();
 };
 
 TEST_F(ViewOptionsTest, OptionsAreReadAndWritten)

@@ -1,4 +1,5 @@
 #include "DialogTestApp.h"
+#include "support/TemporaryProfile.h"
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
@@ -34,6 +35,7 @@
 #include <filesystem>
 #include <cmath>
 #include <fstream>
+#include <optional>
 
 namespace corvane {
 namespace {
@@ -48,7 +50,7 @@ protected:
         std::filesystem::remove_all(m_dir);
         std::filesystem::create_directories(m_dir);
         m_profile = m_dir / "corvane.INI";
-        SetProfilePath(m_profile);
+        m_temporaryProfile.emplace(m_dir);
         test_hooks::ClearMessageBoxAnswers();
         test_hooks::ClearMessageBoxLog();
         TestDialogStandIns().printer = nullptr;
@@ -108,6 +110,7 @@ protected:
 
     std::filesystem::path m_dir;
     std::filesystem::path m_profile;
+    std::optional<testing::TemporaryProfile> m_temporaryProfile;
     CNutrients m_light;
     CNutrients m_heavy;
 };
