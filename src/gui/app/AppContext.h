@@ -14,15 +14,22 @@
 #include <QObject>
 #include <QPrinter>
 
+#include <memory>
+
 namespace corvane {
 
 class AppContext : public QObject {
     Q_OBJECT
 public:
-    AppContext() : m_printer(QPrinter::HighResolution) {}
-
     CommandRouter& router() { return m_router; }
-    QPrinter& printer() { return m_printer; }
+    // Made when first asked for: a printer loads the print system's plugin and libraries, which
+    // the start has no use for.
+    QPrinter& printer()
+    {
+        if (!m_printer)
+            m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        return *m_printer;
+    }
     FirstRunQuestions& firstRunQuestions() { return m_firstRun; }
     // Resolved once at start (see ResolveDataFolder); the trackers, the plan and the dated days
     // work in it.
@@ -53,7 +60,7 @@ signals:
 
 private:
     CommandRouter m_router;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     FirstRunQuestions m_firstRun;
     DataFolder m_dataFolder;
     DisplayUnits m_units;

@@ -326,7 +326,7 @@ void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
     m_undoGroup->addStack(window->undoStack());
     m_mdiArea->addSubWindow(window);
     CVelView* view = window->diaryView();
-    view->SetPrinter(&m_context.printer());
+    view->SetPrinterSource([this]() -> QPrinter& { return m_context.printer(); });
     view->SetFirstRunQuestions(&m_context.firstRunQuestions());
     connect(view, &CVelView::currentFoodEnergyChanged, this, &CMainFrame::ShowCaloricEquivalence);
     connect(view, &CVelView::commandRequested, this, [this](CommandId id) { Route(id); });

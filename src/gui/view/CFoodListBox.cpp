@@ -172,8 +172,8 @@ private:
 void CFoodListBox::LineMeasure::SetFont(const QFont& font)
 {
     m_font = font;
-    const QFontMetricsF metrics(font);
-    for (int c = 0; c < 256; ++c) m_advances[static_cast<size_t>(c)] = metrics.horizontalAdvance(QChar(c));
+    // Each character's advance is asked for when a text first has it: food names use few of them.
+    m_advances.fill(-1);
     m_lineHeight = std::max(1, QFontMetrics(font).height());
     m_measured.clear();
     ForgetFoods();
@@ -187,13 +187,15 @@ void CFoodListBox::LineMeasure::SetWidth(int width)
     ForgetFoods();
 }
 
-qreal CFoodListBox::LineMeasure::AdvanceSum(const QString& text) const
+qreal CFoodListBox::LineMeasure::AdvanceSum(const QString& text)
 {
     // The characters' own advances leave out kerning, which in these fonts only narrows a line.
     qreal width = 0;
     for (const QChar c : text) {
         if (c.unicode() > 255) return -1;
-        width += m_advances[c.unicode()];
+        qreal& advance = m_advances[c.unicode()];
+        if (advance < 0) advance = QFontMetricsF(m_font).horizontalAdvance(c);
+        width += advance;
     }
     return width;
 }

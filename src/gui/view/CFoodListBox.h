@@ -120,10 +120,10 @@ private:
         int Width() const { return m_width; }
 
     private:
-        qreal AdvanceSum(const QString& text) const;  // -1 for a text beyond Latin-1
+        qreal AdvanceSum(const QString& text);  // -1 for a text beyond Latin-1
 
         QFont m_font;
-        std::array<qreal, 256> m_advances{};
+        std::array<qreal, 256> m_advances{};  // -1: not asked for yet
         int m_lineHeight = 1;
         int m_width = -1;
         QHash<QString, int> m_measured;

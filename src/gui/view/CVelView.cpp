@@ -815,11 +815,9 @@ void CVelView::Export()
 
 void CVelView::Print()
 {
-    if (m_printer == nullptr) {
+    if (!m_printerSource && !m_ownPrinter)
         m_ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer = m_ownPrinter.get();
-    }
-    QPrinter& printer = *m_printer;
+    QPrinter& printer = m_printerSource ? m_printerSource() : *m_ownPrinter;
     // The report always prints whole: no page range or selection to offer.
     if (!ConfirmPrinter(printer, this, QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize)) {
         return;

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QComboBox;
@@ -70,9 +71,9 @@ public:
     const CFoodListModel& foodListModel() const { return m_foodList; }
     const CNutrients& recommendedIntake() const { return m_recommendedIntake; }
 
-    // The printer of the Print command (the program's printer); until one is set, a printer of
-    // the view's own.
-    void SetPrinter(QPrinter* printer) { m_printer = printer; }
+    // Where the Print command finds its printer (the program's, made when first asked for);
+    // until one is set, a printer of the view's own.
+    void SetPrinterSource(std::function<QPrinter&()> source) { m_printerSource = std::move(source); }
     // The turn to ask the first-run questions, shared by the program's diary views; until one is
     // set, the view's own.
     void SetFirstRunQuestions(FirstRunQuestions* shared) { m_firstRun = shared; }
@@ -202,7 +203,7 @@ private:
     bool m_initialUpdateDone = false;
     bool m_showsWordSearchText = false;  // the status bar tells of this view's word search
     QColor m_panelBackground;  // the screen colour the panel was last given
-    QPrinter* m_printer = nullptr;
+    std::function<QPrinter&()> m_printerSource;
     FirstRunQuestions m_ownFirstRun;
     FirstRunQuestions* m_firstRun = &m_ownFirstRun;
     std::unique_ptr<QPrinter> m_ownPrinter;
