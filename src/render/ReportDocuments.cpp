@@ -10,6 +10,9 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QStringList>
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QTextDocument>
 
 namespace corvane {
@@ -137,8 +140,31 @@ std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits&
 void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const DaysReportLimits& limits)
 {
     QTextDocument document;
+    // Laid out on the device itself, so the fonts have their printed size.
+    document.documentLayout()->setPaintDevice(&device);
     document.setHtml(DaysReportHtml(report, limits));
-    document.print(&device);
+    QPainter painter(&device);
+    const QRectF area(0, 0, device.width(), device.height());
+    QFont headerFont = document.defaultFont();
+    headerFont.setPointSizeF(headerFont.pointSizeF() * 0.9);
+    const qreal headerHeight = QFontMetricsF(headerFont, &device).height() * 2;
+    document.setPageSize(QSizeF(area.width(), area.height() - headerHeight));
+    const int pages = document.pageCount();
+    const QString title = Tr("Days report %1 to %2").arg(DateText(report.from()), DateText(report.to()));
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            device.newPage();
+        // The header of every page: what the report is and where in it the page stands.
+        painter.setFont(headerFont);
+        painter.drawText(QRectF(0, 0, area.width(), headerHeight), Qt::AlignLeft | Qt::AlignTop, title);
+        painter.drawText(QRectF(0, 0, area.width(), headerHeight), Qt::AlignRight | Qt::AlignTop,
+                         Tr("Page %1 of %2").arg(page + 1).arg(pages));
+        painter.save();
+        const qreal top = page * document.pageSize().height();
+        painter.translate(0, headerHeight - top);
+        document.drawContents(&painter, QRectF(0, top, area.width(), document.pageSize().height()));
+        painter.restore();
+    }
 }
 
 std::string WriteAnalysisPdf(const AnalysisReport& report, const QString& file)

@@ -71,6 +71,26 @@ TEST_F(DaysReportDlgTest, ShowsTheDaysOfTheRangeWithMissingOnesAndTheAverage)
     EXPECT_EQ(dialog.report().from().day(), day(1));
 }
 
+TEST_F(DaysReportDlgTest, ALongRangeIsPaginatedWithAHeaderOnEveryPage)
+{
+    CDaysReportDlg dialog(m_data, {});
+    dialog.SetRange(AddDays(Dec(23), -120), Dec(23));
+    const QString pdf = QString::fromStdString((m_dir.path / "long.pdf").string());
+    ASSERT_EQ(dialog.SavePdf(pdf), "");
+    const std::string text = corvane::testing::PdfText(pdf);
+    const auto count = [&](const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    const size_t pages = count("Page ");
+    EXPECT_GE(pages, 2u) << text;
+    // The report's own heading once, the header on each page.
+    EXPECT_EQ(count("Days report"), pages + 1);
+    EXPECT_NE(text.find("Page 2 of"), std::string::npos);
+}
+
 TEST_F(DaysReportDlgTest, ExportsTheTableAsCsvAndTheReportAsPdf)
 {
     CDaysReportDlg dialog(m_data, {});
@@ -86,6 +106,7 @@ TEST_F(DaysReportDlgTest, ExportsTheTableAsCsvAndTheReportAsPdf)
     EXPECT_NE(text.find("Days report"), std::string::npos) << text;
     EXPECT_NE(text.find("missing"), std::string::npos);
     EXPECT_NE(text.find("187"), std::string::npos);
+    EXPECT_NE(text.find("Page 1 of 1"), std::string::npos);
     EXPECT_NE(dialog.SavePdf(QString::fromStdString((m_dir.path / "no" / "days.pdf").string())), "");
 
     // Print goes through the print dialog to the printer, here a PDF file.
