@@ -1,5 +1,7 @@
 #include "gui/dialogs/CIntakePreferenceDlg.h"
 
+#include "gui/dialogs/CQuantityEdit.h"
+
 #include "gui/controls/C3DButton.h"
 #include "gui/controls/ControlEvents.h"
 #include "gui/dialogs/CCaloricNeedDlg.h"
@@ -37,7 +39,7 @@ QLineEdit* MakeBoundEdit(QWidget* parent, int controlId, const QString& accessib
 }  // namespace
 
 CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* parent)
-    : QDialog(parent), m_model([this] { return AskCaloricNeed(this); })
+    : QDialog(parent), m_model([this] { return AskCaloricNeed(this); }), m_energyUnit(StoredDisplayUnits().energy)
 {
     PrepareToolDialog(this, tr("NUTRIENT INTAKE PREFERENCE"));
 
@@ -67,7 +69,10 @@ CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* parent)
         grid->addWidget(m_from[i], n, 2);
         grid->addWidget(new QLabel(tr("to"), this), n, 3);
         grid->addWidget(m_to[i], n, 4);
-        grid->addWidget(new QLabel(QString::fromLatin1(kRows[i].unit), this), n, 5);
+        grid->addWidget(new QLabel(n == kEnergy ? QString::fromUtf8(UnitName(m_energyUnit).data())
+                                                : QString::fromLatin1(kRows[i].unit),
+                                   this),
+                        n, 5);
         grid->addWidget(useRda, n, 6);
         chain(m_from[i]);
         chain(m_to[i]);
@@ -93,9 +98,23 @@ void CIntakePreferenceDlg::ShowValues()
     const CIntakePreferenceModel::EditTexts texts = m_model.Texts();
     for (int n = CIntakePreferenceModel::kFirstNutrient; n <= CIntakePreferenceModel::kLastNutrient; ++n) {
         const auto i = static_cast<size_t>(n);
-        m_from[i]->setText(ToQString(texts.from[i]));
-        m_to[i]->setText(ToQString(texts.to[i]));
+        m_from[i]->setText(ToQString(n == kEnergy ? EnergyText(texts.from[i]) : texts.from[i]));
+        m_to[i]->setText(ToQString(n == kEnergy ? EnergyText(texts.to[i]) : texts.to[i]));
     }
+}
+
+// The model's kilocalories in the shown unit, and a typed energy back to kilocalories (a text
+// that is no number goes to the model as it is, which says what is wrong with it).
+std::string CIntakePreferenceDlg::EnergyText(const std::string& kilocalories) const
+{
+    const std::optional<int64_t> kcal = ParseEnergy(kilocalories, EnergyUnit::Kilocalorie);
+    return kcal ? FormatEnergy(*kcal, m_energyUnit, false) : kilocalories;
+}
+
+std::string CIntakePreferenceDlg::TypedEnergy(const QString& text) const
+{
+    const std::optional<int64_t> kcal = ParseEnergy(text.toStdString(), m_energyUnit);
+    return kcal && m_energyUnit == EnergyUnit::Kilojoule ? std::to_string(*kcal) : text.toStdString();
 }
 
 void CIntakePreferenceDlg::OnUseRda(int nutrient)
@@ -109,8 +128,8 @@ void CIntakePreferenceDlg::accept()
     CIntakePreferenceModel::EditTexts texts;
     for (int n = CIntakePreferenceModel::kFirstNutrient; n <= CIntakePreferenceModel::kLastNutrient; ++n) {
         const auto i = static_cast<size_t>(n);
-        texts.from[i] = m_from[i]->text().toStdString();
-        texts.to[i] = m_to[i]->text().toStdString();
+        texts.from[i] = n == kEnergy ? TypedEnergy(m_from[i]->text()) : m_from[i]->text().toStdString();
+        texts.to[i] = n == kEnergy ? TypedEnergy(m_to[i]->text()) : m_to[i]->text().toStdString();
     }
     if (const auto invalid = m_model.Ok(texts)) {
         MessageBox(this, ToQString(invalid->message), QMessageBox::Ok, QMessageBox::Warning);

@@ -2,6 +2,8 @@
 
 #include "core/calc/CIntakePreferenceModel.h"
 
+#include "core/units/Units.h"
+
 #include <QDialog>
 
 #include <array>
@@ -30,10 +32,15 @@ public slots:
     void accept() override;
 
 private:
+    std::string EnergyText(const std::string& kilocalories) const;
+    std::string TypedEnergy(const QString& text) const;
+
     void ShowValues();
     void OnUseRda(int nutrient);
 
     CIntakePreferenceModel m_model;
+    // The energy row is shown and typed in the chosen unit; the model and the profile keep kcal.
+    EnergyUnit m_energyUnit = EnergyUnit::Kilocalorie;
     std::array<QLineEdit*, 7> m_from{};
     std::array<QLineEdit*, 7> m_to{};
 };

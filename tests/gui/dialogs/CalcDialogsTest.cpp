@@ -98,6 +98,23 @@ TEST_F(CalcDialogTest, FatWarningStopsAt99AndStores)
     EXPECT_EQ(GetFatWarningLevel(), 98);
 }
 
+// In kilojoules the energy row is shown and typed in kJ; the profile keeps kilocalories.
+TEST_F(CalcDialogTest, IntakePreferenceEnergyInKilojoules)
+{
+    WriteProfile("[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\n[NIP]\nF1=2000\nT1=2100\n"
+                 "[Units]\nEnergy=kJ\n");
+    CIntakePreferenceDlg dialog;
+    Show(dialog);
+    EXPECT_EQ(dialog.fromEdit(kEnergy)->text(), "8368");
+    EXPECT_EQ(dialog.toEdit(kEnergy)->text(), "8786");
+    EXPECT_EQ(dialog.toEdit(kProtein)->text(), "78");
+    dialog.toEdit(kEnergy)->setText("10000");
+    ClickOk(dialog);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(GetProfileInt("NIP", "F1", 0), 2000);
+    EXPECT_EQ(GetProfileInt("NIP", "T1", 0), 2390);
+}
+
 TEST_F(CalcDialogTest, IntakePreferenceValidatesUsesRdaAndStores)
 {
     WriteProfile("[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\n[NIP]\nF1=2000\nT1=2100\n");
