@@ -200,10 +200,8 @@ void CBodyMassIndexDlg::ShowIndex()
 
 void CBodyMassIndexDlg::accept()
 {
-    for (CQuantityEdit* edit : {m_weight, m_height}) {
-        if (!edit->TakeTypedText())
-            return;
-    }
+    if (!TakeTypedTexts({m_weight, m_height}))
+        return;
     m_model.Ok();
     QDialog::accept();
 }

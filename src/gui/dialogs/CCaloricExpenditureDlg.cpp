@@ -181,10 +181,8 @@ void CCaloricExpenditureDlg::ShowResult()
 
 void CCaloricExpenditureDlg::accept()
 {
-    for (CQuantityEdit* edit : {m_weight, m_duration}) {
-        if (!edit->TakeTypedText())
-            return;
-    }
+    if (!TakeTypedTexts({m_weight, m_duration}))
+        return;
     m_model.Ok();
     QDialog::accept();
 }

@@ -173,10 +173,8 @@ void CCaloricNeedDlg::ShowResults()
 
 void CCaloricNeedDlg::accept()
 {
-    for (CQuantityEdit* edit : {m_age, m_weight, m_activity}) {
-        if (!edit->TakeTypedText())
-            return;
-    }
+    if (!TakeTypedTexts({m_age, m_weight, m_activity}))
+        return;
     m_model.Ok();
     QDialog::accept();
 }

@@ -77,6 +77,15 @@ bool CQuantityEdit::Step(int value, SpinStep step, const std::function<bool(Spin
     return true;
 }
 
+bool TakeTypedTexts(std::initializer_list<CQuantityEdit*> edits)
+{
+    for (CQuantityEdit* edit : edits) {
+        if (!edit->TakeTypedText())
+            return false;
+    }
+    return true;
+}
+
 void CQuantityEdit::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 
 #include <functional>
+#include <initializer_list>
 
 namespace corvane {
 
@@ -56,5 +57,9 @@ private:
     QuantityField m_field;
     int m_shown = 0;
 };
+
+// Before a dialog accepts: takes what was typed in each field; false (the refusal shown) when a
+// field refused its text, so the dialog stays open.
+bool TakeTypedTexts(std::initializer_list<CQuantityEdit*> edits);
 
 }  // namespace corvane

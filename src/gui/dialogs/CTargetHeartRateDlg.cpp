@@ -166,10 +166,8 @@ void CTargetHeartRateDlg::ShowGauge()
 
 void CTargetHeartRateDlg::accept()
 {
-    for (CQuantityEdit* edit : {m_age, m_pulse}) {
-        if (!edit->TakeTypedText())
-            return;
-    }
+    if (!TakeTypedTexts({m_age, m_pulse}))
+        return;
     m_model.Ok();
     QDialog::accept();
 }

@@ -475,10 +475,8 @@ void CWeightControlPlanDlg::ShowPlan()
 
 void CWeightControlPlanDlg::accept()
 {
-    for (CQuantityEdit* edit : {m_weight, m_activity, m_days}) {
-        if (!edit->TakeTypedText())
-            return;
-    }
+    if (!TakeTypedTexts({m_weight, m_activity, m_days}))
+        return;
     m_model.Done();
     QDialog::accept();
 }
