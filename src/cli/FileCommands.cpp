@@ -610,6 +610,17 @@ void PrintReportJson(Context& context, const DaysReport& report, const DaysRepor
         top[GetNutrientName(nutrient)] = foods;
     }
     const auto limit = [](const std::optional<int32_t>& value) { return value ? json(*value) : json(nullptr); };
+    json outside = json::object();
+    for (int n = kEnergy; n < kNutrientCount; ++n) {
+        const auto i = static_cast<size_t>(n);
+        outside[GetNutrientName(n)] = {{"preferredFrom", limit(limits.preferredFrom[i])},
+                                       {"preferredTo", limit(limits.preferredTo[i])},
+                                       {"recommended", limit(limits.recommended[i])},
+                                       {"abovePreferred", DatesJson(report.AbovePreferred(n))},
+                                       {"belowPreferred", DatesJson(report.BelowPreferred(n))},
+                                       {"aboveRecommended", DatesJson(report.AboveRecommended(n))},
+                                       {"belowRecommended", DatesJson(report.BelowRecommended(n))}};
+    }
     const json document{
         {"from", FormatIsoDate(report.from())},
         {"to", FormatIsoDate(report.to())},
@@ -621,12 +632,7 @@ void PrintReportJson(Context& context, const DaysReport& report, const DaysRepor
         {"averageCarbohydratePercent", report.AverageCarbohydratePercent()},
         {"lowest", lowest},
         {"highest", highest},
-        {"preferredEnergy", {{"from", limit(limits.preferredEnergyFrom)}, {"to", limit(limits.preferredEnergyTo)}}},
-        {"recommendedEnergy", limit(limits.recommendedEnergy)},
-        {"abovePreferred", DatesJson(report.AbovePreferred())},
-        {"belowPreferred", DatesJson(report.BelowPreferred())},
-        {"aboveRecommended", DatesJson(report.AboveRecommended())},
-        {"belowRecommended", DatesJson(report.BelowRecommended())},
+        {"outside", outside},
         {"topFoods", top}};
     context.out << DumpJson(document) << '\n';
 }
@@ -658,15 +664,18 @@ void PrintReportText(Context& context, const DaysReport& report, const DaysRepor
                 << DaysReport::kMostFatPercent << "%), carbohydrate " << report.AverageCarbohydratePercent()
                 << "% (at least " << DaysReport::kLeastCarbohydratePercent << "%), protein "
                 << report.AverageProteinPercent() << "%\n";
-    if (limits.preferredEnergyFrom) {
-        context.out << "Above the preferred energy (" << *limits.preferredEnergyFrom << " to " << *limits.preferredEnergyTo
-                    << " kcal): " << DatesText(report.AbovePreferred()) << "\nBelow it: "
-                    << DatesText(report.BelowPreferred()) << '\n';
-    }
-    if (limits.recommendedEnergy) {
-        context.out << "Above the recommended energy (" << *limits.recommendedEnergy
-                    << " kcal): " << DatesText(report.AboveRecommended()) << "\nBelow it: "
-                    << DatesText(report.BelowRecommended()) << '\n';
+    for (int n = kEnergy; n < kNutrientCount; ++n) {
+        const auto i = static_cast<size_t>(n);
+        if (limits.preferredFrom[i] && limits.preferredTo[i]) {
+            context.out << GetNutrientName(n) << " above the preferred range (" << *limits.preferredFrom[i] << " to "
+                        << *limits.preferredTo[i] << "): " << DatesText(report.AbovePreferred(n))
+                        << "; below: " << DatesText(report.BelowPreferred(n)) << '\n';
+        }
+        if (limits.recommended[i]) {
+            context.out << GetNutrientName(n) << " above the recommended intake (" << *limits.recommended[i]
+                        << "): " << DatesText(report.AboveRecommended(n)) << "; below: "
+                        << DatesText(report.BelowRecommended(n)) << '\n';
+        }
     }
     for (const int nutrient : DaysReport::kRankedNutrients) {
         context.out << "Most " << GetNutrientName(nutrient) << ":\n";

@@ -100,15 +100,21 @@ QString DaysReportHtml(const DaysReport& r, const DaysReportLimits& limits, bool
                 .arg(r.AverageCarbohydratePercent())
                 .arg(DaysReport::kLeastCarbohydratePercent)
                 .arg(r.AverageProteinPercent());
-    if (limits.preferredEnergyFrom)
-        html += Tr("<p>Above your preferred energy (%1 to %2 kcal): %3<br>Below it: %4</p>")
-                    .arg(*limits.preferredEnergyFrom)
-                    .arg(*limits.preferredEnergyTo)
-                    .arg(DatesText(r.AbovePreferred()), DatesText(r.BelowPreferred()));
-    if (limits.recommendedEnergy)
-        html += Tr("<p>Above the recommended energy (%1 kcal): %2<br>Below it: %3</p>")
-                    .arg(*limits.recommendedEnergy)
-                    .arg(DatesText(r.AboveRecommended()), DatesText(r.BelowRecommended()));
+    for (int n = kEnergy; n < kNutrientCount; ++n) {
+        const auto i = static_cast<size_t>(n);
+        const QString name = QString::fromLatin1(GetNutrientName(n));
+        if (limits.preferredFrom[i] && limits.preferredTo[i])
+            html += Tr("<p>%1 above your preferred range (%2 to %3): %4<br>Below it: %5</p>")
+                        .arg(name)
+                        .arg(*limits.preferredFrom[i])
+                        .arg(*limits.preferredTo[i])
+                        .arg(DatesText(r.AbovePreferred(n)), DatesText(r.BelowPreferred(n)));
+        if (limits.recommended[i])
+            html += Tr("<p>%1 above the recommended intake (%2): %3<br>Below it: %4</p>")
+                        .arg(name)
+                        .arg(*limits.recommended[i])
+                        .arg(DatesText(r.AboveRecommended(n)), DatesText(r.BelowRecommended(n)));
+    }
     for (const int nutrient : DaysReport::kRankedNutrients) {
         html += Tr("<h3>Most %1</h3><table cellpadding=2>").arg(QString::fromLatin1(GetNutrientName(nutrient)));
         for (const FoodContribution& food : r.TopFoods(nutrient))

@@ -87,18 +87,21 @@ void DaysReport::Finish(const DaysReportLimits& limits)
                 high = NutrientExtreme{day.totals[n], day.date};
             }
         }
-        const int32_t energy = day.totals[kEnergy];
-        if (limits.preferredEnergyTo && energy > *limits.preferredEnergyTo) {
-            m_abovePreferred.push_back(day.date);
-        }
-        if (limits.preferredEnergyFrom && energy < *limits.preferredEnergyFrom) {
-            m_belowPreferred.push_back(day.date);
-        }
-        if (limits.recommendedEnergy && energy > *limits.recommendedEnergy) {
-            m_aboveRecommended.push_back(day.date);
-        }
-        if (limits.recommendedEnergy && energy < *limits.recommendedEnergy) {
-            m_belowRecommended.push_back(day.date);
+        for (int n = kEnergy; n < kNutrientCount; ++n) {
+            const int32_t value = day.totals[n];
+            const auto i = static_cast<size_t>(n);
+            if (limits.preferredTo[i] && value > *limits.preferredTo[i]) {
+                m_outside[Slot(n, 0)].push_back(day.date);
+            }
+            if (limits.preferredFrom[i] && value < *limits.preferredFrom[i]) {
+                m_outside[Slot(n, 1)].push_back(day.date);
+            }
+            if (limits.recommended[i] && value > *limits.recommended[i]) {
+                m_outside[Slot(n, 2)].push_back(day.date);
+            }
+            if (limits.recommended[i] && value < *limits.recommended[i]) {
+                m_outside[Slot(n, 3)].push_back(day.date);
+            }
         }
     }
     m_average = sum.DividedBy(static_cast<uint16_t>(std::min(m_withEntries, 0xFFFF)));

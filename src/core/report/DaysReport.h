@@ -43,12 +43,13 @@ struct FoodContribution {
     double share = 0;    // percent of that nutrient over the range
 };
 
-// What the days are set against: the preferred energy range and the recommended energy, when
-// the user has them.
+// What the days are set against: the preferred range of nutrients 1 to 6 and the recommended
+// intake, when the user has them (weight, element 0, is never judged).
 struct DaysReportLimits {
-    std::optional<int32_t> preferredEnergyFrom;
-    std::optional<int32_t> preferredEnergyTo;
-    std::optional<int32_t> recommendedEnergy;
+    using Bounds = std::array<std::optional<int32_t>, kNutrientCount>;
+    Bounds preferredFrom;
+    Bounds preferredTo;
+    Bounds recommended;
 };
 
 class DaysReport {
@@ -77,11 +78,11 @@ public:
     const std::optional<NutrientExtreme>& minimum(int nutrient) const { return m_minimum[static_cast<size_t>(nutrient)]; }
     const std::optional<NutrientExtreme>& maximum(int nutrient) const { return m_maximum[static_cast<size_t>(nutrient)]; }
 
-    // Days with entries whose energy lies outside the limits.
-    const std::vector<DayDate>& AbovePreferred() const { return m_abovePreferred; }
-    const std::vector<DayDate>& BelowPreferred() const { return m_belowPreferred; }
-    const std::vector<DayDate>& AboveRecommended() const { return m_aboveRecommended; }
-    const std::vector<DayDate>& BelowRecommended() const { return m_belowRecommended; }
+    // Days with entries whose `nutrient` (1 to 6) lies outside the limits.
+    const std::vector<DayDate>& AbovePreferred(int nutrient = kEnergy) const { return m_outside[Slot(nutrient, 0)]; }
+    const std::vector<DayDate>& BelowPreferred(int nutrient = kEnergy) const { return m_outside[Slot(nutrient, 1)]; }
+    const std::vector<DayDate>& AboveRecommended(int nutrient = kEnergy) const { return m_outside[Slot(nutrient, 2)]; }
+    const std::vector<DayDate>& BelowRecommended(int nutrient = kEnergy) const { return m_outside[Slot(nutrient, 3)]; }
 
     // The foods of the most `nutrient` (one of kRankedNutrients), most first, ties by number.
     const std::vector<FoodContribution>& TopFoods(int nutrient) const;
@@ -99,7 +100,8 @@ private:
     CNutrients m_average;
     std::array<std::optional<NutrientExtreme>, kNutrientCount> m_minimum;
     std::array<std::optional<NutrientExtreme>, kNutrientCount> m_maximum;
-    std::vector<DayDate> m_abovePreferred, m_belowPreferred, m_aboveRecommended, m_belowRecommended;
+    static size_t Slot(int nutrient, int kind) { return static_cast<size_t>(nutrient * 4 + kind); }
+    std::array<std::vector<DayDate>, kNutrientCount * 4> m_outside;
     struct FoodTotals {
         int64_t grams = 0;
         CNutrientSum nutrients;

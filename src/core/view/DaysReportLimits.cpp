@@ -8,12 +8,17 @@ namespace corvane {
 DaysReportLimits LoadDaysReportLimits()
 {
     DaysReportLimits limits;
-    if (const std::optional<PreferredIntake> preferred = LoadPreferredIntake()) {
-        limits.preferredEnergyFrom = preferred->from[kEnergy];
-        limits.preferredEnergyTo = preferred->to[kEnergy];
-    }
-    if (const std::optional<CNutrients> recommended = LoadStoredRecommendedIntake()) {
-        limits.recommendedEnergy = (*recommended)[kEnergy];
+    const std::optional<PreferredIntake> preferred = LoadPreferredIntake();
+    const std::optional<CNutrients> recommended = LoadStoredRecommendedIntake();
+    for (int n = kEnergy; n < kNutrientCount; ++n) {
+        const auto i = static_cast<size_t>(n);
+        if (preferred) {
+            limits.preferredFrom[i] = preferred->from[n];
+            limits.preferredTo[i] = preferred->to[n];
+        }
+        if (recommended) {
+            limits.recommended[i] = (*recommended)[n];
+        }
     }
     return limits;
 }

@@ -4,8 +4,8 @@
 
 namespace corvane {
 
-// The preferred energy range and the recommended energy the user has stored, for the days
-// report; what is not stored stays empty.
+// The preferred ranges and the recommended intake the user has stored, for the days report;
+// what is not stored stays empty.
 DaysReportLimits LoadDaysReportLimits();
 
 }  // namespace corvane

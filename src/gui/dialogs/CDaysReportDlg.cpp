@@ -199,7 +199,9 @@ void CDaysReportDlg::FillChart()
 {
     auto* chart = new QChart;
     chart->setTitle(tr("Energy per day (kcal)"));
-    chart->legend()->setVisible(m_limits.preferredEnergyFrom.has_value());
+    const auto& from = m_limits.preferredFrom[kEnergy];
+    const auto& to = m_limits.preferredTo[kEnergy];
+    chart->legend()->setVisible(from.has_value());
     auto* energy = new QBarSet(tr("Energy"));
     QStringList dates;
     int32_t highest = 0;
@@ -220,11 +222,10 @@ void CDaysReportDlg::FillChart()
     bars->attachAxis(x);
     bars->attachAxis(y);
     // The preferred range as two lines across the bars.
-    if (m_limits.preferredEnergyFrom && m_limits.preferredEnergyTo) {
-        highest = std::max(highest, *m_limits.preferredEnergyTo);
+    if (from && to) {
+        highest = std::max(highest, *to);
         const int count = static_cast<int>(m_report.days().size());
-        for (const auto& [bound, name] : {std::pair{*m_limits.preferredEnergyFrom, tr("Preferred from")},
-                                          std::pair{*m_limits.preferredEnergyTo, tr("Preferred to")}}) {
+        for (const auto& [bound, name] : {std::pair{*from, tr("Preferred from")}, std::pair{*to, tr("Preferred to")}}) {
             auto* line = new QLineSeries;
             line->setName(name);
             line->append(-0.5, bound);

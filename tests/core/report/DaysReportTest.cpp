@@ -106,11 +106,24 @@ TEST_F(DaysReportTest, AverageAndExtremesCountOnlyDaysWithEntries)
 
 TEST_F(DaysReportTest, DaysOutsideTheRangesAndTheFoodsOfMost)
 {
-    const DaysReport report = DaysReport::Build(m_data, Dec(19), Dec(24), {300, 500, 400});
+    DaysReportLimits limits;
+    limits.preferredFrom[kEnergy] = 300;
+    limits.preferredTo[kEnergy] = 500;
+    limits.recommended[kEnergy] = 400;
+    limits.preferredFrom[kProtein] = 10;
+    limits.preferredTo[kProtein] = 25;
+    limits.recommended[kCholesterol] = 90;
+    const DaysReport report = DaysReport::Build(m_data, Dec(19), Dec(24), limits);
     EXPECT_EQ(report.AbovePreferred(), std::vector<DayDate>{Dec(23)});
     EXPECT_EQ(report.BelowPreferred(), std::vector<DayDate>{Dec(21)});
     EXPECT_EQ(report.AboveRecommended(), std::vector<DayDate>{Dec(23)});
     EXPECT_EQ(report.BelowRecommended(), (std::vector<DayDate>{Dec(21), Dec(24)}));
+    // Each nutrient by its own limits; a limit not set judges nothing.
+    EXPECT_EQ(report.AbovePreferred(kProtein), (std::vector<DayDate>{Dec(23), Dec(24)}));
+    EXPECT_TRUE(report.BelowPreferred(kProtein).empty());
+    EXPECT_EQ(report.AboveRecommended(kCholesterol), std::vector<DayDate>{Dec(24)});
+    EXPECT_EQ(report.BelowRecommended(kCholesterol), std::vector<DayDate>{Dec(21)});
+    EXPECT_TRUE(report.AbovePreferred(kTotalFat).empty());
     EXPECT_TRUE(DaysReport::Build(m_data, Dec(19), Dec(24)).AbovePreferred().empty());  // no preference set
 
     const std::vector<FoodContribution>& energy = report.TopFoods(kEnergy);

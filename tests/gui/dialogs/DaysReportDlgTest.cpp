@@ -47,7 +47,11 @@ protected:
 
 TEST_F(DaysReportDlgTest, ShowsTheDaysOfTheRangeWithMissingOnesAndTheAverage)
 {
-    CDaysReportDlg dialog(m_data, {100, 150, 2000});
+    DaysReportLimits limits;
+    limits.preferredFrom[kEnergy] = 100;
+    limits.preferredTo[kEnergy] = 150;
+    limits.recommended[kEnergy] = 2000;
+    CDaysReportDlg dialog(m_data, limits);
     dialog.SetRange(Dec(24), Dec(20));  // the other way round is the same range
     auto* table = dialog.findChild<QTableWidget*>("days");
     ASSERT_EQ(table->rowCount(), 5);
@@ -60,7 +64,7 @@ TEST_F(DaysReportDlgTest, ShowsTheDaysOfTheRangeWithMissingOnesAndTheAverage)
     EXPECT_EQ(dialog.report().average()[kEnergy], 148);  // (187 + 110) / 2
     const QString summary = dialog.findChild<QTextBrowser*>("summary")->toPlainText();
     EXPECT_TRUE(summary.contains("2 of 5 days with entries")) << summary.toStdString();
-    EXPECT_TRUE(summary.contains("Above your preferred energy (100 to 150 kcal)"));
+    EXPECT_TRUE(summary.contains("Energy above your preferred range (100 to 150)")) << summary.toStdString();
     EXPECT_TRUE(summary.contains("Swiss cheese"));
     EXPECT_NE(dialog.findChild<QChartView*>("energyChart")->chart(), nullptr);
 
