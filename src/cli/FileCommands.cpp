@@ -841,8 +841,8 @@ void AddDayCommands(CLI::App& app, Context& context)
     CLI::App* command = app.add_subcommand(
         "report",
         "Look back over the dated days of a range: each day's totals and energy shares (missing and empty days "
-        "named), the average day, each nutrient's lowest and highest day, the days outside the preferred and "
-        "recommended energy, and the foods of most energy, fat, saturated fat and cholesterol");
+        "named), the average day, each nutrient's lowest and highest day, the days outside the preferred ranges and "
+        "the recommended intake, and the foods of most energy, fat, saturated fat and cholesterol");
     command->add_option("--from", report->from, "First day: YYYY-MM-DD, today, yesterday or -N (default -6)");
     command->add_option("--to", report->to, "Last day: YYYY-MM-DD, today, yesterday or -N (default today)");
     command->add_flag("--json", report->json, "Print one JSON object");
