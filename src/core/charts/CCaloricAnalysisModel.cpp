@@ -31,7 +31,12 @@ CCaloricAnalysisModel::CCaloricAnalysisModel(CaloricAnalysisSource source, const
 {
 }
 
-std::string CCaloricAnalysisModel::EnergyTitle() const { return FormatLong(m_values[kEnergy]) + kCaloriesSuffix; }
+std::string CCaloricAnalysisModel::EnergyTitle() const
+{
+    if (m_shownEnergy)
+        return FormatLong(*m_shownEnergy) + m_energySuffix;
+    return FormatLong(m_values[kEnergy]) + kCaloriesSuffix;
+}
 
 std::string CCaloricAnalysisModel::GramsTitle() const { return kNutrientsFrom + m_label; }
 

@@ -3,6 +3,7 @@
 #include "core/food/Nutrients.h"
 #include "core/charts/ChartCall.h"
 
+#include <optional>
 #include <string>
 
 namespace corvane {
@@ -30,6 +31,12 @@ public:
 
     // "1850 calories" ("NA  calories" for a negative energy).
     std::string EnergyTitle() const;
+    // The energy of the title in another unit: its value there and the words after it (" kJ").
+    void ShowEnergyAs(int32_t value, std::string suffix)
+    {
+        m_shownEnergy = value;
+        m_energySuffix = std::move(suffix);
+    }
     // "Nutrients from current day".
     std::string GramsTitle() const;
 
@@ -43,6 +50,8 @@ private:
     CaloricAnalysisSource m_source;
     CNutrients m_values;
     std::string m_label;
+    std::optional<int32_t> m_shownEnergy;
+    std::string m_energySuffix;
 };
 
 }  // namespace corvane

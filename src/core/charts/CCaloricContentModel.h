@@ -11,6 +11,11 @@ class CCaloricContentModel {
 public:
     CCaloricContentModel(int32_t protein, int32_t carbohydrate, int32_t fat, int32_t total);
 
+    int32_t protein() const { return m_protein; }
+    int32_t carbohydrate() const { return m_carbohydrate; }
+    int32_t fat() const { return m_fat; }
+    int32_t total() const { return m_total; }
+
     // FormatLong texts ("NA " when negative).
     std::string ProteinText() const;
     std::string CarbohydrateText() const;

@@ -1,5 +1,8 @@
 #include "gui/dialogs/CCaloricAnalysisDlg.h"
 
+#include "core/units/Units.h"
+#include "gui/dialogs/CQuantityEdit.h"
+
 #include "gui/controls/CChart.h"
 #include "gui/controls/ControlEvents.h"
 #include "gui/dialogs/CNutrientGraphDlg.h"
@@ -91,7 +94,10 @@ void CCaloricAnalysisDlg::mousePressEvent(QMouseEvent* event)
 void ShowCaloricAnalysis(QWidget* parent, CaloricAnalysisSource source, const CNutrients& values,
                          const QString& planLabel)
 {
-    CCaloricAnalysisDlg dialog(CCaloricAnalysisModel(source, values, planLabel.toStdString()), parent);
+    CCaloricAnalysisModel model(source, values, planLabel.toStdString());
+    if (const EnergyUnit unit = StoredDisplayUnits().energy; unit == EnergyUnit::Kilojoule)
+        model.ShowEnergyAs(NutrientValueIn(kEnergy, values[kEnergy], unit), " kJ");
+    CCaloricAnalysisDlg dialog(model, parent);
     dialog.exec();
 }
 

@@ -1,5 +1,9 @@
 #include "gui/dialogs/CCaloricContentDlg.h"
 
+#include "core/food/Format.h"
+#include "core/food/Nutrients.h"
+#include "core/units/Units.h"
+#include "gui/dialogs/CQuantityEdit.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QDialogButtonBox>
@@ -14,6 +18,11 @@ CCaloricContentDlg::CCaloricContentDlg(const CCaloricContentModel& model, QWidge
     : QDialog(parent), m_model(model)
 {
     PrepareToolDialog(this, tr("Average Caloric Content of Diet"));
+    // The tracker keeps kilocalories; kilojoules are shown when chosen, with their unit beside.
+    const EnergyUnit unit = StoredDisplayUnits().energy;
+    const auto energy = [unit](int32_t kcal) {
+        return FormatLong(NutrientValueIn(kEnergy, kcal, unit));
+    };
 
     const struct {
         const char* caption;
@@ -24,13 +33,13 @@ CCaloricContentDlg::CCaloricContentDlg(const CCaloricContentModel& model, QWidge
         const char* shareName;
         int shareId;
     } rows[] = {
-        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Fat calories:"), m_model.FatText(), "fatCalories", IDC_FATCALORIES, m_model.FatShareText(), "fatShare",
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Fat calories:"), energy(m_model.fat()), "fatCalories", IDC_FATCALORIES, m_model.FatShareText(), "fatShare",
          IDC_FATSHARE},
-        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Carbohydrate calories:"), m_model.CarbohydrateText(), "carbohydrateCalories", IDC_CARBOHYDRATECALORIES,
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Carbohydrate calories:"), energy(m_model.carbohydrate()), "carbohydrateCalories", IDC_CARBOHYDRATECALORIES,
          m_model.CarbohydrateShareText(), "carbohydrateShare", IDC_CARBOHYDRATESHARE},
-        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Protein calories:"), m_model.ProteinText(), "proteinCalories", IDC_PROTEINCALORIES,
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Protein calories:"), energy(m_model.protein()), "proteinCalories", IDC_PROTEINCALORIES,
          m_model.ProteinShareText(), "proteinShare", IDC_PROTEINSHARE},
-        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Total calories:"), m_model.TotalText(), "totalCalories", IDC_TOTALCALORIES, {}, nullptr, 0},
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Total calories:"), energy(m_model.total()), "totalCalories", IDC_TOTALCALORIES, {}, nullptr, 0},
     };
 
     auto* grid = new QGridLayout;
@@ -42,6 +51,8 @@ CCaloricContentDlg::CCaloricContentDlg(const CCaloricContentModel& model, QWidge
         caption->setBuddy(value);
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
+        if (unit == EnergyUnit::Kilojoule)
+            grid->addWidget(new QLabel(tr("kJ"), this), row, 3);
         if (r.shareName != nullptr) {
             QLabel* share = MakeValueField(this, QStringLiteral("100.0%"), QString::fromLatin1(r.shareName), r.shareId);
             share->setText(ToQString(r.share));

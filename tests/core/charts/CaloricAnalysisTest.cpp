@@ -66,6 +66,13 @@ TEST(CaloricAnalysis, EnergySharesTitleAndPercentages)
         EXPECT_EQ(chart.Title(), c.title);
         EXPECT_EQ(Values(chart), (std::vector<double>{c.protein, c.carbohydrate, c.fat}));
     }
+    // Shown in kilojoules, only the title changes.
+    Model kj(CaloricAnalysisSource::CurrentDay, Vector(1850, 50, 200, 60));
+    kj.ShowEnergyAs(7740, " kJ");
+    CChartModel chart;
+    PlayChartCalls(chart, kj.EnergyChart());
+    EXPECT_EQ(chart.Title(), "7740 kJ");
+    EXPECT_EQ(Values(chart), (std::vector<double>{14, 57, 29}));
 }
 
 TEST(CaloricAnalysis, ChartsAreSetInTheirOrder)
