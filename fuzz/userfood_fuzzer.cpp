@@ -29,26 +29,29 @@ void CheckValues(const PersonalFoodRecord& record)
     }
 }
 
-// The file as a text-mode reader with a 118-character buffer sees it.
-std::vector<std::string> ReferenceRecords(std::string_view bytes)
+// The file as a text-mode reader with a 118-character buffer sees it: `text` is the file with
+// CR LF read as LF, the records are pieces of it.
+std::vector<std::string_view> ReferenceRecords(std::string_view bytes, std::string& text)
 {
-    std::string text;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            continue;
+    text.clear();
+    text.reserve(bytes.size());
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t crlf = bytes.find("\r\n", start);
+        if (crlf == std::string_view::npos) {
+            text.append(bytes.substr(start));
+            break;
         }
-        text += bytes[i];
+        text.append(bytes.substr(start, crlf - start));
+        start = crlf + 1;  // the LF stays
     }
-    std::vector<std::string> records;
+    std::vector<std::string_view> records;
+    const std::string_view all = text;
     size_t pos = 0;
-    while (pos < text.size() && static_cast<int>(records.size()) < kMaxPersonalFoods) {
-        size_t length = 0;
-        while (pos + length < text.size() && length < kPersonalRecordLength) {
-            if (text[pos + length++] == '\n') {
-                break;
-            }
-        }
-        records.push_back(text.substr(pos, length));
+    while (pos < all.size() && static_cast<int>(records.size()) < kMaxPersonalFoods) {
+        const std::string_view most = all.substr(pos, kPersonalRecordLength);
+        const size_t newline = most.find('\n');
+        const size_t length = newline == std::string_view::npos ? most.size() : newline + 1;
+        records.push_back(most.substr(0, length));
         pos += length;
     }
     return records;
@@ -62,9 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckValues(ParsePersonalFoodRecord(bytes));
 
     // The records as cut and parsed in memory.
+    std::string text;
+    const std::vector<std::string_view> records = ReferenceRecords(bytes, text);
     std::vector<PersonalFoodRecord> expected;
-    for (const std::string& text : ReferenceRecords(bytes)) {
-        expected.push_back(ParsePersonalFoodRecord(text));
+    expected.reserve(records.size());
+    for (const std::string_view record : records) {
+        expected.push_back(ParsePersonalFoodRecord(record));
         CheckValues(expected.back());
     }
     const std::vector<size_t> bounds = PersonalFoodRecordBounds(bytes);

@@ -144,6 +144,15 @@ PersonalFoodRecord ParsePersonalFoodRecord(std::string_view record)
 PersonalFoodRecord ParseStoredPersonalFoodRecord(std::string_view bytes)
 {
     if (!bytes.ends_with("\r\n")) return ParsePersonalFoodRecord(bytes);
+    // CR LF reads as LF. A stored record is short, so it is folded on the stack: every lookup
+    // parses one.
+    char buffer[2 * kPersonalRecordLength];
+    if (bytes.size() <= sizeof buffer) {
+        const size_t length = bytes.size() - 1;
+        std::copy_n(bytes.data(), length - 1, buffer);
+        buffer[length - 1] = '\n';
+        return ParsePersonalFoodRecord(std::string_view(buffer, length));
+    }
     std::string text(bytes.substr(0, bytes.size() - 2));
     text += '\n';
     return ParsePersonalFoodRecord(text);
@@ -383,29 +392,14 @@ PersonalFoodRecord PersonalFoodDatabase::Record(int index)
     const off_t end = m_bounds[at + 1];
     const size_t length = std::min(static_cast<size_t>(end - start), 2 * size_t{kPersonalRecordLength});
     if (m_operations > 0 && m_snapshotValid) {
-        return Parse(std::string_view(m_snapshot).substr(static_cast<size_t>(start), length));
+        return ParseStoredPersonalFoodRecord(std::string_view(m_snapshot).substr(static_cast<size_t>(start), length));
     }
     char buffer[2 * kPersonalRecordLength];
     const ssize_t n = ReadAt(m_fd, buffer, length, start);
     if (n <= 0) {
         return EmptyPersonalFoodRecord();
     }
-    return Parse(std::string_view(buffer, static_cast<size_t>(n)));
-}
-
-PersonalFoodRecord PersonalFoodDatabase::Parse(std::string_view bytes) const
-{
-    if (bytes.empty()) {
-        return EmptyPersonalFoodRecord();
-    }
-    std::string text;
-    if (bytes.ends_with("\r\n")) {
-        text = bytes.substr(0, bytes.size() - 2);
-        text += '\n';
-    } else {
-        text = bytes;
-    }
-    return ParsePersonalFoodRecord(text);
+    return ParseStoredPersonalFoodRecord(std::string_view(buffer, static_cast<size_t>(n)));
 }
 
 PersonalFoodDatabase& GetPersonalDatabase()

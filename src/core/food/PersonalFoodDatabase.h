@@ -95,7 +95,6 @@ private:
     };
 
     bool Refresh();  // makes the index match the file at the path; false when there is no file
-    PersonalFoodRecord Parse(std::string_view bytes) const;
     void LoadSnapshot();
     static constexpr int kLookupsBeforeSnapshot = 64;
     bool Scan(int limit);

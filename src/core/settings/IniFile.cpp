@@ -4,6 +4,8 @@
 
 #include "core/io/AsciiCase.h"
 
+#include <algorithm>
+
 namespace corvane {
 
 namespace {
@@ -26,46 +28,6 @@ std::string_view Trim(std::string_view s)
 
 bool EqualNoCase(std::string_view a, std::string_view b) { return EqualsIgnoringAsciiCase(a, b); }
 
-struct ParsedLine {
-    enum Kind { Other, Section, Key } kind = Other;
-    std::string_view name;
-    std::string_view value;
-    size_t valueOffset = 0;  // where the value starts in the line, for in-place replacement
-};
-
-ParsedLine Classify(std::string_view text)
-{
-    ParsedLine parsed;
-    const std::string_view trimmed = Trim(text);
-    if (trimmed.empty() || trimmed.front() == ';') {
-        return parsed;
-    }
-    if (trimmed.front() == '[') {
-        const size_t close = trimmed.rfind(']');
-        if (close != std::string_view::npos) {
-            parsed.kind = ParsedLine::Section;
-            parsed.name = Trim(trimmed.substr(1, close - 1));
-            return parsed;
-        }
-    }
-    const size_t equals = text.find('=');
-    if (equals == std::string_view::npos) {
-        return parsed;
-    }
-    parsed.name = Trim(text.substr(0, equals));
-    if (parsed.name.empty()) {
-        return parsed;
-    }
-    size_t start = equals + 1;
-    while (start < text.size() && IsBlank(text[start])) {
-        ++start;
-    }
-    parsed.kind = ParsedLine::Key;
-    parsed.valueOffset = start;
-    parsed.value = Trim(text.substr(start));
-    return parsed;
-}
-
 bool HasLineEnd(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 bool IsStorableName(std::string_view name)
@@ -75,6 +37,58 @@ bool IsStorableName(std::string_view name)
 
 }  // namespace
 
+IniFile::Line::Line(std::string lineText, std::string lineEnding) : text(std::move(lineText)), ending(std::move(lineEnding))
+{
+    Classify();
+}
+
+void IniFile::Line::SetText(std::string lineText)
+{
+    text = std::move(lineText);
+    Classify();
+}
+
+void IniFile::Line::Classify()
+{
+    kind = Kind::Other;
+    nameStart = nameLength = valueOffset = valueLength = 0;
+    const std::string_view line = text;
+    const auto offset = [&](std::string_view part) { return static_cast<size_t>(part.data() - line.data()); };
+    const auto setName = [&](std::string_view name) {
+        nameStart = offset(name);
+        nameLength = name.size();
+    };
+    const std::string_view trimmed = Trim(line);
+    if (trimmed.empty() || trimmed.front() == ';') {
+        return;
+    }
+    if (trimmed.front() == '[') {
+        const size_t close = trimmed.rfind(']');
+        if (close != std::string_view::npos) {
+            kind = Kind::Section;
+            setName(Trim(trimmed.substr(1, close - 1)));
+            return;
+        }
+    }
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        return;
+    }
+    const std::string_view name = Trim(line.substr(0, equals));
+    if (name.empty()) {
+        return;
+    }
+    size_t start = equals + 1;
+    while (start < line.size() && IsBlank(line[start])) {
+        ++start;
+    }
+    kind = Kind::Key;
+    setName(name);
+    valueOffset = start;
+    const std::string_view value = Trim(line.substr(start));
+    valueLength = value.size();
+}
+
 IniFile IniFile::Parse(std::string_view bytes)
 {
     IniFile file;
@@ -82,24 +96,20 @@ IniFile IniFile::Parse(std::string_view bytes)
         file.m_byteOrderMark = true;
         bytes.remove_prefix(kByteOrderMark.size());
     }
+    file.m_lines.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (!bytes.empty()) {
         const size_t newline = bytes.find('\n');
-        Line line;
         if (newline == std::string_view::npos) {
-            line.text = bytes;
-            bytes = {};
-        } else {
-            std::string_view text = bytes.substr(0, newline);
-            if (text.ends_with('\r')) {
-                text.remove_suffix(1);
-                line.ending = "\r\n";
-            } else {
-                line.ending = "\n";
-            }
-            line.text = text;
-            bytes.remove_prefix(newline + 1);
+            file.m_lines.emplace_back(std::string(bytes), std::string());
+            break;
         }
-        file.m_lines.push_back(std::move(line));
+        std::string_view text = bytes.substr(0, newline);
+        const bool crlf = text.ends_with('\r');
+        if (crlf) {
+            text.remove_suffix(1);
+        }
+        file.m_lines.emplace_back(std::string(text), crlf ? "\r\n" : "\n");
+        bytes.remove_prefix(newline + 1);
     }
     return file;
 }
@@ -110,15 +120,15 @@ IniFile::Position IniFile::Locate(std::string_view section, std::string_view key
     bool inSection = false;
     bool inFirstOccurrence = false;
     for (size_t i = 0; i < m_lines.size(); ++i) {
-        const ParsedLine parsed = Classify(m_lines[i].text);
-        if (parsed.kind == ParsedLine::Section) {
-            inSection = EqualNoCase(parsed.name, section);
+        const Line& line = m_lines[i];
+        if (line.kind == Kind::Section) {
+            inSection = EqualNoCase(line.Name(), section);
             inFirstOccurrence = inSection && !position.insertAfter;
             if (inFirstOccurrence) {
                 position.insertAfter = i;
             }
-        } else if (parsed.kind == ParsedLine::Key && inSection) {
-            if (EqualNoCase(parsed.name, key)) {
+        } else if (line.kind == Kind::Key && inSection) {
+            if (EqualNoCase(line.Name(), key)) {
                 position.key = i;
                 return position;
             }
@@ -136,7 +146,7 @@ std::optional<std::string> IniFile::Find(std::string_view section, std::string_v
     if (!position.key) {
         return std::nullopt;
     }
-    return std::string(Classify(m_lines[*position.key].text).value);
+    return std::string(m_lines[*position.key].Value());
 }
 
 const std::string& IniFile::NewLineEnding() const
@@ -161,7 +171,7 @@ bool IniFile::Set(std::string_view section, std::string_view key, std::string_vi
     if (position.key) {
         Line& line = m_lines[*position.key];
         // Keep the user's spelling of the key and the spacing around "=".
-        line.text = line.text.substr(0, Classify(line.text).valueOffset) + std::string(value);
+        line.SetText(line.text.substr(0, line.valueOffset) + std::string(value));
         return true;
     }
     const std::string ending = NewLineEnding();

@@ -36,9 +36,27 @@ public:
     std::string Serialize() const;
 
 private:
+    // What a line holds, worked out once when the line is read or written rather than on every
+    // lookup (the profile is asked for a value on every paint).
+    enum class Kind : uint8_t { Other, Section, Key };
     struct Line {
+        Line(std::string text, std::string ending);
+        void SetText(std::string text);
+
         std::string text;    // without its line end
         std::string ending;  // "\n", "\r\n" or "" for a last line without one
+        Kind kind = Kind::Other;
+        // The section's or key's name, and a key's value, as offsets into `text`.
+        size_t nameStart = 0;
+        size_t nameLength = 0;
+        size_t valueOffset = 0;  // where the value starts, for in-place replacement
+        size_t valueLength = 0;
+
+        std::string_view Name() const { return std::string_view(text).substr(nameStart, nameLength); }
+        std::string_view Value() const { return std::string_view(text).substr(valueOffset, valueLength); }
+
+    private:
+        void Classify();
     };
 
     // Index of the line holding the key's first occurrence, or of the line after which a new
