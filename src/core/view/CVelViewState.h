@@ -9,7 +9,6 @@
 
 #include "core/diary/CVelDoc.h"
 #include "core/food/Nutrients.h"
-#include "core/view/MealClipboard.h"
 #include "core/view/NutrientExtremes.h"
 #include "core/io/Translatable.h"
 
@@ -82,16 +81,16 @@ public:
     // Deletes the selected entry; false when nothing is selected.
     bool DeleteEntry();
 
-    MealEditResult CopyMeal(CMeal& clipboard = GetMealClipboard());
-    MealEditResult CutMeal(CMeal& clipboard = GetMealClipboard());
+    MealEditResult CopyMeal(CMeal& clipboard);
+    MealEditResult CutMeal(CMeal& clipboard);
     MealEditResult ClearMeal();
     // Inserts copies of the clipboard's entries after the selected entry (at the start when none
     // is selected); the clipboard keeps them. Afterwards nothing is selected.
-    MealEditResult PasteMeal(const CMeal& clipboard = GetMealClipboard());
+    MealEditResult PasteMeal(const CMeal& clipboard);
 
     // Menu states.
     bool CanEditMeal() const { return !CurrentMeal().IsEmpty(); }  // Cut, Copy, Clear
-    static bool CanPaste(const CMeal& clipboard = GetMealClipboard()) { return !clipboard.IsEmpty(); }
+    static bool CanPaste(const CMeal& clipboard) { return !clipboard.IsEmpty(); }
     bool CanFindExtreme() const { return m_dayTotals[kWeight] != 0; }
 
     // The find menu was opened in a direction; a change of direction restarts at breakfast.

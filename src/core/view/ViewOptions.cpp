@@ -16,12 +16,6 @@ constexpr const char* kViewLowKey = "View LW";
 constexpr const char* kViewHighKey = "View HW";
 }  // namespace
 
-ViewOptions& GetViewOptions()
-{
-    static ViewOptions options;
-    return options;
-}
-
 void LoadViewOptions(ViewOptions& options)
 {
     options.leftQuickInput = GetProfileInt(profile::kOptions, kLeftButtonKey, 1) != 0;

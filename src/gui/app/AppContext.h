@@ -2,12 +2,14 @@
 
 // What the windows of one running program share: the command router the menus run through, the
 // printer that Print Setup changes and every printout uses, the data folder of the user's files,
-// the units quantities are shown in, whose turn it is to ask the first-run questions, and the news
+// the units quantities are shown in, whose turn it is to ask the first-run questions, the meal
+// clipboard and view options of the diary views, and the news
 // that a setting every diary view draws from (or the personal food file) has changed. CVelApp owns the one instance and hands it to the main window, which passes it on to
 // the diary windows and the tool commands; nothing reaches it through a global.
 
 #include "core/io/DataFolder.h"
 #include "core/units/Units.h"
+#include "core/view/DiarySession.h"
 #include "gui/app/CommandRouter.h"
 #include "gui/dialogs/CalculatorStartup.h"
 
@@ -31,6 +33,8 @@ public:
         return *m_printer;
     }
     FirstRunQuestions& firstRunQuestions() { return m_firstRun; }
+    // The meal clipboard and the options every diary view shares; each view gets it when made.
+    DiarySession& diarySession() { return m_diarySession; }
     // Resolved once at start (see ResolveDataFolder); the trackers, the plan and the dated days
     // work in it.
     DataFolder& dataFolder() { return m_dataFolder; }
@@ -62,6 +66,7 @@ private:
     CommandRouter m_router;
     std::unique_ptr<QPrinter> m_printer;
     FirstRunQuestions m_firstRun;
+    DiarySession m_diarySession;
     DataFolder m_dataFolder;
     DisplayUnits m_units;
 };

@@ -39,7 +39,8 @@ bool IsUndoOrRedoKey(const QKeyEvent* key)
 
 }  // namespace
 
-CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent, RecoveryStore* recovery,
+CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& session, QWidget* parent,
+                           RecoveryStore* recovery,
                            const DataFolder* dataFolder)
     : QMdiSubWindow(parent), m_document(std::move(document)), m_recovery(recovery), m_dataFolder(dataFolder)
 {
@@ -61,7 +62,7 @@ CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, QWidget* parent, R
     if (m_recovery)
         connect(m_undoStack, &QUndoStack::indexChanged, m_recoveryTimer, qOverload<>(&QTimer::start));
 
-    m_view = new CVelView(*m_document, this);
+    m_view = new CVelView(*m_document, session, this);
     setWidget(m_view);
     // The day's Undo and Redo win over the text undo of the view's fields (as the meal commands
     // do): the day's changes are worth more than a field's typing.

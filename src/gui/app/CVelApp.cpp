@@ -264,7 +264,7 @@ void CVelApp::OfferMoveIn()
 
 CDiaryWindow* CVelApp::AddWindow(std::unique_ptr<CVelDoc> document)
 {
-    auto* window = new CDiaryWindow(std::move(document), nullptr, m_recovery.get(), &m_context.dataFolder());
+    auto* window = new CDiaryWindow(std::move(document), m_context.diarySession(), nullptr, m_recovery.get(), &m_context.dataFolder());
     connect(window, &CDiaryWindow::documentSaved, this,
             [this](const QByteArray& path) { AddToRecentFiles(path.toStdString()); });
     m_frame->AddDiaryWindow(window);

@@ -13,7 +13,7 @@
 #include "core/calc/RecommendedIntake.h"
 #include "core/view/AmountEntry.h"
 #include "core/view/AnalysisPanel.h"
-#include "core/view/ViewOptions.h"
+#include "core/view/DiarySession.h"
 #include "gui/app/CommandIds.h"
 #include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/CCaloricAnalysisDlg.h"
@@ -74,7 +74,8 @@ const QColor kPanelLightGrey(192, 192, 192);
 
 }  // namespace
 
-CVelView::CVelView(CVelDoc& document, QWidget* parent) : QWidget(parent), m_state(document)
+CVelView::CVelView(CVelDoc& document, DiarySession& session, QWidget* parent)
+    : QWidget(parent), m_session(session), m_state(document)
 {
     setObjectName(QStringLiteral("CVelView"));
     SetFatWarningLevel(LoadFatWarningLevel());
@@ -91,7 +92,7 @@ CVelView::CVelView(CVelDoc& document, QWidget* parent) : QWidget(parent), m_stat
     FillGroupSelector();
     ApplyFoodListOutcome(m_foodList.FillGroup(m_foodList.GroupSelection()));
     ShowFoodListMode();
-    LoadViewOptions();
+    LoadViewOptions(m_session.viewOptions);
     // After m_state, which totals the change first.
     document.AddObserver(this);
     ShowMeal(0);
@@ -210,7 +211,7 @@ void CVelView::ConnectControls()
     connect(m_amountField, &QLineEdit::returnPressed, this, &CVelView::ApplyAmount);
     const auto searchGlobal = [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const SearchMethod method = GetViewOptions().searchByWords ? SearchMethod::Words : SearchMethod::NameThenWords;
+        const SearchMethod method = m_session.viewOptions.searchByWords ? SearchMethod::Words : SearchMethod::NameThenWords;
         const FoodListOutcome outcome = m_foodList.SearchGlobal(m_searchField->text().toStdString(), method);
         QApplication::restoreOverrideCursor();
         ApplyFoodListOutcome(outcome);
@@ -501,7 +502,7 @@ void CVelView::ShowMessage(const std::string& text) { MessageBox(this, CoreText(
 
 void CVelView::CopyMeal()
 {
-    const MealEditResult result = m_state.CopyMeal();
+    const MealEditResult result = m_state.CopyMeal(m_session.mealClipboard);
     if (result != MealEditResult::Done) {
         ShowMessage(GetMealEditMessage(result));
     }
@@ -509,7 +510,7 @@ void CVelView::CopyMeal()
 
 void CVelView::CutMeal()
 {
-    const MealEditResult result = m_state.CutMeal();
+    const MealEditResult result = m_state.CutMeal(m_session.mealClipboard);
     if (result != MealEditResult::Done) {
         ShowMessage(GetMealEditMessage(result));
     }
@@ -535,7 +536,7 @@ void CVelView::SaveMealAsPersonalFood()
 
 void CVelView::PasteMeal()
 {
-    const MealEditResult result = m_state.PasteMeal();
+    const MealEditResult result = m_state.PasteMeal(m_session.mealClipboard);
     if (result != MealEditResult::Done) {
         ShowMessage(GetMealEditMessage(result));
     }
@@ -619,7 +620,7 @@ void CVelView::OnFoodListSelection()
 {
     const SortedValueOutcome outcome = m_foodList.SetSelection(m_foodListBox->SelectedLine());
     if (outcome.disarmQuickInput) {
-        DisarmLeftClick();
+        DisarmLeftClick(m_session.viewOptions);
     }
     m_foodListBox->ShowSortedValuePopup(outcome.popupLines);
 }
@@ -672,11 +673,11 @@ void CVelView::mousePressEvent(QMouseEvent* event)
     QWidget::mousePressEvent(event);
     const QPoint globalPos = event->globalPosition().toPoint();
     if (event->button() == Qt::LeftButton) {
-        if (TakeLeftClick()) {
+        if (TakeLeftClick(m_session.viewOptions)) {
             ShowQuickInputMenu(QuickInputMenu::Servings, globalPos);
         }
     } else if (event->button() == Qt::RightButton) {
-        ShowQuickInputMenu(GetViewOptions().rightButtonMode, globalPos);
+        ShowQuickInputMenu(m_session.viewOptions.rightButtonMode, globalPos);
     }
 }
 
@@ -739,7 +740,7 @@ bool CVelView::HandleKeyboardAccess(QObject* watched, const QKeyEvent& key)
         const QRect line = list->visualRect(list->currentIndex());
         const QPoint anchor = line.isValid() ? line.bottomLeft() + QPoint(line.width() / 2, 0)
                                              : list->viewport()->rect().center();
-        ShowQuickInputMenu(GetViewOptions().rightButtonMode, list->viewport()->mapToGlobal(anchor));
+        ShowQuickInputMenu(m_session.viewOptions.rightButtonMode, list->viewport()->mapToGlobal(anchor));
         return true;
     }
     return false;
@@ -864,19 +865,19 @@ bool CVelView::OnCommand(CommandId id)
         ApplyFoodListOutcome(m_foodList.ToggleGroupOrder());
         return true;
     case cmd::OptLeftQuickInput:
-        ToggleLeftQuickInput();
+        ToggleLeftQuickInput(m_session.viewOptions);
         return true;
     case cmd::OptSearchByWords:
-        ToggleSearchByWords();
+        ToggleSearchByWords(m_session.viewOptions);
         return true;
     case cmd::OptGramQuickInput:
-        SetRightButtonMode(QuickInputMenu::Grams);
+        SetRightButtonMode(QuickInputMenu::Grams, m_session.viewOptions);
         return true;
     case cmd::OptOunceQuickInput:
-        SetRightButtonMode(QuickInputMenu::Ounces);
+        SetRightButtonMode(QuickInputMenu::Ounces, m_session.viewOptions);
         return true;
     case cmd::OptServingQuickInput:
-        SetRightButtonMode(QuickInputMenu::Servings);
+        SetRightButtonMode(QuickInputMenu::Servings, m_session.viewOptions);
         return true;
     case cmd::EditCutMeal:
         CutMeal();
@@ -928,7 +929,7 @@ bool CVelView::OnCommand(CommandId id)
 
 bool CVelView::OnUpdateCommand(CommandId id, CommandState& state)
 {
-    const ViewOptions& options = GetViewOptions();
+    const ViewOptions& options = m_session.viewOptions;
     switch (id) {
     case cmd::EditCutMeal:
     case cmd::EditCopyMeal:
@@ -937,7 +938,7 @@ bool CVelView::OnUpdateCommand(CommandId id, CommandState& state)
         state.enabled = m_state.CanEditMeal();
         return true;
     case cmd::EditPasteMeal:
-        state.enabled = CVelViewState::CanPaste();
+        state.enabled = CVelViewState::CanPaste(m_session.mealClipboard);
         return true;
     case cmd::FindLowest:
     case cmd::FindHighest:

@@ -10,6 +10,7 @@
 #include "core/units/Units.h"
 #include "core/view/AmountEntry.h"
 #include "core/view/CVelViewState.h"
+#include "core/view/DiarySession.h"
 #include "core/view/FoodListModel.h"
 #include "core/view/ViewLayout.h"
 #include "gui/app/CCommandTarget.h"
@@ -60,7 +61,8 @@ public:
         IDC_LOCAL = 119,
     };
 
-    explicit CVelView(CVelDoc& document, QWidget* parent = nullptr);
+    // The session is the meal clipboard and the options every diary view of the run shares.
+    CVelView(CVelDoc& document, DiarySession& session, QWidget* parent = nullptr);
     ~CVelView() override;
 
     bool OnCommand(CommandId id) override;
@@ -195,6 +197,7 @@ private:
     int RunPopup(QMenu& menu, const QPoint& globalPos);
     void ShowMessage(const std::string& text);
 
+    DiarySession& m_session;
     CVelViewState m_state;
     CFoodListModel m_foodList;
     CNutrients m_recommendedIntake;

@@ -273,12 +273,13 @@ double TimeMs(const std::function<void()>& work)
 
 struct ShownView {
     std::unique_ptr<CVelDoc> day = std::make_unique<CVelDoc>();
+    DiarySession session;
     std::unique_ptr<CVelView> view;
 
     explicit ShownView(const fs::path& file)
     {
         if (!day->OnOpenDocument(file)) std::abort();
-        view = std::make_unique<CVelView>(*day);
+        view = std::make_unique<CVelView>(*day, session);
         view->resize(790, 620);
         view->show();
         view->foodList()->setCurrentRow(1);

@@ -7,7 +7,6 @@
 #include "core/io/OpenRequest.h"
 #include "core/settings/Profile.h"
 #include "core/calc/RecommendedIntake.h"
-#include "core/view/MealClipboard.h"
 #include "gui/view/CAnalysisPanel.h"
 #include "gui/app/CDiaryWindow.h"
 #include "gui/app/CInstanceChannel.h"
@@ -850,7 +849,7 @@ TEST_F(AppTest, MealAcceleratorsWinOverTheEditFields)
     CVelView* view = OpenActiveExample(*this, *m_app, WriteFile("day.qvd", ExampleDiaryBytes()));
     ASSERT_NE(view, nullptr);
     CVelDoc& doc = view->document();
-    GetMealClipboard().RemoveAll();
+    const CMeal& clipboard = m_app->context().diarySession().mealClipboard;
     frame()->UpdateAllActions();
 
     // Find highest puts the cursor in the amount field; Ctrl+X there cuts the meal, not "50g".
@@ -861,7 +860,7 @@ TEST_F(AppTest, MealAcceleratorsWinOverTheEditFields)
     frame()->UpdateAllActions();
     QTest::keyClick(view->amountField(), Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(doc.meal(0).GetCount(), 0);
-    EXPECT_EQ(GetMealClipboard().GetCount(), 2);
+    EXPECT_EQ(clipboard.GetCount(), 2);
     // The field is empty now: Amt. OK writes nothing.
     QTest::mouseClick(view->amountOkButton(), Qt::LeftButton);
     EXPECT_EQ(doc.meal(0).GetCount(), 0);
@@ -874,13 +873,12 @@ TEST_F(AppTest, MealAcceleratorsWinOverTheEditFields)
     QTest::keyClick(view->searchField(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(doc.meal(0).GetCount(), 2);
     EXPECT_EQ(view->searchField()->text(), search);
-    GetMealClipboard().RemoveAll();
+    m_app->context().diarySession().mealClipboard.RemoveAll();
     frame()->UpdateAllActions();
     view->searchField()->setFocus();
     QTest::keyClick(view->searchField(), Qt::Key_Insert, Qt::ControlModifier);
-    EXPECT_EQ(GetMealClipboard().GetCount(), 2);
+    EXPECT_EQ(clipboard.GetCount(), 2);
     EXPECT_FALSE(amount.isEmpty());
-    GetMealClipboard().RemoveAll();
 }
 
 TEST_F(AppTest, AltEPressesIEatInsideADiaryWindow)

@@ -79,7 +79,8 @@ TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)
     doc.meal(0).Add(98, 100);
     doc.meal(2).Add(1, 200);
     doc.meal(2).Add(98, 28);
-    CVelView view(doc);
+    DiarySession session;
+    CVelView view(doc, session);
     view.resize(1024, 700);
     view.show();
     ASSERT_TRUE(view.InitialUpdateDone());

@@ -215,7 +215,7 @@ TEST_F(DiaryWindowTest, RandomEditsUndosRedosAndSavesKeepFileTotalsAndModifiedFl
         case 4: if (entries > 0) { v->mealList()->setCurrentRow(pick(entries)); v->DeleteEntry(); } break;
         case 5: if (entries > 0) v->CopyMeal(); break;
         case 6: if (entries > 0) (pick(2) ? v->CutMeal() : v->ClearMeal()); break;
-        case 7: if (doc.GetEntryCount() < 200 && !GetMealClipboard().IsEmpty()) v->PasteMeal(); break;
+        case 7: if (doc.GetEntryCount() < 200 && !m_app->context().diarySession().mealClipboard.IsEmpty()) v->PasteMeal(); break;
         case 8: case 9: history = true; undone += frame()->Route(cmd::EditUndo) ? 1 : 0; break;
         default:
             history = true;

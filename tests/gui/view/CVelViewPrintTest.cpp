@@ -52,7 +52,7 @@ protected:
 
     CVelView& Open()
     {
-        m_view = std::make_unique<CVelView>(m_doc);
+        m_view = std::make_unique<CVelView>(m_doc, m_session);
         m_view->show();
         return *m_view;
     }
@@ -74,6 +74,7 @@ protected:
     QTemporaryDir m_dir;
     testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
     CVelDoc m_doc;
+    DiarySession m_session;
     std::unique_ptr<CVelView> m_view;
     int m_dialogs = 0;
 };

@@ -18,8 +18,7 @@
 #include "core/calc/IntakePreference.h"
 #include "core/calc/RecommendedIntake.h"
 #include "gui/view/CAnalysisPanel.h"
-#include "core/view/MealClipboard.h"
-#include "core/view/ViewOptions.h"
+#include "core/view/DiarySession.h"
 #include "gui/app/CommandIds.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/view/CFoodListBox.h"
@@ -59,8 +58,6 @@ protected:
         ASSERT_TRUE(m_dir.isValid());
         test_hooks::ClearMessageBoxAnswers();
         test_hooks::ClearMessageBoxLog();
-        GetMealClipboard().RemoveAll();
-        GetViewOptions() = ViewOptions{};
     }
     void TearDown() override
     {
@@ -84,7 +81,7 @@ protected:
 
     CVelView& Open(CVelDoc& doc)
     {
-        m_views.push_back(std::make_unique<CVelView>(doc));
+        m_views.push_back(std::make_unique<CVelView>(doc, m_session));
         CVelView& view = *m_views.back();
         // What the view has reported while it was being built, then every report.
         m_energies.push_back(view.state().CurrentFoodEnergy());
@@ -105,6 +102,8 @@ protected:
 
     QTemporaryDir m_dir;
     testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
+    // The views of one test share a meal clipboard and options, as the program's windows do.
+    DiarySession m_session;
     std::vector<std::unique_ptr<CVelDoc>> m_docs;
     std::vector<std::unique_ptr<CVelView>> m_views;
     std::vector<CommandId> m_commands;
@@ -633,7 +632,7 @@ TEST_F(CVelViewTest, CascadedWindowsKeepAUsableSize)
     CVelDoc second;
     QMdiArea area;
     area.resize(1200, 900);
-    QMdiSubWindow* windows[] = {area.addSubWindow(new CVelView(first)), area.addSubWindow(new CVelView(second))};
+    QMdiSubWindow* windows[] = {area.addSubWindow(new CVelView(first, m_session)), area.addSubWindow(new CVelView(second, m_session))};
     area.show();
     area.cascadeSubWindows();
     QApplication::processEvents();
