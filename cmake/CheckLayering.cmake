@@ -16,7 +16,7 @@ check_folder(cli "QtWidgets|QWidget|QDialog|QApplication|gui/" "Qt Widgets or th
 # Inside the core, a folder includes only the folders below it. A folder missing from this table
 # may include any other; a folder in it may not include one missing from it.
 set(core_below_io "")
-set(core_below_system "")
+set(core_below_system io)
 set(core_below_settings io)
 set(core_below_food io)
 set(core_below_diary food io)

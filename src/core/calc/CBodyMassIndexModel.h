@@ -2,6 +2,7 @@
 
 #include "core/charts/ChartCall.h"
 #include "core/calc/SpinStep.h"
+#include "core/io/Translatable.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
     static constexpr float kMaleAverage = 22.7f, kMaleObese = 26.1f;
     static constexpr float kFemaleAverage = 22.1f, kFemaleObese = 25.2f;
 
-    static constexpr const char* kChartTitle = "Comparison BMI Values";
+    static constexpr const char* kChartTitle = QT_TRANSLATE_NOOP("corvane::core", "Comparison BMI Values");
 
     using ChartCall = corvane::ChartCall;
     using ChartCalls = corvane::ChartCalls;

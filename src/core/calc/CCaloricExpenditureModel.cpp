@@ -36,9 +36,11 @@ int32_t CCaloricExpenditureModel::Calories() const
     return IsValidActivity(m_selection) ? ComputeCaloriesExpended(m_weight, m_duration, m_selection) : 0;
 }
 
-std::string CCaloricExpenditureModel::RepetitionsText() const
+std::string CCaloricExpenditureModel::RepetitionsText() const { return Compose(RepetitionsTemplate()); }
+
+TextTemplate CCaloricExpenditureModel::RepetitionsTemplate() const
 {
-    return IsValidActivity(m_selection) ? FormatRepetitions(Calories()) : std::string("? times.");
+    return corvane::RepetitionsTemplate(IsValidActivity(m_selection) ? Calories() : 0);
 }
 
 void CCaloricExpenditureModel::SetFavoriteActivity() const

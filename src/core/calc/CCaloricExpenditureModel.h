@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/Translatable.h"
 #include "core/calc/SpinStep.h"
 
 #include <algorithm>
@@ -38,6 +39,7 @@ public:
     std::string DurationText() const { return std::to_string(m_duration); }
     std::string CaloriesText() const { return std::to_string(Calories()); }
     std::string RepetitionsText() const;
+    TextTemplate RepetitionsTemplate() const;  // the same, to be translated
 
     // Stores the selection as the favourite at once; the dialog stays open.
     void SetFavoriteActivity() const;

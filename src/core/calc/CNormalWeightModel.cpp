@@ -46,15 +46,20 @@ WeightRange ComputeWeightRange(const NormalWeightInputs& inputs)
     return r;
 }
 
-std::string FormatHeightText(uint16_t inches)
+std::string FormatHeightText(uint16_t inches) { return Compose(HeightTemplate(inches)); }
+
+TextTemplate HeightTemplate(uint16_t inches)
 {
-    return FormatFeetInches(inches) + "   or   " + std::to_string(Scale(inches, 254, 100)) + " cm.";
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1   or   %2 cm."), {FormatFeetInches(inches), std::to_string(Scale(inches, 254, 100))});
 }
 
-std::string FormatWeightRangeText(const WeightRange& range)
+std::string FormatWeightRangeText(const WeightRange& range) { return Compose(WeightRangeTemplate(range)); }
+
+TextTemplate WeightRangeTemplate(const WeightRange& range)
 {
-    return std::to_string(range.lowerPounds) + " - " + std::to_string(range.upperPounds) + " lbs.    or    " +
-           std::to_string(range.lowerKilograms) + " - " + std::to_string(range.upperKilograms) + " kg.";
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 - %2 lbs.    or    %3 - %4 kg."),
+                            {std::to_string(range.lowerPounds), std::to_string(range.upperPounds),
+                             std::to_string(range.lowerKilograms), std::to_string(range.upperKilograms)});
 }
 
 CNormalWeightModel::CNormalWeightModel()

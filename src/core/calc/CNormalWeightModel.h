@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/SpinStep.h"
+#include "core/io/Translatable.h"
 
 #include <cstdint>
 #include <string>
@@ -36,8 +37,10 @@ WeightRange ComputeWeightRange(const NormalWeightInputs& inputs);
 
 // "5'8\"   or   172 cm."
 std::string FormatHeightText(uint16_t inches);
+TextTemplate HeightTemplate(uint16_t inches);  // the same, to be translated
 // "148 - 180 lbs.    or    67 - 81 kg."
 std::string FormatWeightRangeText(const WeightRange& range);
+TextTemplate WeightRangeTemplate(const WeightRange& range);
 
 // The rules of the desirable weight dialog: inputs start from the profile (the height clamped to
 // 57..80 inches), the range follows every change, OK stores the inputs, closing otherwise stores
@@ -67,6 +70,8 @@ public:
     WeightRange Range() const { return ComputeWeightRange(m_inputs); }
     std::string HeightText() const { return FormatHeightText(m_inputs.height); }
     std::string RangeText() const { return FormatWeightRangeText(Range()); }
+    TextTemplate HeightShown() const { return HeightTemplate(m_inputs.height); }
+    TextTemplate RangeShown() const { return WeightRangeTemplate(Range()); }
 
     // Writes "Height", "Age" and "Sex" as their codes.
     void Ok() const;

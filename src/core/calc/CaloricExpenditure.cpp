@@ -158,12 +158,14 @@ int32_t ComputeCaloriesExpended(uint16_t weight, uint16_t minutes, int activity)
     return static_cast<int32_t>(int64_t{weight} * minutes * GetActivityFactor(activity) / 1100);
 }
 
-std::string FormatRepetitions(int32_t kcal)
+std::string FormatRepetitions(int32_t kcal) { return Compose(RepetitionsTemplate(kcal)); }
+
+TextTemplate RepetitionsTemplate(int32_t kcal)
 {
     if (kcal <= 0) {
-        return "? times.";
+        return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "? times."));
     }
-    return FormatServings(3200.0 / kcal) + " times.";
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 times."), {FormatServings(3200.0 / kcal)});
 }
 
 int32_t ComputeCaloricEquivalence(int32_t kcal, int activity, int32_t currentWeight)

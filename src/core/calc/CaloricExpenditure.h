@@ -29,6 +29,7 @@ int32_t ComputeCaloriesExpended(uint16_t weight, uint16_t minutes, int activity)
 // "5.8 times.": how often the activity has to be repeated to lose one pound (3200 kcal);
 // "? times." when nothing is burnt.
 std::string FormatRepetitions(int32_t kcal);
+TextTemplate RepetitionsTemplate(int32_t kcal);  // the same, to be translated
 
 // Minutes of the activity that burn kcal at the given weight; -1 when the weight is not known
 // (not positive) or the activity is unknown.

@@ -31,18 +31,28 @@ CCaloricAnalysisModel::CCaloricAnalysisModel(CaloricAnalysisSource source, const
 {
 }
 
-std::string CCaloricAnalysisModel::EnergyTitle() const
+std::string CCaloricAnalysisModel::EnergyTitle() const { return Compose(EnergyTitleTemplate()); }
+
+TextTemplate CCaloricAnalysisModel::EnergyTitleTemplate() const
 {
     if (m_shownEnergy)
-        return FormatLong(*m_shownEnergy) + m_energySuffix;
-    return FormatLong(m_values[kEnergy]) + kCaloriesSuffix;
+        return MakeTextTemplate("%1%2", {FormatLong(*m_shownEnergy), m_energySuffix});
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 calories"), {FormatLong(m_values[kEnergy])});
 }
 
-std::string CCaloricAnalysisModel::GramsTitle() const { return kNutrientsFrom + m_label; }
+std::string CCaloricAnalysisModel::GramsTitle() const { return Compose(GramsTitleTemplate()); }
+
+TextTemplate CCaloricAnalysisModel::GramsTitleTemplate() const
+{
+    TextTemplate title = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Nutrients from %1"), {m_label});
+    // "current day" and "food item" are marked; a plan day's file name finds no translation and stays.
+    title.markedArgs = 1u;
+    return title;
+}
 
 ChartCalls CCaloricAnalysisModel::EnergyChart() const
 {
-    ChartCalls calls{TextCall("GraphTitle", EnergyTitle()),
+    ChartCalls calls{TextCall("GraphTitle", EnergyTitleTemplate()),
                      RealCall("GraphData", GetProteinPercent(m_values)),
                      RealCall("GraphData", GetCarbohydratePercent(m_values)),
                      RealCall("GraphData", GetFatPercent(m_values)),
@@ -59,7 +69,7 @@ ChartCalls CCaloricAnalysisModel::EnergyChart() const
 
 ChartCalls CCaloricAnalysisModel::GramsChart() const
 {
-    ChartCalls calls{TextCall("GraphTitle", GramsTitle()),
+    ChartCalls calls{TextCall("GraphTitle", GramsTitleTemplate()),
                      NumberCall("GraphType", static_cast<long>(ChartKind::Bar2D)),
                      NumberCall("NumPoints", 3),
                      NumberCall("FontUse", static_cast<long>(ChartFontUse::Labels)),

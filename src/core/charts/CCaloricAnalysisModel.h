@@ -15,8 +15,8 @@ enum class CaloricAnalysisSource { CurrentDay, FoodItem, PlanDay };
 // protein, carbohydrate and fat, and bars of their grams.
 class CCaloricAnalysisModel {
 public:
-    static constexpr const char* kCurrentDayLabel = "current day";
-    static constexpr const char* kFoodItemLabel = "food item";
+    static constexpr const char* kCurrentDayLabel = QT_TRANSLATE_NOOP("corvane::core", "current day");
+    static constexpr const char* kFoodItemLabel = QT_TRANSLATE_NOOP("corvane::core", "food item");
     static constexpr const char* kCaloriesSuffix = " calories";
     static constexpr const char* kNutrientsFrom = "Nutrients from ";
 
@@ -37,8 +37,10 @@ public:
         m_shownEnergy = value;
         m_energySuffix = std::move(suffix);
     }
+    TextTemplate EnergyTitleTemplate() const;
     // "Nutrients from current day".
     std::string GramsTitle() const;
+    TextTemplate GramsTitleTemplate() const;
 
     // The energy shares chart (the right one): title, protein, carbohydrate and fat percent, and a
     // legend naming the slices.

@@ -1,3 +1,4 @@
+#include "core/io/Translatable.h"
 #include "core/plan/CWeightControlPlanModel.h"
 
 #include "core/diary/DiaryFile.h"
@@ -212,7 +213,7 @@ std::string CWeightControlPlanModel::FatPercentText() const
     return m_projection ? std::to_string(m_planFatPercent) : std::string();
 }
 
-std::string CWeightControlPlanModel::DirectionText() const { return m_lastGaining ? "GAIN" : "LOSE"; }
+std::string CWeightControlPlanModel::DirectionText() const { return m_lastGaining ? QT_TRANSLATE_NOOP("corvane::core", "GAIN") : QT_TRANSLATE_NOOP("corvane::core", "LOSE"); }
 
 std::string CWeightControlPlanModel::PerWeekText() const
 {

@@ -1,4 +1,5 @@
 #include "core/system/SystemInfo.h"
+#include "core/io/Translatable.h"
 
 #include <sys/statvfs.h>
 
@@ -96,7 +97,7 @@ std::string FormatMemoryLine(std::optional<uint64_t> bytes)
 
 std::string FormatCoprocessorLine(bool present)
 {
-    return present ? "Present" : "Not present";
+    return present ? QT_TRANSLATE_NOOP("corvane::core", "Present") : QT_TRANSLATE_NOOP("corvane::core", "Not present");
 }
 
 std::string FormatDiskSpaceLine(std::optional<uint64_t> bytes)

@@ -99,7 +99,12 @@ int CDietTrackerModel::DayCount() const
     return user ? user->GetDayCount() : 0;
 }
 
-std::string CDietTrackerModel::DaysText() const { return std::to_string(DayCount()) + " days"; }
+std::string CDietTrackerModel::DaysText() const { return Compose(DaysTemplate()); }
+
+TextTemplate CDietTrackerModel::DaysTemplate() const
+{
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 days"), {std::to_string(DayCount())});
+}
 
 DietTrackerButtons CDietTrackerModel::Buttons() const
 {

@@ -4,6 +4,7 @@
 #include "core/food/Nutrients.h"
 #include "core/trackers/Tracker.h"
 #include "core/trackers/TrackerFileGuard.h"
+#include "core/io/Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -54,7 +55,7 @@ public:
         const char* name;
         long graphStyle;
     };
-    static constexpr std::array<ChartStyle, 2> kChartStyles{{{"Caloric percentage", 2}, {"Calories from nutrient", 0}}};
+    static constexpr std::array<ChartStyle, 2> kChartStyles{{{QT_TRANSLATE_NOOP("corvane::core", "Caloric percentage"), 2}, {QT_TRANSLATE_NOOP("corvane::core", "Calories from nutrient"), 0}}};
 
     // A user's values are counted in one word of the file.
     static constexpr int kMaxDays = 0xFFFF / 3;
@@ -85,6 +86,7 @@ public:
     int CurrentUser() const { return m_currentUser; }
     int DayCount() const;
     std::string DaysText() const;  // "3 days"
+    TextTemplate DaysTemplate() const;  // the same, to be translated
     DietTrackerButtons Buttons() const;
 
     // Chooses a user of the list (-1: none) and shows its record.

@@ -107,9 +107,11 @@ long CWeightTrackerModel::LastWeight() const
     return weights && !weights->empty() ? static_cast<long>(weights->back()) : -1;
 }
 
-std::string CWeightTrackerModel::EntriesText() const
+std::string CWeightTrackerModel::EntriesText() const { return Compose(EntriesTemplate()); }
+
+TextTemplate CWeightTrackerModel::EntriesTemplate() const
 {
-    return std::to_string(WeightCount()) + " entries";
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 entries"), {std::to_string(WeightCount())});
 }
 
 void CWeightTrackerModel::RefreshChart()

@@ -3,6 +3,7 @@
 #include "core/diary/DocumentResult.h"
 #include "core/trackers/Tracker.h"
 #include "core/trackers/TrackerFileGuard.h"
+#include "core/io/Translatable.h"
 
 #include <array>
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
     };
 
     // The chart types of the drop-down list and their "GraphType" values.
-    static constexpr std::array<const char*, 3> kChartTypeNames{"Line", "Bar", "Area"};
+    static constexpr std::array<const char*, 3> kChartTypeNames{QT_TRANSLATE_NOOP("corvane::core", "Line"), QT_TRANSLATE_NOOP("corvane::core", "Bar"), QT_TRANSLATE_NOOP("corvane::core", "Area")};
     static constexpr std::array<long, 3> kChartTypeValues{6, 3, 8};
     static constexpr long kBarGraphType = 3;
 
@@ -87,6 +88,7 @@ public:
     const std::string& NewUserName() const { return m_newUserName; }
     const std::string& WeightEntry() const { return m_weightEntry; }
     std::string EntriesText() const;
+    TextTemplate EntriesTemplate() const;  // the same, to be translated
     // The last weight of the current user, -1 when it has none or there is no current user.
     long LastWeight() const;
     size_t WeightCount() const;

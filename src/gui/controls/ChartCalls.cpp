@@ -1,6 +1,7 @@
 #include "gui/controls/ChartCalls.h"
 
 #include "gui/controls/CChart.h"
+#include "gui/controls/CoreText.h"
 
 namespace corvane {
 
@@ -15,7 +16,7 @@ void SendChartCalls(CChart& chart, const ChartCalls& calls)
             chart.SetRealProperty(call.name, call.value);
             break;
         case ChartCall::Kind::Text:
-            chart.SetTextProperty(call.name, QString::fromStdString(call.text));
+            chart.SetTextProperty(call.name, call.shown.empty() ? CoreText(call.text) : CoreText(call.shown));
             break;
         }
     }

@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/AboutDlg.h"
 
 #include "gui/dialogs/ToolDialogParts.h"
@@ -134,7 +135,7 @@ QLabel* CAboutDlg::AddLine(QGridLayout* grid, int row, const QString& caption, c
                            int controlId, const QString& objectName)
 {
     auto* fixed = new QLabel(caption, this);
-    auto* value = new QLabel(QString::fromStdString(text), this);
+    auto* value = new QLabel(CoreText(text), this);
     value->setObjectName(objectName);
     value->setProperty("controlId", controlId);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);

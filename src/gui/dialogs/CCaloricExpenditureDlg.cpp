@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/CCaloricExpenditureDlg.h"
 
 #include "core/calc/CaloricExpenditure.h"
@@ -176,7 +177,7 @@ void CCaloricExpenditureDlg::ShowInputs()
 void CCaloricExpenditureDlg::ShowResult()
 {
     m_calories->setText(ToQString(FormatEnergy(m_model.Calories(), m_units.energy, false)));
-    m_repetitions->setText(ToQString(m_model.RepetitionsText()));
+    m_repetitions->setText(CoreText(m_model.RepetitionsTemplate()));
 }
 
 void CCaloricExpenditureDlg::accept()

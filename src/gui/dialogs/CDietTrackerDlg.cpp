@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/CDietTrackerDlg.h"
 
 #include "gui/controls/CChart.h"
@@ -220,7 +221,7 @@ void CDietTrackerDlg::AddOtherFiles(const std::vector<std::filesystem::path>& fi
 void CDietTrackerDlg::FillLists()
 {
     for (const auto& style : CDietTrackerModel::kChartStyles) {
-        m_chartType->addItem(QString::fromLatin1(style.name));
+        m_chartType->addItem(CoreText(style.name));
     }
     m_chartType->setCurrentIndex(0);
     for (const auto& file : m_model.DiaryFiles()) {
@@ -248,7 +249,7 @@ bool CDietTrackerDlg::eventFilter(QObject* watched, QEvent* event)
 void CDietTrackerDlg::ShowState()
 {
     m_users->setCurrentIndex(m_model.CurrentUser());
-    m_days->setText(QString::fromStdString(m_model.DaysText()));
+    m_days->setText(CoreText(m_model.DaysTemplate()));
     const DietTrackerButtons buttons = m_model.Buttons();
     m_deleteUser->setEnabled(buttons.deleteUser);
     m_addFile->setEnabled(buttons.addFile);

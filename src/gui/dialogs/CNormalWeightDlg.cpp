@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/CNormalWeightDlg.h"
 
 #include "gui/controls/CSpinButton.h"
@@ -122,9 +123,9 @@ void CNormalWeightDlg::OnSpinHeight(SpinStep step)
     ShowRange();
 }
 
-void CNormalWeightDlg::ShowHeight() { m_height->setText(ToQString(m_model.HeightText())); }
+void CNormalWeightDlg::ShowHeight() { m_height->setText(CoreText(m_model.HeightShown())); }
 
-void CNormalWeightDlg::ShowRange() { m_result->setText(ToQString(m_model.RangeText())); }
+void CNormalWeightDlg::ShowRange() { m_result->setText(CoreText(m_model.RangeShown())); }
 
 void CNormalWeightDlg::accept()
 {

@@ -83,8 +83,8 @@ void CTargetHeartRateDlg::CreateControls()
 
     auto* caution = new QVBoxLayout;
     caution->setSpacing(0);
-    for (const char* line : {"Please obtain your doctor's approval", "before adopting any diet or exercise program."}) {
-        auto* label = new QLabel(QString::fromLatin1(line), this);
+    for (const char* line : {QT_TRANSLATE_NOOP("corvane::CTargetHeartRateDlg", "Please obtain your doctor's approval"), QT_TRANSLATE_NOOP("corvane::CTargetHeartRateDlg", "before adopting any diet or exercise program.")}) {
+        auto* label = new QLabel(tr(line), this);
         label->setAlignment(Qt::AlignHCenter);
         caution->addWidget(label);
     }

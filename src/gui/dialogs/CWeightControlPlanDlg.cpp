@@ -239,7 +239,7 @@ CWeightControlPlanDlg::PlanSpins CWeightControlPlanDlg::CreateSpins()
     return {weightSpin, activitySpin, daySpin};
 }
 
-QLabel* CWeightControlPlanDlg::MakeLabel(const char* text) { return new QLabel(QString::fromUtf8(text), this); }
+QLabel* CWeightControlPlanDlg::MakeLabel(const char* text) { return new QLabel(tr(text), this); }
 
 // The tool's own texts stay as they are in pounds.
 QLabel* CWeightControlPlanDlg::WeightLabel(const char* pounds, const QString& kilograms)
@@ -251,22 +251,22 @@ QGridLayout* CWeightControlPlanDlg::CreatePersonRows(const PlanSpins& spins)
 {
     const auto text = [this](const char* s) { return MakeLabel(s); };
     auto* person = new QGridLayout;
-    person->addWidget(text("Your weight"), 0, 0);
+    person->addWidget(text(QT_TR_NOOP("Your weight")), 0, 0);
     person->addWidget(m_weight, 0, 1);
     person->addWidget(spins.weight, 0, 2);
-    person->addWidget(WeightLabel("lbs.", tr("kg")), 0, 3);
-    person->addWidget(text("Activity level"), 1, 0);
+    person->addWidget(WeightLabel(QT_TR_NOOP("lbs."), tr("kg")), 0, 3);
+    person->addWidget(text(QT_TR_NOOP("Activity level")), 1, 0);
     person->addWidget(m_activity, 1, 1);
     person->addWidget(spins.activity, 1, 2);
-    person->addWidget(text("[ 1 = Sedentary   to   10 = Strenuous ]"), 1, 3, 1, 3);
-    person->addWidget(text("Calories required to maintain your\ncurrent weight:"), 2, 0);
+    person->addWidget(text(QT_TR_NOOP("[ 1 = Sedentary   to   10 = Strenuous ]")), 1, 3, 1, 3);
+    person->addWidget(text(QT_TR_NOOP("Calories required to maintain your\ncurrent weight:")), 2, 0);
     person->addWidget(m_maintenance, 2, 1);
     person->addWidget(m_units.energy == EnergyUnit::Kilojoule ? new QLabel(tr("kJ a day."), this)
-                                                              : text("Calories a day."),
+                                                              : text(QT_TR_NOOP("Calories a day.")),
                       2, 3);
-    person->addWidget(text("Average daily caloric intake:"), 3, 0);
+    person->addWidget(text(QT_TR_NOOP("Average daily caloric intake:")), 3, 0);
     person->addWidget(m_averageEnergy, 3, 1);
-    person->addWidget(text("Average fat content of plan:"), 4, 0);
+    person->addWidget(text(QT_TR_NOOP("Average fat content of plan:")), 4, 0);
     person->addWidget(m_fatPercent, 4, 1);
     person->addWidget(text("%"), 4, 3);
     person->setColumnStretch(5, 1);
@@ -277,14 +277,14 @@ QGridLayout* CWeightControlPlanDlg::CreateProjectionRows()
 {
     const auto text = [this](const char* s) { return MakeLabel(s); };
     auto* projection = new QGridLayout;
-    projection->addWidget(text("With this plan, on average, you"), 0, 0, 1, 3);
+    projection->addWidget(text(QT_TR_NOOP("With this plan, on average, you")), 0, 0, 1, 3);
     projection->addWidget(m_direction, 1, 0, 3, 1);
     projection->addWidget(m_perWeek, 1, 1);
-    projection->addWidget(WeightLabel("lbs. per week.", tr("kg per week.")), 1, 2);
+    projection->addWidget(WeightLabel(QT_TR_NOOP("lbs. per week."), tr("kg per week.")), 1, 2);
     projection->addWidget(m_perMonth, 2, 1);
-    projection->addWidget(WeightLabel("lbs. per month.", tr("kg per month.")), 2, 2);
+    projection->addWidget(WeightLabel(QT_TR_NOOP("lbs. per month."), tr("kg per month.")), 2, 2);
     projection->addWidget(m_perQuarter, 3, 1);
-    projection->addWidget(WeightLabel("lbs. per quarter.", tr("kg per quarter.")), 3, 2);
+    projection->addWidget(WeightLabel(QT_TR_NOOP("lbs. per quarter."), tr("kg per quarter.")), 3, 2);
     projection->setColumnStretch(3, 1);
     return projection;
 }
@@ -293,12 +293,12 @@ QHBoxLayout* CWeightControlPlanDlg::CreateProjectedWeightRow(CSpinButton* daySpi
 {
     const auto text = [this](const char* s) { return MakeLabel(s); };
     auto* inOtherWords = new QHBoxLayout;
-    inOtherWords->addWidget(text("In other words, you should weigh"));
+    inOtherWords->addWidget(text(QT_TR_NOOP("In other words, you should weigh")));
     inOtherWords->addWidget(m_projectedWeight);
-    inOtherWords->addWidget(WeightLabel("lbs. in", tr("kg in")));
+    inOtherWords->addWidget(WeightLabel(QT_TR_NOOP("lbs. in"), tr("kg in")));
     inOtherWords->addWidget(m_days);
     inOtherWords->addWidget(daySpin);
-    inOtherWords->addWidget(text("days."));
+    inOtherWords->addWidget(text(QT_TR_NOOP("days.")));
     inOtherWords->addStretch(1);
     return inOtherWords;
 }

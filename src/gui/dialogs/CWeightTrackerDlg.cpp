@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/CWeightTrackerDlg.h"
 
 #include "gui/controls/CChart.h"
@@ -81,7 +82,7 @@ CWeightTrackerDlg::CWeightTrackerDlg(std::filesystem::path file, QWidget* parent
     m_chartProperties.chart = m_chart;
     m_model.Open();
     for (const char* name : CWeightTrackerModel::kChartTypeNames) {
-        m_chartType->addItem(QString::fromLatin1(name));
+        m_chartType->addItem(CoreText(name));
     }
     BindEvents();
     ShowUsers();
@@ -294,7 +295,7 @@ void CWeightTrackerDlg::ShowState()
     if (m_newUser->text() != name) {
         m_newUser->setText(name);
     }
-    m_entries->setText(QString::fromStdString(m_model.EntriesText()));
+    m_entries->setText(CoreText(m_model.EntriesTemplate()));
     m_deleteUser->setEnabled(m_model.CanDeleteUser());
     m_addWeight->setEnabled(m_model.CanAddWeight());
     m_deleteLast->setEnabled(m_model.CanDeleteLastEntry());

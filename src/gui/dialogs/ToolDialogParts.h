@@ -3,6 +3,8 @@
 // Pieces the calculator dialogs share: the sunken right-aligned value fields, their spin buttons
 // and the dialog frame.
 
+#include "gui/controls/CoreText.h"
+
 #include <QString>
 
 #include <optional>
@@ -40,6 +42,7 @@ bool AgreeToReplaceFile(QWidget* owner, const std::optional<std::string>& questi
 // Shows `notice` (none when empty) in front of `dialog` once it is on screen.
 void ShowNoticeWhenShown(QDialog* dialog, const std::string& notice);
 
-inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+// A model's text as shown: its marked texts translated, numbers and names as they are.
+inline QString ToQString(const std::string& text) { return CoreText(text); }
 
 }  // namespace corvane
