@@ -1277,15 +1277,15 @@
     </message>
     <message>
         <source>Energy shares per day</source>
-        <translation type="unfinished" />
+        <translation>Energieanteile pro Tag</translation>
     </message>
     <message>
         <source>P&amp;rint...</source>
-        <translation type="unfinished" />
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Energy shares per day (%)</source>
-        <translation type="unfinished" />
+        <translation>Energieanteile pro Tag (%)</translation>
     </message>
     <message>
         <source>Fat</source>
@@ -1898,6 +1898,14 @@
         <source>if your EHR is from 65% to 85% of your maximum heart rate:</source>
         <translation>wenn Ihr BP bei 65 % bis 85 % Ihrer maximalen Herzfrequenz liegt:</translation>
     </message>
+    <message>
+        <source>Please obtain your doctor's approval</source>
+        <translation>Bitte holen Sie die Zustimmung Ihres Arztes ein,</translation>
+    </message>
+    <message>
+        <source>before adopting any diet or exercise program.</source>
+        <translation>bevor Sie eine Diät oder ein Trainingsprogramm beginnen.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CUnitsDlg</name>
@@ -2234,7 +2242,7 @@ enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben
     </message>
     <message>
         <source>LOSE</source>
-        <translation>ABNEHMEN</translation>
+        <translation>ABNAHME</translation>
     </message>
     <message>
         <source>Your weight</source>
@@ -2279,6 +2287,60 @@ enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben
     <message>
         <source>kg in</source>
         <translation>kg in</translation>
+    </message>
+    <message>
+        <source>lbs.</source>
+        <translation>lbs.</translation>
+    </message>
+    <message>
+        <source>[ 1 = Sedentary   to   10 = Strenuous ]</source>
+        <translation>[ 1 = sitzend   bis   10 = anstrengend ]</translation>
+    </message>
+    <message>
+        <source>Calories required to maintain your
+current weight:</source>
+        <translation>Kalorien, die Sie zum Halten Ihres
+aktuellen Gewichts brauchen:</translation>
+    </message>
+    <message>
+        <source>Calories a day.</source>
+        <translation>Kalorien am Tag.</translation>
+    </message>
+    <message>
+        <source>Average daily caloric intake:</source>
+        <translation>Durchschnittliche tägliche Kalorienaufnahme:</translation>
+    </message>
+    <message>
+        <source>Average fat content of plan:</source>
+        <translation>Durchschnittlicher Fettanteil des Plans:</translation>
+    </message>
+    <message>
+        <source>With this plan, on average, you</source>
+        <translation>Mit diesem Plan ändert sich Ihr Gewicht im Mittel:</translation>
+    </message>
+    <message>
+        <source>lbs. per week.</source>
+        <translation>lbs. pro Woche.</translation>
+    </message>
+    <message>
+        <source>lbs. per month.</source>
+        <translation>lbs. pro Monat.</translation>
+    </message>
+    <message>
+        <source>lbs. per quarter.</source>
+        <translation>lbs. pro Quartal.</translation>
+    </message>
+    <message>
+        <source>In other words, you should weigh</source>
+        <translation>Sie sollten also</translation>
+    </message>
+    <message>
+        <source>lbs. in</source>
+        <translation>lbs. wiegen, in</translation>
+    </message>
+    <message>
+        <source>days.</source>
+        <translation>Tagen.</translation>
     </message>
 </context>
 <context>
@@ -3254,6 +3316,86 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>There is no food in this file!</source>
         <translation>In dieser Datei ist kein Lebensmittel!</translation>
+    </message>
+    <message>
+        <source>Comparison BMI Values</source>
+        <translation>Vergleich der BMI-Werte</translation>
+    </message>
+    <message>
+        <source>%1   or   %2 cm.</source>
+        <translation>%1   oder   %2 cm.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 lbs.    or    %3 - %4 kg.</source>
+        <translation>%1 - %2 lbs.    oder    %3 - %4 kg.</translation>
+    </message>
+    <message>
+        <source>? times.</source>
+        <translation>?-mal.</translation>
+    </message>
+    <message>
+        <source>%1 times.</source>
+        <translation>%1-mal.</translation>
+    </message>
+    <message>
+        <source>%1 calories</source>
+        <translation>%1 Kalorien</translation>
+    </message>
+    <message>
+        <source>Nutrients from %1</source>
+        <translation>Nährstoffe aus %1</translation>
+    </message>
+    <message>
+        <source>current day</source>
+        <translation>aktuellem Tag</translation>
+    </message>
+    <message>
+        <source>food item</source>
+        <translation>Lebensmittel</translation>
+    </message>
+    <message>
+        <source>GAIN</source>
+        <translation>ZUNAHME</translation>
+    </message>
+    <message>
+        <source>LOSE</source>
+        <translation>ABNAHME</translation>
+    </message>
+    <message>
+        <source>Present</source>
+        <translation>Vorhanden</translation>
+    </message>
+    <message>
+        <source>Not present</source>
+        <translation>Nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 Tage</translation>
+    </message>
+    <message>
+        <source>Caloric percentage</source>
+        <translation>Kalorienanteil</translation>
+    </message>
+    <message>
+        <source>Calories from nutrient</source>
+        <translation>Kalorien aus Nährstoff</translation>
+    </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>Bar</source>
+        <translation>Balken</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Fläche</translation>
     </message>
 </context>
 </TS>
