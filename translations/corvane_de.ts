@@ -1000,6 +1000,10 @@
         <source>Total calories:</source>
         <translation>Kalorien gesamt:</translation>
     </message>
+    <message>
+        <source>kJ</source>
+        <translation>kJ</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CCaloricExpenditureDlg</name>
