@@ -23,6 +23,9 @@ namespace corvane::testing {
 template <typename App = QApplication>
 std::unique_ptr<App> MakeTestApplication()
 {
+    // The C locale: the tools take their default units from the locale, and a test means the
+    // same on every developer's machine.
+    qputenv("LC_ALL", "C.UTF-8");
     static int argc = 1;
     static char name[] = "corvane-test";
     static char* argv[] = {name, nullptr};
