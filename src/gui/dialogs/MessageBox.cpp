@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -77,6 +79,32 @@ QString DialogStyleSheet()
         " QMessageBox QLabel { color: #0000ff; }");
 }
 
+namespace {
+
+// Gives each dialog the dialog colours as it is first polished. A style sheet on the whole
+// application would put every widget of the main window and the diary windows through the style
+// sheet engine, for rules that only dialogs match: that made the start several milliseconds
+// slower and every paint a little slower.
+class DialogColorsFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // With a style sheet of the user's on the application, ours is in it (see below).
+        if (event->type() == QEvent::Polish && watched->isWidgetType() && qApp->styleSheet().isEmpty()) {
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            // Ours first, so that a dialog's own rules win wherever both say something.
+            if (dialog && !dialog->styleSheet().contains(DialogStyleSheet()))
+                dialog->setStyleSheet(DialogStyleSheet() + QLatin1Char('\n') + dialog->styleSheet());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
 void ApplyDialogColors()
 {
     auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
@@ -85,6 +113,15 @@ void ApplyDialogColors()
     QString user = app->styleSheet();
     if (user.contains(DialogStyleSheet()))
         return;
+    if (user.isEmpty()) {
+        const QString name = QStringLiteral("corvaneDialogColors");
+        if (!app->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) {
+            auto* filter = new DialogColorsFilter(app);
+            filter->setObjectName(name);
+            app->installEventFilter(filter);
+        }
+        return;
+    }
     // "-stylesheet FILE" arrives as "file:///" and the path: read the file, since rules cannot be
     // appended to a path.
     const QString filePrefix = QStringLiteral("file:///");

@@ -43,9 +43,10 @@ QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
 // Style sheet that paints dialogs and message boxes white with blue text.
 QString DialogStyleSheet();
 
-// Installs DialogStyleSheet() on the running application ahead of the user's own style sheet
-// (Qt's -stylesheet option), which keeps working; done once at start-up, tests of single dialogs
-// may call it too.
+// Gives every dialog DialogStyleSheet(): each dialog as it is first polished, or, when the user
+// gave the application a style sheet of its own (Qt's -stylesheet option), the application ahead
+// of the user's rules, which keep working. Done once at start-up; tests of single dialogs may
+// call it too.
 void ApplyDialogColors();
 
 // Shorthands over TestDialogStandIns() (gui/controls/DialogStandIns.h).

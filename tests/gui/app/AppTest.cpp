@@ -337,14 +337,17 @@ TEST_F(AppTest, MessageBoxesCarryTheCaptionAndTheDialogColours)
 {
     Start({"-e"});
     QString caption;
-    QString sheet;
+    QColor background;
+    QColor text;
     int width = 0;
     QTimer::singleShot(0, [&] {
         QWidget* box = QApplication::activeModalWidget();
         if (!box)
             return;
         caption = box->windowTitle();
-        sheet = qApp->styleSheet();
+        background = box->palette().color(box->backgroundRole());
+        if (const QLabel* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            text = label->palette().color(label->foregroundRole());
         width = box->width();
         QTest::keyClick(box, Qt::Key_Return);
     });
@@ -354,8 +357,8 @@ TEST_F(AppTest, MessageBoxesCarryTheCaptionAndTheDialogColours)
     QFont bold = frame()->font();
     bold.setBold(true);
     EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(caption) + 4 * QFontMetrics(bold).height());
-    EXPECT_TRUE(sheet.contains("background-color: #ffffff")) << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains("color: #0000ff"));
+    EXPECT_EQ(background, QColor(0xff, 0xff, 0xff)) << background.name().toStdString();
+    EXPECT_EQ(text, QColor(0x00, 0x00, 0xff)) << text.name().toStdString();
 }
 
 TEST_F(AppTest, SaveChangesPromptOnClose)
