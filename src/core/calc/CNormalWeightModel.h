@@ -3,6 +3,7 @@
 #include "core/calc/SpinStep.h"
 #include "core/io/Translatable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -64,6 +65,8 @@ public:
 
     // True when the height changed; at a bound it stays there.
     bool SpinHeight(SpinStep step);
+    // A typed height, clamped to the range.
+    void SetHeight(uint16_t inches) { m_inputs.height = std::clamp(inches, kMinHeight, kMaxHeight); }
     void SetSex(Sex sex) { m_inputs.sex = sex; }
     void SetAgeGroup(AgeGroup group) { m_inputs.ageGroup = group; }
 

@@ -1,6 +1,8 @@
 #include "gui/controls/CoreText.h"
 #include "gui/dialogs/CNormalWeightDlg.h"
 
+#include "gui/dialogs/CQuantityEdit.h"
+
 #include "gui/controls/CSpinButton.h"
 #include "gui/controls/ControlEvents.h"
 #include "gui/dialogs/ToolDialogParts.h"
@@ -31,7 +33,11 @@ CNormalWeightDlg::CNormalWeightDlg(QWidget* parent) : QDialog(parent)
 
 void CNormalWeightDlg::CreateControls()
 {
-    m_height = MakeValueField(this, tr("6'11\"   or   999 cm."), QStringLiteral("height"), IDC_HEIGHT);
+    // The height shows in both units as it always did; it is typed in the chosen one.
+    m_height = new CQuantityEdit({Quantity::Height, {CNormalWeightModel::kMinHeight, CNormalWeightModel::kMaxHeight, 1},
+                                  StoredDisplayUnits()},
+                                 tr("6'11\"   or   999 cm."), QStringLiteral("height"), IDC_HEIGHT, this);
+    m_height->SetShownText([this](int) { return CoreText(m_model.HeightShown()); });
     m_result = MakeValueField(this, tr("999 - 999 lbs.    or    999 - 999 kg."), QStringLiteral("result"),
                               IDC_RESULT);
     auto* spin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), tr("Height"));
@@ -40,7 +46,6 @@ void CNormalWeightDlg::CreateControls()
     spin->SetNumProperty("ForeColor", CNormalWeightModel::kSpinForeColor);
     spin->SetNumProperty("BorderThickness", CNormalWeightModel::kSpinBorderThickness);
     spin->SetNumProperty("TdThickness", CNormalWeightModel::kSpinTdThickness);
-    spin->AttachBuddy(m_height);
 
     m_male = MakeRadio(this, tr("&Male"), QStringLiteral("male"), IDC_MALE);
     m_female = MakeRadio(this, tr("&Female"), QStringLiteral("female"), IDC_FEMALE);
@@ -95,6 +100,12 @@ void CNormalWeightDlg::BindEvents()
     ControlEventMap events(this);
     events.bind(IDC_SPINHEIGHT, kSpinDown, [this] { OnSpinHeight(SpinStep::Down); });
     events.bind(IDC_SPINHEIGHT, kSpinUp, [this] { OnSpinHeight(SpinStep::Up); });
+    connect(m_height, &CQuantityEdit::stepRequested, this, &CNormalWeightDlg::OnSpinHeight);
+    connect(m_height, &CQuantityEdit::valueTyped, this, [this](int inches) {
+        m_model.SetHeight(static_cast<uint16_t>(inches));
+        ShowHeight();
+        ShowRange();
+    });
 
     const struct {
         QRadioButton* button;
@@ -123,12 +134,14 @@ void CNormalWeightDlg::OnSpinHeight(SpinStep step)
     ShowRange();
 }
 
-void CNormalWeightDlg::ShowHeight() { m_height->setText(CoreText(m_model.HeightShown())); }
+void CNormalWeightDlg::ShowHeight() { m_height->ShowValue(m_model.inputs().height); }
 
 void CNormalWeightDlg::ShowRange() { m_result->setText(CoreText(m_model.RangeShown())); }
 
 void CNormalWeightDlg::accept()
 {
+    if (!TakeTypedTexts({m_height}))
+        return;
     m_model.Ok();
     QDialog::accept();
 }

@@ -9,6 +9,8 @@ class QRadioButton;
 
 namespace corvane {
 
+class CQuantityEdit;
+
 // "NORMAL WEIGHT": the range of normal body weight for a height, a sex and an age group, shown
 // live. The rules are CNormalWeightModel's.
 class CNormalWeightDlg : public QDialog {
@@ -39,7 +41,7 @@ private:
     void ShowRange();
 
     CNormalWeightModel m_model;
-    QLabel* m_height = nullptr;
+    CQuantityEdit* m_height = nullptr;
     QLabel* m_result = nullptr;
     QRadioButton* m_male = nullptr;
     QRadioButton* m_female = nullptr;

@@ -30,7 +30,7 @@ CQuantityEdit::CQuantityEdit(const QuantityField& field, const QString& widest, 
 void CQuantityEdit::ShowValue(int stored)
 {
     m_shown = stored;
-    setText(QString::fromStdString(m_field.Text(stored)));
+    setText(m_shownText ? m_shownText(stored) : QString::fromStdString(m_field.Text(stored)));
     setModified(false);
 }
 

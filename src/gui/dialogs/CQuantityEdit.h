@@ -31,6 +31,9 @@ public:
     const QuantityField& field() const { return m_field; }
     // Shows `stored` (and keeps it as the value a refused text gives way to).
     void ShowValue(int stored);
+    // A tool that shows its value in a text of its own ("5'8\"   or   173 cm.") gives it here;
+    // typing still takes the value in the field's unit.
+    void SetShownText(std::function<QString(int)> shown) { m_shownText = std::move(shown); }
 
     // Takes what was typed since the value was last shown: true when there is nothing new or the
     // text is a value in range (then valueTyped has been emitted); false after the refusal has
@@ -56,6 +59,7 @@ protected:
 private:
     QuantityField m_field;
     int m_shown = 0;
+    std::function<QString(int)> m_shownText;
 };
 
 // Before a dialog accepts: takes what was typed in each field; false (the refusal shown) when a

@@ -3,11 +3,13 @@
 #include "core/settings/Profile.h"
 #include "gui/controls/CSpinButton.h"
 #include "gui/dialogs/CNormalWeightDlg.h"
+#include "gui/dialogs/MessageBox.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,29 @@ namespace corvane {
 namespace {
 
 class NormalWeightDlgTest : public testing::ProfileDialogTest {};
+
+// The height is shown in both units as always and typed in the chosen one; a height out of the
+// table's range is refused with the range in that unit.
+TEST_F(NormalWeightDlgTest, TypedHeightInCentimetres)
+{
+    WriteProfileString("Units", "Height", "cm");
+    CNormalWeightDlg dialog;
+    Show(dialog);
+    auto* height = Find<QLineEdit>(&dialog, "height");
+    height->selectAll();
+    QTest::keyClicks(height, "230");
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+    QTest::keyClick(height, Qt::Key_Return);
+    EXPECT_EQ(test_hooks::LastMessageBoxText(), "230 is out of range. Please enter a value from 145 to 203 cm.");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Text(&dialog, "height"), "5'8\"   or   172 cm.");
+    height->selectAll();
+    QTest::keyClicks(height, "180");
+    QTest::keyClick(height, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(GetProfileInt("Recommended Weight", "Height", 0), 71);
+    WriteProfileString("Units", "Height", "");
+}
 
 TEST_F(NormalWeightDlgTest, SpinsChoosesAndStoresOnOk)
 {
