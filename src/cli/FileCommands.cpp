@@ -699,7 +699,8 @@ void RunPrint(Context& context, const std::string& file, const std::string& pdf)
     const OffscreenGui gui;
     AnalysisReport report = MakeAnalysisReport(day, fs::path(file).filename().string());
     report.energyUnit = context.units.energy;
-    WritePdf(context, WriteAnalysisPdf(report, QFile::decodeName(pdf.c_str())));
+    ReportFont font;
+    WritePdf(context, WriteAnalysisPdf(report, QFile::decodeName(pdf.c_str()), font));
 }
 
 void RunReport(Context& context, const ReportArguments& arguments)

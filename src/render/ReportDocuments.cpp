@@ -173,7 +173,7 @@ void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const 
     }
 }
 
-std::string WriteAnalysisPdf(const AnalysisReport& report, const QString& file)
+std::string WriteAnalysisPdf(const AnalysisReport& report, const QString& file, ReportFont& font)
 {
     QFile out(file);
     if (std::string error = OpenForPdf(out); !error.empty())
@@ -181,7 +181,7 @@ std::string WriteAnalysisPdf(const AnalysisReport& report, const QString& file)
     QPdfWriter writer(&out);
     writer.setResolution(1200);
     writer.setTitle(QString::fromStdString(report.title));
-    return PrintAnalysisReport(writer, report) ? std::string() : analysis_report::kNotPrinted;
+    return PrintAnalysisReport(writer, report, font) ? std::string() : analysis_report::kNotPrinted;
 }
 
 }  // namespace corvane

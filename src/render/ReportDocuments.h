@@ -6,6 +6,7 @@
 
 #include "core/report/AnalysisReport.h"
 #include "core/report/DaysReport.h"
+#include "core/report/ReportFont.h"
 
 #include <QPagedPaintDevice>
 #include <QString>
@@ -20,6 +21,7 @@ QString DaysReportHtml(const DaysReport& report, const DaysReportLimits& limits,
 // Paints the days report on a printer or PDF writer, page after page.
 void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const DaysReportLimits& limits);
 std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits& limits, const QString& file);
-std::string WriteAnalysisPdf(const AnalysisReport& report, const QString& file);
+// In `font` (made on the first print of a run unless chosen, as on a printer).
+std::string WriteAnalysisPdf(const AnalysisReport& report, const QString& file, ReportFont& font);
 
 }  // namespace corvane

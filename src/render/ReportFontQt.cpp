@@ -92,9 +92,8 @@ QFont ReportFontForChooser(const ReportFont& font, const QPaintDevice& printer)
     return made;
 }
 
-std::optional<QFont> SelectedReportFont(const QPaintDevice* printer)
+std::optional<QFont> SelectedReportFont(const ReportFont& report, const QPaintDevice* printer)
 {
-    const ReportFont& report = GetReportFont();
     if (!report.HasFont()) {
         return std::nullopt;
     }

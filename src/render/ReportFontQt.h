@@ -31,6 +31,6 @@ QFont ReportFontForChooser(const ReportFont& font, const QPaintDevice& printer);
 
 // The report font to select into a printer, or nothing when none has been made in this run (the
 // printer then keeps its own font).
-std::optional<QFont> SelectedReportFont(const QPaintDevice* printer = nullptr);
+std::optional<QFont> SelectedReportFont(const ReportFont& report, const QPaintDevice* printer = nullptr);
 
 }  // namespace corvane

@@ -150,16 +150,15 @@ TEST(ReportFontQt, ChosenFontsPrintAtThePrintersResolution)
     EXPECT_TRUE(made.bold());
     EXPECT_FALSE(made.underline());
 
-    GetReportFont().Reset();
-    EXPECT_FALSE(SelectedReportFont().has_value());
-    GetReportFont().EnsureDefault(230);
-    ASSERT_TRUE(SelectedReportFont().has_value());
+    ReportFont report;
+    EXPECT_FALSE(SelectedReportFont(report).has_value());
+    report.EnsureDefault(230);
+    ASSERT_TRUE(SelectedReportFont(report).has_value());
     // The default's height is the printer's text height, the whole cell: Qt's character height
     // is smaller by the internal leading.
-    EXPECT_LT(SelectedReportFont()->pixelSize(), 215);
-    EXPECT_EQ(QFontMetrics(*SelectedReportFont()).height(), 230);
-    EXPECT_EQ(QFontInfo(*SelectedReportFont()).family(), QStringLiteral("Liberation Serif"));  // Times New Roman's twin
-    GetReportFont().Reset();
+    EXPECT_LT(SelectedReportFont(report)->pixelSize(), 215);
+    EXPECT_EQ(QFontMetrics(*SelectedReportFont(report)).height(), 230);
+    EXPECT_EQ(QFontInfo(*SelectedReportFont(report)).family(), QStringLiteral("Liberation Serif"));  // Times New Roman's twin
 }
 
 }  // namespace

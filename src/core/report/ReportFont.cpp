@@ -72,10 +72,4 @@ FontDescription ReportFont::MakeVariant(uint16_t weight, bool italic, int16_t he
     return MakeFontVariant(m_description, weight, italic, height);
 }
 
-ReportFont& GetReportFont()
-{
-    static ReportFont font;
-    return font;
-}
-
 }  // namespace corvane

@@ -20,8 +20,9 @@ struct FontDescription {
     bool operator==(const FontDescription&) const = default;
 };
 
-// The one font every printed report uses, for the whole run of the program. Nothing is made until
-// the first analysis print sets the default or the user chooses a font; a choice is never saved.
+// The font every printed report of a run uses; the program keeps one and hands it to what prints.
+// Nothing is made until the first analysis print sets the default or the user chooses a font; a
+// choice is never saved.
 class ReportFont {
 public:
     static constexpr std::size_t kMaxFaceName = 31;
@@ -47,9 +48,6 @@ public:
     // never changed by a variant).
     FontDescription MakeVariant(uint16_t weight, bool italic, int16_t height) const;
 
-    // Back to the state at the start of a run (for tests).
-    void Reset() { *this = ReportFont(); }
-
 private:
     FontDescription m_description;
     bool m_made = false;
@@ -59,9 +57,6 @@ private:
 
 // A variant of a font: the description with another weight, italic and height.
 FontDescription MakeFontVariant(FontDescription base, uint16_t weight, bool italic, int16_t height);
-
-// The program's report font.
-ReportFont& GetReportFont();
 
 // a × b / c rounded to the nearest integer (halves away from zero); 0 when c is 0.
 int32_t MulDivRounded(int32_t a, int32_t b, int32_t c);

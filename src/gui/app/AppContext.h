@@ -1,13 +1,14 @@
 #pragma once
 
 // What the windows of one running program share: the command router the menus run through, the
-// printer that Print Setup changes and every printout uses, the data folder of the user's files,
+// printer that Print Setup changes and every printout uses, the report font, the data folder of the user's files,
 // the units quantities are shown in, whose turn it is to ask the first-run questions, the meal
 // clipboard and view options of the diary views, and the news
 // that a setting every diary view draws from (or the personal food file) has changed. CVelApp owns the one instance and hands it to the main window, which passes it on to
 // the diary windows and the tool commands; nothing reaches it through a global.
 
 #include "core/io/DataFolder.h"
+#include "core/report/ReportFont.h"
 #include "core/units/Units.h"
 #include "core/view/DiarySession.h"
 #include "gui/app/CommandRouter.h"
@@ -32,6 +33,8 @@ public:
             m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         return *m_printer;
     }
+    // The font every printout of the run uses (Options > Choose Printer Font).
+    ReportFont& reportFont() { return m_reportFont; }
     FirstRunQuestions& firstRunQuestions() { return m_firstRun; }
     // The meal clipboard and the options every diary view shares; each view gets it when made.
     DiarySession& diarySession() { return m_diarySession; }
@@ -65,6 +68,7 @@ signals:
 private:
     CommandRouter m_router;
     std::unique_ptr<QPrinter> m_printer;
+    ReportFont m_reportFont;
     FirstRunQuestions m_firstRun;
     DiarySession m_diarySession;
     DataFolder m_dataFolder;

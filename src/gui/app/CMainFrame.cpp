@@ -328,6 +328,7 @@ void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
     CVelView* view = window->diaryView();
     view->SetPrinterSource([this]() -> QPrinter& { return m_context.printer(); });
     view->SetFirstRunQuestions(&m_context.firstRunQuestions());
+    view->SetReportFont(&m_context.reportFont());
     connect(view, &CVelView::currentFoodEnergyChanged, this, &CMainFrame::ShowCaloricEquivalence);
     connect(view, &CVelView::commandRequested, this, [this](CommandId id) { Route(id); });
     connect(view, &CVelView::screenColorChanged, &m_context, &AppContext::NotifyDiarySettingsChanged);

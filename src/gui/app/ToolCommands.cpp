@@ -70,7 +70,7 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
         dialog.exec();
     }, false);
     add(cmd::ToolWeightControlPlan, [&context, &data, diaryFolders] {
-        CWeightControlPlanDlg dialog(data.Root(), DialogOwner(), &context.printer(), diaryFolders());
+        CWeightControlPlanDlg dialog(data.Root(), DialogOwner(), &context.printer(), diaryFolders(), &context.reportFont());
         dialog.exec();
     }, false);
     add(cmd::OptPersonalFoods, [&data, &context] {
@@ -79,7 +79,7 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
                          &AppContext::NotifyPersonalFoodsChanged);
         dialog.exec();
     }, false);
-    add(cmd::OptPrinterFont, [&context] { ChoosePrinterFont(DialogOwner(), &context.printer()); }, true);
+    add(cmd::OptPrinterFont, [&context] { ChoosePrinterFont(DialogOwner(), &context.printer(), context.reportFont()); }, true);
     add(cmd::ToolBodyMassIndex, RunModal<CBodyMassIndexDlg>, false);
 }
 

@@ -71,8 +71,9 @@ CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* parent)
 }
 
 CWeightControlPlanDlg::CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent, QPrinter* printer,
-                                             const std::vector<std::filesystem::path>& moreFolders)
-    : QDialog(parent), m_model(std::move(folder), {}, moreFolders), m_printer(printer), m_units(StoredDisplayUnits())
+                                             const std::vector<std::filesystem::path>& moreFolders,
+                                             const ReportFont* reportFont)
+    : QDialog(parent), m_model(std::move(folder), {}, moreFolders), m_printer(printer), m_reportFont(reportFont), m_units(StoredDisplayUnits())
 {
     setObjectName(QStringLiteral("CWeightControlPlanDlg"));
     PrepareToolDialog(this, tr("Weight Control Plan"));
@@ -399,7 +400,8 @@ void CWeightControlPlanDlg::OnPrint()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PlanReport report = MakePlanReport(m_model);
     report.units = m_units;
-    const bool printed = PrintPlanReport(*m_printer, report, SelectedReportFont(m_printer));
+    const bool printed = PrintPlanReport(*m_printer, report,
+                                         m_reportFont ? SelectedReportFont(*m_reportFont, m_printer) : std::nullopt);
     QApplication::restoreOverrideCursor();
     if (!printed) {
         MessageBox(this, QString::fromLatin1(kPlanNotPrinted), QMessageBox::Ok, QMessageBox::Warning);

@@ -22,6 +22,8 @@ class QPushButton;
 
 namespace corvane {
 
+class ReportFont;
+
 class CQuantityEdit;
 
 class C3DButton;
@@ -59,9 +61,11 @@ public:
     // Lists the diary files of the current folder.
     explicit CWeightControlPlanDlg(QWidget* parent = nullptr);
     // The diary files of `folder`, then those of `moreFolders` (the folders of the open diary
-    // windows). "&Print Plan" prints on `printer`, the program's printer (one of its own when null).
+    // windows). "&Print Plan" prints on `printer`, the program's printer (one of its own when null),
+    // in `reportFont`, the program's report font (the plan's own font when null or not made yet).
     CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent, QPrinter* printer = nullptr,
-                          const std::vector<std::filesystem::path>& moreFolders = {});
+                          const std::vector<std::filesystem::path>& moreFolders = {},
+                          const ReportFont* reportFont = nullptr);
 
     const CWeightControlPlanModel& model() const { return m_model; }
 
@@ -106,6 +110,7 @@ private:
     CWeightControlPlanModel m_model;
     QPrinter* m_printer = nullptr;
     std::unique_ptr<QPrinter> m_ownPrinter;
+    const ReportFont* m_reportFont = nullptr;
     QListWidget* m_diaryFiles = nullptr;
     QListWidget* m_plan = nullptr;
     QPushButton* m_add = nullptr;

@@ -61,7 +61,7 @@ int ScreenDpiX(QWidget* owner)
 
 }  // namespace
 
-bool ChoosePrinterFont(QWidget* owner, QPrinter* printer)
+bool ChoosePrinterFont(QWidget* owner, QPrinter* printer, ReportFont& report)
 {
     if (!printer) {
         MessageBox(owner, QString::fromLatin1(kNoPrinterDefaults));
@@ -73,7 +73,6 @@ bool ChoosePrinterFont(QWidget* owner, QPrinter* printer)
     }
     // Busy while the printer is asked; the chooser itself waits for the user, with the usual cursor.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    ReportFont& report = GetReportFont();
     QFont start = ReportFontForChooser(report, *printer);
     QApplication::restoreOverrideCursor();
     const std::optional<QFont> chosen = AskForFont(owner, start);

@@ -12,15 +12,17 @@ class QWidget;
 
 namespace corvane {
 
+class ReportFont;
+
 inline constexpr const char* kNoPrinterDefaults = "Cannot get printer device defaults.";
 inline constexpr const char* kNoPrinterContext = "Cannot get printer device context.";
 
-// Shows the font chooser for `printer` (the program's printer) and makes the confirmed font the
-// report font, scaled from the screen to the printer. Cancel changes nothing. Returns true when a
+// Shows the font chooser for `printer` (the program's printer) and makes the confirmed font
+// `report` (the program's report font), scaled from the screen to the printer. Cancel changes nothing. Returns true when a
 // font was chosen.
 // The chooser starts on the current report font (or the default a first print would make), and a
 // font confirmed unchanged stays exactly as it was.
-bool ChoosePrinterFont(QWidget* owner, QPrinter* printer);
+bool ChoosePrinterFont(QWidget* owner, QPrinter* printer, ReportFont& report);
 
 // The chooser as the report needs it: no effects (strike-out, underline) offered.
 void PrepareReportFontDialog(QFontDialog& dialog);

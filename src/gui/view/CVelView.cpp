@@ -787,7 +787,7 @@ std::string CVelView::ExportTo(const QString& file)
     const std::filesystem::path path = QFile::encodeName(file).toStdString();
     const QString suffix = QFileInfo(file).suffix().toLower();
     if (suffix == QLatin1String("pdf")) {
-        return WriteAnalysisPdf(MakeReport(), file);
+        return WriteAnalysisPdf(MakeReport(), file, *m_reportFont);
     }
     std::string bytes;
     if (suffix == QLatin1String("csv")) {
@@ -825,7 +825,7 @@ void CVelView::Print()
     }
     const AnalysisReport report = MakeReport();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool printed = PrintAnalysisReport(printer, report);
+    const bool printed = PrintAnalysisReport(printer, report, *m_reportFont);
     QApplication::restoreOverrideCursor();
     if (!printed) {
         ShowMessage(analysis_report::kNotPrinted);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/report/AnalysisReport.h"
+#include "core/report/ReportFont.h"
 
 // The diary view: the content of every diary window. It shows one day, lets the user pick foods
 // and add them to the current meal, change amounts, delete entries and move whole meals through
@@ -79,6 +80,9 @@ public:
     // The turn to ask the first-run questions, shared by the program's diary views; until one is
     // set, the view's own.
     void SetFirstRunQuestions(FirstRunQuestions* shared) { m_firstRun = shared; }
+    // The font Print and the PDF export print in, the program's report font; until one is set,
+    // the view's own.
+    void SetReportFont(ReportFont* shared) { m_reportFont = shared; }
     // The energy unit of the panel and the printed analysis (the user's choice of Options > Units).
     void SetEnergyUnit(EnergyUnit unit);
     EnergyUnit energyUnit() const { return m_energyUnit; }
@@ -209,6 +213,8 @@ private:
     std::function<QPrinter&()> m_printerSource;
     FirstRunQuestions m_ownFirstRun;
     FirstRunQuestions* m_firstRun = &m_ownFirstRun;
+    ReportFont m_ownReportFont;
+    ReportFont* m_reportFont = &m_ownReportFont;
     std::unique_ptr<QPrinter> m_ownPrinter;
     EnergyUnit m_energyUnit = EnergyUnit::Kilocalorie;
 

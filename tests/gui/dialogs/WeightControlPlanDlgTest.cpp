@@ -54,7 +54,6 @@ protected:
         test_hooks::ClearMessageBoxAnswers();
         test_hooks::ClearMessageBoxLog();
         TestDialogStandIns().printer = nullptr;
-        GetReportFont().Reset();
         test_hooks::ClearFontDialogAnswers();
 
         CDay light;
@@ -72,7 +71,6 @@ protected:
     void TearDown() override
     {
         TestDialogStandIns().printer = nullptr;
-        GetReportFont().Reset();
         test_hooks::ClearFontDialogAnswers();
         std::filesystem::remove_all(m_dir);
     }
@@ -110,6 +108,7 @@ protected:
 
     std::filesystem::path m_dir;
     std::filesystem::path m_profile;
+    ReportFont m_font;  // the program's report font, as the tool commands give it
     std::optional<testing::TemporaryProfile> m_temporaryProfile;
     CNutrients m_light;
     CNutrients m_heavy;
@@ -357,12 +356,12 @@ TEST_F(WeightControlPlanDlgTest, PrintPlanPrintsTheDaysAndTheProjectionInTheChos
     QFont chosen(QStringLiteral("Liberation Sans"));
     chosen.setPointSize(11);
     test_hooks::PushFontDialogAnswer(chosen);
-    ASSERT_TRUE(ChoosePrinterFont(nullptr, &printer));
-    EXPECT_EQ(GetReportFont().description().faceName, "Liberation Sans");
-    EXPECT_EQ(GetReportFont().description().height, -188);  // 11 pt: 15 screen pixels, 15 × 1200 / 96 = 187.5
+    ASSERT_TRUE(ChoosePrinterFont(nullptr, &printer, m_font));
+    EXPECT_EQ(m_font.description().faceName, "Liberation Sans");
+    EXPECT_EQ(m_font.description().height, -188);  // 11 pt: 15 screen pixels, 15 × 1200 / 96 = 187.5
 
     std::ofstream(m_profile) << "[Weight Control Plan]\nCurrent Weight=180\nActivity Level=5\nDays=60\n";
-    CWeightControlPlanDlg dialog(m_dir, nullptr, &printer);
+    CWeightControlPlanDlg dialog(m_dir, nullptr, &printer, {}, &m_font);
     Show(dialog);
     Find<QListWidget>(&dialog, "diaryFiles")->setCurrentRow(0);
     Click(&dialog, "addToPlan");
@@ -387,7 +386,7 @@ struct ChooserSeen {
     int effectsOffered = -1;
 };
 
-ChooserSeen ChooseInTheRealChooser(QPrinter& printer, const std::optional<QFont>& choice)
+ChooserSeen ChooseInTheRealChooser(QPrinter& printer, ReportFont& font, const std::optional<QFont>& choice)
 {
     ChooserSeen seen;
     QTimer::singleShot(0, [&] {
@@ -404,7 +403,7 @@ ChooserSeen ChooseInTheRealChooser(QPrinter& printer, const std::optional<QFont>
         }
         dialog->accept();
     });
-    EXPECT_TRUE(ChoosePrinterFont(nullptr, &printer));
+    EXPECT_TRUE(ChoosePrinterFont(nullptr, &printer, font));
     return seen;
 }
 
@@ -414,42 +413,42 @@ TEST_F(WeightControlPlanDlgTest, FontChooserStartsOnTheReportFontOffersNoEffects
     printer.setOutputFormat(QPrinter::PdfFormat);
 
     // Before any print: the default a first print makes, and OK keeps exactly that.
-    const ChooserSeen first = ChooseInTheRealChooser(printer, std::nullopt);
+    const ChooserSeen first = ChooseInTheRealChooser(printer, m_font, std::nullopt);
     EXPECT_EQ(QFontInfo(first.start).family(), QStringLiteral("Liberation Serif"));  // Times New Roman's twin
     EXPECT_FALSE(first.busyCursor) << "the chooser waits for the user, not the user for it";
     EXPECT_EQ(first.effectsOffered, 0);
     ReportFont fresh;
-    EXPECT_EQ(GetReportFont().description(), ReportDescriptionFor(fresh, printer));
-    EXPECT_TRUE(GetReportFont().fontChosen());
+    EXPECT_EQ(m_font.description(), ReportDescriptionFor(fresh, printer));
+    EXPECT_TRUE(m_font.fontChosen());
 
     // A font chosen there is where the chooser starts next time.
     QFont sans(QStringLiteral("Liberation Sans"));
     sans.setPointSize(14);
     sans.setBold(true);
-    ChooseInTheRealChooser(printer, sans);
-    EXPECT_EQ(GetReportFont().description().faceName, "Liberation Sans");
-    EXPECT_EQ(GetReportFont().description().weight, 700);
-    const FontDescription chosen = GetReportFont().description();
-    const ChooserSeen again = ChooseInTheRealChooser(printer, std::nullopt);
+    ChooseInTheRealChooser(printer, m_font, sans);
+    EXPECT_EQ(m_font.description().faceName, "Liberation Sans");
+    EXPECT_EQ(m_font.description().weight, 700);
+    const FontDescription chosen = m_font.description();
+    const ChooserSeen again = ChooseInTheRealChooser(printer, m_font, std::nullopt);
     EXPECT_EQ(QFontInfo(again.start).family(), QStringLiteral("Liberation Sans"));
     EXPECT_TRUE(again.start.bold());
     EXPECT_NEAR(again.start.pointSizeF(), 14, 0.5);
-    EXPECT_EQ(GetReportFont().description(), chosen);
+    EXPECT_EQ(m_font.description(), chosen);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(WeightControlPlanDlgTest, FontChooserProblemsAndCancelLeaveTheReportFontAlone)
 {
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
-    EXPECT_FALSE(ChoosePrinterFont(nullptr, nullptr));
+    EXPECT_FALSE(ChoosePrinterFont(nullptr, nullptr, m_font));
     EXPECT_EQ(test_hooks::LastMessageBoxText().toStdString(), "Cannot get printer device defaults.");
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     test_hooks::PushFontDialogAnswer(std::nullopt);
-    EXPECT_FALSE(ChoosePrinterFont(nullptr, &printer));
-    EXPECT_FALSE(GetReportFont().HasFont());
-    EXPECT_FALSE(GetReportFont().fontChosen());
+    EXPECT_FALSE(ChoosePrinterFont(nullptr, &printer, m_font));
+    EXPECT_FALSE(m_font.HasFont());
+    EXPECT_FALSE(m_font.fontChosen());
     EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
 }
 

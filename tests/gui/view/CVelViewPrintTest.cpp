@@ -39,13 +39,11 @@ protected:
         profile.close();
         test_hooks::ClearMessageBoxAnswers();
         test_hooks::ClearMessageBoxLog();
-        GetReportFont().Reset();
         m_dialogs = 0;
     }
     void TearDown() override
     {
         TestDialogStandIns().printer = nullptr;
-        GetReportFont().Reset();
         m_view.reset();
         EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
     }
@@ -53,6 +51,7 @@ protected:
     CVelView& Open()
     {
         m_view = std::make_unique<CVelView>(m_doc, m_session);
+        m_view->SetReportFont(&m_font);
         m_view->show();
         return *m_view;
     }
@@ -75,6 +74,7 @@ protected:
     testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
     CVelDoc m_doc;
     DiarySession m_session;
+    ReportFont m_font;  // the program's report font, as the main window gives it
     std::unique_ptr<CVelView> m_view;
     int m_dialogs = 0;
 };
@@ -99,8 +99,8 @@ TEST_F(CVelViewPrintTest, PrintIsEnabledAndPrintsTheDayShown)
     EXPECT_NE(text.find("100% Natural cereal[1 oz x 2.0]"), std::string::npos) << text;
     EXPECT_NE(text.find("TOTAL FOR DAY"), std::string::npos) << text;
     // The first print of the run made the default report font.
-    EXPECT_TRUE(GetReportFont().HasFont());
-    EXPECT_EQ(GetReportFont().description().faceName, "Times New Roman");
+    EXPECT_TRUE(m_font.HasFont());
+    EXPECT_EQ(m_font.description().faceName, "Times New Roman");
     EXPECT_FALSE(m_doc.IsModified());
 }
 
@@ -110,7 +110,7 @@ TEST_F(CVelViewPrintTest, CancellingTheDialogPrintsNothing)
     AnswerPrintDialog(QString());
     ASSERT_TRUE(view.OnCommand(cmd::FilePrint));
     EXPECT_EQ(m_dialogs, 1);
-    EXPECT_FALSE(GetReportFont().HasFont());
+    EXPECT_FALSE(m_font.HasFont());
     EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
 }
 
