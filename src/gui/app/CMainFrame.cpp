@@ -7,6 +7,7 @@
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandRouter.h"
 #include "gui/app/CommandTable.h"
+#include "gui/app/SvgIcon.h"
 #include "gui/controls/CoreText.h"
 #include "gui/view/CVelView.h"
 
@@ -109,7 +110,7 @@ void CMainFrame::CreateActions()
         if (!info.tip.isEmpty())
             action->setToolTip(CommandText(info.tip));
         if (!info.icon.isEmpty())
-            action->setIcon(QIcon(info.icon));
+            action->setIcon(SvgIcon(info.icon));
         action->setCheckable(info.checkable);
         if (!info.shortcuts.isEmpty()) {
             action->setShortcuts(info.shortcuts);
