@@ -40,7 +40,8 @@ struct LargestDatabase {
 void GlobalSearchTakingEverything(benchmark::State& state)
 {
     LargestDatabase database;
-    CFoodListModel model;
+    FoodBrowsingState shared;
+    CFoodListModel model(shared);
     for (auto _ : state) {
         model.SearchGlobal("!zzz");
         benchmark::DoNotOptimize(model.Lines().size());
@@ -51,7 +52,8 @@ BENCHMARK(GlobalSearchTakingEverything)->Unit(benchmark::kMillisecond);
 void SortEverythingByEnergy(benchmark::State& state)
 {
     LargestDatabase database;
-    CFoodListModel model;
+    FoodBrowsingState shared;
+    CFoodListModel model(shared);
     for (auto _ : state) {
         state.PauseTiming();
         model.SearchGlobal("!zzz");
@@ -65,7 +67,8 @@ BENCHMARK(SortEverythingByEnergy)->Unit(benchmark::kMillisecond);
 void ListAndSearchPersonalFoods(benchmark::State& state)
 {
     LargestDatabase database;
-    CFoodListModel model;
+    FoodBrowsingState shared;
+    CFoodListModel model(shared);
     for (auto _ : state) {
         model.ListPersonalFoods();
         model.SearchLocal("home");

@@ -46,12 +46,6 @@ std::string NotEnoughMemoryToSortText(size_t lineCount)
     return "Not enough memory to sort " + std::to_string(lineCount) + " items.";
 }
 
-FoodBrowsingState& GetFoodBrowsingState()
-{
-    static FoodBrowsingState state;
-    return state;
-}
-
 std::string GetListLineDisplayText(std::string_view line)
 {
     const auto semicolon = line.find(';');

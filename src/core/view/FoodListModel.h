@@ -45,14 +45,14 @@ enum class FoodListMode { Group, Search };
 // What the food list holds now.
 enum class FoodListContents { Empty, Group, Search, Personal, Sorted };
 
-// The browsing state shared by every diary window for the program's run.
+// The browsing state shared by every diary window for the program's run (it lives in its
+// DiarySession).
 struct FoodBrowsingState {
     bool groupOrderNormal = true;
     bool sortAscending = false;  // direction of the last sort menu opened
     bool listSorted = false;     // a food list holds the result of a sort
     int sortNutrient = 0;        // nutrient 1..6 of the last sort
 };
-FoodBrowsingState& GetFoodBrowsingState();
 
 // "245;Apples, raw [1 cup]" is shown as "- Apples, raw [1 cup]": the food number is never shown.
 std::string GetListLineDisplayText(std::string_view line);
@@ -95,7 +95,7 @@ enum class SortPicture { Idle, Sorted };
 // FoodBrowsingState; each window keeps its own lines, selection and pictures.
 class CFoodListModel {
 public:
-    explicit CFoodListModel(FoodBrowsingState& shared = GetFoodBrowsingState());
+    explicit CFoodListModel(FoodBrowsingState& shared);
 
     // Lines and selection (-1: none).
     const std::vector<FoodListLine>& Lines() const { return m_lines; }

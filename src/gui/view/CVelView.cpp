@@ -75,7 +75,7 @@ const QColor kPanelLightGrey(192, 192, 192);
 }  // namespace
 
 CVelView::CVelView(CVelDoc& document, DiarySession& session, QWidget* parent)
-    : QWidget(parent), m_session(session), m_state(document)
+    : QWidget(parent), m_session(session), m_state(document), m_foodList(session.foodBrowsing)
 {
     setObjectName(QStringLiteral("CVelView"));
     SetFatWarningLevel(LoadFatWarningLevel());

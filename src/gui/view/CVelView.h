@@ -62,7 +62,8 @@ public:
         IDC_LOCAL = 119,
     };
 
-    // The session is the meal clipboard and the options every diary view of the run shares.
+    // The session is the meal clipboard, the options and the food browsing state every diary view
+    // of the run shares.
     CVelView(CVelDoc& document, DiarySession& session, QWidget* parent = nullptr);
     ~CVelView() override;
 
