@@ -18,7 +18,9 @@ run_check("xmllint of the MIME package" xmllint --noout ${gen}/corvane-quillet30
 run_check("bash syntax of the completion" bash -n ${SOURCE}/data/completion/corvane-cli)
 foreach(page corvane corvane-cli)
   # man prints the warnings of groff on its error stream; any of them is a fault of the page.
-  execute_process(COMMAND man --warnings -E UTF-8 -l ${gen}/${page}.1
+  # In the C locale, so a LANG naming a locale the machine lacks cannot add warnings of its own.
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE=
+                          man --warnings -E UTF-8 -l ${gen}/${page}.1
                   RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE err)
   if(NOT result EQUAL 0 OR NOT err STREQUAL "")
     message(SEND_ERROR "man --warnings ${page}.1 (${result}):\n${err}")

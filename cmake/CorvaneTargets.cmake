@@ -44,7 +44,9 @@ function(corvane_test name dir)
   # never share a scratch folder.
   set(scratch ${CMAKE_BINARY_DIR}/test-tmp)
   file(MAKE_DIRECTORY ${scratch})
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime};TMPDIR=${scratch}")
+  # The environment goes in through env(1) as the tests' launcher: gtest_discover_tests passes a
+  # list-valued ENVIRONMENT property on as separate arguments, so only its first entry took effect.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "/usr/bin/env;QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${runtime};TMPDIR=${scratch}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
