@@ -3401,5 +3401,133 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Area</source>
         <translation>Fläche</translation>
     </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1
+Cannot find this file.
+Please verify that the correct path and file name are given.</source>
+        <translation>%1
+Diese Datei wurde nicht gefunden.
+Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation>Unerwartetes Dateiformat.</translation>
+    </message>
+    <message>
+        <source>Unable to read from %1, it is opened by someone else.</source>
+        <translation>%1 kann nicht gelesen werden, die Datei ist von jemand anderem geöffnet.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1, it is read-only or opened by someone else.</source>
+        <translation>%1 kann nicht geschrieben werden, die Datei ist schreibgeschützt oder von jemand anderem geöffnet.</translation>
+    </message>
+    <message>
+        <source>Destination disk drive is full.</source>
+        <translation>Das Ziellaufwerk ist voll.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occured while reading %1.</source>
+        <translation>Beim Lesen von %1 ist ein unerwarteter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>An unexpected error occured while writing %1.</source>
+        <translation>Beim Schreiben von %1 ist ein unerwarteter Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Recommended Weight</source>
+        <translation>Empfohlenes Gewicht</translation>
+    </message>
+    <message>
+        <source>%1 Percentage from Each Meal</source>
+        <translation>%1: Anteil jeder Mahlzeit</translation>
+    </message>
+    <message>
+        <source>Please type a name for the food.</source>
+        <translation>Bitte geben Sie einen Namen für das Lebensmittel ein.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold a double quote ("): the file ends the name there.</source>
+        <translation>Ein Name kann kein doppeltes Anführungszeichen (") enthalten: Die Datei beendet den Namen dort.</translation>
+    </message>
+    <message>
+        <source>A name must be one line of text.</source>
+        <translation>Ein Name muss eine einzige Textzeile sein.</translation>
+    </message>
+    <message>
+        <source>A serving weight of 0 is read as 100 g, so the food is saved with a serving of 100 g.</source>
+        <translation>Ein Portionsgewicht von 0 wird als 100 g gelesen, daher wird das Lebensmittel mit einer Portion von 100 g gespeichert.</translation>
+    </message>
+    <message>
+        <source>The personal food file is full: 31807 foods are the most that can have numbers.</source>
+        <translation>Die Datei der eigenen Lebensmittel ist voll: Höchstens 31807 Lebensmittel können Nummern haben.</translation>
+    </message>
+    <message>
+        <source>The food does not fit one line of the personal food file.</source>
+        <translation>Das Lebensmittel passt nicht in eine Zeile der Datei der eigenen Lebensmittel.</translation>
+    </message>
+    <message>
+        <source>The food could not be added without moving other foods.</source>
+        <translation>Das Lebensmittel konnte nicht hinzugefügt werden, ohne andere Lebensmittel zu verschieben.</translation>
+    </message>
+    <message>
+        <source>The food could not be changed without moving other foods.</source>
+        <translation>Das Lebensmittel konnte nicht geändert werden, ohne andere Lebensmittel zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Weight Control Plan</source>
+        <translation>Gewichtskontrollplan</translation>
+    </message>
+    <message>
+        <source>Current Weight</source>
+        <translation>Aktuelles Gewicht</translation>
+    </message>
+    <message>
+        <source>Activity Level</source>
+        <translation>Aktivitätsniveau</translation>
+    </message>
+    <message>
+        <source>Please select an item in your plan first.</source>
+        <translation>Bitte wählen Sie zuerst einen Eintrag in Ihrem Plan.</translation>
+    </message>
+    <message>
+        <source>Please enter a weight from 0 to 65535.</source>
+        <translation>Bitte geben Sie ein Gewicht von 0 bis 65535 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a name first.</source>
+        <translation>Bitte geben Sie zuerst einen Namen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a shorter name.</source>
+        <translation>Bitte geben Sie einen kürzeren Namen ein.</translation>
+    </message>
+    <message>
+        <source>No more users can be added.</source>
+        <translation>Es können keine weiteren Benutzer hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Please add a user.</source>
+        <translation>Bitte fügen Sie einen Benutzer hinzu.</translation>
+    </message>
+    <message>
+        <source>Cannot get printer device defaults.</source>
+        <translation>Die Voreinstellungen des Druckers können nicht abgefragt werden.</translation>
+    </message>
+    <message>
+        <source>Cannot get printer device context.</source>
+        <translation>Der Druckerkontext kann nicht abgefragt werden.</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "core/calc/CIntakePreferenceModel.h"
+#include "core/io/Translatable.h"
 
 #include "core/io/LeadingInteger.h"
 
@@ -96,7 +97,7 @@ std::optional<CIntakePreferenceModel::InvalidEdit> CIntakePreferenceModel::Ok(co
             case IntegerCheck::Valid:
                 break;
             case IntegerCheck::NotAnInteger:
-                return InvalidEdit{n, isTo, "Please enter an integer."};
+                return InvalidEdit{n, isTo, QT_TRANSLATE_NOOP("corvane::core", "Please enter an integer.")};
             case IntegerCheck::OutOfRange:
                 return InvalidEdit{n, isTo, OutOfRangeMessage()};
             }

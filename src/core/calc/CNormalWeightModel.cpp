@@ -1,4 +1,5 @@
 #include "core/calc/CNormalWeightModel.h"
+#include "core/io/Translatable.h"
 
 #include "core/food/Format.h"
 #include "core/settings/PersonalDetails.h"
@@ -10,7 +11,7 @@ namespace corvane {
 
 namespace {
 
-constexpr const char* kRecommendedWeight = "Recommended Weight";
+constexpr const char* kRecommendedWeight = QT_TRANSLATE_NOOP("corvane::core", "Recommended Weight");
 constexpr const char* kHeight = "Height";
 constexpr const char* kAge = "Age";
 constexpr const char* kSex = "Sex";

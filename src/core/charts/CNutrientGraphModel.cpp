@@ -23,12 +23,19 @@ std::string CNutrientGraphModel::NutrientName(int nutrient)
     return name != nullptr ? name : "";
 }
 
-std::string CNutrientGraphModel::Title() const { return NutrientName(m_selected) + kTitleSuffix; }
+std::string CNutrientGraphModel::Title() const { return Compose(TitleTemplate()); }
+
+TextTemplate CNutrientGraphModel::TitleTemplate() const
+{
+    TextTemplate title = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 Percentage from Each Meal"), {NutrientName(m_selected)});
+    title.markedArgs = 1u;  // the nutrient's name
+    return title;
+}
 
 ChartCalls CNutrientGraphModel::ChartOpening() const
 {
     ChartCalls calls{NumberCall("GraphType", static_cast<long>(ChartKind::Pie3D)), NumberCall("NumPoints", kMeals),
-                     TextCall("GraphTitle", Title()), NumberCall("DataReset", 1)};
+                     TextCall("GraphTitle", TitleTemplate()), NumberCall("DataReset", 1)};
     for (int meal = 0; meal < kMeals; ++meal)
         calls.push_back(TextCall("LegendText", GetMealName(meal)));
     for (const CNutrients& totals : m_mealTotals)
@@ -42,7 +49,7 @@ ChartCalls CNutrientGraphModel::Select(int nutrient)
         return {};
     ChartCalls calls{NumberCall("DataReset", 1)};
     m_selected = nutrient;
-    calls.push_back(TextCall("GraphTitle", Title()));
+    calls.push_back(TextCall("GraphTitle", TitleTemplate()));
     for (const CNutrients& totals : m_mealTotals)
         calls.push_back(RealCall("GraphData", static_cast<double>(totals[m_selected])));
     calls.push_back(NumberCall("DrawMode", 3));

@@ -2,6 +2,7 @@
 
 #include "core/food/Nutrients.h"
 #include "core/charts/ChartCall.h"
+#include "core/io/Translatable.h"
 
 #include <array>
 #include <string>
@@ -32,6 +33,7 @@ public:
     const MealTotals& mealTotals() const { return m_mealTotals; }
     // "Energy Percentage from Each Meal".
     std::string Title() const;
+    TextTemplate TitleTemplate() const;  // the same, to be translated
 
     // At opening: a 3-D pie of six points, the title, the meals as legends and the values.
     ChartCalls ChartOpening() const;

@@ -4,38 +4,30 @@ namespace corvane {
 
 namespace {
 
-std::string Substitute(std::string text, const std::string& value)
-{
-    if (auto at = text.find("%1"); at != std::string::npos) {
-        text.replace(at, 2, value);
-    }
-    return text;
-}
-
-std::string MessageFor(DocumentErrorKind kind, FileOperation operation, const std::string& path)
+TextTemplate MessageFor(DocumentErrorKind kind, FileOperation operation, const std::string& path)
 {
     const bool loading = operation == FileOperation::Load;
     switch (kind) {
     case DocumentErrorKind::None:
         return {};
     case DocumentErrorKind::NotFound:
-        return path + "\nCannot find this file.\nPlease verify that the correct path and file name are given.";
+        return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1\nCannot find this file.\nPlease verify that the correct path and file name are given."), {path});
     case DocumentErrorKind::BadFormat:
-        return "Unexpected file format.";
+        return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Unexpected file format."));
     case DocumentErrorKind::AccessDenied:
-        return Substitute(loading ? "Unable to read from %1, it is opened by someone else."
-                                  : "Unable to write to %1, it is read-only or opened by someone else.",
-                          path);
+        return MakeTextTemplate(loading ? QT_TRANSLATE_NOOP("corvane::core", "Unable to read from %1, it is opened by someone else.")
+                                        : QT_TRANSLATE_NOOP("corvane::core", "Unable to write to %1, it is read-only or opened by someone else."),
+                                {path});
     case DocumentErrorKind::DiskFull:
-        return "Destination disk drive is full.";
+        return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Destination disk drive is full."));
     case DocumentErrorKind::ReadWrite:
-        return Substitute(loading ? "An unexpected error occured while reading %1."
-                                  : "An unexpected error occured while writing %1.",
-                          path);
+        return MakeTextTemplate(loading ? QT_TRANSLATE_NOOP("corvane::core", "An unexpected error occured while reading %1.")
+                                        : QT_TRANSLATE_NOOP("corvane::core", "An unexpected error occured while writing %1."),
+                                {path});
     case DocumentErrorKind::Failed:
         break;
     }
-    return loading ? "Failed to open document." : "Failed to save document.";
+    return MakeTextTemplate(loading ? QT_TRANSLATE_NOOP("corvane::core", "Failed to open document.") : QT_TRANSLATE_NOOP("corvane::core", "Failed to save document."));
 }
 
 }  // namespace
@@ -43,7 +35,9 @@ std::string MessageFor(DocumentErrorKind kind, FileOperation operation, const st
 DocumentResult MakeDocumentError(DocumentErrorKind kind, FileOperation operation,
                                  const std::filesystem::path& path)
 {
-    return {kind, MessageFor(kind, operation, path.string())};
+    TextTemplate shown = MessageFor(kind, operation, path.string());
+    std::string message = Compose(shown);
+    return {kind, std::move(message), std::move(shown)};
 }
 
 DocumentResult FromFileResult(const FileResult& result, FileOperation operation,
@@ -69,7 +63,7 @@ DocumentResult FromFileResult(const FileResult& result, FileOperation operation,
 
 DocumentResult BadFormat()
 {
-    return {DocumentErrorKind::BadFormat, "Unexpected file format."};
+    return {DocumentErrorKind::BadFormat, "Unexpected file format.", MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Unexpected file format."))};
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/AtomicFile.h"
+#include "core/io/Translatable.h"
 
 #include <filesystem>
 #include <string>
@@ -23,6 +24,7 @@ enum class DocumentErrorKind {
 struct DocumentResult {
     DocumentErrorKind kind = DocumentErrorKind::None;
     std::string message;
+    TextTemplate shown;  // the same message as a template and its arguments, for the GUI to translate
     explicit operator bool() const { return kind == DocumentErrorKind::None; }
 };
 

@@ -1,4 +1,5 @@
 #include "core/food/PersonalFoodFile.h"
+#include "core/io/Translatable.h"
 
 #include "core/food/PersonalFoodIndex.h"
 
@@ -43,15 +44,15 @@ PersonalFoodCheck CheckPersonalFood(const PersonalFoodInput& input)
     PersonalFoodCheck check;
     const std::string_view name = Trimmed(input.name);
     if (name.empty()) {
-        check.error = "Please type a name for the food.";
+        check.error = QT_TRANSLATE_NOOP("corvane::core", "Please type a name for the food.");
         return check;
     }
     if (name.find('"') != std::string_view::npos) {
-        check.error = "A name cannot hold a double quote (\"): the file ends the name there.";
+        check.error = QT_TRANSLATE_NOOP("corvane::core", "A name cannot hold a double quote (\"): the file ends the name there.");
         return check;
     }
     if (name.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
-        check.error = "A name must be one line of text.";
+        check.error = QT_TRANSLATE_NOOP("corvane::core", "A name must be one line of text.");
         return check;
     }
     PersonalFoodRecord record;
@@ -67,7 +68,7 @@ PersonalFoodCheck CheckPersonalFood(const PersonalFoodInput& input)
     }
     if (record.values[kWeight] == 0) {
         record.values[kWeight] = 100;
-        check.note = "A serving weight of 0 is read as 100 g, so the food is saved with a serving of 100 g.";
+        check.note = QT_TRANSLATE_NOOP("corvane::core", "A serving weight of 0 is read as 100 g, so the food is saved with a serving of 100 g.");
     }
     const size_t length = FormatPersonalFoodRecord(record).size();
     if (length > kMaxRecordText) {
@@ -167,10 +168,10 @@ std::string PersonalFoodFile::Append(const PersonalFoodRecord& record)
 {
     const size_t records = m_bounds.size() - 1;
     if (records >= static_cast<size_t>(kMaxPersonalFoods)) {
-        return "The personal food file is full: 31807 foods are the most that can have numbers.";
+        return QT_TRANSLATE_NOOP("corvane::core", "The personal food file is full: 31807 foods are the most that can have numbers.");
     }
     std::string text = RecordText(record, LineEnd());
-    if (text.empty()) return "The food does not fit one line of the personal food file.";
+    if (text.empty()) return QT_TRANSLATE_NOOP("corvane::core", "The food does not fit one line of the personal food file.");
     std::string bytes = m_bytes;
     // A last line without its line end gets one, or the new food would run on from it; a last
     // record cut at 118 characters already ends there.
@@ -180,7 +181,7 @@ std::string PersonalFoodFile::Append(const PersonalFoodRecord& record)
     }
     bytes += text;
     std::vector<size_t> bounds = PersonalFoodRecordBounds(bytes);
-    if (bounds.size() != m_bounds.size() + 1) return "The food could not be added without moving other foods.";
+    if (bounds.size() != m_bounds.size() + 1) return QT_TRANSLATE_NOOP("corvane::core", "The food could not be added without moving other foods.");
     m_bytes = std::move(bytes);
     m_bounds = std::move(bounds);
     return {};
@@ -189,7 +190,7 @@ std::string PersonalFoodFile::Append(const PersonalFoodRecord& record)
 std::string PersonalFoodFile::Replace(int index, const PersonalFoodRecord& record)
 {
     if (FormatPersonalFoodRecord(record).size() > kMaxRecordText) {
-        return "The food does not fit one line of the personal food file.";
+        return QT_TRANSLATE_NOOP("corvane::core", "The food does not fit one line of the personal food file.");
     }
     return ReplaceText(index, FormatPersonalFoodRecord(record));
 }
@@ -209,7 +210,7 @@ std::string PersonalFoodFile::ReplaceText(int index, std::string text)
     text += lineEnd;
     std::string bytes = m_bytes.substr(0, start) + text + m_bytes.substr(end);
     std::vector<size_t> bounds = PersonalFoodRecordBounds(bytes);
-    if (bounds.size() != m_bounds.size()) return "The food could not be changed without moving other foods.";
+    if (bounds.size() != m_bounds.size()) return QT_TRANSLATE_NOOP("corvane::core", "The food could not be changed without moving other foods.");
     m_bytes = std::move(bytes);
     m_bounds = std::move(bounds);
     return {};

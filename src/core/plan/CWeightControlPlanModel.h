@@ -2,6 +2,7 @@
 
 #include "core/food/Nutrients.h"
 #include "core/calc/SpinStep.h"
+#include "core/io/Translatable.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,9 +15,9 @@ namespace corvane {
 
 // Profile section and keys of the weight control plan (part of the stored file format).
 namespace profile {
-inline constexpr const char* kWeightControlPlan = "Weight Control Plan";
-inline constexpr const char* kPlanCurrentWeight = "Current Weight";
-inline constexpr const char* kPlanActivityLevel = "Activity Level";
+inline constexpr const char* kWeightControlPlan = QT_TRANSLATE_NOOP("corvane::core", "Weight Control Plan");
+inline constexpr const char* kPlanCurrentWeight = QT_TRANSLATE_NOOP("corvane::core", "Current Weight");
+inline constexpr const char* kPlanActivityLevel = QT_TRANSLATE_NOOP("corvane::core", "Activity Level");
 inline constexpr const char* kPlanDays = "Days";
 }  // namespace profile
 
@@ -51,7 +52,7 @@ public:
     static constexpr int32_t kCaloriesPerPound = 3200;
 
     static constexpr const char* kDiaryPattern = "*.qvd";
-    static constexpr const char* kSelectPlanItemFirst = "Please select an item in your plan first.";
+    static constexpr const char* kSelectPlanItemFirst = QT_TRANSLATE_NOOP("corvane::core", "Please select an item in your plan first.");
 
     // The day totals of one plan file, by its name as listed. A file that cannot be read totals
     // to zero.

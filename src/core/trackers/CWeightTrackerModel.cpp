@@ -1,4 +1,5 @@
 #include "core/trackers/CWeightTrackerModel.h"
+#include "core/io/Translatable.h"
 
 #include "core/io/AtomicFile.h"
 
@@ -8,7 +9,7 @@ namespace corvane {
 
 namespace {
 
-const char* const kWeightRangeMessage = "Please enter a weight from 0 to 65535.";
+const char* const kWeightRangeMessage = QT_TRANSLATE_NOOP("corvane::core", "Please enter a weight from 0 to 65535.");
 
 bool IsBlank(char c)
 {
@@ -167,13 +168,13 @@ void CWeightTrackerModel::ChooseUser(int index)
 CWeightTrackerModel::Notice CWeightTrackerModel::AddUser()
 {
     if (m_newUserName.empty()) {
-        return {"Please enter a name first.", Field::UserName};
+        return {QT_TRANSLATE_NOOP("corvane::core", "Please enter a name first."), Field::UserName};
     }
     if (m_newUserName.size() > kMaxNameBytes) {
-        return {"Please enter a shorter name.", Field::UserName, true};
+        return {QT_TRANSLATE_NOOP("corvane::core", "Please enter a shorter name."), Field::UserName, true};
     }
     if (m_tracker.GetCount() >= kMaxUsers) {
-        return {"No more users can be added.", Field::UserName};
+        return {QT_TRANSLATE_NOOP("corvane::core", "No more users can be added."), Field::UserName};
     }
     const int index = m_tracker.AddUser(m_newUserName);
     m_newUserName.clear();
@@ -258,7 +259,7 @@ CWeightTrackerModel::QuickAdd CWeightTrackerModel::StartQuickAdd()
 {
     m_quickAddOffers.clear();
     if (m_currentUser < 0) {
-        return {{"Please add a user.", Field::UserName}, {}};
+        return {{QT_TRANSLATE_NOOP("corvane::core", "Please add a user."), Field::UserName}, {}};
     }
     if (WeightCount() == 0) {
         return {{"Please enter " + m_tracker.GetAt(m_currentUser).GetName() + "'s initial weight in edit box.",

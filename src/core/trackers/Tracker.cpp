@@ -98,7 +98,7 @@ DocumentResult ReadTracker(std::string_view bytes, Tracker& tracker, std::vector
         }
         return {};
     } catch (const std::bad_alloc&) {
-        return {DocumentErrorKind::Failed, "Failed to open document."};
+        return {DocumentErrorKind::Failed, "Failed to open document.", MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Failed to open document."))};
     }
 }
 

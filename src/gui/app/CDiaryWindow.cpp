@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/app/CDiaryWindow.h"
 
 #include "core/diary/RecoveryStore.h"
@@ -121,7 +122,7 @@ void CDiaryWindow::UpdateRecoveryCopy()
     info.stamp = m_document->fileStamp();
     info.savedAt = QDateTime::currentSecsSinceEpoch();
     if (const DocumentResult result = m_recovery->Write(m_recoveryId, *m_document, info); !result)
-        emit statusText(tr("No recovery copy of %1: %2").arg(DocumentTitle(), QString::fromStdString(result.message)));
+        emit statusText(tr("No recovery copy of %1: %2").arg(DocumentTitle(), CoreText(result.message, result.shown)));
 }
 
 void CDiaryWindow::RemoveRecoveryCopy()
@@ -156,7 +157,7 @@ void CDiaryWindow::CheckFileOnDisk()
         return;
     }
     if (const DocumentResult result = m_document->Reload(); !result) {
-        MessageBox(this, QString::fromStdString(result.message), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(result.message, result.shown), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
     // The history was of the old contents.
@@ -252,7 +253,7 @@ bool CDiaryWindow::SaveTo(const std::filesystem::path& path, bool unlessChanged)
         return saveAs && DoSaveAs();
     }
     if (!result) {
-        MessageBox(this, QString::fromStdString(result.message), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(result.message, result.shown), QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     m_undoStack->setClean();

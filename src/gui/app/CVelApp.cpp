@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/app/CVelApp.h"
 
 #include "core/diary/CVelDoc.h"
@@ -186,7 +187,7 @@ void CVelApp::OfferRecoveryCopies()
             continue;
         auto document = std::make_unique<CVelDoc>();
         if (const DocumentResult result = m_recovery->Load(entry.id, *document); !result) {
-            MessageBox(m_frame.get(), QString::fromStdString(result.message), QMessageBox::Ok, QMessageBox::Warning);
+            MessageBox(m_frame.get(), CoreText(result.message, result.shown), QMessageBox::Ok, QMessageBox::Warning);
             continue;
         }
         if (!entry.info.originalPath.empty())
@@ -292,7 +293,7 @@ CDiaryWindow* CVelApp::OpenDocumentFile(const std::filesystem::path& path)
     auto document = std::make_unique<CVelDoc>();
     const DocumentResult result = document->OnOpenDocument(absolute);
     if (!result) {
-        ReportProblem(QString::fromStdString(result.message));
+        ReportProblem(CoreText(result.message, result.shown));
         return nullptr;
     }
     AddToRecentFiles(absolute);

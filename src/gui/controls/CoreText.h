@@ -40,4 +40,11 @@ inline QString CoreText(const TextTemplate& text)
     }
 }
 
+// A core result's message: its template when it has one and the message is still what the
+// template makes (a caller may have put more around it), else the message as a marked text.
+inline QString CoreText(const std::string& message, const TextTemplate& shown)
+{
+    return shown.empty() || Compose(shown) != message ? CoreText(message) : CoreText(shown);
+}
+
 }  // namespace corvane

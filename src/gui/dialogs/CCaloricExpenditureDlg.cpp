@@ -38,7 +38,7 @@ void CCaloricExpenditureDlg::CreateControls()
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSortingEnabled(false);
     for (const Activity& activity : GetActivities()) {
-        m_list->addItem(QString::fromLatin1(activity.name));
+        m_list->addItem(CoreText(activity.name));
     }
     m_list->setMinimumWidth(m_list->fontMetrics().horizontalAdvance(
                                 QStringLiteral("Skiing, cross-country, moderate speed")) + 40);

@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/CDaysReportDlg.h"
 
 #include "core/io/AtomicFile.h"
@@ -168,7 +169,7 @@ void CDaysReportDlg::FillTable()
 {
     QStringList headers{tr("Date")};
     for (int n = 0; n < kNutrientCount; ++n)
-        headers.append(QString::fromLatin1(GetNutrientName(n)));
+        headers.append(CoreText(GetNutrientName(n)));
     headers << tr("Fat %") << tr("Protein %") << tr("Carb. %");
     m_table->clear();
     m_table->setColumnCount(static_cast<int>(headers.size()));

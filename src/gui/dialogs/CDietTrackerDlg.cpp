@@ -313,7 +313,7 @@ void CDietTrackerDlg::OnAddFile()
     const auto result = m_model.AddDiaryFile(m_diaryFiles->currentIndex(), chart);
     switch (result.outcome) {
     case CDietTrackerModel::AddDayOutcome::Unreadable:
-        MessageBox(this, ToQString(result.problem.message), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(result.problem.message, result.problem.shown), QMessageBox::Ok, QMessageBox::Warning);
         break;
     case CDietTrackerModel::AddDayOutcome::Full:
         MessageBox(this, tr("No more days can be recorded for this user."));
@@ -368,7 +368,7 @@ bool CDietTrackerDlg::OnSave()
     }
     const DocumentResult saved = m_model.Save();
     if (!saved) {
-        MessageBox(this, ToQString(saved.message), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(saved.message, saved.shown), QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     return true;

@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/CPersonalFoodEditDlg.h"
 
 #include "gui/dialogs/MessageBox.h"
@@ -16,7 +17,7 @@ namespace {
 QString FieldLabel(int nutrient)
 {
     const QString unit = QString::fromUtf8(GetNutrientUnitAbbreviation(nutrient));
-    const QString name = nutrient == kWeight ? QObject::tr("Serving &weight") : QString::fromUtf8(GetNutrientName(nutrient));
+    const QString name = nutrient == kWeight ? QObject::tr("Serving &weight") : CoreText(GetNutrientName(nutrient));
     return QObject::tr("%1 (%2):").arg(name, unit);
 }
 
@@ -32,7 +33,7 @@ CPersonalFoodEditDlg::CPersonalFoodEditDlg(QWidget* parent) : QDialog(parent)
     for (int i = 0; i < kNutrientCount; ++i) {
         auto* field = new QLineEdit(this);
         field->setAlignment(Qt::AlignRight);
-        field->setAccessibleName(QString::fromUtf8(GetNutrientName(i)));
+        field->setAccessibleName(CoreText(GetNutrientName(i)));
         // Digits only; the range and the rest are checked on OK, with a message that says why.
         field->setValidator(new QIntValidator(0, 99999, field));
         m_values[static_cast<size_t>(i)] = field;
@@ -69,13 +70,13 @@ void CPersonalFoodEditDlg::accept()
 {
     const PersonalFoodCheck check = CheckPersonalFood(Input());
     if (!check.record) {
-        MessageBox(this, QString::fromStdString(check.error), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(check.error), QMessageBox::Ok, QMessageBox::Warning);
         QLineEdit* field = check.errorField < 0 ? m_name : m_values[static_cast<size_t>(check.errorField)];
         field->setFocus();
         field->selectAll();
         return;
     }
-    if (!check.note.empty()) MessageBox(this, QString::fromStdString(check.note), QMessageBox::Ok, QMessageBox::Information);
+    if (!check.note.empty()) MessageBox(this, CoreText(check.note), QMessageBox::Ok, QMessageBox::Information);
     m_food = check.record;
     QDialog::accept();
 }

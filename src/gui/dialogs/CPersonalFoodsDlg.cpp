@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/CPersonalFoodsDlg.h"
 
 #include "gui/dialogs/CPersonalFoodEditDlg.h"
@@ -60,7 +61,7 @@ QVariant CPersonalFoodTableModel::headerData(int section, Qt::Orientation orient
     if (section == kNumberColumn) return tr("No.");
     if (section == kNameColumn) return tr("Name");
     const int nutrient = section - kFirstValueColumn;
-    return tr("%1 (%2)").arg(QString::fromUtf8(GetNutrientAbbreviation(nutrient)),
+    return tr("%1 (%2)").arg(CoreText(GetNutrientAbbreviation(nutrient)),
                              QString::fromUtf8(GetNutrientUnitAbbreviation(nutrient)));
 }
 
@@ -215,7 +216,7 @@ bool CPersonalFoodsDlg::Commit(const std::function<std::string(PersonalFoodFile&
     }
     PersonalFoodFile changed = m_file;
     if (const std::string problem = change(changed); !problem.empty()) {
-        MessageBox(this, QString::fromStdString(problem), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(problem), QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     if (!changed.Save()) {

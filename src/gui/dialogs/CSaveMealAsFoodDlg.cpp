@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/CSaveMealAsFoodDlg.h"
 
 #include "core/food/PersonalFoodFile.h"
@@ -44,7 +45,7 @@ void CSaveMealAsFoodDlg::ShowServing()
         parts.append(QStringLiteral("%1 %2 %3")
                          .arg(values[i])
                          .arg(QString::fromUtf8(GetNutrientUnitAbbreviation(i)),
-                              i == kWeight ? QString() : QString::fromUtf8(GetNutrientName(i)).toLower())
+                              i == kWeight ? QString() : CoreText(GetNutrientName(i)).toLower())
                          .trimmed());
     }
     m_serving->setText(parts.join(QStringLiteral(", ")));
@@ -55,7 +56,7 @@ void CSaveMealAsFoodDlg::accept()
     const RecipeValues recipe = MakeRecipeValues(m_totals, m_portions->value());
     const PersonalFoodCheck check = CheckPersonalFood(m_name->text().toStdString(), recipe.values);
     if (!check.record) {
-        MessageBox(this, QString::fromStdString(check.error), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(check.error), QMessageBox::Ok, QMessageBox::Warning);
         m_name->setFocus();
         return;
     }
@@ -73,7 +74,7 @@ void CSaveMealAsFoodDlg::accept()
         return file.Append(*check.record);
     });
     if (!problem.empty()) {
-        MessageBox(this, QString::fromStdString(problem), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(problem), QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
     m_saved = kFirstPersonalFood + index;

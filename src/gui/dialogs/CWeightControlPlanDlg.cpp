@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/CWeightControlPlanDlg.h"
 
 #include "core/food/Format.h"
@@ -376,7 +377,7 @@ void CWeightControlPlanDlg::OnChart()
 {
     QListWidgetItem* item = m_plan->currentItem();
     if (!item || !item->isSelected()) {
-        MessageBox(this, QString::fromLatin1(CWeightControlPlanModel::kSelectPlanItemFirst));
+        MessageBox(this, CoreText(CWeightControlPlanModel::kSelectPlanItemFirst));
         return;
     }
     const std::string& name = m_model.planFiles()[static_cast<size_t>(m_plan->row(item))];
@@ -404,7 +405,7 @@ void CWeightControlPlanDlg::OnPrint()
                                          m_reportFont ? SelectedReportFont(*m_reportFont, m_printer) : std::nullopt);
     QApplication::restoreOverrideCursor();
     if (!printed) {
-        MessageBox(this, QString::fromLatin1(kPlanNotPrinted), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(kPlanNotPrinted), QMessageBox::Ok, QMessageBox::Warning);
     }
 }
 

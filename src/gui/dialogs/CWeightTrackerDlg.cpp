@@ -306,7 +306,7 @@ void CWeightTrackerDlg::ShowState()
 void CWeightTrackerDlg::ShowNotice(const CWeightTrackerModel::Notice& notice)
 {
     if (notice) {
-        MessageBox(this, QString::fromStdString(notice.message));
+        MessageBox(this, CoreText(notice.message));
     }
     QLineEdit* field = nullptr;
     switch (notice.focus) {
@@ -400,7 +400,7 @@ bool CWeightTrackerDlg::SaveFile()
     }
     const DocumentResult saved = m_model.Save();
     if (!saved) {
-        MessageBox(this, QString::fromStdString(saved.message));
+        MessageBox(this, CoreText(saved.message, saved.shown));
         return false;
     }
     return true;

@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/PrinterFontChooser.h"
 
 #include "core/report/ReportFont.h"
@@ -64,11 +65,11 @@ int ScreenDpiX(QWidget* owner)
 bool ChoosePrinterFont(QWidget* owner, QPrinter* printer, ReportFont& report)
 {
     if (!printer) {
-        MessageBox(owner, QString::fromLatin1(kNoPrinterDefaults));
+        MessageBox(owner, CoreText(kNoPrinterDefaults));
         return false;
     }
     if (!printer->isValid()) {
-        MessageBox(owner, QString::fromLatin1(kNoPrinterContext));
+        MessageBox(owner, CoreText(kNoPrinterContext));
         return false;
     }
     // Busy while the printer is asked; the chooser itself waits for the user, with the usual cursor.

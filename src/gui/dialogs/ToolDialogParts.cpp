@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QRadioButton>
@@ -107,7 +108,7 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& obj
 
 bool AgreeToReplaceFile(QWidget* owner, const std::optional<std::string>& question)
 {
-    return !question || MessageBox(owner, QString::fromStdString(*question), QMessageBox::Yes | QMessageBox::No,
+    return !question || MessageBox(owner, CoreText(*question), QMessageBox::Yes | QMessageBox::No,
                                    QMessageBox::Warning, QMessageBox::No) == QMessageBox::Yes;
 }
 
@@ -116,7 +117,7 @@ void ShowNoticeWhenShown(QDialog* dialog, const std::string& notice)
     if (!notice.empty()) {
         // Queued, so the message stands in front of the dialog rather than before it appears.
         QTimer::singleShot(0, dialog, [dialog, notice] {
-            MessageBox(dialog, QString::fromStdString(notice), QMessageBox::Ok, QMessageBox::Warning);
+            MessageBox(dialog, CoreText(notice), QMessageBox::Ok, QMessageBox::Warning);
         });
     }
 }

@@ -1,6 +1,7 @@
 #include "gui/app/Translations.h"
 
 #include "core/calc/CaloricExpenditure.h"
+#include "core/diary/DocumentResult.h"
 #include "core/io/Translatable.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandTable.h"
@@ -59,6 +60,11 @@ TEST(Translations, CoreTextsAndCommandsAreTranslatedWhereTheyAreShown)
     EXPECT_EQ(CoreText(std::string("Apples, raw")), QStringLiteral("Apples, raw"));  // data stays as it is
     EXPECT_EQ(CommandText(FindCommand(cmd::FileOpen)->text), QStringLiteral("Ö&ffnen..."));
     EXPECT_EQ(FindCommand(cmd::FileOpen)->text, QStringLiteral("&Open..."));
+    // A file's message: the CLI's English text, the GUI's German one, the path as it is in both.
+    const DocumentResult unreadable = MakeDocumentError(DocumentErrorKind::ReadWrite, FileOperation::Load, "/tmp/50%1.qvd");
+    EXPECT_EQ(unreadable.message, "An unexpected error occured while reading /tmp/50%1.qvd.");
+    EXPECT_EQ(CoreText(unreadable.message, unreadable.shown),
+              QStringLiteral("Beim Lesen von /tmp/50%1.qvd ist ein unerwarteter Fehler aufgetreten."));
     RemoveTranslators();
     EXPECT_EQ(CoreText(equivalence), QString::fromStdString(Compose(equivalence)));
 }
