@@ -2035,7 +2035,7 @@ enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben
     </message>
     <message>
         <source>I &amp;Eat</source>
-        <translation>Ich &amp;esse</translation>
+        <translation>&amp;Essen</translation>
     </message>
     <message>
         <source>Amount in grams</source>
@@ -2043,7 +2043,7 @@ enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben
     </message>
     <message>
         <source>Amt. O&amp;K</source>
-        <translation>Menge O&amp;K</translation>
+        <translation>Mg. O&amp;K</translation>
     </message>
     <message>
         <source>Fat warning</source>

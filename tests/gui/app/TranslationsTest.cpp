@@ -21,7 +21,7 @@ TEST(Translations, AGermanLocaleTranslatesTheProgramAndQt)
 {
     QCoreApplication& app = *QCoreApplication::instance();
     ASSERT_TRUE(InstallTranslations(app, QLocale(QLocale::German, QLocale::Germany)));
-    EXPECT_EQ(QCoreApplication::translate("corvane::CVelView", "I &Eat"), QStringLiteral("Ich &esse"));
+    EXPECT_EQ(QCoreApplication::translate("corvane::CVelView", "I &Eat"), QStringLiteral("&Essen"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     for (QTranslator* translator : app.findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
