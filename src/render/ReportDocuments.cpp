@@ -2,6 +2,7 @@
 
 #include "core/food/FoodString.h"
 #include "render/AnalysisPrinter.h"
+#include "render/ChartPainter.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -14,6 +15,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace corvane {
 
@@ -52,9 +55,30 @@ std::string OpenForPdf(QFile& out)
     return QFile::encodeName(out.fileName()).toStdString() + ": " + out.errorString().toStdString();
 }
 
-}  // namespace
+// The weights of the line in words, for the summary and for readers of the PDF's text.
+QString WeightLineHtml(const WeightLine& weight)
+{
+    QString html = QStringLiteral("<h3>%1</h3>").arg(WeightLineTitle(weight).toHtmlEscaped());
+    if (weight.empty())
+        return html + Tr("<p>No weights are recorded for this user.</p>");
+    QStringList weeks;
+    for (const WeightLinePoint& point : weight.points())
+        weeks.append(Tr("week %1: %2").arg(point.week).arg(QString::fromStdString(point.text)));
+    return html + QStringLiteral("<p>%1</p>").arg(weeks.join(QStringLiteral(", ")));
+}
 
-QString DaysReportHtml(const DaysReport& r, const DaysReportLimits& limits, bool withDays)
+// The weight line's chart on the page, as wide as the page and at most half as high.
+void PaintWeightLine(QPainter& painter, const QRectF& area, const WeightLine& weight, const QFont& font)
+{
+    CChartModel chart;
+    PlayChartCalls(chart, weight.Calls(WeightLineTitle(weight).toStdString()));
+    ChartPaintOptions options;
+    options.font = font;
+    PaintChart(painter, QRectF(area.topLeft(), QSizeF(area.width(), std::min(area.height(), area.width() / 2))), chart,
+               options);
+}
+
+QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, bool withDays)
 {
     QString html = Tr("<h2>Days report %1 to %2</h2><p>%3 of %4 days with entries.</p>")
                        .arg(DateText(r.from()), DateText(r.to()))
@@ -131,7 +155,24 @@ QString DaysReportHtml(const DaysReport& r, const DaysReportLimits& limits, bool
     return html;
 }
 
-std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits& limits, const QString& file)
+}  // namespace
+
+QString WeightLineTitle(const WeightLine& weight)
+{
+    return Tr("Weight of %1 by week (%2)")
+        .arg(QString::fromStdString(weight.user()), QString::fromLatin1(UnitName(weight.unit()).data(), static_cast<qsizetype>(UnitName(weight.unit()).size())));
+}
+
+QString DaysReportHtml(const DaysReport& r, const DaysReportLimits& limits, bool withDays, const WeightLine* weight)
+{
+    QString html = DaysSummaryHtml(r, limits, withDays);
+    if (weight)
+        html += WeightLineHtml(*weight);
+    return html;
+}
+
+std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits& limits, const QString& file,
+                               const WeightLine* weight)
 {
     QFile out(file);
     if (std::string error = OpenForPdf(out); !error.empty())
@@ -139,23 +180,26 @@ std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits&
     QPdfWriter writer(&out);
     writer.setTitle(Tr("Days report"));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15)));
-    PaintDaysReport(writer, report, limits);
+    PaintDaysReport(writer, report, limits, weight);
     return {};
 }
 
-void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const DaysReportLimits& limits)
+void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const DaysReportLimits& limits,
+                     const WeightLine* weight)
 {
     QTextDocument document;
     // Laid out on the device itself, so the fonts have their printed size.
     document.documentLayout()->setPaintDevice(&device);
-    document.setHtml(DaysReportHtml(report, limits));
+    document.setHtml(DaysReportHtml(report, limits, true, weight));
     QPainter painter(&device);
     const QRectF area(0, 0, device.width(), device.height());
     QFont headerFont = document.defaultFont();
     headerFont.setPointSizeF(headerFont.pointSizeF() * 0.9);
     const qreal headerHeight = QFontMetricsF(headerFont, &device).height() * 2;
     document.setPageSize(QSizeF(area.width(), area.height() - headerHeight));
-    const int pages = document.pageCount();
+    const int textPages = document.pageCount();
+    const bool weightPage = weight && !weight->empty();
+    const int pages = textPages + (weightPage ? 1 : 0);
     const QString title = Tr("Days report %1 to %2").arg(DateText(report.from()), DateText(report.to()));
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
@@ -165,6 +209,11 @@ void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const 
         painter.drawText(QRectF(0, 0, area.width(), headerHeight), Qt::AlignLeft | Qt::AlignTop, title);
         painter.drawText(QRectF(0, 0, area.width(), headerHeight), Qt::AlignRight | Qt::AlignTop,
                          Tr("Page %1 of %2").arg(page + 1).arg(pages));
+        if (page == textPages) {
+            PaintWeightLine(painter, QRectF(0, headerHeight, area.width(), area.height() - headerHeight), *weight,
+                            document.defaultFont());
+            continue;
+        }
         painter.save();
         const qreal top = page * document.pageSize().height();
         painter.translate(0, headerHeight - top);

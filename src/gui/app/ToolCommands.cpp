@@ -65,8 +65,8 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
         CWeightTrackerDlg dialog(data.WeightTrackerFile(), DialogOwner());
         dialog.exec();
     }, false);
-    add(cmd::ToolDaysReport, [&data] {
-        CDaysReportDlg dialog(data, LoadDaysReportLimits(), DialogOwner());
+    add(cmd::ToolDaysReport, [&data, &context] {
+        CDaysReportDlg dialog(data, LoadDaysReportLimits(), context.displayUnits(), DialogOwner());
         dialog.exec();
     }, false);
     add(cmd::ToolWeightControlPlan, [&context, &data, diaryFolders] {

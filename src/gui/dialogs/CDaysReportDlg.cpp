@@ -2,6 +2,8 @@
 #include "gui/dialogs/CDaysReportDlg.h"
 
 #include "core/io/AtomicFile.h"
+#include "gui/controls/CChart.h"
+#include "gui/controls/ChartCalls.h"
 #include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/MessageBox.h"
@@ -15,6 +17,7 @@
 #include <QStackedBarSeries>
 #include <QChart>
 #include <QChartView>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -39,8 +42,9 @@ QString DateText(DayDate date) { return QLocale().toString(ToQDate(date), QLocal
 
 }  // namespace
 
-CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& limits, QWidget* parent)
-    : QDialog(parent), m_data(data), m_limits(limits)
+CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& limits, const DisplayUnits& units,
+                               QWidget* parent)
+    : QDialog(parent), m_data(data), m_limits(limits), m_weightUnit(units.weight)
 {
     PrepareToolDialog(this, tr("Days Report"));
     setObjectName(QStringLiteral("CDaysReportDlg"));
@@ -83,6 +87,7 @@ CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& l
         range->addWidget(button);
     }
     range->addStretch(1);
+    range->addWidget(MakeWeightChoice());
 
     m_table = new QTableWidget(this);
     m_table->setObjectName(QStringLiteral("days"));
@@ -98,6 +103,11 @@ CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& l
     m_shares->setObjectName(QStringLiteral("sharesChart"));
     m_shares->setMinimumHeight(200);
     m_shares->setAccessibleName(tr("Energy shares per day"));
+    m_weightChart = new CChart(this);
+    m_weightChart->setObjectName(QStringLiteral("weightChart"));
+    m_weightChart->setMinimumHeight(200);
+    m_weightChart->setAccessibleName(tr("Weight per week"));
+    m_weightChart->hide();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* exportCsv = buttons->addButton(tr("&Export..."), QDialogButtonBox::ActionRole);
@@ -131,6 +141,7 @@ CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& l
     left->addWidget(m_table, 3);
     left->addWidget(m_chart, 1);
     left->addWidget(m_shares, 1);
+    left->addWidget(m_weightChart, 1);
     body->addLayout(left, 3);
     body->addWidget(m_summary, 2);
     auto* layout = new QVBoxLayout(this);
@@ -139,6 +150,62 @@ CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& l
     layout->addWidget(buttons);
     resize(1100, 780);
     SetRange(AddDays(today, -6), today);
+}
+
+QWidget* CDaysReportDlg::MakeWeightChoice()
+{
+    const DocumentResult loaded = m_weights.Load(m_data.WeightTrackerFile());
+    if (!loaded || m_weights.GetCount() == 0) {
+        // Nothing to choose: say why instead of offering an empty list.
+        auto* status = new QLabel(loaded ? tr("No weight line: the weight tracker has no users.")
+                                         : tr("No weight line: the weight tracker's file cannot be read."),
+                                  this);
+        status->setObjectName(QStringLiteral("weightStatus"));
+        status->setToolTip(loaded ? tr("Users and their weights are added in Tools > Weight Tracker.")
+                                  : QString::fromStdString(loaded.message));
+        status->setEnabled(false);
+        return status;
+    }
+    auto* choice = new QWidget(this);
+    auto* row = new QHBoxLayout(choice);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_weightUser = new QComboBox(choice);
+    m_weightUser->setObjectName(QStringLiteral("weightUser"));
+    m_weightUser->addItem(tr("(none)"));
+    for (int user = 0; user < m_weights.GetCount(); ++user)
+        m_weightUser->addItem(QString::fromStdString(m_weights.GetAt(user).GetName()));
+    m_weightUser->setToolTip(tr("Adds the weights the weight tracker keeps for this user, one point per "
+                                "recorded week. The tracker keeps no dates, so the weeks are counted from "
+                                "the first entry and are not matched to the days of the report."));
+    auto* label = new QLabel(tr("&Weight line:"), choice);
+    label->setBuddy(m_weightUser);
+    row->addWidget(label);
+    row->addWidget(m_weightUser);
+    connect(m_weightUser, &QComboBox::currentIndexChanged, this, [this](int index) { ChooseWeightUser(index - 1); });
+    return choice;
+}
+
+void CDaysReportDlg::ChooseWeightUser(int user)
+{
+    if (user >= 0 && user < m_weights.GetCount())
+        m_weight.emplace(m_weights.GetAt(user), m_weightUnit);
+    else
+        m_weight.reset();
+    if (m_weightUser) {
+        const QSignalBlocker block(m_weightUser);
+        m_weightUser->setCurrentIndex(m_weight ? user + 1 : 0);
+    }
+    FillWeightChart();
+    m_summary->setHtml(ReportHtml());
+}
+
+void CDaysReportDlg::FillWeightChart()
+{
+    // A user without weights gets a sentence in the summary rather than an empty chart.
+    const bool shown = m_weight && !m_weight->empty();
+    if (shown)
+        SendChartCalls(*m_weightChart, m_weight->Calls(WeightLineTitle(*m_weight).toStdString()));
+    m_weightChart->setVisible(shown);
 }
 
 void CDaysReportDlg::SetRange(DayDate from, DayDate to)
@@ -257,7 +324,7 @@ void CDaysReportDlg::Print(QPrinter& printer)
 {
     printer.setPageOrientation(QPageLayout::Landscape);
     if (ConfirmPrinter(printer, this))
-        PaintDaysReport(printer, m_report, m_limits);
+        PaintDaysReport(printer, m_report, m_limits, ChosenWeight());
 }
 
 void CDaysReportDlg::FillSharesChart()
@@ -290,8 +357,8 @@ void CDaysReportDlg::FillSharesChart()
     delete old;
 }
 
-std::string CDaysReportDlg::SavePdf(const QString& file) const { return WriteDaysReportPdf(m_report, m_limits, file); }
+std::string CDaysReportDlg::SavePdf(const QString& file) const { return WriteDaysReportPdf(m_report, m_limits, file, ChosenWeight()); }
 
-QString CDaysReportDlg::ReportHtml() const { return DaysReportHtml(m_report, m_limits, false); }
+QString CDaysReportDlg::ReportHtml() const { return DaysReportHtml(m_report, m_limits, false, ChosenWeight()); }
 
 }  // namespace corvane

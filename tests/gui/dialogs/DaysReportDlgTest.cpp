@@ -2,6 +2,7 @@
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
+#include "gui/controls/CChart.h"
 #include "gui/controls/DialogStandIns.h"
 #include "gui/dialogs/CGoToDayDlg.h"
 #include "support/PdfText.h"
@@ -10,13 +11,17 @@
 
 #include <QChartView>
 #include <QPrinter>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace corvane {
 namespace {
@@ -125,6 +130,81 @@ TEST_F(DaysReportDlgTest, ExportsTheTableAsCsvAndTheReportAsPdf)
     TestDialogStandIns().printer = nullptr;
     EXPECT_NE(corvane::testing::PdfText(printed).find("Days report"), std::string::npos);
     EXPECT_NE(dialog.findChild<QChartView*>("sharesChart")->chart(), nullptr);
+}
+
+TEST_F(DaysReportDlgTest, APickedWeightTrackerUserAddsTheWeightLineOnScreenAndInThePdf)
+{
+    CWeightTracker tracker;
+    tracker.GetAt(tracker.AddUser("Ann")).weights() = {180, 178, 175};
+    tracker.AddUser("Bob");  // no weights yet
+    ASSERT_TRUE(tracker.Save(m_data.WeightTrackerFile()));
+    DisplayUnits units;
+    units.weight = WeightUnit::Kilogram;
+    CDaysReportDlg dialog(m_data, {}, units);
+    dialog.SetRange(Dec(20), Dec(23));
+    dialog.show();
+    auto* user = dialog.findChild<QComboBox*>("weightUser");
+    ASSERT_NE(user, nullptr);
+    ASSERT_EQ(user->count(), 3);
+    EXPECT_EQ(user->currentText(), "(none)");
+    auto* chart = dialog.findChild<CChart*>("weightChart");
+    EXPECT_FALSE(chart->isVisible());
+    const auto summary = [&] { return dialog.findChild<QTextBrowser*>("summary")->toPlainText().toStdString(); };
+    const auto pdf = [&] {
+        const QString file = QString::fromStdString((m_dir.path / "weight.pdf").string());
+        EXPECT_EQ(dialog.SavePdf(file), "");
+        return corvane::testing::PdfText(file);
+    };
+
+    user->setFocus();
+    QTest::keyClick(user, Qt::Key_Down);
+    EXPECT_EQ(user->currentText(), "Ann");
+    EXPECT_TRUE(chart->isVisible());
+    ASSERT_EQ(chart->Model().NumPoints(), 3);
+    EXPECT_DOUBLE_EQ(chart->Model().Value(0, 2), 79.4);  // 175 lb, the newest entry last
+    EXPECT_EQ(chart->Model().Label(0), "1");
+    EXPECT_EQ(chart->Model().Title(), "Weight of Ann by week (kg)");
+    EXPECT_NE(summary().find("week 3: 79.4 kg"), std::string::npos) << summary();
+    EXPECT_EQ(dialog.report().DaysWithEntries(), 2);  // the days are what they were
+    std::string text = pdf();
+    EXPECT_NE(text.find("Weight of Ann by week (kg)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Page 2 of 2"), std::string::npos) << text;  // the chart's own page
+
+    QTest::keyClick(user, Qt::Key_Down);
+    EXPECT_EQ(user->currentText(), "Bob");
+    EXPECT_FALSE(chart->isVisible());
+    EXPECT_NE(summary().find("No weights are recorded"), std::string::npos);
+
+    user->setCurrentIndex(0);
+    EXPECT_FALSE(dialog.weightLine().has_value());
+    EXPECT_EQ(summary().find("Weight of"), std::string::npos);
+    text = pdf();
+    EXPECT_EQ(text.find("Weight of"), std::string::npos);
+    EXPECT_NE(text.find("Page 1 of 1"), std::string::npos);
+}
+
+TEST_F(DaysReportDlgTest, WithoutUsersToPickTheDialogSaysWhyInsteadOfOfferingAnEmptyList)
+{
+    const struct {
+        const char* name;
+        const char* bytes;  // nullptr: no tracker file
+        const char* status;
+    } cases[] = {
+        {"no file", nullptr, "has no users"},
+        {"damaged file", "not a tracker file", "cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(m_data.WeightTrackerFile());
+        if (c.bytes)
+            std::ofstream(m_data.WeightTrackerFile(), std::ios::binary) << c.bytes;
+        CDaysReportDlg dialog(m_data, {});
+        EXPECT_EQ(dialog.findChild<QComboBox*>("weightUser"), nullptr);
+        auto* status = dialog.findChild<QLabel*>("weightStatus");
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(status->text().contains(c.status)) << status->text().toStdString();
+        EXPECT_FALSE(status->toolTip().isEmpty());
+    }
 }
 
 }  // namespace
