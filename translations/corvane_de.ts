@@ -1303,6 +1303,34 @@
         <source>Carbohydrate</source>
         <translation>Kohlenhydrate</translation>
     </message>
+    <message>
+        <source>Weight per week</source>
+        <translation>Gewicht je Woche</translation>
+    </message>
+    <message>
+        <source>No weight line: the weight tracker has no users.</source>
+        <translation>Keine Gewichtslinie: Das Gewichtstagebuch hat keine Benutzer.</translation>
+    </message>
+    <message>
+        <source>No weight line: the weight tracker's file cannot be read.</source>
+        <translation>Keine Gewichtslinie: Die Datei des Gewichtstagebuchs kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Users and their weights are added in Tools &gt; Weight Tracker.</source>
+        <translation>Benutzer und ihre Gewichte werden unter Extras &gt; Gewichtstagebuch hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>Adds the weights the weight tracker keeps for this user, one point per recorded week. The tracker keeps no dates, so the weeks are counted from the first entry and are not matched to the days of the report.</source>
+        <translation>Fügt die Gewichte hinzu, die das Gewichtstagebuch für diesen Benutzer führt, ein Punkt je erfasster Woche. Das Tagebuch speichert keine Daten, daher werden die Wochen ab dem ersten Eintrag gezählt und nicht den Tagen des Berichts zugeordnet.</translation>
+    </message>
+    <message>
+        <source>&amp;Weight line:</source>
+        <translation>&amp;Gewichtslinie:</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CDiaryWindow</name>
