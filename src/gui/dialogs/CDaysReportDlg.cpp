@@ -162,7 +162,7 @@ QWidget* CDaysReportDlg::MakeWeightChoice()
                                   this);
         status->setObjectName(QStringLiteral("weightStatus"));
         status->setToolTip(loaded ? tr("Users and their weights are added in Tools > Weight Tracker.")
-                                  : QString::fromStdString(loaded.message));
+                                  : CoreText(loaded.message, loaded.shown));
         status->setEnabled(false);
         return status;
     }
