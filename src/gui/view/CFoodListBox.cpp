@@ -508,6 +508,14 @@ QModelIndex CFoodListBox::indexAt(const QPoint& point) const
 
 void CFoodListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
+    // Unshown, the box has a stand-in width at which long lines wrap many times over: where the
+    // line lies is worked out once the box is shown at its own width.
+    if (!isVisible()) {
+        m_pendingScroll = index;
+        m_pendingScrollHint = hint;
+        return;
+    }
+    m_pendingScroll = QPersistentModelIndex();
     const QRect rect = visualRect(index);
     if (!rect.isValid()) return;
     const int viewHeight = viewport()->height();
@@ -632,6 +640,13 @@ void CFoodListBox::resizeEvent(QResizeEvent* event)
     // Line heights follow the wrapped text, which follows the width.
     if (event->size().width() != event->oldSize().width()) m_layoutValid = false;
     QAbstractItemView::resizeEvent(event);
+}
+
+void CFoodListBox::showEvent(QShowEvent* event)
+{
+    QAbstractItemView::showEvent(event);
+    if (m_pendingScroll.isValid())
+        scrollTo(m_pendingScroll, m_pendingScrollHint);
 }
 
 void CFoodListBox::changeEvent(QEvent* event)

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QPoint>
 
 #include <algorithm>
@@ -86,6 +87,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 protected slots:
@@ -145,6 +147,9 @@ private:
     mutable std::vector<int> m_tops;  // line r spans [m_tops[r], m_tops[r + 1]) in content pixels
     mutable bool m_layoutValid = false;
     QRect m_removedStrip;  // where the rows being removed were shown, in viewport coordinates
+    // A line to scroll to asked for before the box was shown, when its width was not yet its own.
+    QPersistentModelIndex m_pendingScroll;
+    ScrollHint m_pendingScrollHint = EnsureVisible;
     mutable uint64_t m_textVersion = 0;  // of the line model's texts the heights were taken from
 };
 
