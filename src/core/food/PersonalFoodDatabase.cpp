@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -61,6 +62,26 @@ public:
             return false;
         }
         return Count(offset + 1, end);
+    }
+
+    // Passes the leading bytes of `bytes` that only add to the record under way (no CR or LF,
+    // not its last character): the same as feeding them one by one, a run at a time. Returns
+    // how many it passed.
+    size_t SkipPlain(std::string_view bytes)
+    {
+        if (m_pendingReturn) {
+            return 0;
+        }
+        const std::string_view window = bytes.substr(0, static_cast<size_t>(kPersonalRecordLength - 1 - m_units));
+        size_t plain = window.size();
+        if (const void* lf = std::memchr(window.data(), '\n', plain)) {
+            plain = static_cast<size_t>(static_cast<const char*>(lf) - window.data());
+        }
+        if (const void* cr = std::memchr(window.data(), '\r', plain)) {
+            plain = static_cast<size_t>(static_cast<const char*>(cr) - window.data());
+        }
+        m_units += static_cast<int>(plain);
+        return plain;
     }
 
     // After Feed returned true, whether the same byte must be fed again.
@@ -163,6 +184,10 @@ std::vector<size_t> PersonalFoodRecordBounds(std::string_view bytes)
     std::vector<size_t> bounds{0};
     RecordSplitter splitter;
     for (size_t i = 0; i < bytes.size(); ++i) {
+        i += splitter.SkipPlain(bytes.substr(i));
+        if (i == bytes.size()) {
+            break;
+        }
         off_t end = 0;
         if (splitter.Feed(bytes[i], static_cast<off_t>(i), end)) {
             bounds.push_back(static_cast<size_t>(end));
@@ -354,6 +379,10 @@ bool PersonalFoodDatabase::Scan(int limit)
             break;
         }
         for (ssize_t i = 0; i < n && static_cast<int>(m_bounds.size()) - 1 < limit; ++i) {
+            i += static_cast<ssize_t>(splitter.SkipPlain(std::string_view(buffer + i, static_cast<size_t>(n - i))));
+            if (i == n) {
+                break;
+            }
             off_t end = 0;
             if (splitter.Feed(buffer[i], offset + i, end)) {
                 m_bounds.push_back(end);
