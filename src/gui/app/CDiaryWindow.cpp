@@ -6,6 +6,7 @@
 #include "gui/app/CDiaryEditCommand.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/FileDialogs.h"
+#include "gui/app/SvgIcon.h"
 #include "gui/dialogs/CGoToDayDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/view/CVelView.h"
@@ -47,7 +48,7 @@ CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& sess
 {
     setObjectName(QStringLiteral("CDiaryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(QStringLiteral(":/corvane/icons/application-x-quillet30.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/corvane/icons/application-x-quillet30.svg")));
 
     m_undoStack = new QUndoStack(this);
     m_undoStack->setObjectName(QStringLiteral("undoStack"));

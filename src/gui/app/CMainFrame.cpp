@@ -55,7 +55,7 @@ CMainFrame::CMainFrame(AppContext& context, QWidget* parent) : QMainWindow(paren
 {
     setObjectName(QStringLiteral("CMainFrame"));
     SetTitle(QStringLiteral("Corvane"));
-    setWindowIcon(QIcon(QStringLiteral(":/corvane/icons/corvane.svg")));
+    setWindowIcon(SvgIcon(QStringLiteral(":/corvane/icons/corvane.svg")));
     setWhatsThis(tr("<b>Corvane</b><p>The main window holds your open diary days. Use the File "
                     "menu to start or open a day, the Tools menu for the health calculators.</p>"));
 
