@@ -19,7 +19,6 @@ bool CFatWarningModel::Spin(SpinStep step) { return StepWithin(m_level, step, 0,
 void CFatWarningModel::Ok() const
 {
     WriteProfileInt(profile::kOptions, profile::kFatWarningPercent, m_level);
-    SetFatWarningLevel(m_level);
 }
 
 uint16_t LoadFatWarningLevel()

@@ -24,7 +24,7 @@ public:
     // True when the value changed.
     bool Spin(SpinStep step);
 
-    // Stores the level and makes it the program's fat warning level.
+    // Stores the level; the caller makes it the diary views' level.
     void Ok() const;
 
 private:

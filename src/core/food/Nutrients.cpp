@@ -12,8 +12,6 @@ namespace corvane {
 
 namespace {
 
-uint16_t g_fatWarningLevel = 0;
-
 constexpr std::array<const char*, kNutrientCount> kNames = {
     QT_TRANSLATE_NOOP("corvane::core", "Weight"), QT_TRANSLATE_NOOP("corvane::core", "Energy"), QT_TRANSLATE_NOOP("corvane::core", "Protein"), QT_TRANSLATE_NOOP("corvane::core", "Carbohydrate"), QT_TRANSLATE_NOOP("corvane::core", "Total Fat"), QT_TRANSLATE_NOOP("corvane::core", "Sat. Fat"), QT_TRANSLATE_NOOP("corvane::core", "Cholesterol")};
 constexpr std::array<const char*, kNutrientCount> kAbbreviations = {
@@ -166,7 +164,7 @@ float GetCsi(const CNutrients& v)
     return static_cast<float>(1.01 * v[kSaturatedFat] + 0.05 * v[kCholesterol]);
 }
 
-bool IsFatWarning(const CNutrients& v) { return GetFatPercent(v) > g_fatWarningLevel; }
+bool IsFatWarning(const CNutrients& v, uint16_t level) { return GetFatPercent(v) > level; }
 
 uint16_t GetFatCalories(const CNutrients& v)
 {
@@ -183,8 +181,6 @@ uint16_t GetProteinCalories(const CNutrients& v)
     return static_cast<uint16_t>(static_cast<uint16_t>(v[kProtein]) * 4);
 }
 
-void SetFatWarningLevel(uint16_t level) { g_fatWarningLevel = level; }
-uint16_t GetFatWarningLevel() { return g_fatWarningLevel; }
 
 const char* GetNutrientName(int i) { return Lookup(kNames, i); }
 const char* GetNutrientAbbreviation(int i) { return Lookup(kAbbreviations, i); }

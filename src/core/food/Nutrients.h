@@ -97,12 +97,11 @@ uint16_t GetFatPercent(const CNutrients& v);
 uint16_t GetProteinPercent(const CNutrients& v);
 uint16_t GetCarbohydratePercent(const CNutrients& v);
 float GetCsi(const CNutrients& v);
-bool IsFatWarning(const CNutrients& v);
+// More than `level` percent of the calories from fat.
+bool IsFatWarning(const CNutrients& v, uint16_t level);
 uint16_t GetFatCalories(const CNutrients& v);
 uint16_t GetCarbohydrateCalories(const CNutrients& v);
 uint16_t GetProteinCalories(const CNutrients& v);
-void SetFatWarningLevel(uint16_t level);
-uint16_t GetFatWarningLevel();
 
 // Names, abbreviations and units of the nutrients, index 0..6.
 const char* GetNutrientName(int i);

@@ -273,7 +273,6 @@ AnalysisReport MakeAnalysisReport(const CDay& day, std::string title)
     }
     report.dayTotals = GetDayTotals(day);
     report.title = std::move(title);
-    report.fatWarningLevel = GetFatWarningLevel();
     return report;
 }
 

@@ -43,7 +43,8 @@ struct AnalysisReport {
     EnergyUnit energyUnit = EnergyUnit::Kilocalorie;  // of the energy column
 };
 
-// A report of `day` with its totals and the program's fat warning level.
+// A report of `day` with its totals; the caller sets the fat warning level (none is marked above 0
+// until it does).
 AnalysisReport MakeAnalysisReport(const CDay& day, std::string title);
 
 // The texts of the report.

@@ -273,14 +273,14 @@ AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input, cons
     return model;
 }
 
-AnalysisPanelInput MakeAnalysisPanelInput()
+AnalysisPanelInput MakeAnalysisPanelInput(uint16_t fatWarningLevel)
 {
     AnalysisPanelInput input;
     if (const std::optional<PreferredIntake> preferred = LoadPreferredIntake()) {
         input.preferredFrom = preferred->from;
         input.preferredTo = preferred->to;
     }
-    input.fatWarningLevel = GetFatWarningLevel();
+    input.fatWarningLevel = fatWarningLevel;
     return input;
 }
 

@@ -196,9 +196,9 @@ AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input,
 // where nothing is drawn). Row 0 of "Food Item" is the servings text.
 std::string PanelCellText(const AnalysisPanelModel& model, int column, int row);
 
-// The input from the program-wide values: fat warning level and the stored preferred ranges (all
-// 0 while none are stored); the caller fills in the totals, the entry and the recommended intake.
-AnalysisPanelInput MakeAnalysisPanelInput();
+// The input from `fatWarningLevel` (the diary views' level) and the stored preferred ranges (all 0
+// while none are stored); the caller fills in the totals, the entry and the recommended intake.
+AnalysisPanelInput MakeAnalysisPanelInput(uint16_t fatWarningLevel);
 
 // The view keeps its recommended intake; when the stored caloric need data gives another one (the
 // dialog was confirmed, another copy of the program or a hand edit changed the profile), it is

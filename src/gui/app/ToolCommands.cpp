@@ -2,7 +2,7 @@
 // main window and the diary window both reach it (Tools menu, Options menu, toolbar).
 //
 //     add(cmd::ToolBodyMassIndex, RunModal<CBodyMassIndexDlg>, false);    // any time
-//     add(cmd::OptFatWarningLevel, RunModal<CFatWarningDlg>, true);       // diary open
+//     add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true); // diary open
 //
 // A command without an entry stays in the menus and is greyed.
 
@@ -51,7 +51,11 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
     add(cmd::HelpAbout, [] { ShowAboutBox(DialogOwner()); }, false);
     add(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>, false);
     add(cmd::ToolCaloricExpenditure, RunModal<CCaloricExpenditureDlg>, false);
-    add(cmd::OptFatWarningLevel, RunModal<CFatWarningDlg>, true);
+    add(cmd::OptFatWarningLevel, [&context] {
+        CFatWarningDlg dialog(DialogOwner());
+        if (dialog.exec() == QDialog::Accepted)
+            context.diarySession().fatWarningLevel = dialog.model().level();
+    }, true);
     add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true);
     add(cmd::ToolDesirableWeight, RunModal<CNormalWeightDlg>, false);
     add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);

@@ -78,7 +78,7 @@ CVelView::CVelView(CVelDoc& document, DiarySession& session, QWidget* parent)
     : QWidget(parent), m_session(session), m_state(document), m_foodList(session.foodBrowsing)
 {
     setObjectName(QStringLiteral("CVelView"));
-    SetFatWarningLevel(LoadFatWarningLevel());
+    m_session.fatWarningLevel = LoadFatWarningLevel();
     // A click on the surface gives the view the focus, which it hands on to I Eat.
     setFocusPolicy(Qt::ClickFocus);
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -343,7 +343,7 @@ void CVelView::RefreshPanel()
     if (m_initialUpdateDone) {
         ReloadRecommendedIntakeIfChanged(m_recommendedIntake);
     }
-    AnalysisPanelInput input = MakeAnalysisPanelInput();
+    AnalysisPanelInput input = MakeAnalysisPanelInput(m_session.fatWarningLevel);
     input.hasEntry = m_state.HasSelection();
     input.entry = m_state.itemTotals();
     input.servingsText = CoreText(m_state.ServingsTemplate()).toStdString();
@@ -774,6 +774,7 @@ void CVelView::ChooseScreenColor()
 AnalysisReport CVelView::MakeReport() const
 {
     AnalysisReport report = MakeAnalysisReport(document(), document().GetTitle());
+    report.fatWarningLevel = m_session.fatWarningLevel;
     for (int m = 0; m < kMealCount; ++m) {
         report.mealTotals[static_cast<size_t>(m)] = m_state.mealTotals(m);
     }

@@ -178,10 +178,8 @@ TEST_F(CalcProfileTest, FatWarningSpinStopsAt0And99AndOkStores)
     CFatWarningModel high;
     EXPECT_FALSE(high.Spin(SpinStep::Up));
     EXPECT_EQ(high.level(), 99);
-    SetFatWarningLevel(0);
     high.Ok();
     EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 0), 99);
-    EXPECT_EQ(GetFatWarningLevel(), 99);
     // A diary view takes the stored level as it stands.
     WriteProfile("[Options]\nFat Warning Percent=150\n");
     EXPECT_EQ(LoadFatWarningLevel(), 150);

@@ -201,14 +201,9 @@ TEST(CsiTest, WeighsSaturatedFatAndCholesterol)
 
 TEST(FatWarningTest, WarnsOnlyAboveTheLevel)
 {
-    const uint16_t saved = GetFatWarningLevel();
-    SetFatWarningLevel(40);
-    EXPECT_FALSE(IsFatWarning(Shares(135, 3, 18, 6)));  // exactly 40 %
-    SetFatWarningLevel(39);
-    EXPECT_TRUE(IsFatWarning(Shares(135, 3, 18, 6)));
-    SetFatWarningLevel(100);
-    EXPECT_FALSE(IsFatWarning(Shares(0, 0, 0, 5)));
-    SetFatWarningLevel(saved);
+    EXPECT_FALSE(IsFatWarning(Shares(135, 3, 18, 6), 40));  // exactly 40 %
+    EXPECT_TRUE(IsFatWarning(Shares(135, 3, 18, 6), 39));
+    EXPECT_FALSE(IsFatWarning(Shares(0, 0, 0, 5), 100));
 }
 
 TEST(CaloriesTest, CountsFatAtNineAndTheOthersAtFourOnSixteenBits)

@@ -444,21 +444,17 @@ TEST_F(AnalysisPanelProfileTest, RecommendedIntakeIsReloadedOnlyAfterAChange)
     EXPECT_EQ(recommended, ComputeRecommendedIntake(30, 160, 2));
 }
 
-TEST_F(AnalysisPanelProfileTest, InputTakesTheProgramWideLevelAndTheStoredRanges)
+TEST_F(AnalysisPanelProfileTest, InputTakesTheGivenLevelAndTheStoredRanges)
 {
-    const uint16_t savedLevel = GetFatWarningLevel();
-    SetFatWarningLevel(25);
     // No preference stored yet: no ranges.
-    EXPECT_EQ(MakeAnalysisPanelInput().preferredTo, CNutrients{});
+    EXPECT_EQ(MakeAnalysisPanelInput(25).preferredTo, CNutrients{});
 
     std::ofstream(m_dir / "corvane.INI", std::ios::app) << "[NIP]\nF1=1800\nT1=2200\n";
-    const AnalysisPanelInput input = MakeAnalysisPanelInput();
+    const AnalysisPanelInput input = MakeAnalysisPanelInput(25);
     EXPECT_EQ(input.preferredFrom[kEnergy], 1800);
     EXPECT_EQ(input.preferredTo[kEnergy], 2200);
     EXPECT_EQ(input.fatWarningLevel, 25);
     EXPECT_FALSE(input.hasEntry);
-
-    SetFatWarningLevel(savedLevel);
 }
 
 }  // namespace

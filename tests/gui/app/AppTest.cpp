@@ -921,6 +921,29 @@ TEST_F(AppTest, TheFatIndicatorOpensTheFatWarningLevelThroughTheMenusRoute)
     EXPECT_EQ(opened, QStringLiteral("corvane::CFatWarningDlg"));
 }
 
+TEST_F(AppTest, TheFatWarningLevelConfirmedThroughTheMenuIsTheDiaryViewsLevel)
+{
+    Start({"-e"});
+    CVelView* view = OpenActiveExample(*this, *m_app, WriteFile("day.qvd", ExampleDiaryBytes()));
+    ASSERT_NE(view, nullptr);
+    const int before = view->analysisPanel()->Input().fatWarningLevel;
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* dialog = qobject_cast<CFatWarningDlg*>(QApplication::activeModalWidget())) {
+            shown = true;
+            QTest::keyClick(dialog->findChild<QWidget*>(QStringLiteral("IDC_SPINFAT")), Qt::Key_Up);
+            dialog->accept();
+        }
+    });
+    ASSERT_TRUE(frame()->Route(cmd::OptFatWarningLevel));
+    ASSERT_TRUE(shown);
+    const int stored = GetProfileInt("Options", "Fat Warning Percent", 0);
+    EXPECT_EQ(stored, before + 1);
+    EXPECT_EQ(m_app->context().diarySession().fatWarningLevel, stored);
+    view->repaint();
+    EXPECT_EQ(view->analysisPanel()->Input().fatWarningLevel, stored);
+}
+
 TEST_F(AppTest, ARoutedToolCommandRefreshesEveryDiaryPanel)
 {
     Start({"-e"});

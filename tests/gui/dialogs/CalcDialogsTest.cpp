@@ -95,7 +95,7 @@ TEST_F(CalcDialogTest, FatWarningStopsAt99AndStores)
     EXPECT_EQ(Text(&dialog, "fatLevel"), "98");
     ClickOk(dialog);
     EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 0), 98);
-    EXPECT_EQ(GetFatWarningLevel(), 98);
+    EXPECT_EQ(dialog.model().level(), 98);
 }
 
 // In kilojoules the energy row is shown and typed in kJ; the profile keeps kilocalories.

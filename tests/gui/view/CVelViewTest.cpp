@@ -521,7 +521,7 @@ TEST_F(CVelViewTest, FoodListModesGroupsAndKeyboard)
 TEST_F(CVelViewTest, EveryFullPaintShowsTheIntakeAndFatLevelOfNow)
 {
     WriteProfile(kAnsweredProfile);
-    SetFatWarningLevel(30);
+    m_session.fatWarningLevel = 30;
     CVelDoc& doc = NewDoc();
     doc.meal(0).Add(98, 100);
     CVelView& view = Open(doc);
@@ -534,7 +534,7 @@ TEST_F(CVelViewTest, EveryFullPaintShowsTheIntakeAndFatLevelOfNow)
 
     // What the caloric need dialog's OK does: new values stored.
     WriteProfileString("Caloric Need", "Activity", "1");
-    SetFatWarningLevel(45);
+    m_session.fatWarningLevel = 45;
     view.repaint();
     const CNutrients recommended = LoadRecommendedIntake({});
     EXPECT_EQ(view.analysisPanel()->Input().recommendedIntake, recommended);
@@ -546,7 +546,6 @@ TEST_F(CVelViewTest, EveryFullPaintShowsTheIntakeAndFatLevelOfNow)
     other.repaint();
     EXPECT_EQ(other.analysisPanel()->Input().recommendedIntake, recommended);
     EXPECT_EQ(other.analysisPanel()->Input().fatWarningLevel, 45);
-    SetFatWarningLevel(30);
 }
 
 TEST_F(CVelViewTest, AnEmptiedAmountFieldKeepsTheStoredAmount)
