@@ -3557,5 +3557,29 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>Cannot get printer device context.</source>
         <translation>Der Druckerkontext kann nicht abgefragt werden.</translation>
     </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
+        <source>Serving weight</source>
+        <translation>Portionsgewicht</translation>
+    </message>
+    <message>
+        <source>%1 must be a whole number from 0 to 32767.</source>
+        <translation>%1 muss eine ganze Zahl von 0 bis 32767 sein.</translation>
+    </message>
+    <message>
+        <source>The name is %1 characters too long: a food's line holds 117 characters with its values.</source>
+        <translation>Der Name ist %1 Zeichen zu lang: Eine Zeile eines Lebensmittels fasst 117 Zeichen mit seinen Werten.</translation>
+    </message>
+    <message>
+        <source>No more weights can be recorded for %1.</source>
+        <translation>Für %1 können keine weiteren Gewichte aufgezeichnet werden.</translation>
+    </message>
+    <message>
+        <source>Please enter %1's initial weight in edit box.</source>
+        <translation>Bitte geben Sie das Anfangsgewicht von %1 in das Eingabefeld ein.</translation>
+    </message>
 </context>
 </TS>

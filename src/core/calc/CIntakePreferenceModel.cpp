@@ -17,10 +17,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 std::string FromKey(int nutrient) { return "F" + std::to_string(nutrient); }
 std::string ToKey(int nutrient) { return "T" + std::to_string(nutrient); }
 
-std::string OutOfRangeMessage()
+TextTemplate OutOfRangeTemplate()
 {
-    return "Please enter an integer between " + std::to_string(CIntakePreferenceModel::kMinBound) + " and " +
-           std::to_string(CIntakePreferenceModel::kMaxBound) + ".";
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Please enter an integer between %1 and %2."),
+                            {std::to_string(CIntakePreferenceModel::kMinBound), std::to_string(CIntakePreferenceModel::kMaxBound)});
 }
 }  // namespace
 
@@ -99,7 +99,7 @@ std::optional<CIntakePreferenceModel::InvalidEdit> CIntakePreferenceModel::Ok(co
             case IntegerCheck::NotAnInteger:
                 return InvalidEdit{n, isTo, QT_TRANSLATE_NOOP("corvane::core", "Please enter an integer.")};
             case IntegerCheck::OutOfRange:
-                return InvalidEdit{n, isTo, OutOfRangeMessage()};
+                return InvalidEdit{n, isTo, Compose(OutOfRangeTemplate()), OutOfRangeTemplate()};
             }
         }
         if (from[i] > to[i]) {

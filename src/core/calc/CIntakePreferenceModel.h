@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/Translatable.h"
 #include "core/calc/IntakePreference.h"
 #include "core/calc/RecommendedIntake.h"
 
@@ -34,6 +35,7 @@ public:
         int nutrient;
         bool isTo;
         std::string message;
+        TextTemplate shown = {};  // the message as a template, when it has numbers
     };
 
     // Computes the recommended ranges and reads "NIP" from the profile. While the caloric need

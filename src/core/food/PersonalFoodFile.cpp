@@ -21,7 +21,7 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-std::string FieldName(int field) { return field == kWeight ? "Serving weight" : GetNutrientName(field); }
+std::string FieldName(int field) { return field == kWeight ? QT_TRANSLATE_NOOP("corvane::core", "Serving weight") : GetNutrientName(field); }
 
 // A whole number 0..32767 as typed; an empty field is 0, as a missing value reads.
 std::optional<int32_t> ParseValue(std::string_view typed)
@@ -60,7 +60,9 @@ PersonalFoodCheck CheckPersonalFood(const PersonalFoodInput& input)
     for (int i = 0; i < kNutrientCount; ++i) {
         const auto value = ParseValue(input.values[static_cast<size_t>(i)]);
         if (!value) {
-            check.error = FieldName(i) + " must be a whole number from 0 to 32767.";
+            check.errorShown = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 must be a whole number from 0 to 32767."), {FieldName(i)});
+            check.errorShown.markedArgs = 1u;  // the field's name
+            check.error = Compose(check.errorShown);
             check.errorField = i;
             return check;
         }
@@ -72,8 +74,9 @@ PersonalFoodCheck CheckPersonalFood(const PersonalFoodInput& input)
     }
     const size_t length = FormatPersonalFoodRecord(record).size();
     if (length > kMaxRecordText) {
-        check.error = "The name is " + std::to_string(length - kMaxRecordText) +
-                      " characters too long: a food's line holds 117 characters with its values.";
+        check.errorShown = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "The name is %1 characters too long: a food's line holds 117 characters with its values."),
+                                            {std::to_string(length - kMaxRecordText)});
+        check.error = Compose(check.errorShown);
         return check;
     }
     check.record = std::move(record);

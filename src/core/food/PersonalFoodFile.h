@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/Translatable.h"
 #include "core/food/FoodTable.h"
 #include "core/food/Nutrients.h"
 #include "core/food/PersonalFoodDatabase.h"
@@ -33,6 +34,7 @@ struct PersonalFoodInput {
 struct PersonalFoodCheck {
     std::optional<PersonalFoodRecord> record;  // set when the food can be written
     std::string error;                         // why it cannot, in the user's words
+    TextTemplate errorShown;                   // the same as a template, when it has numbers or names
     int errorField = -1;                       // -1 the name, 0..6 the value at fault
     std::string note;                          // something to tell the user even so
 };

@@ -204,8 +204,10 @@ CWeightTrackerModel::Notice CWeightTrackerModel::AddWeight()
         return {kWeightRangeMessage, Field::Weight, true};
     }
     if (weights->size() >= kMaxWeights) {
-        return {"No more weights can be recorded for " + m_tracker.GetAt(m_currentUser).GetName() + ".",
-                Field::Weight};
+        TextTemplate shown = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "No more weights can be recorded for %1."),
+                                              {m_tracker.GetAt(m_currentUser).GetName()});
+        std::string message = Compose(shown);
+        return {std::move(message), Field::Weight, false, std::move(shown)};
     }
     weights->push_back(parsed.value);
     RefreshChart();
@@ -262,9 +264,10 @@ CWeightTrackerModel::QuickAdd CWeightTrackerModel::StartQuickAdd()
         return {{QT_TRANSLATE_NOOP("corvane::core", "Please add a user."), Field::UserName}, {}};
     }
     if (WeightCount() == 0) {
-        return {{"Please enter " + m_tracker.GetAt(m_currentUser).GetName() + "'s initial weight in edit box.",
-                 Field::Weight, true},
-                {}};
+        TextTemplate shown = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Please enter %1's initial weight in edit box."),
+                                              {m_tracker.GetAt(m_currentUser).GetName()});
+        std::string message = Compose(shown);
+        return {{std::move(message), Field::Weight, true, std::move(shown)}, {}};
     }
     // Keep all seven offers within what a weight can be.
     const long centre = std::clamp(LastWeight(), 3L, kMaxWeight - 3);

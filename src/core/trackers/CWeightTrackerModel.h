@@ -55,6 +55,7 @@ public:
         std::string message;
         Field focus = Field::None;
         bool selectAll = false;
+        TextTemplate shown = {};  // the message as a template, when it names the user
         explicit operator bool() const { return !message.empty(); }
     };
 

@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/dialogs/CIntakePreferenceDlg.h"
 
 #include "gui/dialogs/CQuantityEdit.h"
@@ -132,7 +133,7 @@ void CIntakePreferenceDlg::accept()
         texts.to[i] = n == kEnergy ? TypedEnergy(m_to[i]->text()) : m_to[i]->text().toStdString();
     }
     if (const auto invalid = m_model.Ok(texts)) {
-        MessageBox(this, ToQString(invalid->message), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(invalid->message, invalid->shown), QMessageBox::Ok, QMessageBox::Warning);
         QLineEdit* edit = invalid->isTo ? toEdit(invalid->nutrient) : fromEdit(invalid->nutrient);
         edit->setFocus();
         edit->selectAll();

@@ -70,7 +70,7 @@ void CPersonalFoodEditDlg::accept()
 {
     const PersonalFoodCheck check = CheckPersonalFood(Input());
     if (!check.record) {
-        MessageBox(this, CoreText(check.error), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(check.error, check.errorShown), QMessageBox::Ok, QMessageBox::Warning);
         QLineEdit* field = check.errorField < 0 ? m_name : m_values[static_cast<size_t>(check.errorField)];
         field->setFocus();
         field->selectAll();

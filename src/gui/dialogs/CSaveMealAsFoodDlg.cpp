@@ -56,7 +56,7 @@ void CSaveMealAsFoodDlg::accept()
     const RecipeValues recipe = MakeRecipeValues(m_totals, m_portions->value());
     const PersonalFoodCheck check = CheckPersonalFood(m_name->text().toStdString(), recipe.values);
     if (!check.record) {
-        MessageBox(this, CoreText(check.error), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(check.error, check.errorShown), QMessageBox::Ok, QMessageBox::Warning);
         m_name->setFocus();
         return;
     }

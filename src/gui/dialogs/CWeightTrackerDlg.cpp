@@ -306,7 +306,7 @@ void CWeightTrackerDlg::ShowState()
 void CWeightTrackerDlg::ShowNotice(const CWeightTrackerModel::Notice& notice)
 {
     if (notice) {
-        MessageBox(this, CoreText(notice.message));
+        MessageBox(this, CoreText(notice.message, notice.shown));
     }
     QLineEdit* field = nullptr;
     switch (notice.focus) {
