@@ -3581,5 +3581,29 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>Please enter %1's initial weight in edit box.</source>
         <translation>Bitte geben Sie das Anfangsgewicht von %1 in das Eingabefeld ein.</translation>
     </message>
+    <message>
+        <source>Avg.</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Obese</source>
+        <translation>Adipös</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Carbo.</source>
+        <translation>Kohlenh.</translation>
+    </message>
+    <message>
+        <source>Pro</source>
+        <translation>Eiw</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>KH</translation>
+    </message>
 </context>
 </TS>

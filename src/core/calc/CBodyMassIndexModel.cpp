@@ -1,4 +1,5 @@
 #include "core/calc/CBodyMassIndexModel.h"
+#include "core/io/Translatable.h"
 
 #include "core/food/Format.h"
 #include "core/food/UnitConversions.h"
@@ -20,7 +21,7 @@ constexpr const char* kSexKey = "Sex";
 
 // Colour numbers of the three bars: blue, dark grey, red.
 constexpr long kAverageColor = 1, kObeseColor = 8, kIndexColor = 4;
-constexpr const char* kBarTexts[] = {"Avg.", "Obese", "You"};
+constexpr const char* kBarTexts[] = {QT_TRANSLATE_NOOP("corvane::core", "Avg."), QT_TRANSLATE_NOOP("corvane::core", "Obese"), QT_TRANSLATE_NOOP("corvane::core", "You")};
 
 uint16_t ReadClamped(const char* key, PersonalDetail detail, uint16_t defaultValue, uint16_t low, uint16_t high)
 {

@@ -1,4 +1,5 @@
 #include "core/charts/CCaloricAnalysisModel.h"
+#include "core/io/Translatable.h"
 
 #include "core/food/Format.h"
 
@@ -8,7 +9,7 @@ namespace corvane {
 
 namespace {
 
-constexpr const char* kNutrientLabels[] = {"Protein", "Carbo.", "Fat"};
+constexpr const char* kNutrientLabels[] = {QT_TRANSLATE_NOOP("corvane::core", "Protein"), QT_TRANSLATE_NOOP("corvane::core", "Carbo."), QT_TRANSLATE_NOOP("corvane::core", "Fat")};
 
 std::string LabelOf(CaloricAnalysisSource source, std::string planLabel)
 {

@@ -1,4 +1,5 @@
 #include "core/trackers/CDietTrackerModel.h"
+#include "core/io/Translatable.h"
 
 #include "core/diary/DiaryFile.h"
 #include "core/io/DataFolder.h"
@@ -14,7 +15,8 @@ namespace corvane {
 namespace {
 
 constexpr std::array<long, 3> kSeriesColors{2, 0, 12};
-constexpr std::array<const char*, 3> kSeriesLegends{"Pro", "Car", "Fat"};
+constexpr std::array<const char*, 3> kSeriesLegends{QT_TRANSLATE_NOOP("corvane::core", "Pro"), QT_TRANSLATE_NOOP("corvane::core", "Car"),
+                                                    QT_TRANSLATE_NOOP("corvane::core", "Fat")};
 
 // Calories of a nutrient's grams as one value of the file: a day beyond what a value holds is
 // kept at the largest value rather than wrapped around to a small one.

@@ -253,7 +253,7 @@ void CDaysReportDlg::FillTable()
                 m_table->setItem(row, kNutrientCount + 1 + s, new QTableWidgetItem(QString::number(shares[s])));
         } else {
             auto* state = new QTableWidgetItem(tr(DayStateName(day.state)));
-            state->setToolTip(QString::fromStdString(day.problem));
+            state->setToolTip(CoreText(day.problem));
             state->setForeground(Qt::gray);
             m_table->setItem(row, 1, state);
             m_table->setSpan(row, 1, 1, kNutrientCount + 3);

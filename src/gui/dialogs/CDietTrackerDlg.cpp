@@ -37,7 +37,7 @@ public:
     void SetReal(std::string_view name, double value) override { m_chart->SetRealProperty(name, value); }
     void SetText(std::string_view name, std::string_view text) override
     {
-        m_chart->SetTextProperty(name, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        m_chart->SetTextProperty(name, CoreText(std::string(text)));  // legends are marked texts
     }
 
 private:

@@ -63,7 +63,7 @@ void CWeightTrackerDlg::ChartProperties::SetReal(std::string_view name, double v
 
 void CWeightTrackerDlg::ChartProperties::SetText(std::string_view name, const std::string& text)
 {
-    chart->SetTextProperty(name, QString::fromStdString(text));
+    chart->SetTextProperty(name, CoreText(text));
 }
 
 long CWeightTrackerDlg::ChartProperties::GetNumber(std::string_view name) const
