@@ -3605,5 +3605,21 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>Car</source>
         <translation>KH</translation>
     </message>
+    <message>
+        <source>it is far too large</source>
+        <translation>sie ist viel zu groß</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>No folder is known: neither a data folder nor a home folder is set.</source>
+        <translation>Kein Ordner bekannt: Weder ein Datenordner noch ein persönlicher Ordner ist festgelegt.</translation>
+    </message>
+    <message>
+        <source>Food values from "Nutritive Value of Foods" (USDA Home and Garden Bulletin No. 72), a work of the United States government in the public domain.</source>
+        <translation>Nährwerte aus „Nutritive Value of Foods“ (USDA Home and Garden Bulletin No. 72), einem gemeinfreien Werk der Regierung der Vereinigten Staaten.</translation>
+    </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
 #include "core/io/DataFolder.h"
+#include "core/io/Translatable.h"
 
 #include "core/io/AsciiCase.h"
 
@@ -56,7 +57,7 @@ fs::path ResolveDataFolder(const DataFolderSources& sources)
 std::string EnsureWritableFolder(const fs::path& folder)
 {
     if (folder.empty()) {
-        return "No folder is known: neither a data folder nor a home folder is set.";
+        return QT_TRANSLATE_NOOP("corvane::core", "No folder is known: neither a data folder nor a home folder is set.");
     }
     // Each missing level is made by mkdir with 0700, so it is never open to others, not even
     // for a moment under a lax umask.

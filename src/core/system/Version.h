@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/Translatable.h"
+
 // The program's version and licence, as the build and the package give them.
 
 #include <string_view>
@@ -13,8 +15,8 @@ std::string_view ProgramVersion();
 inline constexpr std::string_view kLicenceName = "MIT License";
 
 // Where the built-in food values come from, and why they may be shipped.
-inline constexpr std::string_view kFoodDataNote =
+inline constexpr std::string_view kFoodDataNote = QT_TRANSLATE_NOOP("corvane::core",
     "Food values from \"Nutritive Value of Foods\" (USDA Home and Garden Bulletin No. 72), "
-    "a work of the United States government in the public domain.";
+    "a work of the United States government in the public domain.");
 
 }  // namespace corvane

@@ -1,3 +1,4 @@
+#include "gui/controls/CoreText.h"
 #include "gui/app/CDataFolderDlg.h"
 
 #include "core/io/DataFolder.h"
@@ -62,7 +63,7 @@ void CDataFolderDlg::OnChange()
     const std::string error = EnsureWritableFolder(QFile::encodeName(absolute).toStdString());
     if (!error.empty()) {
         MessageBox(this, tr("The folder %1 cannot be used for your data: %2.")
-                             .arg(QDir::toNativeSeparators(absolute), QString::fromStdString(error)),
+                             .arg(QDir::toNativeSeparators(absolute), CoreText(error)),
                    QMessageBox::Ok, QMessageBox::Warning);
         return;
     }

@@ -227,7 +227,7 @@ void CVelApp::SetUpDataFolder()
                    tr("The data folder %1 cannot be used: %2.\n\nPersonal foods, the trackers and dated "
                       "days are kept there; diaries you open or save by name work as before. Choose "
                       "another folder with Options > Data Folder.")
-                       .arg(QFile::decodeName(m_context.dataFolder().Root().c_str()), QString::fromStdString(error)),
+                       .arg(QFile::decodeName(m_context.dataFolder().Root().c_str()), CoreText(error)),
                    QMessageBox::Ok, QMessageBox::Warning);
         return;
     }
@@ -259,7 +259,7 @@ void CVelApp::OfferMoveIn()
         return;
     }
     if (const std::string error = CopyIntoDataFolder(m_context.dataFolder(), startFolder, names); !error.empty())
-        MessageBox(m_frame.get(), tr("Copying into the data folder failed: %1").arg(QString::fromStdString(error)),
+        MessageBox(m_frame.get(), tr("Copying into the data folder failed: %1").arg(CoreText(error)),
                    QMessageBox::Ok, QMessageBox::Warning);
 }
 

@@ -93,7 +93,7 @@ CAboutDlg::CAboutDlg(QWidget* parent, const AboutLines& lines) : QDialog(parent)
     release->setText(tr("Version %1, %2").arg(QString::fromUtf8(ProgramVersion().data(), qsizetype(ProgramVersion().size())),
                                            QString::fromUtf8(kLicenceName.data(), qsizetype(kLicenceName.size()))) +
                      QStringLiteral("\n") +
-                     QString::fromUtf8(kFoodDataNote.data(), qsizetype(kFoodDataNote.size())));
+                     CoreText(std::string(kFoodDataNote)));
     release->setMaximumWidth(360);
 
     auto* nameColumn = new QVBoxLayout;
