@@ -141,9 +141,12 @@ CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& l
     left->addWidget(m_table, 3);
     left->addWidget(m_chart, 1);
     left->addWidget(m_shares, 1);
-    left->addWidget(m_weightChart, 1);
     body->addLayout(left, 3);
-    body->addWidget(m_summary, 2);
+    // The weight line stands beside the summary: the days' own column keeps its room.
+    auto* right = new QVBoxLayout;
+    right->addWidget(m_weightChart, 2);
+    right->addWidget(m_summary, 3);
+    body->addLayout(right, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(range);
     layout->addLayout(body, 1);
@@ -195,8 +198,8 @@ void CDaysReportDlg::ChooseWeightUser(int user)
         const QSignalBlocker block(m_weightUser);
         m_weightUser->setCurrentIndex(m_weight ? user + 1 : 0);
     }
-    FillWeightChart();
     m_summary->setHtml(ReportHtml());
+    FillWeightChart();
 }
 
 void CDaysReportDlg::FillWeightChart()
