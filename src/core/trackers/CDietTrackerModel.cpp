@@ -136,7 +136,7 @@ void CDietTrackerModel::RefreshChart(DietChartTarget& chart) const
             for (int s = 1; s <= 3; ++s) {
                 chart.SetNumber("ThisSet", s);
                 chart.SetNumber("ThisPoint", p);
-                chart.SetReal("GraphData", values[static_cast<size_t>(3 * (p - 1) + (s - 1))]);
+                chart.SetReal("GraphData", EnergyValueIn(values[static_cast<size_t>(3 * (p - 1) + (s - 1))], m_energyUnit));
             }
         }
     } else {

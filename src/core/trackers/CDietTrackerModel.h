@@ -5,6 +5,7 @@
 #include "core/trackers/Tracker.h"
 #include "core/trackers/TrackerFileGuard.h"
 #include "core/io/Translatable.h"
+#include "core/units/Units.h"
 
 #include <array>
 #include <cstdint>
@@ -82,6 +83,11 @@ public:
     // it had when it was listed already.
     int AddListedDiary(const std::filesystem::path& file);
 
+    // The unit the chart shows its energies in; "dt.dat" keeps kilocalories whatever it is.
+    // Set before Open, or the chart keeps its values until the next refresh.
+    void SetEnergyUnit(EnergyUnit unit) { m_energyUnit = unit; }
+    EnergyUnit energyUnit() const { return m_energyUnit; }
+
     const CDietTracker& tracker() const { return m_tracker; }
     int CurrentUser() const { return m_currentUser; }
     int DayCount() const;
@@ -139,6 +145,7 @@ private:
     std::vector<std::filesystem::path> m_moreFolders;
     CDietTracker m_tracker;
     int m_currentUser = -1;
+    EnergyUnit m_energyUnit = EnergyUnit::Kilocalorie;
     std::vector<std::filesystem::path> m_diaryFiles;
     TrackerFileGuard m_fileGuard{"Diet Tracker"};
     // A user just added may print its empty chart, until its days are cleared again.

@@ -197,6 +197,11 @@ int64_t EnergyInUnit(int64_t kilocalories, EnergyUnit unit)
     return RoundHalfAway(static_cast<double>(kilocalories) * kKilojoulesPerKilocalorie);
 }
 
+double EnergyValueIn(double kilocalories, EnergyUnit unit)
+{
+    return unit == EnergyUnit::Kilocalorie ? kilocalories : kilocalories * kKilojoulesPerKilocalorie;
+}
+
 std::string FormatEnergy(int64_t kilocalories, EnergyUnit unit, bool withUnit)
 {
     std::string text = std::to_string(EnergyInUnit(kilocalories, unit));

@@ -49,6 +49,8 @@ std::optional<HeightUnit> ParseHeightUnit(std::string_view name);
 // --- Energy: stored in whole kilocalories.
 // The value in `unit`, rounded to a whole number (half away from zero).
 int64_t EnergyInUnit(int64_t kilocalories, EnergyUnit unit);
+// The same unrounded, for a chart: its shares and proportions stay those of the stored values.
+double EnergyValueIn(double kilocalories, EnergyUnit unit);
 // "2650" or "11088"; with `withUnit` "2650 kcal" or "11088 kJ".
 std::string FormatEnergy(int64_t kilocalories, EnergyUnit unit, bool withUnit = true);
 // A typed whole or decimal number in `unit` back to whole kilocalories; nothing when the text

@@ -5,6 +5,7 @@
 #include "gui/dialogs/CCaloricContentDlg.h"
 #include "gui/dialogs/MessageBox.h"
 #include "gui/dialogs/CGoToDayDlg.h"
+#include "gui/dialogs/CQuantityEdit.h"
 #include "gui/dialogs/ToolDialogParts.h"
 
 #include <QComboBox>
@@ -51,6 +52,8 @@ CDietTrackerDlg::CDietTrackerDlg(std::filesystem::path folder, QWidget* parent,
     : QDialog(parent), m_model(std::move(folder), std::move(moreFolders))
 {
     PrepareToolDialog(this, tr("Diet Tracker"));
+    // The chart follows the chosen energy unit; "dt.dat" keeps kilocalories.
+    m_model.SetEnergyUnit(StoredDisplayUnits().energy);
     CreateControls();
     ChartTarget chart(m_chart);
     m_model.Open(chart);
@@ -184,6 +187,12 @@ QHBoxLayout* CDietTrackerDlg::CreateChartRow()
     chartRow->addWidget(chartTypeLabel);
     chartRow->addWidget(m_chartType, 1);
     chartRow->addWidget(m_printGraph);
+    // The chart's axis carries no unit: in kilojoules the row says so, as the caloric content does.
+    if (m_model.energyUnit() == EnergyUnit::Kilojoule) {
+        auto* unit = new QLabel(tr("Energy in kJ"), this);
+        unit->setObjectName(QStringLiteral("energyUnit"));
+        chartRow->addWidget(unit);
+    }
     chartRow->addWidget(m_days);
     return chartRow;
 }

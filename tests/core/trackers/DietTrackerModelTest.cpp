@@ -145,6 +145,57 @@ TEST_F(DietTrackerModelTest, RecordingADayAppendsItsCaloriesAndChartsThem)
     EXPECT_EQ(chart.chart.Legend(2), "Fat") << "refreshing keeps the legends";
 }
 
+// The chart shows the chosen energy unit; its shares and "dt.dat" stay those of the kilocalories.
+TEST_F(DietTrackerModelTest, TheChartFollowsTheEnergyUnitAndTheFileKeepsKilocalories)
+{
+    struct Case {
+        EnergyUnit unit;
+        std::vector<double> shown;  // protein, carbohydrate, fat of the two days, as charted
+    };
+    const Case cases[] = {
+        {EnergyUnit::Kilocalorie, {320, 1100, 630, 400, 1000, 693}},
+        {EnergyUnit::Kilojoule, {1338.88, 4602.4, 2635.92, 1673.6, 4184, 2899.512}},
+    };
+    std::vector<std::string> files;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(UnitName(c.unit)));
+        fs::remove(dir.path / "dt.dat");
+        model = std::make_unique<CDietTrackerModel>(dir.path);
+        model->SetEnergyUnit(c.unit);
+        model->Open(chart);
+        model->AddUser("Dad", chart);
+        model->AddDayTotals(Totals(80, 275, 70), chart);
+        model->AddDayTotals(Totals(100, 250, 77), chart);
+        ASSERT_EQ(chart.chart.NumPoints(), 2);
+        for (int day = 0; day < 2; ++day) {
+            double sum = 0;
+            for (int s = 0; s < 3; ++s) {
+                EXPECT_NEAR(chart.chart.Value(s, day), c.shown[static_cast<size_t>(3 * day + s)], 1e-9);
+                sum += chart.chart.Value(s, day);
+            }
+            const double kcal[2][3] = {{320, 1100, 630}, {400, 1000, 693}};
+            for (int s = 0; s < 3; ++s) {
+                EXPECT_NEAR(chart.chart.Value(s, day) / sum, kcal[day][s] / (kcal[day][0] + kcal[day][1] + kcal[day][2]),
+                            1e-12)
+                    << "the percentage chart's shares";
+            }
+        }
+        EXPECT_EQ(model->tracker().GetAt(0).values(), (std::vector<uint16_t>{320, 1100, 630, 400, 1000, 693}));
+        const std::optional<CaloricAverages> averages = model->Averages();
+        ASSERT_TRUE(averages);
+        EXPECT_EQ(averages->protein, 360) << "the caloric content converts for itself";
+        ASSERT_TRUE(model->Save());
+        files.push_back(FileBytes());
+
+        // Reopened in the same unit, the stored record is charted converted again.
+        model = std::make_unique<CDietTrackerModel>(dir.path);
+        model->SetEnergyUnit(c.unit);
+        model->Open(chart);
+        EXPECT_NEAR(chart.chart.Value(1, 1), c.shown[4], 1e-9);
+    }
+    EXPECT_EQ(files[0], files[1]) << "a record written with kJ shown is byte for byte the kcal one";
+}
+
 TEST(DietTrackerDayValues, KeepEachValueWithinAWord)
 {
     const struct {

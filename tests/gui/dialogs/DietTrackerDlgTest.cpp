@@ -8,6 +8,7 @@
 #include "gui/dialogs/CCaloricContentDlg.h"
 #include "gui/dialogs/CDietTrackerDlg.h"
 #include "gui/dialogs/MessageBox.h"
+#include "support/TemporaryProfile.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -195,6 +196,43 @@ TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
     EXPECT_EQ(Days(&again), "2 days");
     EXPECT_EQ(again.model().tracker().GetAt(0).values(),
               (std::vector<uint16_t>{friday[0], friday[1], friday[2], monday[0], monday[1], monday[2]}));
+}
+
+// With kJ chosen in Options > Units the chart shows kilojoules and says so; "dt.dat" is the same
+// bytes as one written with kcal shown.
+TEST_F(DietTrackerDlgTest, TheChartShowsTheChosenEnergyUnitAndTheFileKeepsKilocalories)
+{
+    const std::vector<uint16_t> day = WriteDiary("monday.qvd", 98, 100);
+    testing::TemporaryProfile profile;
+    std::vector<std::string> files;
+    for (const char* energy : {"kJ", "kcal"}) {
+        SCOPED_TRACE(energy);
+        profile.Write(std::string("[Units]\nEnergy=") + energy + "\n");
+        fs::remove(m_dir / "dt.dat");
+        const double factor = std::string(energy) == "kJ" ? 4.184 : 1.0;
+        CDietTrackerDlg dialog;
+        Show(dialog);
+        auto* unit = dialog.findChild<QLabel*>(QStringLiteral("energyUnit"));
+        if (factor == 1.0) {
+            EXPECT_EQ(unit, nullptr) << "kcal shows the dialog as it always was";
+        } else {
+            ASSERT_NE(unit, nullptr);
+            EXPECT_EQ(unit->text(), "Energy in kJ");
+            EXPECT_TRUE(unit->isVisible());
+        }
+        AddUser(dialog, "Dad");
+        Click(&dialog, "IDC_ADDFILE");
+        ASSERT_EQ(Chart(&dialog).NumPoints(), 1);
+        for (int s = 0; s < 3; ++s) {
+            EXPECT_NEAR(Chart(&dialog).Value(s, 0), day[static_cast<size_t>(s)] * factor, 1e-9);
+        }
+        Click(&dialog, "IDOK");
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        files.push_back(ReadFile(m_dir / "dt.dat"));
+        EXPECT_EQ(profile.Read(), std::string("[Units]\nEnergy=") + energy + "\n") << "the dialog stores no unit";
+    }
+    EXPECT_FALSE(files[0].empty());
+    EXPECT_EQ(files[0], files[1]);
 }
 
 TEST_F(DietTrackerDlgTest, DatedDaysComeFirstWithTheirDatesAndOtherFilesCanBeRecorded)
