@@ -1461,6 +1461,10 @@
         <source>No more days can be recorded for this user.</source>
         <translation>Für diesen Benutzer können keine weiteren Tage aufgezeichnet werden.</translation>
     </message>
+    <message>
+        <source>Energy in kJ</source>
+        <translation>Energie in kJ</translation>
+    </message>
 </context>
 <context>
     <name>corvane::CFatWarningDlg</name>
