@@ -25,4 +25,12 @@ bool InstallTranslations(QCoreApplication& app, const QLocale& locale)
     return false;
 }
 
+void RemoveTranslations(QCoreApplication& app)
+{
+    for (QTranslator* translator : app.findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
 }  // namespace corvane

@@ -12,4 +12,7 @@ namespace corvane {
 // translation was found.
 bool InstallTranslations(QCoreApplication& app, const QLocale& locale);
 
+// Removes and deletes the translators InstallTranslations gave `app`: English again.
+void RemoveTranslations(QCoreApplication& app);
+
 }  // namespace corvane

@@ -133,10 +133,7 @@ TEST_F(GermanWalkTest, EveryTextOfTheWindowsAndToolDialogsIsTranslated)
     const Texts english = Walk();
     ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::German, QLocale::Germany)));
     const Texts german = Walk();
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    RemoveTranslations(*QCoreApplication::instance());
 
     EXPECT_EQ(english.size(), german.size()) << "the two walks met different windows";
     int compared = 0;

@@ -23,25 +23,11 @@ TEST(Translations, AGermanLocaleTranslatesTheProgramAndQt)
     ASSERT_TRUE(InstallTranslations(app, QLocale(QLocale::German, QLocale::Germany)));
     EXPECT_EQ(QCoreApplication::translate("corvane::CVelView", "I &Eat"), QStringLiteral("&Essen"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
-    for (QTranslator* translator : app.findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    RemoveTranslations(app);
     EXPECT_EQ(QCoreApplication::translate("corvane::CVelView", "I &Eat"), QStringLiteral("I &Eat"));
     // English is the source language: nothing to load.
     EXPECT_FALSE(InstallTranslations(app, QLocale(QLocale::English, QLocale::UnitedStates)));
-    for (QTranslator* translator : app.findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-}
-
-void RemoveTranslators()
-{
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    RemoveTranslations(app);
 }
 
 // The core keeps its English texts (the CLI and the files use them); the GUI translates the
@@ -65,7 +51,7 @@ TEST(Translations, CoreTextsAndCommandsAreTranslatedWhereTheyAreShown)
     EXPECT_EQ(unreadable.message, "An unexpected error occured while reading /tmp/50%1.qvd.");
     EXPECT_EQ(CoreText(unreadable.message, unreadable.shown),
               QStringLiteral("Beim Lesen von /tmp/50%1.qvd ist ein unerwarteter Fehler aufgetreten."));
-    RemoveTranslators();
+    RemoveTranslations(*QCoreApplication::instance());
     EXPECT_EQ(CoreText(equivalence), QString::fromStdString(Compose(equivalence)));
 }
 
