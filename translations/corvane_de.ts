@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>&amp;About ...</source>
-        <translation>&amp;Info ...</translation>
+        <translation>Inf&amp;o ...</translation>
     </message>
     <message>
         <source>Display program information, version number and copyright</source>
@@ -837,7 +837,7 @@
     </message>
     <message>
         <source>Days &amp;Report...</source>
-        <translation>Tages&amp;bericht...</translation>
+        <translation>Tagesbe&amp;richt...</translation>
     </message>
     <message>
         <source>Look back over a range of dated days</source>
@@ -849,7 +849,7 @@
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Exportieren...</translation>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <source>Export the active day as CSV, JSON or PDF</source>
@@ -1225,7 +1225,7 @@
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation>&amp;Exportieren...</translation>
+        <translation>E&amp;xportieren...</translation>
     </message>
     <message>
         <source>Save as &amp;PDF...</source>
@@ -1411,11 +1411,11 @@
     </message>
     <message>
         <source>A&amp;dd above file</source>
-        <translation>Obige &amp;Datei hinzufügen</translation>
+        <translation>Obige Datei hin&amp;zufügen</translation>
     </message>
     <message>
         <source>Other &amp;Files...</source>
-        <translation>Andere Da&amp;teien...</translation>
+        <translation>Andere Date&amp;ien...</translation>
     </message>
     <message>
         <source>Delete Last &amp;Entry</source>
@@ -1423,7 +1423,7 @@
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation>Alles l&amp;eeren</translation>
+        <translation>Alles lee&amp;ren</translation>
     </message>
     <message>
         <source>Average Caloric Content of Diet</source>
@@ -1431,7 +1431,7 @@
     </message>
     <message>
         <source>Chart &amp;type:</source>
-        <translation>Diagramm&amp;art:</translation>
+        <translation>Diagramm&amp;typ:</translation>
     </message>
     <message>
         <source>&amp;Print Graph</source>
@@ -1524,7 +1524,7 @@
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation>&amp;Vorwärts</translation>
+        <translation>Vor&amp;wärts</translation>
     </message>
     <message>
         <source>&amp;Index</source>
@@ -2095,7 +2095,7 @@ enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben
     </message>
     <message>
         <source>&amp;Local</source>
-        <translation>Lo&amp;kal</translation>
+        <translation>L&amp;okal</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
@@ -2254,7 +2254,7 @@ enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben
     </message>
     <message>
         <source>Other &amp;Files...</source>
-        <translation>Andere Da&amp;teien...</translation>
+        <translation>Andere Date&amp;ien...</translation>
     </message>
     <message>
         <source>&amp;Remove from Plan</source>
@@ -2423,7 +2423,7 @@ aktuellen Gewichts brauchen:</translation>
     </message>
     <message>
         <source>&amp;Clear All</source>
-        <translation>Alles l&amp;eeren</translation>
+        <translation>Alles lee&amp;ren</translation>
     </message>
     <message>
         <source>&amp;Weight:</source>
@@ -2435,7 +2435,7 @@ aktuellen Gewichts brauchen:</translation>
     </message>
     <message>
         <source>Chart &amp;type:</source>
-        <translation>Diagramm&amp;art:</translation>
+        <translation>Diagramm&amp;typ:</translation>
     </message>
     <message>
         <source>&amp;Print Graph</source>
