@@ -230,9 +230,13 @@ CFoodListBox::CFoodListBox(QWidget* parent) : QAbstractItemView(parent), m_lines
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // The background shows through the lines; only the text marks the selection.
+    // The background shows through the lines; only the text marks the selection. The lines' blue
+    // and red are fixed, so the background is too: white, readable under a dark desktop palette.
     QPalette colours = palette();
     colours.setColor(QPalette::Highlight, Qt::transparent);
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Text, Qt::black);
+    colours.setColor(QPalette::WindowText, Qt::black);
     setPalette(colours);
     m_measure.SetFont(font());
     // The scroll range follows once the model has let the rows go.

@@ -114,6 +114,25 @@ TEST_F(FoodListBoxTest, SelectedLineIsRedOthersBlueOnTheBackground)
               image.pixel(unselected.right() - 2, unselected.center().y()));
 }
 
+// The lines' colours are fixed, so is their white background: a dark desktop palette given to
+// the list does not make blue text on a dark ground.
+TEST_F(FoodListBoxTest, BackgroundStaysWhiteUnderADarkPalette)
+{
+    QPalette dark = QApplication::palette();
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    const QPalette saved = QApplication::palette();
+    QApplication::setPalette(dark);
+    CFoodListBox fresh;
+    fresh.SetLines({"1;MMMMMMMM"}, 0);
+    fresh.resize(240, 160);
+    fresh.show();
+    QApplication::processEvents();
+    const QImage image = fresh.viewport()->grab().toImage();
+    QApplication::setPalette(saved);
+    EXPECT_EQ(QColor(image.pixel(image.width() - 3, image.height() - 3)), QColor(Qt::white));
+}
+
 TEST_F(FoodListBoxTest, LinesAreAsHighAsTheirWrappedText)
 {
     const std::string longLine =
