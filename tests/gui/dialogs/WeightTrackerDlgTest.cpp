@@ -77,6 +77,16 @@ protected:
         QApplication::processEvents();
     }
 
+    // Opens the dialog on a wt.dat it cannot read and answers the one message that says so.
+    static void ShowOnUnreadableFile(QDialog& dialog)
+    {
+        test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
+        Show(dialog);
+        QTest::qWait(10);
+        ASSERT_EQ(test_hooks::MessageBoxLog().size(), 1);
+        EXPECT_TRUE(test_hooks::MessageBoxLog()[0].startsWith("\"wt.dat\" could not be read: Unexpected file format."));
+    }
+
     static void Click(QWidget& dialog, const char* button) { QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton); }
 
     static void Type(QWidget& dialog, const char* edit, const QString& text)
@@ -277,11 +287,7 @@ TEST_F(WeightTrackerDlgTest, AnUnreadableFileIsReportedAndReplacedOnlyWhenTheUse
 {
     std::ofstream("wt.dat", std::ios::binary) << "not a tracker";
     CWeightTrackerDlg dialog;
-    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
-    Show(dialog);
-    QTest::qWait(10);
-    ASSERT_EQ(test_hooks::MessageBoxLog().size(), 1);
-    EXPECT_TRUE(test_hooks::MessageBoxLog()[0].startsWith("\"wt.dat\" could not be read: Unexpected file format."));
+    ASSERT_NO_FATAL_FAILURE(ShowOnUnreadableFile(dialog));
     EXPECT_EQ(Find<QComboBox>(dialog, "users")->count(), 0);
 
     Type(dialog, "newUserName", "Dad");
@@ -306,11 +312,7 @@ TEST_F(WeightTrackerDlgTest, ALinkToADeviceIsReportedAndNeverWrittenTo)
 {
     fs::create_symlink("/dev/zero", "wt.dat");
     CWeightTrackerDlg dialog;
-    test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
-    Show(dialog);
-    QTest::qWait(10);
-    ASSERT_EQ(test_hooks::MessageBoxLog().size(), 1);
-    EXPECT_TRUE(test_hooks::MessageBoxLog()[0].startsWith("\"wt.dat\" could not be read: Unexpected file format."));
+    ASSERT_NO_FATAL_FAILURE(ShowOnUnreadableFile(dialog));
 
     Type(dialog, "newUserName", "Dad");
     Click(dialog, "addUser");

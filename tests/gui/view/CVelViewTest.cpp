@@ -100,6 +100,19 @@ protected:
         return state;
     }
 
+    // Once the next popup menu is up, chooses `text` in it; the texts it offered go to `seen`.
+    static void ChooseInNextMenu(QStringList& seen, const QString& text)
+    {
+        QTimer::singleShot(50, [&seen, text] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            for (QAction* action : menu->actions()) seen << action->text();
+            for (QAction* action : menu->actions())
+                if (action->text() == text) menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+    }
+
     QTemporaryDir m_dir;
     testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
     // The views of one test share a meal clipboard and options, as the program's windows do.
@@ -338,14 +351,7 @@ TEST_F(CVelViewTest, QuickInputMenusFollowTheOptions)
 
     // A right click opens the ounce menu; "3 oz." stores 85 g.
     QStringList seen;
-    QTimer::singleShot(50, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) return;
-        for (QAction* action : menu->actions()) seen << action->text();
-        for (QAction* action : menu->actions())
-            if (action->text() == "3 oz.") menu->setActiveAction(action);
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
+    ChooseInNextMenu(seen, "3 oz.");
     QTest::mouseClick(&view, Qt::RightButton, {}, QPoint(5, view.height() - 3));
     EXPECT_EQ(seen.size(), 8);
     EXPECT_EQ(doc.meal(0).GetAt(0).amount(), 85);
@@ -391,14 +397,7 @@ TEST_F(CVelViewTest, EnterEatsAndTheMenuKeysOpenTheQuickAmounts)
     view.mealList()->setCurrentRow(0);
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         QStringList seen;
-        QTimer::singleShot(50, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr) return;
-            for (QAction* action : menu->actions()) seen << action->text();
-            for (QAction* action : menu->actions())
-                if (action->text() == "3 oz.") menu->setActiveAction(action);
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
+        ChooseInNextMenu(seen, "3 oz.");
         QTest::keyClick(view.mealList(), key, modifiers);
         EXPECT_EQ(seen.size(), 8) << key;
         EXPECT_EQ(doc.meal(0).GetAt(0).amount(), 85) << key;
