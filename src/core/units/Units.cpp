@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <limits>
 #include <vector>
 
@@ -160,34 +161,35 @@ std::string_view UnitName(HeightUnit unit)
     return unit == HeightUnit::Centimetre ? "cm" : "ft/in";
 }
 
-std::optional<EnergyUnit> ParseEnergyUnit(std::string_view name)
+namespace {
+
+// The names UnitName gives are the ones read back, in any case.
+template <typename Unit>
+std::optional<Unit> ParseUnit(std::string_view name, std::initializer_list<Unit> units)
 {
     const std::string lower = ToLowerAscii(Trim(name));
-    if (lower == "kcal")
-        return EnergyUnit::Kilocalorie;
-    if (lower == "kj")
-        return EnergyUnit::Kilojoule;
+    for (const Unit unit : units) {
+        if (lower == ToLowerAscii(UnitName(unit)))
+            return unit;
+    }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<EnergyUnit> ParseEnergyUnit(std::string_view name)
+{
+    return ParseUnit(name, {EnergyUnit::Kilocalorie, EnergyUnit::Kilojoule});
 }
 
 std::optional<WeightUnit> ParseWeightUnit(std::string_view name)
 {
-    const std::string lower = ToLowerAscii(Trim(name));
-    if (lower == "lb")
-        return WeightUnit::Pound;
-    if (lower == "kg")
-        return WeightUnit::Kilogram;
-    return std::nullopt;
+    return ParseUnit(name, {WeightUnit::Pound, WeightUnit::Kilogram});
 }
 
 std::optional<HeightUnit> ParseHeightUnit(std::string_view name)
 {
-    const std::string lower = ToLowerAscii(Trim(name));
-    if (lower == "ft/in")
-        return HeightUnit::FeetInches;
-    if (lower == "cm")
-        return HeightUnit::Centimetre;
-    return std::nullopt;
+    return ParseUnit(name, {HeightUnit::FeetInches, HeightUnit::Centimetre});
 }
 
 int64_t EnergyInUnit(int64_t kilocalories, EnergyUnit unit)

@@ -238,6 +238,21 @@ protected:
     testing::TemporaryProfile m_profile;
 };
 
+// What the profile and the command line store is read back in any case, and only as a unit
+// of its own kind.
+TEST(Units, UnitNamesAreReadBackInAnyCase)
+{
+    EXPECT_EQ(ParseEnergyUnit(" KJ "), EnergyUnit::Kilojoule);
+    EXPECT_EQ(ParseEnergyUnit("Kcal"), EnergyUnit::Kilocalorie);
+    EXPECT_EQ(ParseWeightUnit("KG"), WeightUnit::Kilogram);
+    EXPECT_EQ(ParseWeightUnit("lb"), WeightUnit::Pound);
+    EXPECT_EQ(ParseHeightUnit("FT/IN"), HeightUnit::FeetInches);
+    EXPECT_EQ(ParseHeightUnit("cm"), HeightUnit::Centimetre);
+    EXPECT_FALSE(ParseEnergyUnit("kg").has_value());
+    EXPECT_FALSE(ParseWeightUnit("stone").has_value());
+    EXPECT_FALSE(ParseHeightUnit("").has_value());
+}
+
 TEST_F(UnitsProfile, StoredChoiceWinsOverTheLocaleAndGarbageIsIgnored)
 {
     const DisplayUnits metric = DefaultDisplayUnits("de_DE", true);
