@@ -1,4 +1,5 @@
 #include "support/ChartCallText.h"
+#include "support/ChartValues.h"
 
 #include "core/charts/CCaloricAnalysisModel.h"
 #include "core/charts/CChartModel.h"
@@ -24,14 +25,6 @@ CNutrients Vector(int32_t energy, int32_t protein, int32_t carbohydrate, int32_t
     v[kCarbohydrate] = carbohydrate;
     v[kTotalFat] = fat;
     return v;
-}
-
-std::vector<double> Values(const CChartModel& chart)
-{
-    std::vector<double> values;
-    for (int p = 0; p < chart.NumPoints(); ++p)
-        values.push_back(chart.Value(0, p));
-    return values;
 }
 
 struct ShareCase {
@@ -64,7 +57,7 @@ TEST(CaloricAnalysis, EnergySharesTitleAndPercentages)
         CChartModel chart;
         PlayChartCalls(chart, model.EnergyChart());
         EXPECT_EQ(chart.Title(), c.title);
-        EXPECT_EQ(Values(chart), (std::vector<double>{c.protein, c.carbohydrate, c.fat}));
+        EXPECT_EQ(test::ChartValues(chart), (std::vector<double>{c.protein, c.carbohydrate, c.fat}));
     }
     // Shown in kilojoules, only the title changes.
     Model kj(CaloricAnalysisSource::CurrentDay, Vector(1850, 50, 200, 60));
@@ -72,7 +65,7 @@ TEST(CaloricAnalysis, EnergySharesTitleAndPercentages)
     CChartModel chart;
     PlayChartCalls(chart, kj.EnergyChart());
     EXPECT_EQ(chart.Title(), "7740 kJ");
-    EXPECT_EQ(Values(chart), (std::vector<double>{14, 57, 29}));
+    EXPECT_EQ(test::ChartValues(chart), (std::vector<double>{14, 57, 29}));
 }
 
 TEST(CaloricAnalysis, ChartsAreSetInTheirOrder)
@@ -97,7 +90,7 @@ TEST(CaloricAnalysis, ChartsOnFreshControlsShowThreePoints)
     EXPECT_EQ(energy.NumPoints(), 3);
     EXPECT_EQ(energy.GraphType(), static_cast<int>(ChartKind::Pie3D));
     EXPECT_EQ(energy.GraphStyle(), 4);
-    EXPECT_EQ(Values(energy), (std::vector<double>{14, 57, 29}));
+    EXPECT_EQ(test::ChartValues(energy), (std::vector<double>{14, 57, 29}));
     EXPECT_EQ((Strings{energy.Legend(0), energy.Legend(1), energy.Legend(2)}), (Strings{"Protein", "Carbo.", "Fat"}));
 
     CChartModel grams;
@@ -108,7 +101,7 @@ TEST(CaloricAnalysis, ChartsOnFreshControlsShowThreePoints)
     EXPECT_EQ(grams.FontPercent(ChartFontUse::Title), 100);
     EXPECT_EQ(grams.Title(), "Nutrients from food item");
     EXPECT_EQ((Strings{grams.Label(0), grams.Label(1), grams.Label(2)}), (Strings{"Protein", "Carbo.", "Fat"}));
-    EXPECT_EQ(Values(grams), (std::vector<double>{50, 200, 60}));
+    EXPECT_EQ(test::ChartValues(grams), (std::vector<double>{50, 200, 60}));
 }
 
 TEST(CaloricAnalysis, EachSourceHasItsLabel)

@@ -1,4 +1,5 @@
 #include "core/charts/CChartModel.h"
+#include "support/ChartValues.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,6 @@
 
 namespace corvane {
 namespace {
-
-std::vector<double> Set(const CChartModel& m, int set)
-{
-    std::vector<double> v;
-    for (int p = 0; p < m.NumPoints(); ++p)
-        v.push_back(m.Value(set, p));
-    return v;
-}
 
 TEST(CChartModel, UnknownNamesAreIgnoredAndReadAsZero)
 {
@@ -30,7 +23,7 @@ TEST(CChartModel, UnknownNamesAreIgnoredAndReadAsZero)
     m.SetText("NumPoints", "9");  // a text does not set a number
     EXPECT_EQ(m.GetNumber("NoSuchThing"), 0);
     EXPECT_EQ(m.NumPoints(), before.NumPoints());
-    EXPECT_EQ(Set(m, 0), Set(before, 0));
+    EXPECT_EQ(test::ChartValues(m, 0), test::ChartValues(before, 0));
     EXPECT_EQ(m.GetNumber("ThisPoint"), 2);
 }
 
@@ -50,8 +43,8 @@ TEST(CChartModel, ConsecutiveDataFillConsecutivePointsThenSetsAndWrap)
     m.SetNumber("NumPoints", 3);
     for (double v : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0})
         m.SetReal("GraphData", v);
-    EXPECT_EQ(Set(m, 0), (std::vector<double>{7, 2, 3}));  // the seventh wrapped to the start
-    EXPECT_EQ(Set(m, 1), (std::vector<double>{4, 5, 6}));
+    EXPECT_EQ(test::ChartValues(m, 0), (std::vector<double>{7, 2, 3}));  // the seventh wrapped to the start
+    EXPECT_EQ(test::ChartValues(m, 1), (std::vector<double>{4, 5, 6}));
 }
 
 TEST(CChartModel, ThisSetAndThisPointPlaceEachValue)
@@ -68,9 +61,9 @@ TEST(CChartModel, ThisSetAndThisPointPlaceEachValue)
             m.SetNumber("ThisPoint", p);
             m.SetReal("GraphData", values[3 * (p - 1) + (s - 1)]);
         }
-    EXPECT_EQ(Set(m, 0), (std::vector<double>{10, 11}));
-    EXPECT_EQ(Set(m, 1), (std::vector<double>{20, 21}));
-    EXPECT_EQ(Set(m, 2), (std::vector<double>{30, 31}));
+    EXPECT_EQ(test::ChartValues(m, 0), (std::vector<double>{10, 11}));
+    EXPECT_EQ(test::ChartValues(m, 1), (std::vector<double>{20, 21}));
+    EXPECT_EQ(test::ChartValues(m, 2), (std::vector<double>{30, 31}));
 }
 
 TEST(CChartModel, DataGivenBeforeTheirCountAreKept)
@@ -83,7 +76,7 @@ TEST(CChartModel, DataGivenBeforeTheirCountAreKept)
     m.SetNumber("GraphType", 2);
     m.SetNumber("GraphStyle", 4);
     m.SetNumber("NumPoints", 3);
-    EXPECT_EQ(Set(m, 0), (std::vector<double>{18, 52, 30}));
+    EXPECT_EQ(test::ChartValues(m, 0), (std::vector<double>{18, 52, 30}));
 }
 
 TEST(CChartModel, DataResetClearsOnlyWhatItNames)
@@ -133,7 +126,7 @@ TEST(CChartModel, RefillAfterDataResetStartsAtTheFirstSlotAndKeepsLegends)
     m.SetNumber("DataReset", 1);
     m.SetReal("GraphData", 40);
     m.SetReal("GraphData", 60);
-    EXPECT_EQ(Set(m, 0), (std::vector<double>{40, 60, 0, 0, 0, 0}));
+    EXPECT_EQ(test::ChartValues(m, 0), (std::vector<double>{40, 60, 0, 0, 0, 0}));
     EXPECT_EQ(m.Legend(0), "BREAKFAST");
     EXPECT_EQ(m.Legend(5), "SNACK - Evening");
 }
@@ -196,7 +189,7 @@ TEST(CChartModel, EmptyDataAndOutOfRangeCountsAreSafe)
     m.SetNumber("NumPoints", 2);
     m.SetNumber("ThisSet", 5);  // no such set: the value goes nowhere
     m.SetReal("GraphData", 9);
-    EXPECT_EQ(Set(m, 0), (std::vector<double>{0, 0}));
+    EXPECT_EQ(test::ChartValues(m, 0), (std::vector<double>{0, 0}));
     m.SetNumber("ThisSet", 1);
     m.SetNumber("ThisPoint", 2);
     m.SetReal("GraphData", std::numeric_limits<double>::quiet_NaN());

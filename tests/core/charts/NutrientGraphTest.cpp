@@ -1,4 +1,5 @@
 #include "support/CalcProfileFixture.h"
+#include "support/ChartValues.h"
 #include "support/ChartCallText.h"
 
 #include "core/settings/Profile.h"
@@ -29,14 +30,6 @@ Model::MealTotals SampleDay()
         for (int n = 0; n < 7; ++n)
             meals[static_cast<size_t>(m)][n] = (m + 1) * base[n];
     return meals;
-}
-
-std::vector<double> Values(const CChartModel& chart)
-{
-    std::vector<double> values;
-    for (int p = 0; p < chart.NumPoints(); ++p)
-        values.push_back(chart.Value(0, p));
-    return values;
 }
 
 struct StoredCase {
@@ -86,7 +79,7 @@ TEST_F(CalcProfileTest, NutrientGraphOpensOnEnergyWithMealLegendsAndValues)
     PlayChartCalls(chart, model.ChartOpening());
     EXPECT_EQ(chart.GraphType(), static_cast<int>(ChartKind::Pie3D));
     EXPECT_EQ(chart.Title(), "Energy Percentage from Each Meal");
-    EXPECT_EQ(Values(chart), (std::vector<double>{200, 400, 600, 800, 1000, 1200}));
+    EXPECT_EQ(test::ChartValues(chart), (std::vector<double>{200, 400, 600, 800, 1000, 1200}));
     EXPECT_EQ(chart.Legend(0), "BREAKFAST");
     EXPECT_EQ(chart.Legend(5), "SNACK - Evening");
 }
@@ -105,12 +98,12 @@ TEST_F(CalcProfileTest, NutrientGraphSelectionRetitlesAndRefillsKeepingLegends)
                        "DrawMode=3"}));
     EXPECT_EQ(PlayChartCalls(chart, select), ChartRequest::Draw);
     EXPECT_EQ(chart.Title(), "Cholesterol Percentage from Each Meal");
-    EXPECT_EQ(Values(chart), (std::vector<double>{60, 120, 180, 240, 300, 360}));
+    EXPECT_EQ(test::ChartValues(chart), (std::vector<double>{60, 120, 180, 240, 300, 360}));
     EXPECT_EQ(chart.Legend(2), "LUNCH");
 
     PlayChartCalls(chart, model.Select(kWeight));
     EXPECT_EQ(chart.Title(), "Weight Percentage from Each Meal");
-    EXPECT_EQ(Values(chart), (std::vector<double>{100, 200, 300, 400, 500, 600}));
+    EXPECT_EQ(test::ChartValues(chart), (std::vector<double>{100, 200, 300, 400, 500, 600}));
     EXPECT_EQ(chart.Legend(5), "SNACK - Evening");
 
     // Nothing that is not in the list changes the choice.
@@ -124,7 +117,7 @@ TEST_F(CalcProfileTest, NutrientGraphOfAnEmptyDayChartsSixZeros)
     const Model model(Model::MealTotals{});
     CChartModel chart;
     PlayChartCalls(chart, model.ChartOpening());
-    EXPECT_EQ(Values(chart), (std::vector<double>(6, 0.0)));
+    EXPECT_EQ(test::ChartValues(chart), (std::vector<double>(6, 0.0)));
 }
 
 TEST_F(CalcProfileTest, NutrientGraphPrintAsksTheChartToPrintInColour)

@@ -2,6 +2,7 @@
 // button the caloric analysis of the selected entry once the tool commands are registered.
 
 #include "support/TemporaryProfile.h"
+#include "support/ChartValues.h"
 #include "core/io/DataFolder.h"
 #include "core/diary/CVelDoc.h"
 #include "core/food/Nutrients.h"
@@ -36,13 +37,7 @@ constexpr const char* kAnsweredProfile =
     "[NIP]\nF1=1800\nT1=2200\n"
     "[CalExp]\nCurrent Weight=150\n";
 
-std::vector<double> Values(const CChart* chart)
-{
-    std::vector<double> values;
-    for (int p = 0; p < chart->Model().NumPoints(); ++p)
-        values.push_back(chart->Model().Value(0, p));
-    return values;
-}
+std::vector<double> Values(const CChart* chart) { return test::ChartValues(chart->Model()); }
 
 // Runs `open`, which shows a modal dialog, and hands that dialog to `inspect` before closing it.
 template <typename Dialog>

@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "support/ChartValues.h"
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
@@ -31,13 +32,7 @@ CNutrients Vector(int32_t energy, int32_t protein, int32_t carbohydrate, int32_t
     return v;
 }
 
-std::vector<double> Values(const CChart* chart)
-{
-    std::vector<double> values;
-    for (int p = 0; p < chart->Model().NumPoints(); ++p)
-        values.push_back(chart->Model().Value(0, p));
-    return values;
-}
+std::vector<double> Values(const CChart* chart) { return test::ChartValues(chart->Model()); }
 
 class CaloricAnalysisDlgTest : public testing::ProfileDialogTest {};
 

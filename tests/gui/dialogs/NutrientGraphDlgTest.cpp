@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "support/ChartValues.h"
 #include "support/PdfText.h"
 
 #include "core/settings/Profile.h"
@@ -32,14 +33,7 @@ protected:
         return meals;
     }
 
-    static std::vector<double> Values(const CNutrientGraphDlg& dialog)
-    {
-        const CChartModel& chart = dialog.chart()->Model();
-        std::vector<double> values;
-        for (int p = 0; p < chart.NumPoints(); ++p)
-            values.push_back(chart.Value(0, p));
-        return values;
-    }
+    static std::vector<double> Values(const CNutrientGraphDlg& dialog) { return test::ChartValues(dialog.chart()->Model()); }
 };
 
 TEST_F(NutrientGraphDlgTest, FreshProfileChartsEnergyAndOkStoresTheChoice)
