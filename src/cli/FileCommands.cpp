@@ -251,6 +251,33 @@ struct AddArguments : DiaryWords {
     std::optional<int> grams;
 };
 
+enum class MissingFile { IsEmptyDay, IsAnError };
+
+// Loads a diary file, lets `edit` change the day and saves it, all under the file's lock: other
+// runs of corvane-cli and the program's Save take the same lock, so their changes are made one
+// after the other, none lost. `edit` returns false when it refused (and has said why); then
+// nothing is written.
+template <typename Edit>
+void ChangeDiaryFile(Context& context, const std::string& file, MissingFile missing, Edit edit)
+{
+    const FileLock lock(file);
+    lock.RemoveStaleTemporaries();
+    CDay day;
+    std::error_code error;
+    if (missing == MissingFile::IsAnError || fs::exists(file, error)) {
+        if (DocumentResult result = LoadDiaryFile(file, day); !result) {
+            ReportFileError(context, result);
+            return;
+        }
+    }
+    if (!edit(day)) {
+        return;
+    }
+    if (DocumentResult result = SaveDiaryFile(file, day); !result) {
+        ReportFileError(context, result);
+    }
+}
+
 void RunAdd(Context& context, AddArguments arguments)
 {
     std::vector<std::string> rest;
@@ -287,25 +314,13 @@ void RunAdd(Context& context, AddArguments arguments)
                             "; built-in foods are 0 to 960, personal foods from userfood.txt follow from 961");
         return;
     }
-    // Other runs of corvane-cli and the program's Save take the same lock: their changes are
-    // made one after the other, none lost.
-    const FileLock lock(arguments.file);
-    lock.RemoveStaleTemporaries();
-    CDay day;
-    std::error_code error;
-    if (fs::exists(arguments.file, error)) {
-        if (DocumentResult result = LoadDiaryFile(arguments.file, day); !result) {
-            ReportFileError(context, result);
-            return;
-        }
-    }
     // Without an amount the entry is one serving's weight, as the I Eat button does.
     const auto amount = arguments.grams ? static_cast<uint16_t>(*arguments.grams)
                                         : static_cast<uint16_t>(GetFoodNutrients(food, 0)[kWeight]);
-    day.meal(*meal).Add(food, amount);
-    if (DocumentResult result = SaveDiaryFile(arguments.file, day); !result) {
-        ReportFileError(context, result);
-    }
+    ChangeDiaryFile(context, arguments.file, MissingFile::IsEmptyDay, [&](CDay& day) {
+        day.meal(*meal).Add(food, amount);
+        return true;
+    });
 }
 
 struct RemoveArguments : DiaryWords {
@@ -326,26 +341,18 @@ void RunRemove(Context& context, RemoveArguments arguments)
         Refuse(context, "remove: no meal \"" + arguments.meal + "\"; MEAL is " + MealChoices());
         return;
     }
-
-    const FileLock lock(arguments.file);
-    lock.RemoveStaleTemporaries();
-    CDay day;
-    if (DocumentResult result = LoadDiaryFile(arguments.file, day); !result) {
-        ReportFileError(context, result);
-        return;
-    }
-    CMeal& entries = day.meal(*meal);
-    if (arguments.index < 0 || arguments.index >= entries.GetCount()) {
-        Refuse(context, entries.IsEmpty()
-                            ? "remove: " + std::string(GetMealName(*meal)) + " has no entries"
-                            : "remove: INDEX must be 0 to " + std::to_string(entries.GetCount() - 1) + " for " +
-                                  GetMealName(*meal) + ", not " + std::to_string(arguments.index));
-        return;
-    }
-    entries.RemoveAt(arguments.index);
-    if (DocumentResult result = SaveDiaryFile(arguments.file, day); !result) {
-        ReportFileError(context, result);
-    }
+    ChangeDiaryFile(context, arguments.file, MissingFile::IsAnError, [&](CDay& day) {
+        CMeal& entries = day.meal(*meal);
+        if (arguments.index < 0 || arguments.index >= entries.GetCount()) {
+            Refuse(context, entries.IsEmpty()
+                                ? "remove: " + std::string(GetMealName(*meal)) + " has no entries"
+                                : "remove: INDEX must be 0 to " + std::to_string(entries.GetCount() - 1) + " for " +
+                                      GetMealName(*meal) + ", not " + std::to_string(arguments.index));
+            return false;
+        }
+        entries.RemoveAt(arguments.index);
+        return true;
+    });
 }
 
 // --- export ---------------------------------------------------------------------------------
