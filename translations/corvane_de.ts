@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChartPainter</name>
+    <message>
+        <source>No data</source>
+        <translation>Keine Daten</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>&amp;New</source>
@@ -858,6 +865,85 @@
     <message>
         <source>&lt;b&gt;Export&lt;/b&gt;&lt;p&gt;Writes the active day as comma-separated values (one row per entry), as JSON (all six meals), or its printed analysis as a PDF, chosen by the file type.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Exportieren&lt;/b&gt;&lt;p&gt;Schreibt den aktiven Tag als kommagetrennte Werte (eine Zeile je Eintrag), als JSON (alle sechs Mahlzeiten) oder seine gedruckte Analyse als PDF, je nach Dateityp.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>DaysReport</name>
+    <message>
+        <source>missing</source>
+        <translation>fehlt</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;No weights are recorded for this user.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Für diesen Benutzer sind keine Gewichte aufgezeichnet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>week %1: %2</source>
+        <translation>Woche %1: %2</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Days report %1 to %2&lt;/h2&gt;&lt;p&gt;%3 of %4 days with entries.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tagesbericht %1 bis %2&lt;/h2&gt;&lt;p&gt;%3 von %4 Tagen mit Einträgen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>&lt;th&gt;Fat %&lt;/th&gt;&lt;th&gt;Protein %&lt;/th&gt;&lt;th&gt;Carb. %&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;th&gt;Fett %&lt;/th&gt;&lt;th&gt;Eiweiß %&lt;/th&gt;&lt;th&gt;KH %&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Average day&lt;/h3&gt;&lt;table border=1 cellspacing=0 cellpadding=2&gt;&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Average&lt;/th&gt;&lt;th&gt;Lowest&lt;/th&gt;&lt;th&gt;Highest&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;h3&gt;Durchschnittstag&lt;/h3&gt;&lt;table border=1 cellspacing=0 cellpadding=2&gt;&lt;tr&gt;&lt;th&gt;&lt;/th&gt;&lt;th&gt;Durchschnitt&lt;/th&gt;&lt;th&gt;Niedrigster&lt;/th&gt;&lt;th&gt;Höchster&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Energy on average from fat %1% (at most %2%), carbohydrate %3% (at least %4%), protein %5%.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Energie im Durchschnitt aus Fett %1% (höchstens %2%), Kohlenhydraten %3% (mindestens %4%), Eiweiß %5%.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 above your preferred range (%2 to %3): %4&lt;br&gt;Below it: %5&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 über Ihrem bevorzugten Bereich (%2 bis %3): %4&lt;br&gt;Darunter: %5&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 above the recommended intake (%2): %3&lt;br&gt;Below it: %4&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 über der empfohlenen Zufuhr (%2): %3&lt;br&gt;Darunter: %4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Most %1&lt;/h3&gt;&lt;table cellpadding=2&gt;</source>
+        <translation>&lt;h3&gt;Am meisten %1&lt;/h3&gt;&lt;table cellpadding=2&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;none&lt;/p&gt;</source>
+        <translation>&lt;p&gt;keine&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Weight of %1 by week (%2)</source>
+        <translation>Gewicht von %1 nach Wochen (%2)</translation>
+    </message>
+    <message>
+        <source>Days report</source>
+        <translation>Tagesbericht</translation>
+    </message>
+    <message>
+        <source>Days report %1 to %2</source>
+        <translation>Tagesbericht %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2322,7 +2408,7 @@ enthält %3. Sollen sie in den Datenordner kopiert werden? Die Originale bleiben
     </message>
     <message>
         <source>kg in</source>
-        <translation>kg in</translation>
+        <translation>kg wiegen, in</translation>
     </message>
     <message>
         <source>lbs.</source>
@@ -3624,6 +3710,10 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
     <message>
         <source>Food values from "Nutritive Value of Foods" (USDA Home and Garden Bulletin No. 72), a work of the United States government in the public domain.</source>
         <translation>Nährwerte aus „Nutritive Value of Foods“ (USDA Home and Garden Bulletin No. 72), einem gemeinfreien Werk der Regierung der Vereinigten Staaten.</translation>
+    </message>
+    <message>
+        <source>The weight control plan could not be printed.</source>
+        <translation>Der Gewichtskontrollplan konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 </TS>

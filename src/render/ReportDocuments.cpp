@@ -37,7 +37,7 @@ QString DatesText(const std::vector<DayDate>& dates)
     QStringList list;
     for (const DayDate date : dates)
         list.append(DateText(date));
-    return list.isEmpty() ? Tr("none") : list.join(QStringLiteral(", "));
+    return list.isEmpty() ? Tr(QT_TRANSLATE_NOOP("DaysReport", "none")) : list.join(QStringLiteral(", "));
 }
 
 QString FoodName(int16_t food)
@@ -60,10 +60,10 @@ QString WeightLineHtml(const WeightLine& weight)
 {
     QString html = QStringLiteral("<h3>%1</h3>").arg(WeightLineTitle(weight).toHtmlEscaped());
     if (weight.empty())
-        return html + Tr("<p>No weights are recorded for this user.</p>");
+        return html + Tr(QT_TRANSLATE_NOOP("DaysReport", "<p>No weights are recorded for this user.</p>"));
     QStringList weeks;
     for (const WeightLinePoint& point : weight.points())
-        weeks.append(Tr("week %1: %2").arg(point.week).arg(QString::fromStdString(point.text)));
+        weeks.append(Tr(QT_TRANSLATE_NOOP("DaysReport", "week %1: %2")).arg(point.week).arg(QString::fromStdString(point.text)));
     return html + QStringLiteral("<p>%1</p>").arg(weeks.join(QStringLiteral(", ")));
 }
 
@@ -80,15 +80,15 @@ void PaintWeightLine(QPainter& painter, const QRectF& area, const WeightLine& we
 
 QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, bool withDays)
 {
-    QString html = Tr("<h2>Days report %1 to %2</h2><p>%3 of %4 days with entries.</p>")
+    QString html = Tr(QT_TRANSLATE_NOOP("DaysReport", "<h2>Days report %1 to %2</h2><p>%3 of %4 days with entries.</p>"))
                        .arg(DateText(r.from()), DateText(r.to()))
                        .arg(r.DaysWithEntries())
                        .arg(r.days().size());
     if (withDays) {
-        html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=2><tr><th>%1</th>").arg(Tr("Date"));
+        html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=2><tr><th>%1</th>").arg(Tr(QT_TRANSLATE_NOOP("DaysReport", "Date")));
         for (int n = 0; n < kNutrientCount; ++n)
             html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(GetNutrientName(n)));
-        html += Tr("<th>Fat %</th><th>Protein %</th><th>Carb. %</th></tr>");
+        html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<th>Fat %</th><th>Protein %</th><th>Carb. %</th></tr>"));
         for (const DaysReportDay& day : r.days()) {
             html += QStringLiteral("<tr><td>%1</td>").arg(DateText(day.date));
             if (day.state != DaysReportDay::State::Entries) {
@@ -106,8 +106,8 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
     }
     if (r.DaysWithEntries() == 0)
         return html;
-    html += Tr("<h3>Average day</h3><table border=1 cellspacing=0 cellpadding=2><tr><th></th><th>Average</th>"
-               "<th>Lowest</th><th>Highest</th></tr>");
+    html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<h3>Average day</h3><table border=1 cellspacing=0 cellpadding=2><tr><th></th><th>Average</th>"
+               "<th>Lowest</th><th>Highest</th></tr>"));
     for (int n = 0; n < kNutrientCount; ++n) {
         html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td>%3 (%4)</td><td>%5 (%6)</td></tr>")
                     .arg(QString::fromLatin1(GetNutrientName(n)))
@@ -118,7 +118,7 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
                     .arg(DateText(r.maximum(n)->date));
     }
     html += QStringLiteral("</table>");
-    html += Tr("<p>Energy on average from fat %1% (at most %2%), carbohydrate %3% (at least %4%), protein %5%.</p>")
+    html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<p>Energy on average from fat %1% (at most %2%), carbohydrate %3% (at least %4%), protein %5%.</p>"))
                 .arg(r.AverageFatPercent())
                 .arg(DaysReport::kMostFatPercent)
                 .arg(r.AverageCarbohydratePercent())
@@ -128,19 +128,19 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
         const auto i = static_cast<size_t>(n);
         const QString name = QString::fromLatin1(GetNutrientName(n));
         if (limits.preferredFrom[i] && limits.preferredTo[i])
-            html += Tr("<p>%1 above your preferred range (%2 to %3): %4<br>Below it: %5</p>")
+            html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<p>%1 above your preferred range (%2 to %3): %4<br>Below it: %5</p>"))
                         .arg(name)
                         .arg(*limits.preferredFrom[i])
                         .arg(*limits.preferredTo[i])
                         .arg(DatesText(r.AbovePreferred(n)), DatesText(r.BelowPreferred(n)));
         if (limits.recommended[i])
-            html += Tr("<p>%1 above the recommended intake (%2): %3<br>Below it: %4</p>")
+            html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<p>%1 above the recommended intake (%2): %3<br>Below it: %4</p>"))
                         .arg(name)
                         .arg(*limits.recommended[i])
                         .arg(DatesText(r.AboveRecommended(n)), DatesText(r.BelowRecommended(n)));
     }
     for (const int nutrient : DaysReport::kRankedNutrients) {
-        html += Tr("<h3>Most %1</h3><table cellpadding=2>").arg(QString::fromLatin1(GetNutrientName(nutrient)));
+        html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<h3>Most %1</h3><table cellpadding=2>")).arg(QString::fromLatin1(GetNutrientName(nutrient)));
         for (const FoodContribution& food : r.TopFoods(nutrient))
             html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>%3 g</td>"
                                    "<td align=right>%4%</td></tr>")
@@ -150,7 +150,7 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
                         .arg(food.share, 0, 'f', 1);
         html += QStringLiteral("</table>");
         if (r.TopFoods(nutrient).empty())
-            html += Tr("<p>none</p>");
+            html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<p>none</p>"));
     }
     return html;
 }
@@ -159,7 +159,7 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
 
 QString WeightLineTitle(const WeightLine& weight)
 {
-    return Tr("Weight of %1 by week (%2)")
+    return Tr(QT_TRANSLATE_NOOP("DaysReport", "Weight of %1 by week (%2)"))
         .arg(QString::fromStdString(weight.user()), QString::fromLatin1(UnitName(weight.unit()).data(), static_cast<qsizetype>(UnitName(weight.unit()).size())));
 }
 
@@ -178,7 +178,7 @@ std::string WriteDaysReportPdf(const DaysReport& report, const DaysReportLimits&
     if (std::string error = OpenForPdf(out); !error.empty())
         return error;
     QPdfWriter writer(&out);
-    writer.setTitle(Tr("Days report"));
+    writer.setTitle(Tr(QT_TRANSLATE_NOOP("DaysReport", "Days report")));
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(15, 15, 15, 15)));
     PaintDaysReport(writer, report, limits, weight);
     return {};
@@ -200,7 +200,7 @@ void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const 
     const int textPages = document.pageCount();
     const bool weightPage = weight && !weight->empty();
     const int pages = textPages + (weightPage ? 1 : 0);
-    const QString title = Tr("Days report %1 to %2").arg(DateText(report.from()), DateText(report.to()));
+    const QString title = Tr(QT_TRANSLATE_NOOP("DaysReport", "Days report %1 to %2")).arg(DateText(report.from()), DateText(report.to()));
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             device.newPage();
@@ -208,7 +208,7 @@ void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const 
         painter.setFont(headerFont);
         painter.drawText(QRectF(0, 0, area.width(), headerHeight), Qt::AlignLeft | Qt::AlignTop, title);
         painter.drawText(QRectF(0, 0, area.width(), headerHeight), Qt::AlignRight | Qt::AlignTop,
-                         Tr("Page %1 of %2").arg(page + 1).arg(pages));
+                         Tr(QT_TRANSLATE_NOOP("DaysReport", "Page %1 of %2")).arg(page + 1).arg(pages));
         if (page == textPages) {
             PaintWeightLine(painter, QRectF(0, headerHeight, area.width(), area.height() - headerHeight), *weight,
                             document.defaultFont());

@@ -1,4 +1,5 @@
 #include "core/report/DaysReport.h"
+#include "core/io/Translatable.h"
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
@@ -134,11 +135,11 @@ const char* DayStateName(DaysReportDay::State state)
 {
     switch (state) {
     case DaysReportDay::State::Missing:
-        return "missing";
+        return QT_TRANSLATE_NOOP("DaysReport", "missing");
     case DaysReportDay::State::Empty:
-        return "empty";
+        return QT_TRANSLATE_NOOP("DaysReport", "empty");
     case DaysReportDay::State::Unreadable:
-        return "unreadable";
+        return QT_TRANSLATE_NOOP("DaysReport", "unreadable");
     case DaysReportDay::State::Entries:
         break;
     }

@@ -255,7 +255,7 @@ void CDaysReportDlg::FillTable()
             for (int s = 0; s < 3; ++s)
                 m_table->setItem(row, kNutrientCount + 1 + s, new QTableWidgetItem(QString::number(shares[s])));
         } else {
-            auto* state = new QTableWidgetItem(tr(DayStateName(day.state)));
+            auto* state = new QTableWidgetItem(QCoreApplication::translate("DaysReport", DayStateName(day.state)));
             state->setToolTip(CoreText(day.problem));
             state->setForeground(Qt::gray);
             m_table->setItem(row, 1, state);
