@@ -1,4 +1,5 @@
 #include "support/CalcProfileFixture.h"
+#include "support/ChartValues.h"
 
 #include "core/food/Format.h"
 #include "core/calc/CBodyMassIndexModel.h"
@@ -29,12 +30,11 @@ CChartModel OpenedChart(const Model& model)
     return chart;
 }
 
+// As floats, the model's own type for the index.
 std::vector<float> Bars(const CChartModel& chart)
 {
-    std::vector<float> bars;
-    for (int p = 0; p < chart.NumPoints(); ++p)
-        bars.push_back(static_cast<float>(chart.Value(0, p)));
-    return bars;
+    const std::vector<double> values = test::ChartValues(chart);
+    return {values.begin(), values.end()};
 }
 
 struct IndexCase {

@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "support/ChartValues.h"
 #include "support/PdfText.h"
 
 #include "core/settings/Profile.h"
@@ -31,11 +32,8 @@ class BodyMassIndexDlgTest : public testing::ProfileDialogTest {
 protected:
     static std::vector<float> Bars(QWidget* dialog)
     {
-        const CChartModel& chart = Find<CChart>(dialog, "IDC_GRAPHBMI")->Model();
-        std::vector<float> bars;
-        for (int p = 0; p < chart.NumPoints(); ++p)
-            bars.push_back(static_cast<float>(chart.Value(0, p)));
-        return bars;
+        const std::vector<double> values = test::ChartValues(Find<CChart>(dialog, "IDC_GRAPHBMI")->Model());
+        return {values.begin(), values.end()};
     }
 };
 
