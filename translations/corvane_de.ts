@@ -3715,5 +3715,9 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>The weight control plan could not be printed.</source>
         <translation>Der Gewichtskontrollplan konnte nicht gedruckt werden.</translation>
     </message>
+    <message>
+        <source>The personal food file %1 cannot be read (%2). Personal foods are not available.</source>
+        <translation>Die Datei der eigenen Lebensmittel %1 kann nicht gelesen werden (%2). Eigene Lebensmittel sind nicht verfügbar.</translation>
+    </message>
 </context>
 </TS>

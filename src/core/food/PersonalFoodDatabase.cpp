@@ -441,11 +441,20 @@ FileResult OpenPersonalDatabase(const std::filesystem::path& path) { return GetP
 
 std::optional<std::string> UnreadablePersonalFoodsMessage(const std::filesystem::path& path, const FileResult& opened)
 {
+    const std::optional<TextTemplate> shown = UnreadablePersonalFoodsTemplate(path, opened);
+    return shown ? std::optional<std::string>(Compose(*shown)) : std::nullopt;
+}
+
+std::optional<TextTemplate> UnreadablePersonalFoodsTemplate(const std::filesystem::path& path, const FileResult& opened)
+{
     if (opened || opened.kind == FileErrorKind::NotFound) {
         return std::nullopt;
     }
-    return "The personal food file " + path.string() + " cannot be read (" + DescribeFileError(opened) +
-           "). Personal foods are not available.";
+    TextTemplate shown = MakeTextTemplate(
+        QT_TRANSLATE_NOOP("corvane::core", "The personal food file %1 cannot be read (%2). Personal foods are not available."),
+        {path.string(), DescribeFileError(opened)});
+    shown.markedArgs = 1u << 1;  // our own reasons are marked; the system's stay as they are
+    return shown;
 }
 void ClosePersonalDatabase() { GetPersonalDatabase().Close(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/io/Translatable.h"
 #include "core/food/Nutrients.h"
 #include "core/io/AtomicFile.h"
 
@@ -135,6 +136,8 @@ FileResult OpenPersonalDatabase(const std::filesystem::path& path = kPersonalFoo
 // What to tell the user, once, about a personal food file that is there but cannot be read;
 // nothing when it was opened or simply is not there.
 std::optional<std::string> UnreadablePersonalFoodsMessage(const std::filesystem::path& path, const FileResult& opened);
+// The same as a template with its arguments, for the GUI to translate.
+std::optional<TextTemplate> UnreadablePersonalFoodsTemplate(const std::filesystem::path& path, const FileResult& opened);
 void ClosePersonalDatabase();
 
 bool HasPersonalDatabase();

@@ -159,8 +159,8 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // 10. What a run that did not close properly left unsaved.
     OfferRecoveryCopies();
     // Said once: without it the personal foods would just be missing, with no hint why.
-    if (const auto problem = UnreadablePersonalFoodsMessage(m_context.dataFolder().PersonalFoodFile(), m_personalFoods))
-        ReportProblem(QFile::decodeName(QByteArray::fromStdString(*problem)));
+    if (const auto problem = UnreadablePersonalFoodsTemplate(m_context.dataFolder().PersonalFoodFile(), m_personalFoods))
+        ReportProblem(CoreText(*problem));
     // Lines put in or taken out by hand renumber the foods after them: said once, here.
     if (const std::string moved = CheckPersonalFoodNumbers(m_context.dataFolder().PersonalFoodFile()); !moved.empty())
         ReportProblem(QString::fromStdString(moved));
