@@ -3365,7 +3365,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>I Eat</source>
-        <translation>Ich esse</translation>
+        <translation>Essen</translation>
     </message>
     <message>
         <source>Quick Input</source>
