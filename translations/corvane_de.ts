@@ -3719,5 +3719,13 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>The personal food file %1 cannot be read (%2). Personal foods are not available.</source>
         <translation>Die Datei der eigenen Lebensmittel %1 kann nicht gelesen werden (%2). Eigene Lebensmittel sind nicht verfügbar.</translation>
     </message>
+    <message>
+        <source>Unavailable</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>%1 KB Free</source>
+        <translation>%1 KB frei</translation>
+    </message>
 </context>
 </TS>

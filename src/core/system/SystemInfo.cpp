@@ -13,7 +13,7 @@ namespace corvane {
 
 namespace {
 
-constexpr std::string_view kUnavailable = "Unavailable";
+constexpr const char* kUnavailable = QT_TRANSLATE_NOOP("corvane::core", "Unavailable");
 
 // The value in kB of the line "<key>: <number> kB".
 std::optional<uint64_t> MeminfoKb(std::string_view text, std::string_view key)
@@ -37,9 +37,11 @@ std::optional<uint64_t> MeminfoKb(std::string_view text, std::string_view key)
     return std::nullopt;
 }
 
-std::string KbFree(uint64_t bytes)
+TextTemplate KbFree(std::optional<uint64_t> bytes)
 {
-    return std::to_string(bytes / 1024) + " KB Free";
+    if (!bytes)
+        return MakeTextTemplate(kUnavailable);
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 KB Free"), {std::to_string(*bytes / 1024)});
 }
 
 }  // namespace
@@ -90,25 +92,21 @@ bool HasFloatingPointHardware()
 #endif
 }
 
-std::string FormatMemoryLine(std::optional<uint64_t> bytes)
-{
-    return bytes ? KbFree(*bytes) : std::string(kUnavailable);
-}
+std::string FormatMemoryLine(std::optional<uint64_t> bytes) { return Compose(KbFree(bytes)); }
 
 std::string FormatCoprocessorLine(bool present)
 {
     return present ? QT_TRANSLATE_NOOP("corvane::core", "Present") : QT_TRANSLATE_NOOP("corvane::core", "Not present");
 }
 
-std::string FormatDiskSpaceLine(std::optional<uint64_t> bytes)
-{
-    return bytes ? KbFree(*bytes) : std::string(kUnavailable);
-}
+std::string FormatDiskSpaceLine(std::optional<uint64_t> bytes) { return Compose(KbFree(bytes)); }
 
 AboutLines ReadAboutLines()
 {
-    return {FormatMemoryLine(AvailableMemoryBytes()), FormatCoprocessorLine(HasFloatingPointHardware()),
-            FormatDiskSpaceLine(FreeDiskBytes("."))};
+    const std::optional<uint64_t> memory = AvailableMemoryBytes();
+    const std::optional<uint64_t> disk = FreeDiskBytes(".");
+    return {FormatMemoryLine(memory), FormatCoprocessorLine(HasFloatingPointHardware()), FormatDiskSpaceLine(disk),
+            KbFree(memory), KbFree(disk)};
 }
 
 }  // namespace corvane

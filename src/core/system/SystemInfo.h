@@ -2,6 +2,8 @@
 
 // The machine facts the About box shows, and their line texts.
 
+#include "core/io/Translatable.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,6 +32,8 @@ struct AboutLines {
     std::string memory;
     std::string coprocessor;
     std::string disk;
+    TextTemplate memoryShown = {};  // memory and disk as templates, for the GUI to translate
+    TextTemplate diskShown = {};
 };
 
 // The three lines for this machine and the current folder's file system.

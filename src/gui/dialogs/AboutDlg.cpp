@@ -112,9 +112,9 @@ CAboutDlg::CAboutDlg(QWidget* parent, const AboutLines& lines) : QDialog(parent)
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
-    AddLine(grid, 0, tr("Available Memory:"), lines.memory, IDC_MEMORY, QStringLiteral("IDC_MEMORY"));
-    AddLine(grid, 1, tr("Math Co-processor:"), lines.coprocessor, IDC_COPROCESSOR, QStringLiteral("IDC_COPROCESSOR"));
-    AddLine(grid, 2, tr("Disk Space:"), lines.disk, IDC_DISK, QStringLiteral("IDC_DISK"));
+    AddLine(grid, 0, tr("Available Memory:"), CoreText(lines.memory, lines.memoryShown), IDC_MEMORY, QStringLiteral("IDC_MEMORY"));
+    AddLine(grid, 1, tr("Math Co-processor:"), CoreText(lines.coprocessor), IDC_COPROCESSOR, QStringLiteral("IDC_COPROCESSOR"));
+    AddLine(grid, 2, tr("Disk Space:"), CoreText(lines.disk, lines.diskShown), IDC_DISK, QStringLiteral("IDC_DISK"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -131,11 +131,11 @@ CAboutDlg::CAboutDlg(QWidget* parent, const AboutLines& lines) : QDialog(parent)
     ok->setFocus();
 }
 
-QLabel* CAboutDlg::AddLine(QGridLayout* grid, int row, const QString& caption, const std::string& text,
+QLabel* CAboutDlg::AddLine(QGridLayout* grid, int row, const QString& caption, const QString& text,
                            int controlId, const QString& objectName)
 {
     auto* fixed = new QLabel(caption, this);
-    auto* value = new QLabel(CoreText(text), this);
+    auto* value = new QLabel(text, this);
     value->setObjectName(objectName);
     value->setProperty("controlId", controlId);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);

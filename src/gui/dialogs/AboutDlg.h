@@ -43,7 +43,7 @@ public:
     static QIcon ProgramIcon();
 
 private:
-    QLabel* AddLine(QGridLayout* grid, int row, const QString& caption, const std::string& text, int controlId,
+    QLabel* AddLine(QGridLayout* grid, int row, const QString& caption, const QString& text, int controlId,
                     const QString& objectName);
 };
 
