@@ -9,6 +9,8 @@
 #include "gui/app/Translations.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +39,7 @@ bool SameInBothLanguages(const QString& text)
         QStringLiteral("kg"), QStringLiteral("cm"), QStringLiteral("lbs."), QStringLiteral("lb"),
         QStringLiteral("lbs/kg"), QStringLiteral("ft/in"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("CAP"),
         QStringLiteral("NUM"), QStringLiteral("SCRL"), QStringLiteral("Ener."), QStringLiteral("Chol."),
+        QStringLiteral("Ener. (kcal)"), QStringLiteral("Chol. (mg)"),
         QStringLiteral("QV1"), QStringLiteral("Quillet Nutrition Series"), QStringLiteral("&Global"),
         QStringLiteral("Global"), QStringLiteral("&Normal"), QStringLiteral("Normal"),
     };
@@ -77,6 +80,11 @@ void Collect(Texts& texts, QWidget* window, const QString& prefix)
             Add(texts, where + QStringLiteral(".title"), group->title());
         if (auto* menu = qobject_cast<QMenu*>(widget))
             Add(texts, where + QStringLiteral(".title"), menu->title());
+        // Column headings; the rows are data (food names, files) and stay as they are.
+        if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
+            for (int c = 0; c < view->model()->columnCount(); ++c)
+                Add(texts, where + QStringLiteral(".header%1").arg(c), view->model()->headerData(c, Qt::Horizontal).toString());
+        }
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
                 Add(texts, where + QStringLiteral(".item%1").arg(i), combo->itemText(i));
