@@ -3727,5 +3727,43 @@ Bitte prüfen Sie, ob Pfad und Dateiname richtig angegeben sind.</translation>
         <source>%1 KB Free</source>
         <translation>%1 KB frei</translation>
     </message>
+    <message>
+        <source>Diet Tracker</source>
+        <translation>Diättagebuch</translation>
+    </message>
+    <message>
+        <source>Weight Tracker</source>
+        <translation>Gewichtstagebuch</translation>
+    </message>
+    <message>
+        <source>%1
+The file is kept as it is; saving asks before replacing it.</source>
+        <translation>%1
+Die Datei bleibt, wie sie ist; beim Speichern wird gefragt, bevor sie ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2
+The file is kept as it is; saving asks before replacing it.</source>
+        <translation>%1 konnte nicht gelesen werden: %2
+Die Datei bleibt, wie sie ist; beim Speichern wird gefragt, bevor sie ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read when the %2 opened, so its users are not shown here.
+Replace it with the users shown here?</source>
+        <translation>%1 konnte beim Öffnen von %2 nicht gelesen werden, daher werden ihre Benutzer hier nicht gezeigt.
+Durch die hier gezeigten Benutzer ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1 could be read only in part: %2
+The file is kept as it is; saving asks before replacing it.</source>
+        <translation>%1 konnte nur teilweise gelesen werden: %2
+Die Datei bleibt, wie sie ist; beim Speichern wird gefragt, bevor sie ersetzt wird.</translation>
+    </message>
+    <message>
+        <source>%1 could be read only in part when the %2 opened: %3
+Replace it with the users shown here?</source>
+        <translation>%1 konnte beim Öffnen von %2 nur teilweise gelesen werden: %3
+Durch die hier gezeigten Benutzer ersetzen?</translation>
+    </message>
 </context>
 </TS>

@@ -73,6 +73,8 @@ public:
     DocumentResult Open(DietChartTarget& chart);
     // What to tell the user about "dt.dat" once the dialog is on screen (empty: nothing).
     const std::string& OpenNotice() const { return m_fileGuard.OpenNotice(); }
+    const TextTemplate& OpenNoticeShown() const { return m_fileGuard.OpenNoticeShown(); }
+    const TextTemplate& SaveQuestionShown() const { return m_fileGuard.SaveQuestionShown(); }
 
     // Diary files of the folder by name, then those of the other folders by full path, sorted as
     // a sorted list shows them.
@@ -147,7 +149,7 @@ private:
     int m_currentUser = -1;
     EnergyUnit m_energyUnit = EnergyUnit::Kilocalorie;
     std::vector<std::filesystem::path> m_diaryFiles;
-    TrackerFileGuard m_fileGuard{"Diet Tracker"};
+    TrackerFileGuard m_fileGuard{QT_TRANSLATE_NOOP("corvane::core", "Diet Tracker")};
     // A user just added may print its empty chart, until its days are cleared again.
     bool m_newUserPrintable = false;
 };

@@ -79,6 +79,8 @@ public:
     DocumentResult Open();
     // What to tell the user about the file once the dialog is on screen (empty: nothing).
     const std::string& OpenNotice() const { return m_fileGuard.OpenNotice(); }
+    const TextTemplate& OpenNoticeShown() const { return m_fileGuard.OpenNoticeShown(); }
+    const TextTemplate& SaveQuestionShown() const { return m_fileGuard.SaveQuestionShown(); }
 
     // State shown by the dialog.
     const CWeightTracker& tracker() const { return m_tracker; }
@@ -148,7 +150,7 @@ private:
     std::string m_newUserName;
     std::string m_weightEntry;
     std::vector<uint16_t> m_quickAddOffers;
-    TrackerFileGuard m_fileGuard{"Weight Tracker"};
+    TrackerFileGuard m_fileGuard{QT_TRANSLATE_NOOP("corvane::core", "Weight Tracker")};
     bool m_newUserPrintable = false;
 };
 

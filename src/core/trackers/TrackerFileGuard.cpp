@@ -4,7 +4,6 @@ namespace corvane {
 
 namespace {
 std::string Quoted(const std::filesystem::path& file) { return "\"" + file.filename().string() + "\""; }
-constexpr const char* kKept = "\nThe file is kept as it is; saving asks before replacing it.";
 }  // namespace
 
 std::string NameFileInMessage(const std::filesystem::path& file, const std::string& reason)
@@ -18,17 +17,35 @@ std::string NameFileInMessage(const std::filesystem::path& file, const std::stri
 void TrackerFileGuard::Opened(const std::filesystem::path& file, const DocumentResult& loaded,
                               const std::string& leftOut)
 {
-    m_notice.clear();
-    m_question.clear();
+    m_noticeShown = {};
+    m_questionShown = {};
+    // The reason and the tool's name are marked texts; the file's name is not.
     if (!loaded) {
-        m_notice = NameFileInMessage(file, loaded.message) + kKept;
-        m_question = Quoted(file) + " could not be read when the " + m_toolName +
-                     " opened, so its users are not shown here.\nReplace it with the users shown here?";
+        if (loaded.message.find(file.filename().string()) != std::string::npos) {
+            m_noticeShown = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1\nThe file is kept as it is; saving asks before replacing it."),
+                                             {loaded.message});
+            m_noticeShown.markedArgs = 1u;
+        } else {
+            m_noticeShown = MakeTextTemplate(
+                QT_TRANSLATE_NOOP("corvane::core", "%1 could not be read: %2\nThe file is kept as it is; saving asks before replacing it."),
+                {Quoted(file), loaded.message});
+            m_noticeShown.markedArgs = 1u << 1;
+        }
+        m_questionShown = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 could not be read when the %2 opened, so its users are not "
+                                                             "shown here.\nReplace it with the users shown here?"),
+                                           {Quoted(file), m_toolName});
+        m_questionShown.markedArgs = 1u << 1;
     } else if (!leftOut.empty()) {
-        m_notice = Quoted(file) + " could be read only in part: " + leftOut + kKept;
-        m_question = Quoted(file) + " could be read only in part when the " + m_toolName + " opened: " + leftOut +
-                     "\nReplace it with the users shown here?";
+        m_noticeShown = MakeTextTemplate(
+            QT_TRANSLATE_NOOP("corvane::core", "%1 could be read only in part: %2\nThe file is kept as it is; saving asks before replacing it."),
+            {Quoted(file), leftOut});
+        m_questionShown = MakeTextTemplate(
+            QT_TRANSLATE_NOOP("corvane::core", "%1 could be read only in part when the %2 opened: %3\nReplace it with the users shown here?"),
+            {Quoted(file), m_toolName, leftOut});
+        m_questionShown.markedArgs = 1u << 1;
     }
+    m_notice = Compose(m_noticeShown);
+    m_question = Compose(m_questionShown);
 }
 
 std::optional<std::string> TrackerFileGuard::SaveQuestion() const

@@ -25,12 +25,21 @@ public:
     const std::string& OpenNotice() const { return m_notice; }
     // The question to ask before a save replaces the file; none when it may simply be written.
     std::optional<std::string> SaveQuestion() const;
-    void Saved() { m_question.clear(); }
+    // The same two texts as templates, for the GUI to translate.
+    const TextTemplate& OpenNoticeShown() const { return m_noticeShown; }
+    const TextTemplate& SaveQuestionShown() const { return m_questionShown; }
+    void Saved()
+    {
+        m_question.clear();
+        m_questionShown = {};
+    }
 
 private:
     std::string m_toolName;
     std::string m_notice;
     std::string m_question;
+    TextTemplate m_noticeShown;
+    TextTemplate m_questionShown;
 };
 
 }  // namespace corvane

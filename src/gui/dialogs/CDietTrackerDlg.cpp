@@ -273,7 +273,7 @@ void CDietTrackerDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_openProblemShown) {
         m_openProblemShown = true;
-        ShowNoticeWhenShown(this, m_model.OpenNotice());
+        ShowNoticeWhenShown(this, m_model.OpenNotice(), m_model.OpenNoticeShown());
     }
 }
 
@@ -372,7 +372,7 @@ void CDietTrackerDlg::OnPrintGraph()
 
 bool CDietTrackerDlg::OnSave()
 {
-    if (!AgreeToReplaceFile(this, m_model.SaveQuestion())) {
+    if (!AgreeToReplaceFile(this, m_model.SaveQuestion(), m_model.SaveQuestionShown())) {
         return false;
     }
     const DocumentResult saved = m_model.Save();

@@ -389,13 +389,13 @@ void CWeightTrackerDlg::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (!m_openReported) {
         m_openReported = true;
-        ShowNoticeWhenShown(this, m_model.OpenNotice());
+        ShowNoticeWhenShown(this, m_model.OpenNotice(), m_model.OpenNoticeShown());
     }
 }
 
 bool CWeightTrackerDlg::SaveFile()
 {
-    if (!AgreeToReplaceFile(this, m_model.SaveQuestion())) {
+    if (!AgreeToReplaceFile(this, m_model.SaveQuestion(), m_model.SaveQuestionShown())) {
         return false;
     }
     const DocumentResult saved = m_model.Save();

@@ -106,18 +106,18 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& obj
     return radio;
 }
 
-bool AgreeToReplaceFile(QWidget* owner, const std::optional<std::string>& question)
+bool AgreeToReplaceFile(QWidget* owner, const std::optional<std::string>& question, const TextTemplate& shown)
 {
-    return !question || MessageBox(owner, CoreText(*question), QMessageBox::Yes | QMessageBox::No,
+    return !question || MessageBox(owner, CoreText(*question, shown), QMessageBox::Yes | QMessageBox::No,
                                    QMessageBox::Warning, QMessageBox::No) == QMessageBox::Yes;
 }
 
-void ShowNoticeWhenShown(QDialog* dialog, const std::string& notice)
+void ShowNoticeWhenShown(QDialog* dialog, const std::string& notice, const TextTemplate& shown)
 {
     if (!notice.empty()) {
         // Queued, so the message stands in front of the dialog rather than before it appears.
-        QTimer::singleShot(0, dialog, [dialog, notice] {
-            MessageBox(dialog, CoreText(notice), QMessageBox::Ok, QMessageBox::Warning);
+        QTimer::singleShot(0, dialog, [dialog, text = CoreText(notice, shown)] {
+            MessageBox(dialog, text, QMessageBox::Ok, QMessageBox::Warning);
         });
     }
 }

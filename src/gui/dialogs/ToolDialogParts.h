@@ -37,10 +37,10 @@ QRadioButton* MakeRadio(QWidget* parent, const QString& text, const QString& obj
 
 // Before a tracker replaces a file it could not read whole: asks `question` (none: nothing to ask)
 // with No as the default; true when the file may be written.
-bool AgreeToReplaceFile(QWidget* owner, const std::optional<std::string>& question);
+bool AgreeToReplaceFile(QWidget* owner, const std::optional<std::string>& question, const TextTemplate& shown);
 
 // Shows `notice` (none when empty) in front of `dialog` once it is on screen.
-void ShowNoticeWhenShown(QDialog* dialog, const std::string& notice);
+void ShowNoticeWhenShown(QDialog* dialog, const std::string& notice, const TextTemplate& shown);
 
 // A model's text as shown: its marked texts translated, numbers and names as they are.
 inline QString ToQString(const std::string& text) { return CoreText(text); }
