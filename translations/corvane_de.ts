@@ -3765,5 +3765,13 @@ Replace it with the users shown here?</source>
         <translation>%1 konnte beim Öffnen von %2 nur teilweise gelesen werden: %3
 Durch die hier gezeigten Benutzer ersetzen?</translation>
     </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved: %2.</source>
+        <translation>%1 konnte nicht gespeichert werden: %2.</translation>
+    </message>
 </context>
 </TS>

@@ -117,10 +117,13 @@ bool PersonalFoodFile::Load(const std::filesystem::path& path)
 {
     m_path = path;
     m_error.clear();
+    m_errorShown = {};
     std::string bytes;
     const FileResult read = ReadWholeFile(path, bytes, kMaxPersonalFoodFileBytes);
     if (!read && read.kind != FileErrorKind::NotFound) {
-        m_error = path.filename().string() + " cannot be read: " + DescribeFileError(read) + ".";
+        m_errorShown = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 cannot be read: %2."), {path.filename().string(), DescribeFileError(read)});
+        m_errorShown.markedArgs = 1u << 1;
+        m_error = Compose(m_errorShown);
         return false;
     }
     m_existed = static_cast<bool>(read);
@@ -236,9 +239,12 @@ bool PersonalFoodFile::ChangedOnDisk() const
 bool PersonalFoodFile::Save()
 {
     m_error.clear();
+    m_errorShown = {};
     const FileResult written = WriteFileAtomically(m_path, m_bytes);
     if (!written) {
-        m_error = m_path.filename().string() + " could not be saved: " + DescribeFileError(written) + ".";
+        m_errorShown = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 could not be saved: %2."), {m_path.filename().string(), DescribeFileError(written)});
+        m_errorShown.markedArgs = 1u << 1;
+        m_error = Compose(m_errorShown);
         return false;
     }
     m_onDisk = m_bytes;

@@ -67,6 +67,7 @@ public:
 
     const std::filesystem::path& Path() const { return m_path; }
     const std::string& Error() const { return m_error; }
+    const TextTemplate& ErrorShown() const { return m_errorShown; }  // the same, to be translated
     const std::string& Bytes() const { return m_bytes; }
 
     int Count() const;  // the foods that have a number
@@ -95,6 +96,7 @@ private:
     bool m_existed = false;
     std::vector<size_t> m_bounds{0};
     std::string m_error;
+    TextTemplate m_errorShown;
 };
 
 // After the program saved the file: the program-wide database is opened again, so the count

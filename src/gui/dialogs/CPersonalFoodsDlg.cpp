@@ -146,7 +146,7 @@ CPersonalFoodsDlg::CPersonalFoodsDlg(std::filesystem::path file, QWidget* parent
     resize(900, 520);
 
     m_file.Load(file);
-    if (!m_file.Error().empty()) MessageBox(parent, QString::fromStdString(m_file.Error()));
+    if (!m_file.Error().empty()) MessageBox(parent, CoreText(m_file.Error(), m_file.ErrorShown()));
     Reload();
     updateButtons();
 }
@@ -220,7 +220,7 @@ bool CPersonalFoodsDlg::Commit(const std::function<std::string(PersonalFoodFile&
         return false;
     }
     if (!changed.Save()) {
-        MessageBox(this, QString::fromStdString(changed.Error()), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(changed.Error(), changed.ErrorShown()), QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     m_file = std::move(changed);
