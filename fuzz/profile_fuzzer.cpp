@@ -95,9 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(file.Serialize() == bytes);
 
     std::vector<std::pair<std::string, std::string>> names = {
-        {section, key},          {"Options", "Fat Warning Percent"}, {"Color", "View LW"},
-        {"NIP", "F1"},           {"Recent File List", "File1"},      {"CalExp", "Current Weight"},
-        {"a", "b"},              {section, "Age"},                   {"Options", key},
+        {section, key},
+        {"Options", "Fat Warning Percent"},
+        {"Color", "View LW"},
+        {"NIP", "F1"},
+        {"Recent File List", "File1"},
+        {"CalExp", "Current Weight"},
+        {"a", "b"},
+        {section, "Age"},
+        {"Options", key},
     };
     std::vector<std::optional<std::string>> before;
     for (const auto& [s, k] : names) {

@@ -10,8 +10,7 @@
 
 namespace {
 
-template <typename Tracker>
-bool Same(const Tracker& a, const Tracker& b)
+template <typename Tracker> bool Same(const Tracker& a, const Tracker& b)
 {
     if (a.GetCount() != b.GetCount()) {
         return false;
@@ -25,8 +24,7 @@ bool Same(const Tracker& a, const Tracker& b)
     return true;
 }
 
-template <typename Tracker>
-void Check(std::string_view bytes, const std::string& path)
+template <typename Tracker> void Check(std::string_view bytes, const std::string& path)
 {
     Tracker tracker;
     tracker.AddUser("kept");

@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(!bounds.empty());
     Check(std::min<size_t>(bounds.size() - 1, kMaxPersonalFoods) == expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        const PersonalFoodRecord record = ParseStoredPersonalFoodRecord(bytes.substr(bounds[i], bounds[i + 1] - bounds[i]));
+        const PersonalFoodRecord record =
+            ParseStoredPersonalFoodRecord(bytes.substr(bounds[i], bounds[i + 1] - bounds[i]));
         Check(record.name == expected[i].name && record.values == expected[i].values);
     }
 

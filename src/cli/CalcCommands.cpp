@@ -20,7 +20,8 @@ namespace corvane::cli {
 namespace {
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kNutrientKeys[7] = {"weight", "energy", "protein", "carbohydrate", "fat", "saturatedFat", "cholesterol"};
+constexpr const char* kNutrientKeys[7] = {"weight", "energy",       "protein",    "carbohydrate",
+                                          "fat",    "saturatedFat", "cholesterol"};
 
 void Print(Context& context, const Json& value) { context.out << value.dump(2) << '\n'; }
 
@@ -28,15 +29,15 @@ void Print(Context& context, const Json& value) { context.out << value.dump(2) <
 const CLI::Validator kWholeNumber(
     [](std::string& text) -> std::string {
         const size_t start = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-        const bool digits = text.size() > start &&
-                            text.find_first_not_of("0123456789", start) == std::string::npos;
+        const bool digits = text.size() > start && text.find_first_not_of("0123456789", start) == std::string::npos;
         return digits ? std::string() : "Value " + text + " is not a whole number";
     },
     "");
 
 // Inputs are refused outside the ranges the dialogs allow.
 template <typename T>
-CLI::Option* AddRangedOption(CLI::App* command, const std::string& name, T& value, const std::string& help, T low, T high)
+CLI::Option* AddRangedOption(CLI::App* command, const std::string& name, T& value, const std::string& help, T low,
+                             T high)
 {
     return command->add_option(name, value, help)->required()->check(kWholeNumber)->check(CLI::Range(low, high));
 }
@@ -108,9 +109,8 @@ void AddEquivalence(CLI::App& calc, Context& context)
     AddRangedOption(command, "--weight", options->weight, "Current weight in pounds (100 to 300)",
                     int32_t{CCaloricExpenditureModel::kMinWeight}, int32_t{CCaloricExpenditureModel::kMaxWeight});
     command->callback([&context, options] {
-        Print(context,
-              Json{{"minutes", ComputeCaloricEquivalence(options->kcal, options->activity, options->weight)},
-                   {"text", FormatCaloricEquivalenceText(options->kcal, options->weight, options->activity)}});
+        Print(context, Json{{"minutes", ComputeCaloricEquivalence(options->kcal, options->activity, options->weight)},
+                            {"text", FormatCaloricEquivalenceText(options->kcal, options->weight, options->activity)}});
     });
 }
 

@@ -77,8 +77,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
                    "~/.local/share/corvane (\".\" is the current folder)");
     std::string unitSystem;
     std::string energyUnit;
-    app.add_option("--units", unitSystem, "Weights and heights in kg and cm (metric) or lb and ft/in (imperial); "
-                                          "default: the units chosen in the program")
+    app.add_option("--units", unitSystem,
+                   "Weights and heights in kg and cm (metric) or lb and ft/in (imperial); "
+                   "default: the units chosen in the program")
         ->check(CLI::IsMember({"metric", "imperial"}));
     app.add_option("--energy", energyUnit, "Energy in kJ or kcal; default: the unit chosen in the program")
         ->check(CLI::IsMember({"kJ", "kcal"}, CLI::ignore_case));

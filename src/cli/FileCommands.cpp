@@ -54,10 +54,7 @@ void Refuse(Context& context, const std::string& message)
 }
 
 // File errors are shown as the program shows them, without decoration.
-void ReportFileError(Context& context, const DocumentResult& result)
-{
-    Refuse(context, result.message);
-}
+void ReportFileError(Context& context, const DocumentResult& result) { Refuse(context, result.message); }
 
 // A meal index, a meal name in any case, or an unambiguous beginning of a name or of the part
 // after "SNACK - " ("morning").
@@ -93,10 +90,7 @@ std::string MealChoices()
            "\"SNACK - Evening\" (any case; \"morning\", \"lunch\"... will do)";
 }
 
-bool IsKnownFood(int16_t food)
-{
-    return (food >= 0 && food < kBuiltInFoodCount) || IsPersonalFood(food);
-}
+bool IsKnownFood(int16_t food) { return (food >= 0 && food < kBuiltInFoodCount) || IsPersonalFood(food); }
 
 // The energy in the output's unit; kilojoules are named, so the line cannot be taken for kcal.
 std::string NutrientText(const CNutrients& values, EnergyUnit unit)
@@ -109,7 +103,6 @@ std::string NutrientText(const CNutrients& values, EnergyUnit unit)
     }
     return text;
 }
-
 
 // FILE or --date DATE, one of them: the diary a command works on.
 bool ChooseDiary(Context& context, const std::string& command, std::string& file, const std::string& date)
@@ -161,10 +154,7 @@ void PrintDayText(Context& context, const CDay& day)
                 << "%, carbohydrate " << GetCarbohydratePercent(totals) << "%\n";
 }
 
-void PrintDayJson(Context& context, const CDay& day)
-{
-    context.out << DumpJson(DayJson(day, context.units)) << '\n';
-}
+void PrintDayJson(Context& context, const CDay& day) { context.out << DumpJson(DayJson(day, context.units)) << '\n'; }
 
 void RunShow(Context& context, ShowArguments arguments)
 {
@@ -257,8 +247,7 @@ enum class MissingFile { IsEmptyDay, IsAnError };
 // runs of corvane-cli and the program's Save take the same lock, so their changes are made one
 // after the other, none lost. `edit` returns false when it refused (and has said why); then
 // nothing is written.
-template <typename Edit>
-void ChangeDiaryFile(Context& context, const std::string& file, MissingFile missing, Edit edit)
+template <typename Edit> void ChangeDiaryFile(Context& context, const std::string& file, MissingFile missing, Edit edit)
 {
     const FileLock lock(file);
     lock.RemoveStaleTemporaries();
@@ -357,7 +346,6 @@ void RunRemove(Context& context, RemoveArguments arguments)
 
 // --- export ---------------------------------------------------------------------------------
 
-
 struct ExportArguments {
     std::vector<std::string> files;
     std::string date;
@@ -442,7 +430,8 @@ void RunTracker(Context& context, const TrackerArguments& arguments)
             json days = json::array();
             std::string line = user.GetName();
             for (size_t d = 0; d < static_cast<size_t>(user.GetDayCount()); ++d) {
-                days.push_back({{"protein", values[3 * d]}, {"carbohydrate", values[3 * d + 1]}, {"fat", values[3 * d + 2]}});
+                days.push_back(
+                    {{"protein", values[3 * d]}, {"carbohydrate", values[3 * d + 1]}, {"fat", values[3 * d + 2]}});
                 line += '\t' + ValuesText(values, 3 * d, 3);
             }
             if (arguments.json) {
@@ -508,8 +497,9 @@ void RunDays(Context& context, const DaysArguments& arguments)
                             {"proteinPercent", GetProteinPercent(totals)},
                             {"carbohydratePercent", GetCarbohydratePercent(totals)}});
         } else {
-            context.out << FormatIsoDate(date) << '\t' << NutrientText(totals, context.units.energy) << '\t' << GetFatPercent(totals) << ' '
-                        << GetProteinPercent(totals) << ' ' << GetCarbohydratePercent(totals) << '\n';
+            context.out << FormatIsoDate(date) << '\t' << NutrientText(totals, context.units.energy) << '\t'
+                        << GetFatPercent(totals) << ' ' << GetProteinPercent(totals) << ' '
+                        << GetCarbohydratePercent(totals) << '\n';
         }
     }
     if (arguments.json) {
@@ -628,19 +618,18 @@ void PrintReportJson(Context& context, const DaysReport& report, const DaysRepor
                                        {"aboveRecommended", DatesJson(report.AboveRecommended(n))},
                                        {"belowRecommended", DatesJson(report.BelowRecommended(n))}};
     }
-    const json document{
-        {"from", FormatIsoDate(report.from())},
-        {"to", FormatIsoDate(report.to())},
-        {"days", days},
-        {"daysWithEntries", report.DaysWithEntries()},
-        {"average", NutrientJson(report.average())},
-        {"averageFatPercent", report.AverageFatPercent()},
-        {"averageProteinPercent", report.AverageProteinPercent()},
-        {"averageCarbohydratePercent", report.AverageCarbohydratePercent()},
-        {"lowest", lowest},
-        {"highest", highest},
-        {"outside", outside},
-        {"topFoods", top}};
+    const json document{{"from", FormatIsoDate(report.from())},
+                        {"to", FormatIsoDate(report.to())},
+                        {"days", days},
+                        {"daysWithEntries", report.DaysWithEntries()},
+                        {"average", NutrientJson(report.average())},
+                        {"averageFatPercent", report.AverageFatPercent()},
+                        {"averageProteinPercent", report.AverageProteinPercent()},
+                        {"averageCarbohydratePercent", report.AverageCarbohydratePercent()},
+                        {"lowest", lowest},
+                        {"highest", highest},
+                        {"outside", outside},
+                        {"topFoods", top}};
     context.out << DumpJson(document) << '\n';
 }
 
@@ -651,8 +640,8 @@ void PrintReportText(Context& context, const DaysReport& report, const DaysRepor
     for (const DaysReportDay& day : report.days()) {
         context.out << FormatIsoDate(day.date) << '\t';
         if (day.state == DaysReportDay::State::Entries) {
-            context.out << NutrientText(day.totals, context.units.energy) << '\t' << day.fatPercent << ' ' << day.proteinPercent << ' '
-                        << day.carbohydratePercent << '\n';
+            context.out << NutrientText(day.totals, context.units.energy) << '\t' << day.fatPercent << ' '
+                        << day.proteinPercent << ' ' << day.carbohydratePercent << '\n';
         } else {
             context.out << DayStateName(day.state) << (day.problem.empty() ? "" : ": " + day.problem) << '\n';
         }
@@ -660,8 +649,9 @@ void PrintReportText(Context& context, const DaysReport& report, const DaysRepor
     if (report.DaysWithEntries() == 0) {
         return;
     }
-    context.out << "Average\t" << NutrientText(report.average(), context.units.energy) << '\t' << report.AverageFatPercent() << ' '
-                << report.AverageProteinPercent() << ' ' << report.AverageCarbohydratePercent() << '\n';
+    context.out << "Average\t" << NutrientText(report.average(), context.units.energy) << '\t'
+                << report.AverageFatPercent() << ' ' << report.AverageProteinPercent() << ' '
+                << report.AverageCarbohydratePercent() << '\n';
     for (int n = 0; n < kNutrientCount; ++n) {
         context.out << GetNutrientName(n) << "\tlowest " << report.minimum(n)->value << " ("
                     << FormatIsoDate(report.minimum(n)->date) << "), highest " << report.maximum(n)->value << " ("
@@ -680,8 +670,8 @@ void PrintReportText(Context& context, const DaysReport& report, const DaysRepor
         }
         if (limits.recommended[i]) {
             context.out << GetNutrientName(n) << " above the recommended intake (" << *limits.recommended[i]
-                        << "): " << DatesText(report.AboveRecommended(n)) << "; below: "
-                        << DatesText(report.BelowRecommended(n)) << '\n';
+                        << "): " << DatesText(report.AboveRecommended(n))
+                        << "; below: " << DatesText(report.BelowRecommended(n)) << '\n';
         }
     }
     for (const int nutrient : DaysReport::kRankedNutrients) {
@@ -758,10 +748,9 @@ void AddShowCommand(CLI::App& app, Context& context)
 {
     auto arguments = std::make_shared<ShowArguments>();
     CLI::App* command = app.add_subcommand(
-        "show",
-        "Show a diary file: each meal's entries with grams and the seven nutrient values (weight, energy, "
-        "protein, carbohydrate, total fat, saturated fat, cholesterol), the meal and day totals and the day's "
-        "shares of energy");
+        "show", "Show a diary file: each meal's entries with grams and the seven nutrient values (weight, energy, "
+                "protein, carbohydrate, total fat, saturated fat, cholesterol), the meal and day totals and the day's "
+                "shares of energy");
     command->add_option("FILE", arguments->file, "Diary file (.qvd)");
     AddDateOption(command, arguments->date);
     command->add_flag("--json", arguments->json, "Print one JSON object with all six meals");
@@ -779,8 +768,8 @@ void AddNewCommand(CLI::App& app, Context& context)
 void AddAddCommand(CLI::App& app, Context& context)
 {
     auto arguments = std::make_shared<AddArguments>();
-    CLI::App* command = app.add_subcommand(
-        "add", "Append a food to a meal of a diary file (created when missing) and save it");
+    CLI::App* command =
+        app.add_subcommand("add", "Append a food to a meal of a diary file (created when missing) and save it");
     AddDiaryPositionals(command, *arguments,
                         "FILE MEAL FOOD [GRAMS]: the diary file (.qvd; left out with --date), the meal (" +
                             MealChoices() +
@@ -802,8 +791,8 @@ void AddRemoveCommand(CLI::App& app, Context& context)
 void AddExportCommand(CLI::App& app, Context& context)
 {
     auto arguments = std::make_shared<ExportArguments>();
-    CLI::App* command = app.add_subcommand(
-        "export", "Export the entries of diary files, one row per entry with a header row");
+    CLI::App* command =
+        app.add_subcommand("export", "Export the entries of diary files, one row per entry with a header row");
     command->add_option("FILE", arguments->files, "Diary files (.qvd)");
     AddDateOption(command, arguments->date);
     command->add_flag("--csv", arguments->csv,
@@ -815,9 +804,8 @@ void AddTrackerCommand(CLI::App& app, Context& context)
 {
     auto arguments = std::make_shared<TrackerArguments>();
     CLI::App* command = app.add_subcommand(
-        "tracker",
-        "List the users of the weight tracker (wt.dat: weekly weights) or of the diet tracker (dt.dat: "
-        "kilocalories from protein, carbohydrate and fat per recorded day) in the data folder");
+        "tracker", "List the users of the weight tracker (wt.dat: weekly weights) or of the diet tracker (dt.dat: "
+                   "kilocalories from protein, carbohydrate and fat per recorded day) in the data folder");
     command->add_option("TRACKER", arguments->which, "weight or diet")
         ->required()
         ->check(CLI::IsMember({"weight", "diet"}));
@@ -830,16 +818,16 @@ void AddTrackerCommand(CLI::App& app, Context& context)
 void AddDayCommands(CLI::App& app, Context& context)
 {
     auto date = std::make_shared<std::string>("today");
-    CLI::App* day = app.add_subcommand("day", "Print the path of a day's file in the data folder (it may not exist yet)");
+    CLI::App* day =
+        app.add_subcommand("day", "Print the path of a day's file in the data folder (it may not exist yet)");
     day->add_option("DATE", *date, "YYYY-MM-DD, today, yesterday or -N (N days ago); today when left out");
     day->callback([&context, date] { RunDay(context, *date); });
 
     auto arguments = std::make_shared<DaysArguments>();
     CLI::App* days = app.add_subcommand(
-        "days",
-        "List the dated days of the data folder, oldest first, one line each: the date, the day totals of "
-        "weight, energy, protein, carbohydrate, total fat, saturated fat and cholesterol, and the shares of "
-        "energy from fat, protein and carbohydrate in percent");
+        "days", "List the dated days of the data folder, oldest first, one line each: the date, the day totals of "
+                "weight, energy, protein, carbohydrate, total fat, saturated fat and cholesterol, and the shares of "
+                "energy from fat, protein and carbohydrate in percent");
     days->add_option("--from", arguments->from, "First day: YYYY-MM-DD, today, yesterday or -N");
     days->add_option("--to", arguments->to, "Last day: YYYY-MM-DD, today, yesterday or -N");
     days->add_flag("--json", arguments->json, "Print one JSON object");

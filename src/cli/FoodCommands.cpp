@@ -19,7 +19,6 @@ namespace corvane::cli {
 
 namespace {
 
-
 struct FoodArguments {
     int food = 0;
     int grams = 0;
@@ -31,7 +30,8 @@ void RunFood(Context& context, const FoodArguments& arguments)
     const auto food = static_cast<int16_t>(arguments.food);
     context.out << GetFoodString(food) << '\n';
     const CNutrients values = GetFoodNutrients(food, static_cast<uint16_t>(arguments.grams));
-    for (int i = 0; i < kNutrientCount; ++i) context.out << (i == 0 ? "" : " ") << values[i];
+    for (int i = 0; i < kNutrientCount; ++i)
+        context.out << (i == 0 ? "" : " ") << values[i];
     context.out << '\n';
 }
 
@@ -40,8 +40,7 @@ void RunGroups(Context& context)
     const auto& groups = GetFoodGroups();
     for (int g = 0; g < kFoodGroupCount; ++g) {
         const FoodGroup& group = groups[static_cast<size_t>(g)];
-        context.out << g << '\t' << GetFoodGroupName(g) << '\t' << group.first << '\t' << group.count
-                    << '\n';
+        context.out << g << '\t' << GetFoodGroupName(g) << '\t' << group.first << '\t' << group.count << '\n';
     }
 }
 
@@ -91,22 +90,28 @@ void RunFoodChange(Context& context, FoodChange change, const FoodChangeArgument
         context.status = kExitUsage;
     };
     int written = arguments.food - kFirstPersonalFood;
-    const std::string problem = ChangePersonalFoodFile(PersonalFoodsPath(context), [&](PersonalFoodFile& file) -> std::string {
-        if (change != FoodChange::Add && (written < 0 || written >= file.Count())) {
-            return "there is no personal food number " + std::to_string(arguments.food) + ".";
-        }
-        if (change == FoodChange::Delete) return file.Delete(written);
-        PersonalFoodInput input;
-        input.name = arguments.name;
-        std::copy(arguments.values.begin(), arguments.values.end(), input.values.begin());
-        const PersonalFoodCheck check = CheckPersonalFood(input);
-        if (!check.record) return check.error;
-        if (!check.note.empty()) context.err << command << ": " << check.note << '\n';
-        if (change == FoodChange::Edit) return file.Replace(written, *check.record);
-        written = file.Count();
-        return file.Append(*check.record);
-    });
-    if (!problem.empty()) return refuse(problem);
+    const std::string problem =
+        ChangePersonalFoodFile(PersonalFoodsPath(context), [&](PersonalFoodFile& file) -> std::string {
+            if (change != FoodChange::Add && (written < 0 || written >= file.Count())) {
+                return "there is no personal food number " + std::to_string(arguments.food) + ".";
+            }
+            if (change == FoodChange::Delete)
+                return file.Delete(written);
+            PersonalFoodInput input;
+            input.name = arguments.name;
+            std::copy(arguments.values.begin(), arguments.values.end(), input.values.begin());
+            const PersonalFoodCheck check = CheckPersonalFood(input);
+            if (!check.record)
+                return check.error;
+            if (!check.note.empty())
+                context.err << command << ": " << check.note << '\n';
+            if (change == FoodChange::Edit)
+                return file.Replace(written, *check.record);
+            written = file.Count();
+            return file.Append(*check.record);
+        });
+    if (!problem.empty())
+        return refuse(problem);
     context.out << GetFoodString(static_cast<int16_t>(kFirstPersonalFood + written)) << '\n';
 }
 
@@ -133,14 +138,15 @@ void AddFoodChangeCommands(CLI::App& food, Context& context)
         {"add", "Add a personal food at the end of userfood.txt in the data folder; prints its number and name",
          FoodChange::Add},
         {"edit", "Change personal food N where it stands, so no other food changes its number", FoodChange::Edit},
-        {"delete", "Mark personal food N \"(deleted)\", so the foods after it keep their numbers",
-         FoodChange::Delete},
+        {"delete", "Mark personal food N \"(deleted)\", so the foods after it keep their numbers", FoodChange::Delete},
     };
     for (const Command& c : commands) {
         auto arguments = std::make_shared<FoodChangeArguments>();
         CLI::App* command = food.add_subcommand(c.name, c.description);
-        if (c.change != FoodChange::Add) number(command, *arguments);
-        if (c.change != FoodChange::Delete) values(command, *arguments);
+        if (c.change != FoodChange::Add)
+            number(command, *arguments);
+        if (c.change != FoodChange::Delete)
+            values(command, *arguments);
         command->callback([&context, change = c.change, arguments] { RunFoodChange(context, change, *arguments); });
     }
 }
@@ -149,21 +155,18 @@ void AddFoodCommand(CLI::App& app, Context& context)
 {
     auto arguments = std::make_shared<FoodArguments>();
     CLI::App* command = app.add_subcommand(
-        "food",
-        "Print a food's string and the seven nutrient values of an amount of it; or add, edit or "
-        "delete a personal food");
+        "food", "Print a food's string and the seven nutrient values of an amount of it; or add, edit or "
+                "delete a personal food");
     CLI::Option* number =
-        command
-            ->add_option("N", arguments->food,
-                         "Food number: 0-960 built-in, 961 on personal (any 16-bit number)")
+        command->add_option("N", arguments->food, "Food number: 0-960 built-in, 961 on personal (any 16-bit number)")
             ->check(CLI::Range(static_cast<int>(std::numeric_limits<int16_t>::min()),
                                static_cast<int>(std::numeric_limits<int16_t>::max())));
-    command
-        ->add_option("--grams", arguments->grams, "Grams eaten; 0 (the default) is one serving")
+    command->add_option("--grams", arguments->grams, "Grams eaten; 0 (the default) is one serving")
         ->check(CLI::Range(0, static_cast<int>(std::numeric_limits<uint16_t>::max())));
     AddFoodChangeCommands(*command, context);
     command->callback([&context, command, number, arguments] {
-        if (!command->get_subcommands().empty()) return;  // add, edit or delete ran
+        if (!command->get_subcommands().empty())
+            return;  // add, edit or delete ran
         if (number->count() == 0) {
             context.err << "food: give a food number, or add, edit or delete\n";
             context.status = kExitUsage;
@@ -175,8 +178,8 @@ void AddFoodCommand(CLI::App& app, Context& context)
 
 void AddGroupsCommand(CLI::App& app, Context& context)
 {
-    CLI::App* command = app.add_subcommand(
-        "groups", "List the 30 food groups: index, name, first food and count, tab-separated");
+    CLI::App* command =
+        app.add_subcommand("groups", "List the 30 food groups: index, name, first food and count, tab-separated");
     command->callback([&context] { RunGroups(context); });
 }
 
@@ -184,10 +187,9 @@ void AddSearchCommand(CLI::App& app, Context& context)
 {
     auto arguments = std::make_shared<SearchArguments>();
     CLI::App* command = app.add_subcommand(
-        "search",
-        "List the foods whose names contain TEXT (any case); when none does, those whose names "
-        "have all its words, in any order. A leading \"!\" lists the foods whose names do not "
-        "contain TEXT. Personal foods come from userfood.txt in the data folder");
+        "search", "List the foods whose names contain TEXT (any case); when none does, those whose names "
+                  "have all its words, in any order. A leading \"!\" lists the foods whose names do not "
+                  "contain TEXT. Personal foods come from userfood.txt in the data folder");
     command->add_option("TEXT", arguments->text, "Text to look for in the food names")->required();
     command->add_flag("--words", arguments->words,
                       "Search by the words of TEXT even when TEXT itself is found: words in any order, as "

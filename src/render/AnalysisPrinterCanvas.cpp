@@ -9,8 +9,7 @@ namespace corvane {
 
 AnalysisPrinterCanvas::AnalysisPrinterCanvas(QPainter& painter, QPagedPaintDevice* pages)
     : m_painter(painter), m_canvas(painter, pages)
-{
-}
+{}
 
 int AnalysisPrinterCanvas::TextHeight() const { return QFontMetrics(m_painter.font(), m_painter.device()).height(); }
 
@@ -19,6 +18,9 @@ int AnalysisPrinterCanvas::AverageCharWidth() const
     return QFontMetrics(m_painter.font(), m_painter.device()).averageCharWidth();
 }
 
-void AnalysisPrinterCanvas::SelectFont(const FontDescription& font) { m_painter.setFont(MakeQFont(font, m_painter.device())); }
+void AnalysisPrinterCanvas::SelectFont(const FontDescription& font)
+{
+    m_painter.setFont(MakeQFont(font, m_painter.device()));
+}
 
 }  // namespace corvane

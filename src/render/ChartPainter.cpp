@@ -26,10 +26,7 @@ QColor Grey(const QColor& c)
     return QColor(g, g, g);
 }
 
-QString Text(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+QString Text(const std::string& s) { return QString::fromStdString(s); }
 
 QString FormatValue(double v)
 {
@@ -442,9 +439,9 @@ AxisChart Painter::AxisChartShape() const
     AxisChart c;
     c.m = &m;
     c.kind = static_cast<ChartKind>(m.GraphType());
-    c.bars = c.kind == ChartKind::Bar2D || c.kind == ChartKind::Bar3D || c.kind == ChartKind::Gantt
-             || (c.kind != ChartKind::Line && c.kind != ChartKind::LogLin && c.kind != ChartKind::Area
-                 && c.kind != ChartKind::Scatter);
+    c.bars = c.kind == ChartKind::Bar2D || c.kind == ChartKind::Bar3D || c.kind == ChartKind::Gantt ||
+             (c.kind != ChartKind::Line && c.kind != ChartKind::LogLin && c.kind != ChartKind::Area &&
+              c.kind != ChartKind::Scatter);
     c.horizontal = c.kind == ChartKind::Gantt;
     c.area = c.kind == ChartKind::Area;
     c.logAxis = c.kind == ChartKind::LogLin;
@@ -640,9 +637,11 @@ void Painter::DrawCategoryLabels(const AxisChart& c)
         const QString& s = c.categories[static_cast<size_t>(pt)];
         const double cpos = c.CategoryPos(pt);
         if (c.horizontal)
-            p.drawText(QRectF(c.bounds.left(), cpos - lh / 2, c.categoryWidth, lh), Qt::AlignRight | Qt::AlignVCenter, s);
+            p.drawText(QRectF(c.bounds.left(), cpos - lh / 2, c.categoryWidth, lh), Qt::AlignRight | Qt::AlignVCenter,
+                       s);
         else
-            p.drawText(QRectF(cpos - c.categoryWidth / 2 - 4 * unit, c.plot.bottom() + 4 * unit, c.categoryWidth + 8 * unit, lh),
+            p.drawText(QRectF(cpos - c.categoryWidth / 2 - 4 * unit, c.plot.bottom() + 4 * unit,
+                              c.categoryWidth + 8 * unit, lh),
                        Qt::AlignHCenter | Qt::AlignTop, s);
     }
 }
@@ -672,8 +671,10 @@ void Painter::DrawBars(const AxisChart& c)
             const QColor col = colourOf(s, pt);
             if (c.bar3d && bar.height() >= 0) {
                 const double d = std::min(c.depth3d, barW * 0.45);
-                QPolygonF topFace({bar.topLeft(), bar.topLeft() + QPointF(d, -d), bar.topRight() + QPointF(d, -d), bar.topRight()});
-                QPolygonF side({bar.topRight(), bar.topRight() + QPointF(d, -d), bar.bottomRight() + QPointF(d, -d), bar.bottomRight()});
+                QPolygonF topFace(
+                    {bar.topLeft(), bar.topLeft() + QPointF(d, -d), bar.topRight() + QPointF(d, -d), bar.topRight()});
+                QPolygonF side({bar.topRight(), bar.topRight() + QPointF(d, -d), bar.bottomRight() + QPointF(d, -d),
+                                bar.bottomRight()});
                 p.setPen(Qt::NoPen);
                 p.setBrush(col.lighter(125));
                 p.drawPolygon(topFace);

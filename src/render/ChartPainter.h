@@ -18,18 +18,17 @@ class QPainter;
 namespace corvane {
 
 struct ChartPaintOptions {
-    QFont font;                           // normal text; titles are drawn larger
+    QFont font;                          // normal text; titles are drawn larger
     QColor textColor{0x33, 0x33, 0x33};  // titles, labels and legend
-    QColor background;                    // invalid: leave the area as it is
-    bool monochrome = false;              // greys instead of colours (printers without colour)
+    QColor background;                   // invalid: leave the area as it is
+    bool monochrome = false;             // greys instead of colours (printers without colour)
 };
 
 // The colour of a set or point: its colour number when the model has one, else a default
 // sequence of clear, distinct tones.
 QColor ChartColor(const CChartModel& model, int index, bool monochrome = false);
 
-void PaintChart(QPainter& painter, const QRectF& area, const CChartModel& model,
-                const ChartPaintOptions& options);
+void PaintChart(QPainter& painter, const QRectF& area, const CChartModel& model, const ChartPaintOptions& options);
 
 // A white image of the given size with the chart on it.
 QImage RenderChartImage(const CChartModel& model, QSize size, ChartPaintOptions options = {});

@@ -15,7 +15,8 @@ namespace corvane {
 // The print job's name.
 inline constexpr const char* kPlanDocumentName = "WCP";
 // When the printer fails.
-inline constexpr const char* kPlanNotPrinted = QT_TRANSLATE_NOOP("corvane::core", "The weight control plan could not be printed.");
+inline constexpr const char* kPlanNotPrinted =
+    QT_TRANSLATE_NOOP("corvane::core", "The weight control plan could not be printed.");
 
 // Paints the report on `device` (not begun yet) with `font`, or with the device's own font when
 // there is none. Returns false when the device could not be painted on.

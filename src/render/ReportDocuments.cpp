@@ -63,7 +63,8 @@ QString WeightLineHtml(const WeightLine& weight)
         return html + Tr(QT_TRANSLATE_NOOP("DaysReport", "<p>No weights are recorded for this user.</p>"));
     QStringList weeks;
     for (const WeightLinePoint& point : weight.points())
-        weeks.append(Tr(QT_TRANSLATE_NOOP("DaysReport", "week %1: %2")).arg(point.week).arg(QString::fromStdString(point.text)));
+        weeks.append(
+            Tr(QT_TRANSLATE_NOOP("DaysReport", "week %1: %2")).arg(point.week).arg(QString::fromStdString(point.text)));
     return html + QStringLiteral("<p>%1</p>").arg(weeks.join(QStringLiteral(", ")));
 }
 
@@ -80,19 +81,23 @@ void PaintWeightLine(QPainter& painter, const QRectF& area, const WeightLine& we
 
 QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, bool withDays)
 {
-    QString html = Tr(QT_TRANSLATE_NOOP("DaysReport", "<h2>Days report %1 to %2</h2><p>%3 of %4 days with entries.</p>"))
-                       .arg(DateText(r.from()), DateText(r.to()))
-                       .arg(r.DaysWithEntries())
-                       .arg(r.days().size());
+    QString html =
+        Tr(QT_TRANSLATE_NOOP("DaysReport", "<h2>Days report %1 to %2</h2><p>%3 of %4 days with entries.</p>"))
+            .arg(DateText(r.from()), DateText(r.to()))
+            .arg(r.DaysWithEntries())
+            .arg(r.days().size());
     if (withDays) {
-        html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=2><tr><th>%1</th>").arg(Tr(QT_TRANSLATE_NOOP("DaysReport", "Date")));
+        html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=2><tr><th>%1</th>")
+                    .arg(Tr(QT_TRANSLATE_NOOP("DaysReport", "Date")));
         for (int n = 0; n < kNutrientCount; ++n)
             html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(GetNutrientName(n)));
         html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<th>Fat %</th><th>Protein %</th><th>Carb. %</th></tr>"));
         for (const DaysReportDay& day : r.days()) {
             html += QStringLiteral("<tr><td>%1</td>").arg(DateText(day.date));
             if (day.state != DaysReportDay::State::Entries) {
-                html += QStringLiteral("<td colspan=%1><i>%2</i></td></tr>").arg(kNutrientCount + 3).arg(Tr(DayStateName(day.state)));
+                html += QStringLiteral("<td colspan=%1><i>%2</i></td></tr>")
+                            .arg(kNutrientCount + 3)
+                            .arg(Tr(DayStateName(day.state)));
                 continue;
             }
             for (int n = 0; n < kNutrientCount; ++n)
@@ -106,8 +111,9 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
     }
     if (r.DaysWithEntries() == 0)
         return html;
-    html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<h3>Average day</h3><table border=1 cellspacing=0 cellpadding=2><tr><th></th><th>Average</th>"
-               "<th>Lowest</th><th>Highest</th></tr>"));
+    html += Tr(QT_TRANSLATE_NOOP(
+        "DaysReport", "<h3>Average day</h3><table border=1 cellspacing=0 cellpadding=2><tr><th></th><th>Average</th>"
+                      "<th>Lowest</th><th>Highest</th></tr>"));
     for (int n = 0; n < kNutrientCount; ++n) {
         html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td>%3 (%4)</td><td>%5 (%6)</td></tr>")
                     .arg(QString::fromLatin1(GetNutrientName(n)))
@@ -118,29 +124,35 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
                     .arg(DateText(r.maximum(n)->date));
     }
     html += QStringLiteral("</table>");
-    html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<p>Energy on average from fat %1% (at most %2%), carbohydrate %3% (at least %4%), protein %5%.</p>"))
-                .arg(r.AverageFatPercent())
-                .arg(DaysReport::kMostFatPercent)
-                .arg(r.AverageCarbohydratePercent())
-                .arg(DaysReport::kLeastCarbohydratePercent)
-                .arg(r.AverageProteinPercent());
+    html +=
+        Tr(QT_TRANSLATE_NOOP(
+               "DaysReport",
+               "<p>Energy on average from fat %1% (at most %2%), carbohydrate %3% (at least %4%), protein %5%.</p>"))
+            .arg(r.AverageFatPercent())
+            .arg(DaysReport::kMostFatPercent)
+            .arg(r.AverageCarbohydratePercent())
+            .arg(DaysReport::kLeastCarbohydratePercent)
+            .arg(r.AverageProteinPercent());
     for (int n = kEnergy; n < kNutrientCount; ++n) {
         const auto i = static_cast<size_t>(n);
         const QString name = QString::fromLatin1(GetNutrientName(n));
         if (limits.preferredFrom[i] && limits.preferredTo[i])
-            html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<p>%1 above your preferred range (%2 to %3): %4<br>Below it: %5</p>"))
+            html += Tr(QT_TRANSLATE_NOOP("DaysReport",
+                                         "<p>%1 above your preferred range (%2 to %3): %4<br>Below it: %5</p>"))
                         .arg(name)
                         .arg(*limits.preferredFrom[i])
                         .arg(*limits.preferredTo[i])
                         .arg(DatesText(r.AbovePreferred(n)), DatesText(r.BelowPreferred(n)));
         if (limits.recommended[i])
-            html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<p>%1 above the recommended intake (%2): %3<br>Below it: %4</p>"))
-                        .arg(name)
-                        .arg(*limits.recommended[i])
-                        .arg(DatesText(r.AboveRecommended(n)), DatesText(r.BelowRecommended(n)));
+            html +=
+                Tr(QT_TRANSLATE_NOOP("DaysReport", "<p>%1 above the recommended intake (%2): %3<br>Below it: %4</p>"))
+                    .arg(name)
+                    .arg(*limits.recommended[i])
+                    .arg(DatesText(r.AboveRecommended(n)), DatesText(r.BelowRecommended(n)));
     }
     for (const int nutrient : DaysReport::kRankedNutrients) {
-        html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<h3>Most %1</h3><table cellpadding=2>")).arg(QString::fromLatin1(GetNutrientName(nutrient)));
+        html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<h3>Most %1</h3><table cellpadding=2>"))
+                    .arg(QString::fromLatin1(GetNutrientName(nutrient)));
         for (const FoodContribution& food : r.TopFoods(nutrient))
             html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>%3 g</td>"
                                    "<td align=right>%4%</td></tr>")
@@ -160,7 +172,9 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
 QString WeightLineTitle(const WeightLine& weight)
 {
     return Tr(QT_TRANSLATE_NOOP("DaysReport", "Weight of %1 by week (%2)"))
-        .arg(QString::fromStdString(weight.user()), QString::fromLatin1(UnitName(weight.unit()).data(), static_cast<qsizetype>(UnitName(weight.unit()).size())));
+        .arg(QString::fromStdString(weight.user()),
+             QString::fromLatin1(UnitName(weight.unit()).data(),
+                                 static_cast<qsizetype>(UnitName(weight.unit()).size())));
 }
 
 QString DaysReportHtml(const DaysReport& r, const DaysReportLimits& limits, bool withDays, const WeightLine* weight)
@@ -200,7 +214,8 @@ void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const 
     const int textPages = document.pageCount();
     const bool weightPage = weight && !weight->empty();
     const int pages = textPages + (weightPage ? 1 : 0);
-    const QString title = Tr(QT_TRANSLATE_NOOP("DaysReport", "Days report %1 to %2")).arg(DateText(report.from()), DateText(report.to()));
+    const QString title =
+        Tr(QT_TRANSLATE_NOOP("DaysReport", "Days report %1 to %2")).arg(DateText(report.from()), DateText(report.to()));
     for (int page = 0; page < pages; ++page) {
         if (page > 0)
             device.newPage();

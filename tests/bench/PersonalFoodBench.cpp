@@ -25,8 +25,8 @@ fs::path MakeFile()
     std::ofstream out(file, std::ios::binary);
     for (int i = 0; i < kLines; ++i) {
         // Names in an order other than the file's, so that sorting has work to do.
-        out << "\"Food " << (i * 7919) % kLines << " home made\"," << i % 250 + 1 << ",155,4,60,18,5,"
-            << i % 90 << "\r\n";
+        out << "\"Food " << (i * 7919) % kLines << " home made\"," << i % 250 + 1 << ",155,4,60,18,5," << i % 90
+            << "\r\n";
     }
     return file;
 }

@@ -45,13 +45,13 @@ TEST(CalcCommands, ExpenditureGivesKilocaloriesAndRepetitions)
 {
     const CalcRun run = RunCalc({"expenditure", "--weight", "200", "--minutes", "45", "--activity", "0"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
-    EXPECT_EQ(nlohmann::json::parse(run.out),
-              (nlohmann::json{{"activity", "Aerobic dance, intense"},
-                              {"kcal", 548},
-                              {"energyInUnit", {{"value", 548}, {"unit", "kcal"}}},
-                              {"repetitions", "5.8 times."}}));
+    EXPECT_EQ(nlohmann::json::parse(run.out), (nlohmann::json{{"activity", "Aerobic dance, intense"},
+                                                              {"kcal", 548},
+                                                              {"energyInUnit", {{"value", 548}, {"unit", "kcal"}}},
+                                                              {"repetitions", "5.8 times."}}));
     // Asked for in kilojoules, the stored kilocalories stay and the kilojoules come beside them.
-    const CalcRun kj = RunCalc({"expenditure", "--weight", "200", "--minutes", "45", "--activity", "0", "--energy", "kJ"});
+    const CalcRun kj =
+        RunCalc({"expenditure", "--weight", "200", "--minutes", "45", "--activity", "0", "--energy", "kJ"});
     ASSERT_EQ(kj.status, kExitOk) << kj.err;
     const auto json = nlohmann::json::parse(kj.out);
     EXPECT_EQ(json["kcal"], 548);

@@ -18,7 +18,8 @@ class CliProfile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (const char* value = std::getenv("CORVANE_PROFILE")) m_saved = value;
+        if (const char* value = std::getenv("CORVANE_PROFILE"))
+            m_saved = value;
     }
     void TearDown() override
     {

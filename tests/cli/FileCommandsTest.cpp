@@ -107,9 +107,9 @@ TEST_F(FileCommands, AddThenShowTheSwissCheese)
     ASSERT_EQ(add.status, kExitOk) << add.err;
     EXPECT_TRUE(add.out.empty());
     EXPECT_TRUE(add.err.empty());
-    EXPECT_EQ(Read("day.qvd"), Bytes({0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0x62, 0x00,
-                                      0x32, 0x00}) +
-                                   std::string(10, '\0'));
+    EXPECT_EQ(Read("day.qvd"),
+              Bytes({0x01, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 'C', 'F', 'o', 'o', 'd', 0x62, 0x00, 0x32, 0x00}) +
+                  std::string(10, '\0'));
 
     const CliRun show = Cli({"show", "day.qvd"});
     ASSERT_EQ(show.status, kExitOk) << show.err;
@@ -159,8 +159,9 @@ TEST_F(FileCommands, ShowJsonHasAllSixMeals)
 TEST_F(FileCommands, MealsByIndexNameOrShortForm)
 {
     const std::pair<const char*, int> cases[] = {
-        {"0", 0},     {"BREAKFAST", 0}, {"break", 0},       {"snack - morning", 1}, {"Morning", 1}, {"lunch", 2},
-        {"2", 2},     {"SNACK - Afternoon", 3}, {"aft", 3}, {"dinner", 4},          {"5", 5},       {"evening", 5},
+        {"0", 0},         {"BREAKFAST", 0}, {"break", 0}, {"snack - morning", 1},
+        {"Morning", 1},   {"lunch", 2},     {"2", 2},     {"SNACK - Afternoon", 3},
+        {"aft", 3},       {"dinner", 4},    {"5", 5},     {"evening", 5},
         {"snack - e", 5},
     };
     for (const auto& [meal, index] : cases) {
@@ -174,7 +175,8 @@ TEST_F(FileCommands, MealsByIndexNameOrShortForm)
 TEST_F(FileCommands, RefusedEditsLeaveTheFileAlone)
 {
     ASSERT_EQ(Cli({"add", "day.qvd", "0", "98", "50"}).status, kExitOk);
-    ExpectRefused({"add", "day.qvd", "0", "98", "0"}, "day.qvd", "add: GRAMS must be a whole number from 1 to 10000, not 0");
+    ExpectRefused({"add", "day.qvd", "0", "98", "0"}, "day.qvd",
+                  "add: GRAMS must be a whole number from 1 to 10000, not 0");
     ExpectRefused({"add", "day.qvd", "0", "98", "10001"}, "day.qvd");
     ExpectRefused({"add", "day.qvd", "0", "98", "-5"}, "day.qvd");
     ExpectRefused({"add", "day.qvd", "0", "98", "lots"}, "day.qvd");
@@ -288,7 +290,8 @@ TEST_F(FileCommands, TrackersOfTheCurrentFolder)
     ASSERT_EQ(weight.status, kExitOk) << weight.err;
     EXPECT_EQ(weight.out, "Dad\t150 148\nMom\t\n");
     EXPECT_EQ(nlohmann::json::parse(Cli({"tracker", "weight", "--json"}).out),
-              nlohmann::json::parse(R"({"users": [{"name": "Dad", "weights": [150, 148]}, {"name": "Mom", "weights": []}]})"));
+              nlohmann::json::parse(
+                  R"({"users": [{"name": "Dad", "weights": [150, 148]}, {"name": "Mom", "weights": []}]})"));
 
     CliRun diet = Cli({"tracker", "diet"});
     ASSERT_EQ(diet.status, kExitOk) << diet.err;
@@ -317,8 +320,8 @@ TEST_F(FileCommands, FifosDevicesAndHugeFilesAreRefusedWithTheFormatMessage)
         fs::remove("day.qvd");
         fs::create_symlink(file, "wt.dat");
         fs::create_symlink(file, "day.qvd");
-        for (const std::vector<const char*>& args : {std::vector<const char*>{"tracker", "weight"},
-                                                     {"show", "day.qvd"}, {"add", "day.qvd", "0", "98"}}) {
+        for (const std::vector<const char*>& args :
+             {std::vector<const char*>{"tracker", "weight"}, {"show", "day.qvd"}, {"add", "day.qvd", "0", "98"}}) {
             const CliRun run = Cli(args);
             EXPECT_EQ(run.status, kExitUsage) << file << ' ' << args[0];
             EXPECT_EQ(run.err, "Unexpected file format.\n") << file << ' ' << args[0];
@@ -340,7 +343,8 @@ TEST_F(FileCommands, UnreadableTrackerFileIsReportedNotListedAsNoUsers)
         }
         const CliRun run = Cli({"tracker", "diet", "--json"});
         ::_exit(run.status == kExitUsage && run.out.empty() &&
-                        run.err == "Unable to read from " + (m_dir / "dt.dat").string() + ", it is opened by someone else.\n"
+                        run.err ==
+                            "Unable to read from " + (m_dir / "dt.dat").string() + ", it is opened by someone else.\n"
                     ? 0
                     : 1);
     }
@@ -368,7 +372,8 @@ TEST_F(FileCommands, PersonalFoodsComeFromTheCurrentFolder)
 TEST_F(FileCommands, TotalsPastThirtyTwoBitsShowTheLargestValue)
 {
     std::ofstream("userfood.txt") << "\"Dense\",1,32767,1,1,32767,1,1\n";
-    for (int i = 0; i < 7; ++i) ASSERT_EQ(Cli({"add", "day.qvd", "lunch", "961", "10000"}).status, kExitOk);
+    for (int i = 0; i < 7; ++i)
+        ASSERT_EQ(Cli({"add", "day.qvd", "lunch", "961", "10000"}).status, kExitOk);
     const CliRun show = Cli({"show", "day.qvd", "--json"});
     ASSERT_EQ(show.status, kExitOk) << show.err;
     const auto shown = nlohmann::json::parse(show.out);
@@ -388,8 +393,7 @@ TEST_F(FileCommands, ExportedTextNeverStartsAFormula)
     ASSERT_EQ(Cli({"add", "@day.qvd", "lunch", "962"}).status, kExitOk);
     const CliRun csv = Cli({"export", "@day.qvd", "--csv"});
     ASSERT_EQ(csv.status, kExitOk) << csv.err;
-    EXPECT_NE(csv.out.find("\r\n'@day.qvd,LUNCH,961,\"'=SUM(1,2)\",,100,100,1,0,0,0,0,0\r\n"),
-              std::string::npos)
+    EXPECT_NE(csv.out.find("\r\n'@day.qvd,LUNCH,961,\"'=SUM(1,2)\",,100,100,1,0,0,0,0,0\r\n"), std::string::npos)
         << csv.out;
     EXPECT_NE(csv.out.find("\r\n'@day.qvd,LUNCH,962,'-2+3,,100,100,1,0,0,0,0,0\r\n"), std::string::npos) << csv.out;
 }
@@ -458,10 +462,10 @@ TEST_F(FileCommands, StrayTemporaryFilesOfAKilledSaveAreRemovedByTheNextEdit)
     ASSERT_EQ(Cli({"new", "day.qvd"}).status, kExitOk);
     const std::vector<std::string> stray = {".day.qvd.k3j9x0aa.tmp", ".day.qvd.00000000.tmp"};
     const std::vector<std::string> kept = {
-        ".day.qvd.short.tmp",         // not the save's pattern
-        ".day.qvd.ABCDEFGH.tmp",      // capitals are never made
-        ".other.qvd.k3j9x0aa.tmp",    // another file's
-        "day.qvd.k3j9x0aa.tmp",       // not hidden
+        ".day.qvd.short.tmp",       // not the save's pattern
+        ".day.qvd.ABCDEFGH.tmp",    // capitals are never made
+        ".other.qvd.k3j9x0aa.tmp",  // another file's
+        "day.qvd.k3j9x0aa.tmp",     // not hidden
         ".day.qvd.k3j9x0aa.tmp.keep",
     };
     for (const std::string& name : stray)
@@ -509,7 +513,7 @@ TEST_F(FileCommands, DateStandsForTheDaysFileAndAddCreatesIt)
     ASSERT_EQ(Cli({"add", "--date", "2026-12-24", "breakfast", "98", "50"}).status, kExitOk);
     ASSERT_TRUE(fs::exists(file));
     for (const fs::path& folder : {m_dir / "data", m_dir / "data" / "days"}) {
-        struct stat info{};
+        struct stat info {};
         ASSERT_EQ(::stat(folder.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0700u) << folder;
     }
@@ -519,22 +523,22 @@ TEST_F(FileCommands, DateStandsForTheDaysFileAndAddCreatesIt)
     EXPECT_EQ(byDate.out, Cli({"show", file.c_str(), "--json"}).out);
     EXPECT_EQ(Cli({"export", "--csv", "--date", "2026-12-24"}).out, Cli({"export", "--csv", file.c_str()}).out);
     ASSERT_EQ(Cli({"remove", "--date", "2026-12-24", "lunch", "0"}).status, kExitOk);
-    EXPECT_EQ(nlohmann::json::parse(Cli({"show", "--date", "2026-12-24", "--json"}).out)["meals"][2]["entries"].size(), 0u);
+    EXPECT_EQ(nlohmann::json::parse(Cli({"show", "--date", "2026-12-24", "--json"}).out)["meals"][2]["entries"].size(),
+              0u);
 
     // Days counted back from today; a missing day is not read as empty.
     ASSERT_EQ(Cli({"add", "--date", "-1", "dinner", "98"}).status, kExitOk);
     EXPECT_TRUE(fs::exists(m_dir / "data" / "days" / DayFileName(AddDays(LocalToday(), -1))));
     EXPECT_EQ(Cli({"show", "--date", "2026-11-30"}).status, kExitUsage);
 
-    for (const std::vector<const char*>& refused :
-         {std::vector<const char*>{"show", "--date", "2026-02-30"},
-          {"add", "--date", "2026-02-30", "lunch", "5"},
-          {"remove", "--date", "2026-02-29", "lunch", "0"},
-          {"export", "--csv", "--date", "2026-1-1"},
-          {"show", file.c_str(), "--date", "2026-12-24"},
-          {"show"},
-          {"add", "--date", "2026-12-24", "lunch"},
-          {"add", "--date", "2026-12-24", "lunch", "five"}}) {
+    for (const std::vector<const char*>& refused : {std::vector<const char*>{"show", "--date", "2026-02-30"},
+                                                    {"add", "--date", "2026-02-30", "lunch", "5"},
+                                                    {"remove", "--date", "2026-02-29", "lunch", "0"},
+                                                    {"export", "--csv", "--date", "2026-1-1"},
+                                                    {"show", file.c_str(), "--date", "2026-12-24"},
+                                                    {"show"},
+                                                    {"add", "--date", "2026-12-24", "lunch"},
+                                                    {"add", "--date", "2026-12-24", "lunch", "five"}}) {
         const std::string before = Read(file);
         const CliRun run = Cli(refused);
         EXPECT_EQ(run.status, kExitUsage) << refused[0] << " " << refused.back();
@@ -556,7 +560,8 @@ TEST_F(FileCommands, DaysListsTheDatedDaysOldestFirstWithTheirTotals)
     ASSERT_EQ(text.status, kExitOk) << text.err;
     std::vector<std::string> lines;
     std::istringstream in(text.out);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 11), "2026-12-20\t");
     EXPECT_EQ(lines[1].substr(0, 11), "2026-12-22\t");
@@ -573,7 +578,8 @@ TEST_F(FileCommands, DaysListsTheDatedDaysOldestFirstWithTheirTotals)
         EXPECT_EQ(day["proteinPercent"], shown["proteinPercent"]);
         EXPECT_EQ(day["carbohydratePercent"], shown["carbohydratePercent"]);
         std::string values;
-        for (const auto& value : shown["day"]) values += (values.empty() ? "" : " ") + std::to_string(int(value));
+        for (const auto& value : shown["day"])
+            values += (values.empty() ? "" : " ") + std::to_string(int(value));
         EXPECT_NE(text.out.find(date + "\t" + values + "\t"), std::string::npos) << date;
     }
 
@@ -648,9 +654,9 @@ TEST_F(FileCommands, ReportGivesTheNumbersOfEachDayAndNamesMissingOnes)
               "2026-12-20,missing,,,,,,,,,,\r\n2026-12-21,entries,50,187,14,1,14,8,46,67,30,3\r\n");
     EXPECT_NE(Cli({"report", "--from", "2026-12-20", "--to", "2026-12-23"}).out.find("2026-12-20\tmissing"),
               std::string::npos);
-    for (const std::vector<const char*>& refused :
-         {std::vector<const char*>{"report", "--from", "2026-02-30"}, {"report", "--from", "today", "--to", "-1"},
-          {"report", "--json", "--csv"}}) {
+    for (const std::vector<const char*>& refused : {std::vector<const char*>{"report", "--from", "2026-02-30"},
+                                                    {"report", "--from", "today", "--to", "-1"},
+                                                    {"report", "--json", "--csv"}}) {
         const CliRun bad = Cli(refused);
         EXPECT_EQ(bad.status, kExitUsage) << refused[1];
         EXPECT_EQ(bad.out, "");

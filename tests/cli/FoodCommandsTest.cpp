@@ -37,7 +37,8 @@ std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -109,15 +110,14 @@ TEST_F(FoodCommands, FoodReadsPersonalFoodsFromTheCurrentFolder)
 
 TEST_F(FoodCommands, FoodRefusesBadUsage)
 {
-    for (const auto& args : std::vector<std::vector<const char*>>{
-             {"food"},
-             {"food", "abc"},
-             {"food", "32768"},
-             {"food", "-32769"},
-             {"food", "98", "--grams", "-1"},
-             {"food", "98", "--grams", "65536"},
-             {"food", "98", "--grams"},
-             {"food", "98", "99"}}) {
+    for (const auto& args : std::vector<std::vector<const char*>>{{"food"},
+                                                                  {"food", "abc"},
+                                                                  {"food", "32768"},
+                                                                  {"food", "-32769"},
+                                                                  {"food", "98", "--grams", "-1"},
+                                                                  {"food", "98", "--grams", "65536"},
+                                                                  {"food", "98", "--grams"},
+                                                                  {"food", "98", "99"}}) {
         const FoodRun run = RunCommand(args);
         EXPECT_EQ(run.status, kExitUsage) << args.back();
         EXPECT_TRUE(run.out.empty()) << args.back();
@@ -150,13 +150,15 @@ TEST_F(FoodCommands, SearchListsBuiltInLinesThenPersonalOnes)
         // The match lies in the name, never only in the serving text.
         const std::string name = lines[i].substr(0, lines[i].find(" ["));
         std::string lower = name;
-        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         EXPECT_NE(lower.find("apple"), std::string::npos) << lines[i];
     }
     EXPECT_EQ(lines.back(), "962;Apple crumble PIE");
     const auto has = [&](const std::string& part) {
         for (const auto& line : lines)
-            if (line.find(part) != std::string::npos) return true;
+            if (line.find(part) != std::string::npos)
+                return true;
         return false;
     };
     EXPECT_TRUE(has(";Apples, dried, sulfured [10 rings]"));
@@ -172,7 +174,8 @@ TEST_F(FoodCommands, NegatedSearchTakesTheOthers)
     EXPECT_GT(lines.size(), 900u);
     EXPECT_EQ(lines[lines.size() - 2], "961;Rice cake");
     EXPECT_EQ(lines.back(), "962;Apple crumble PIE");
-    for (const auto& line : lines) EXPECT_EQ(line.find("oil"), std::string::npos) << line;
+    for (const auto& line : lines)
+        EXPECT_EQ(line.find("oil"), std::string::npos) << line;
 }
 
 TEST_F(FoodCommands, SearchThatTakesNothingSaysSo)
@@ -208,8 +211,7 @@ TEST_F(FoodCommands, SearchFallsBackToWordsAndWordsForcesThem)
 
 TEST_F(FoodCommands, SearchWithoutTextIsBadUsage)
 {
-    for (const auto& args : std::vector<std::vector<const char*>>{
-             {"search"}, {"search", ""}, {"search", "!"}}) {
+    for (const auto& args : std::vector<std::vector<const char*>>{{"search"}, {"search", ""}, {"search", "!"}}) {
         const FoodRun run = RunCommand(args);
         EXPECT_EQ(run.status, kExitUsage) << args.size();
         EXPECT_TRUE(run.out.empty());
@@ -229,7 +231,8 @@ TEST_F(FoodCommands, AnUnreadablePersonalFoodFileIsSaid)
 
 TEST_F(FoodCommands, FoodAddEditAndDeleteKeepTheNumbers)
 {
-    std::ofstream("userfood.txt", std::ios::binary) << "\"Rice cake\",9,35,1,7,0,0,0\r\n\"Green tea\",240,2,0,0,0,0,0\r\n";
+    std::ofstream("userfood.txt", std::ios::binary)
+        << "\"Rice cake\",9,35,1,7,0,0,0\r\n\"Green tea\",240,2,0,0,0,0,0\r\n";
     FoodRun run = RunCommand({"food", "add", "Granny lasagne", "350", "600", "30", "50", "30", "14", "90"});
     ASSERT_EQ(run.status, kExitOk) << run.err;
     EXPECT_EQ(run.out, "963;Granny lasagne\n");
@@ -245,9 +248,8 @@ TEST_F(FoodCommands, FoodAddEditAndDeleteKeepTheNumbers)
 
     std::ifstream in("userfood.txt", std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(bytes,
-              "\"(deleted)\",100\r\n\"Green tea, sweet\",240,40,0,10,0,0,0\r\n"
-              "\"Granny lasagne\",350,600,30,50,30,14,90\r\n");
+    EXPECT_EQ(bytes, "\"(deleted)\",100\r\n\"Green tea, sweet\",240,40,0,10,0,0,0\r\n"
+                     "\"Granny lasagne\",350,600,30,50,30,14,90\r\n");
 
     // A weight of 0 is said and saved as 100 g.
     run = RunCommand({"food", "add", "Broth", "0", "10", "1", "1", "0", "0", "0"});

@@ -109,8 +109,8 @@ TEST(AnalysisPrinter, PdfHoldsTheHeaderMealsTotalsAndFootnote)
         dayNumbers += " +" + FormatLong(report.dayTotals[i]);
     }
     EXPECT_TRUE(HasLine(text, "TOTAL FOR DAY" + dayNumbers)) << text;
-    EXPECT_TRUE(HasLine(text, "Percentage of calories from fat: +" + std::to_string(GetFatPercent(report.dayTotals)) +
-                                  "%"))
+    EXPECT_TRUE(
+        HasLine(text, "Percentage of calories from fat: +" + std::to_string(GetFatPercent(report.dayTotals)) + "%"))
         << text;
     EXPECT_TRUE(HasLine(text, "IMPORTANT: +Before adopting any diet, please obtain your doctor's approval.")) << text;
     EXPECT_TRUE(HasLine(text, R"(\* Food item has more than 30% of its calories from fat\.)")) << text;
@@ -198,7 +198,6 @@ TEST(AnalysisPrinter, AChosenFontIsPrintedInstead)
     EXPECT_TRUE(HasLine(printed.text, "SNACK - Morning")) << printed.text;
     EXPECT_TRUE(HasLine(printed.fonts, "LiberationSans")) << printed.fonts;
     EXPECT_FALSE(HasLine(printed.fonts, "LiberationSerif")) << printed.fonts;
-
 }
 
 }  // namespace

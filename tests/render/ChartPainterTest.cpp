@@ -37,7 +37,8 @@ const std::vector<Scenario>& Scenarios()
              m.SetNumber("NumPoints", 6);
              m.SetText("GraphTitle", "Energy Percentage from Each Meal");
              m.SetNumber("DataReset", 1);
-             for (const char* meal : {"BREAKFAST", "SNACK - Morning", "LUNCH", "SNACK - Afternoon", "DINNER", "SNACK - Evening"})
+             for (const char* meal :
+                  {"BREAKFAST", "SNACK - Morning", "LUNCH", "SNACK - Afternoon", "DINNER", "SNACK - Evening"})
                  m.SetText("LegendText", meal);
              for (double v : {420.0, 150.0, 610.0, 90.0, 780.0, 120.0})
                  m.SetReal("GraphData", v);
@@ -161,7 +162,8 @@ const std::vector<Scenario>& Scenarios()
              for (const char* t : {"This week", "Last week"})
                  m.SetText("LegendText", t);
          }},
-        {"pie-2d", [](CChartModel& m) {
+        {"pie-2d",
+         [](CChartModel& m) {
              m.SetNumber("GraphType", 1);
              m.SetNumber("NumPoints", 4);
              for (double v : {1.0, 2.0, 3.0, 4.0})
@@ -169,7 +171,8 @@ const std::vector<Scenario>& Scenarios()
              for (const char* t : {"A", "B", "C", "D"})
                  m.SetText("LabelText", t);
          }},
-        {"gantt", [](CChartModel& m) {
+        {"gantt",
+         [](CChartModel& m) {
              m.SetNumber("GraphType", 5);
              m.SetNumber("NumPoints", 3);
              for (double v : {3.0, 7.0, 5.0})
@@ -177,25 +180,29 @@ const std::vector<Scenario>& Scenarios()
              for (const char* t : {"One", "Two", "Three"})
                  m.SetText("LabelText", t);
          }},
-        {"log-line", [](CChartModel& m) {
+        {"log-line",
+         [](CChartModel& m) {
              m.SetNumber("GraphType", 7);
              m.SetNumber("NumPoints", 5);
              for (double v : {2.0, 20.0, 0.0, 900.0, 4000.0})
                  m.SetReal("GraphData", v);
          }},
-        {"scatter", [](CChartModel& m) {
+        {"scatter",
+         [](CChartModel& m) {
              m.SetNumber("GraphType", 9);
              m.SetNumber("NumPoints", 6);
              for (double v : {2.0, 4.0, 3.0, 6.0, 5.0, 7.0})
                  m.SetReal("GraphData", v);
          }},
-        {"weight-empty", [](CChartModel& m) {
+        {"weight-empty",
+         [](CChartModel& m) {
              m.SetNumber("GraphType", 6);
              m.SetNumber("DataReset", 1);
              m.SetNumber("NumPoints", 0);
              m.SetReal("GraphData", 0);
          }},
-        {"pie-empty", [](CChartModel& m) {
+        {"pie-empty",
+         [](CChartModel& m) {
              m.SetNumber("GraphType", 2);
              m.SetNumber("NumPoints", 6);
          }},
@@ -356,8 +363,8 @@ TEST(PaintChart, TheLastCategoryLabelStaysInsideTheControl)
     App();
     for (long type : {6L, 8L}) {
         SCOPED_TRACE(type);
-        const QImage img = RenderChartImage(WeightChart(type, {182, 181, 179, 178, 176, 175, 174, 173, 172, 171}),
-                                            QSize(420, 260));
+        const QImage img =
+            RenderChartImage(WeightChart(type, {182, 181, 179, 178, 176, 175, 174, 173, 172, 171}), QSize(420, 260));
         // Below the plot only the labels are drawn: none may touch the control's edges.
         int inkAtEdges = 0;
         for (int y = img.height() * 9 / 10; y < img.height(); ++y)

@@ -158,7 +158,8 @@ TEST(ReportFontQt, ChosenFontsPrintAtThePrintersResolution)
     // is smaller by the internal leading.
     EXPECT_LT(SelectedReportFont(report)->pixelSize(), 215);
     EXPECT_EQ(QFontMetrics(*SelectedReportFont(report)).height(), 230);
-    EXPECT_EQ(QFontInfo(*SelectedReportFont(report)).family(), QStringLiteral("Liberation Serif"));  // Times New Roman's twin
+    EXPECT_EQ(QFontInfo(*SelectedReportFont(report)).family(),
+              QStringLiteral("Liberation Serif"));  // Times New Roman's twin
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ namespace corvane::test {
 inline CNutrients NutrientValues(std::array<int32_t, 7> values)
 {
     CNutrients nutrients;
-    for (int i = 0; i < 7; ++i) nutrients[i] = values[static_cast<size_t>(i)];
+    for (int i = 0; i < 7; ++i)
+        nutrients[i] = values[static_cast<size_t>(i)];
     return nutrients;
 }
 

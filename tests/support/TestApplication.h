@@ -20,8 +20,7 @@
 
 namespace corvane::testing {
 
-template <typename App = QApplication>
-std::unique_ptr<App> MakeTestApplication()
+template <typename App = QApplication> std::unique_ptr<App> MakeTestApplication()
 {
     // The C locale: the tools take their default units from the locale, and a test means the
     // same on every developer's machine.
@@ -32,8 +31,7 @@ std::unique_ptr<App> MakeTestApplication()
     return std::make_unique<App>(argc, argv);
 }
 
-template <typename App>
-class TestApplicationEnvironment : public ::testing::Environment {
+template <typename App> class TestApplicationEnvironment : public ::testing::Environment {
 public:
     void SetUp() override
     {
@@ -48,11 +46,10 @@ private:
 };
 
 template <typename App>
-inline ::testing::Environment* const kTestApplicationEnvironment =
-    ::testing::AddGlobalTestEnvironment(new TestApplicationEnvironment<App>);
+inline ::testing::Environment* const
+    kTestApplicationEnvironment = ::testing::AddGlobalTestEnvironment(new TestApplicationEnvironment<App>);
 
-template <typename App = QApplication>
-App& TestApplication()
+template <typename App = QApplication> App& TestApplication()
 {
     static_cast<void>(kTestApplicationEnvironment<App>);
     return *static_cast<App*>(QCoreApplication::instance());

@@ -55,8 +55,8 @@ inline std::string Hex(std::string_view bytes)
 
 inline size_t EntryCount(const std::filesystem::path& dir)
 {
-    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir),
-                                             std::filesystem::directory_iterator()));
+    return static_cast<size_t>(
+        std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()));
 }
 
 // Files that are no file of ours however they are named: a FIFO (opening it for reading waits

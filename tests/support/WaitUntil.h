@@ -10,8 +10,7 @@
 namespace corvane::testing {
 
 // Runs the event loop until `condition` holds or `timeoutMs` passed; whether it holds.
-template <typename Condition>
-bool WaitUntil(Condition condition, int timeoutMs = 5000)
+template <typename Condition> bool WaitUntil(Condition condition, int timeoutMs = 5000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {

@@ -41,12 +41,14 @@ struct CuratedRow {
     std::string serving;
 };
 
-[[noreturn]] void Fail(const std::string& where, const std::string& what) {
+[[noreturn]] void Fail(const std::string& where, const std::string& what)
+{
     throw std::runtime_error(where + ": " + what);
 }
 
 // One CSV record per line; fields may be quoted, with "" standing for a quote inside.
-std::vector<std::string> SplitCsvLine(const std::string& line, const std::string& where) {
+std::vector<std::string> SplitCsvLine(const std::string& line, const std::string& where)
+{
     std::vector<std::string> fields;
     std::string field;
     bool quoted = false;
@@ -65,7 +67,8 @@ std::vector<std::string> SplitCsvLine(const std::string& line, const std::string
                 field += c;
             }
         } else if (c == '"') {
-            if (!field.empty() || fieldWasQuoted) Fail(where, "stray quote");
+            if (!field.empty() || fieldWasQuoted)
+                Fail(where, "stray quote");
             quoted = true;
             fieldWasQuoted = true;
         } else if (c == ',') {
@@ -75,36 +78,42 @@ std::vector<std::string> SplitCsvLine(const std::string& line, const std::string
         } else if (c == '\r' && i + 1 == line.size()) {
             break;
         } else {
-            if (fieldWasQuoted) Fail(where, "text after closing quote");
+            if (fieldWasQuoted)
+                Fail(where, "text after closing quote");
             field += c;
         }
     }
-    if (quoted) Fail(where, "unterminated quote");
+    if (quoted)
+        Fail(where, "unterminated quote");
     fields.push_back(field);
     return fields;
 }
 
-std::vector<std::vector<std::string>> ReadCsv(const std::string& path, std::size_t columns) {
+std::vector<std::vector<std::string>> ReadCsv(const std::string& path, std::size_t columns)
+{
     std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(path, "cannot open");
+    if (!in)
+        Fail(path, "cannot open");
     std::vector<std::vector<std::string>> records;
     std::string line;
     int lineNumber = 0;
     while (std::getline(in, line)) {
         ++lineNumber;
-        if (line.empty() || line == "\r") continue;
+        if (line.empty() || line == "\r")
+            continue;
         const std::string where = path + ":" + std::to_string(lineNumber);
         auto fields = SplitCsvLine(line, where);
         if (fields.size() != columns) {
-            Fail(where, "expected " + std::to_string(columns) + " fields, found " +
-                            std::to_string(fields.size()));
+            Fail(where, "expected " + std::to_string(columns) + " fields, found " + std::to_string(fields.size()));
         }
-        if (lineNumber > 1) records.push_back(std::move(fields));  // first line is the header
+        if (lineNumber > 1)
+            records.push_back(std::move(fields));  // first line is the header
     }
     return records;
 }
 
-int ParseInt(const std::string& text, const std::string& where) {
+int ParseInt(const std::string& text, const std::string& where)
+{
     if (text.empty() || text.size() > 6 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         Fail(where, "not a whole number: '" + text + "'");
@@ -114,35 +123,43 @@ int ParseInt(const std::string& text, const std::string& where) {
 
 // The published figure truncated toward zero; read from the text so that no binary rounding
 // can turn 119.9 into 120 or 4.0 into 3.
-unsigned TruncatedValue(const std::string& text, const std::string& where) {
+unsigned TruncatedValue(const std::string& text, const std::string& where)
+{
     const auto dot = text.find('.');
     const std::string whole = text.substr(0, dot);
     const std::string fraction = dot == std::string::npos ? "" : text.substr(dot + 1);
-    if (dot != std::string::npos && fraction.empty()) Fail(where, "bad number '" + text + "'");
+    if (dot != std::string::npos && fraction.empty())
+        Fail(where, "bad number '" + text + "'");
     if (!std::all_of(fraction.begin(), fraction.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         Fail(where, "bad number '" + text + "'");
     }
     const int value = ParseInt(whole, where);
-    if (value > 65535) Fail(where, "value does not fit 16 bits: " + text);
+    if (value > 65535)
+        Fail(where, "value does not fit 16 bits: " + text);
     return static_cast<unsigned>(value);
 }
 
-std::map<int, SourceRow> ReadSource(const std::string& path) {
+std::map<int, SourceRow> ReadSource(const std::string& path)
+{
     std::map<int, SourceRow> rows;
     for (const auto& f : ReadCsv(path, 3 + kValueCount)) {
         const std::string where = path + " row " + f[0];
         SourceRow row;
         row.description = f[1];
-        for (int i = 0; i < kValueCount; ++i) row.values[i] = TruncatedValue(f[3 + i], where);
-        if (!rows.emplace(ParseInt(f[0], where), row).second) Fail(where, "duplicate source row");
+        for (int i = 0; i < kValueCount; ++i)
+            row.values[i] = TruncatedValue(f[3 + i], where);
+        if (!rows.emplace(ParseInt(f[0], where), row).second)
+            Fail(where, "duplicate source row");
     }
     return rows;
 }
 
-void CheckText(const std::string& text, std::size_t maxLength, const std::string& what,
-               const std::string& where) {
-    if (text.empty()) Fail(where, what + " is empty");
-    if (text.size() > maxLength) Fail(where, what + " longer than " + std::to_string(maxLength));
+void CheckText(const std::string& text, std::size_t maxLength, const std::string& what, const std::string& where)
+{
+    if (text.empty())
+        Fail(where, what + " is empty");
+    if (text.size() > maxLength)
+        Fail(where, what + " longer than " + std::to_string(maxLength));
     for (const char c : text) {
         if (c < 0x20 || c > 0x7e || c == '[' || c == ';' || c == '\\' || c == '"') {
             Fail(where, what + " holds a character not allowed in a food string: '" + text + "'");
@@ -150,7 +167,8 @@ void CheckText(const std::string& text, std::size_t maxLength, const std::string
     }
 }
 
-std::vector<CuratedRow> ReadCurated(const std::string& path) {
+std::vector<CuratedRow> ReadCurated(const std::string& path)
+{
     std::vector<CuratedRow> rows;
     for (const auto& f : ReadCsv(path, 4)) {
         const std::string where = path + " row " + f[0];
@@ -159,7 +177,8 @@ std::vector<CuratedRow> ReadCurated(const std::string& path) {
         row.group = ParseInt(f[1], where);
         row.name = f[2];
         row.serving = f[3];
-        if (row.group >= kGroupCount) Fail(where, "group out of range");
+        if (row.group >= kGroupCount)
+            Fail(where, "group out of range");
         CheckText(row.name, kMaxName, "name", where);
         CheckText(row.serving, kMaxServing, "serving text", where);
         rows.push_back(std::move(row));
@@ -167,15 +186,16 @@ std::vector<CuratedRow> ReadCurated(const std::string& path) {
     return rows;
 }
 
-std::string CString(const std::string& text) {
+std::string CString(const std::string& text)
+{
     // CheckText has already excluded quotes, backslashes and control characters.
     return "\"" + text + "\"";
 }
 
-std::string Generate(const std::map<int, SourceRow>& source, std::vector<CuratedRow> curated) {
+std::string Generate(const std::map<int, SourceRow>& source, std::vector<CuratedRow> curated)
+{
     if (source.size() != kFoodCount) {
-        Fail("source", "expected " + std::to_string(kFoodCount) + " rows, found " +
-                           std::to_string(source.size()));
+        Fail("source", "expected " + std::to_string(kFoodCount) + " rows, found " + std::to_string(source.size()));
     }
     std::map<int, int> seen;
     for (const auto& row : curated) {
@@ -186,7 +206,8 @@ std::string Generate(const std::map<int, SourceRow>& source, std::vector<Curated
             Fail("curated row " + std::to_string(row.sourceRow), "curated more than once");
         }
     }
-    if (curated.size() != source.size()) Fail("curated", "does not cover every source row");
+    if (curated.size() != source.size())
+        Fail("curated", "does not cover every source row");
 
     // Within a group the curated file's order is the list order.
     std::stable_sort(curated.begin(), curated.end(),
@@ -205,21 +226,23 @@ std::string Generate(const std::map<int, SourceRow>& source, std::vector<Curated
         if (text.size() > kMaxFoodString) {
             Fail("curated row " + std::to_string(row.sourceRow), "food string longer than 72");
         }
-        out << "    {" << CString(text) << ", " << number.size() + 1 << ", "
-            << number.size() + 1 + row.name.size() << "},  // source row " << row.sourceRow << "\n";
+        out << "    {" << CString(text) << ", " << number.size() + 1 << ", " << number.size() + 1 + row.name.size()
+            << "},  // source row " << row.sourceRow << "\n";
         ++counts[row.group];
     }
     out << "};\n\nconst NutrientRow kNutrientRows[kBuiltInFoodCount] = {\n";
     for (const auto& row : curated) {
         const auto& values = source.at(row.sourceRow).values;
         out << "    {";
-        for (int i = 0; i < kValueCount; ++i) out << (i ? ", " : "") << values[i];
+        for (int i = 0; i < kValueCount; ++i)
+            out << (i ? ", " : "") << values[i];
         out << "},\n";
     }
     out << "};\n\nconst std::array<FoodGroup, kFoodGroupCount> kFoodGroups = {{\n";
     int first = 0;
     for (int g = 0; g < kGroupCount; ++g) {
-        if (counts[g] == 0) Fail("curated", "group " + std::to_string(g) + " is empty");
+        if (counts[g] == 0)
+            Fail("curated", "group " + std::to_string(g) + " is empty");
         out << "    {" << first << ", " << counts[g] << "},\n";
         first += counts[g];
     }
@@ -228,20 +251,24 @@ std::string Generate(const std::map<int, SourceRow>& source, std::vector<Curated
 }
 
 // Through a temporary file, so that a failed run never leaves half a table for the compiler.
-void WriteOutput(const std::string& path, const std::string& text) {
+void WriteOutput(const std::string& path, const std::string& text)
+{
     const std::string temporary = path + ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << text;
         out.flush();
-        if (!out) Fail(temporary, "cannot write");
+        if (!out)
+            Fail(temporary, "cannot write");
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) Fail(path, "cannot replace");
+    if (std::rename(temporary.c_str(), path.c_str()) != 0)
+        Fail(path, "cannot replace");
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     if (argc != 4) {
         std::cerr << "usage: GenerateFoodTable SOURCE.csv CURATED.csv OUTPUT.cpp\n";
         return 2;

@@ -56,8 +56,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("corvane"));
     // No display name: the window system would append " — Corvane" to every title, the main
     // window's "Corvane - day.qvd" and the message boxes' caption alike.
-    QApplication::setApplicationVersion(QString::fromUtf8(corvane::ProgramVersion().data(),
-                                                           qsizetype(corvane::ProgramVersion().size())));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(corvane::ProgramVersion().data(), qsizetype(corvane::ProgramVersion().size())));
     QApplication::setDesktopFileName(QStringLiteral("io.github.corvane.Corvane"));
     corvane::InstallTranslations(app, QLocale::system());
 

@@ -21,7 +21,9 @@ constexpr const char* kSexKey = "Sex";
 
 // Colour numbers of the three bars: blue, dark grey, red.
 constexpr long kAverageColor = 1, kObeseColor = 8, kIndexColor = 4;
-constexpr const char* kBarTexts[] = {QT_TRANSLATE_NOOP("corvane::core", "Avg."), QT_TRANSLATE_NOOP("corvane::core", "Obese"), QT_TRANSLATE_NOOP("corvane::core", "You")};
+constexpr const char* kBarTexts[] = {QT_TRANSLATE_NOOP("corvane::core", "Avg."),
+                                     QT_TRANSLATE_NOOP("corvane::core", "Obese"),
+                                     QT_TRANSLATE_NOOP("corvane::core", "You")};
 
 uint16_t ReadClamped(const char* key, PersonalDetail detail, uint16_t defaultValue, uint16_t low, uint16_t high)
 {
@@ -106,8 +108,8 @@ bool CBodyMassIndexModel::SpinHeight(SpinStep step)
 
 CBodyMassIndexModel::ChartCalls CBodyMassIndexModel::ChartTemplate()
 {
-    return {Text("GraphTitle", kChartTitle), Number("GraphType", static_cast<long>(ChartKind::Bar3D)), Number("Labels", 1),
-            Number("YAxisStyle", 0), Number("GridStyle", 1)};
+    return {Text("GraphTitle", kChartTitle), Number("GraphType", static_cast<long>(ChartKind::Bar3D)),
+            Number("Labels", 1), Number("YAxisStyle", 0), Number("GridStyle", 1)};
 }
 
 CBodyMassIndexModel::ChartCalls CBodyMassIndexModel::ChartSetup()

@@ -18,16 +18,19 @@ uint16_t ReadUnsigned(const char* key, int16_t defaultValue)
 }  // namespace
 
 CCaloricExpenditureModel::CCaloricExpenditureModel()
-    : m_weight(std::clamp(static_cast<uint16_t>(static_cast<int16_t>(StartValue(
-                              profile::kCalExp, profile::kCurrentWeight, PersonalDetail::CurrentWeight, kDefaultWeight))),
-                          kMinWeight, kMaxWeight)),
+    : m_weight(
+          std::clamp(static_cast<uint16_t>(static_cast<int16_t>(StartValue(
+                         profile::kCalExp, profile::kCurrentWeight, PersonalDetail::CurrentWeight, kDefaultWeight))),
+                     kMinWeight, kMaxWeight)),
       m_duration(std::clamp(ReadUnsigned(profile::kDuration, kDefaultDuration), kMinDuration, kMaxDuration)),
       m_selection(std::min<int>(ReadUnsigned(profile::kActivity, 0), kActivityCount - 1))
-{
-}
+{}
 
 bool CCaloricExpenditureModel::SpinWeight(SpinStep step) { return StepWithin(m_weight, step, kMinWeight, kMaxWeight); }
-bool CCaloricExpenditureModel::SpinDuration(SpinStep step) { return StepWithin(m_duration, step, kMinDuration, kMaxDuration); }
+bool CCaloricExpenditureModel::SpinDuration(SpinStep step)
+{
+    return StepWithin(m_duration, step, kMinDuration, kMaxDuration);
+}
 
 void CCaloricExpenditureModel::Select(int index) { m_selection = IsValidActivity(index) ? index : -1; }
 

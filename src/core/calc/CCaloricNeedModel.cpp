@@ -31,8 +31,14 @@ CaloricNeedInputs CCaloricNeedModel::Clamp(CaloricNeedInputs inputs)
 }
 
 bool CCaloricNeedModel::SpinAge(SpinStep step) { return StepWithin(m_inputs.age, step, kMinAge, kMaxAge); }
-bool CCaloricNeedModel::SpinWeight(SpinStep step) { return StepWithin(m_inputs.idealWeight, step, kMinWeight, kMaxWeight); }
-bool CCaloricNeedModel::SpinActivity(SpinStep step) { return StepWithin(m_inputs.activity, step, kMinActivity, kMaxActivity); }
+bool CCaloricNeedModel::SpinWeight(SpinStep step)
+{
+    return StepWithin(m_inputs.idealWeight, step, kMinWeight, kMaxWeight);
+}
+bool CCaloricNeedModel::SpinActivity(SpinStep step)
+{
+    return StepWithin(m_inputs.activity, step, kMinActivity, kMaxActivity);
+}
 
 CNutrients CCaloricNeedModel::Results() const
 {

@@ -19,8 +19,9 @@ std::string ToKey(int nutrient) { return "T" + std::to_string(nutrient); }
 
 TextTemplate OutOfRangeTemplate()
 {
-    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Please enter an integer between %1 and %2."),
-                            {std::to_string(CIntakePreferenceModel::kMinBound), std::to_string(CIntakePreferenceModel::kMaxBound)});
+    return MakeTextTemplate(
+        QT_TRANSLATE_NOOP("corvane::core", "Please enter an integer between %1 and %2."),
+        {std::to_string(CIntakePreferenceModel::kMinBound), std::to_string(CIntakePreferenceModel::kMaxBound)});
 }
 }  // namespace
 

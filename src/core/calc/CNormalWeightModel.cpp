@@ -18,7 +18,10 @@ constexpr const char* kSex = "Sex";
 
 // value × (per / scale), truncated: the factors are exact decimals, so integer arithmetic keeps
 // results such as 200 × 0.95 = 190 from coming out one lower.
-uint32_t Scale(uint32_t value, uint32_t per, uint32_t scale) { return static_cast<uint32_t>(uint64_t{value} * per / scale); }
+uint32_t Scale(uint32_t value, uint32_t per, uint32_t scale)
+{
+    return static_cast<uint32_t>(uint64_t{value} * per / scale);
+}
 
 uint16_t PoundsToWholeKilograms(uint32_t pounds) { return static_cast<uint16_t>(Scale(pounds, 453592, 1000000)); }
 
@@ -51,7 +54,8 @@ std::string FormatHeightText(uint16_t inches) { return Compose(HeightTemplate(in
 
 TextTemplate HeightTemplate(uint16_t inches)
 {
-    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1   or   %2 cm."), {FormatFeetInches(inches), std::to_string(Scale(inches, 254, 100))});
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1   or   %2 cm."),
+                            {FormatFeetInches(inches), std::to_string(Scale(inches, 254, 100))});
 }
 
 std::string FormatWeightRangeText(const WeightRange& range) { return Compose(WeightRangeTemplate(range)); }
@@ -69,7 +73,8 @@ CNormalWeightModel::CNormalWeightModel()
     const auto height = static_cast<uint16_t>(
         static_cast<int16_t>(StartValue(kRecommendedWeight, kHeight, PersonalDetail::Height, kDefaultHeight)));
     m_inputs.height = std::clamp(height, kMinHeight, kMaxHeight);
-    m_inputs.sex = StartValue(kRecommendedWeight, kSex, PersonalDetail::Female, kDefaultSex) == 1 ? Sex::Female : Sex::Male;
+    m_inputs.sex =
+        StartValue(kRecommendedWeight, kSex, PersonalDetail::Female, kDefaultSex) == 1 ? Sex::Female : Sex::Male;
     // An age given elsewhere picks the group: 1 is 19 to 34.
     const std::optional<int> age = LatestPersonalDetail(PersonalDetail::Age);
     const int ageGroup = GetProfileString(kRecommendedWeight, kAge, "").empty() && age

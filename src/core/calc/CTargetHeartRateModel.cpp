@@ -49,8 +49,7 @@ long ExerciseShareColor(uint16_t share)
 CTargetHeartRateModel::CTargetHeartRateModel()
     : m_age(ReadClamped(kAge, PersonalDetail::Age, kDefaultAge, kMinAge, kMaxAge)),
       m_pulse(ReadClamped(kPulse, std::nullopt, kDefaultPulse, kMinPulse, kMaxPulse))
-{
-}
+{}
 
 bool CTargetHeartRateModel::SpinAge(SpinStep step) { return StepWithin(m_age, step, kMinAge, kMaxAge); }
 bool CTargetHeartRateModel::SpinPulse(SpinStep step) { return StepWithin(m_pulse, step, kMinPulse, kMaxPulse); }

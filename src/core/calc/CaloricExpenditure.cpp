@@ -148,9 +148,15 @@ const std::array<Activity, kActivityCount>& GetActivities() { return kActivities
 
 bool IsValidActivity(int index) { return index >= 0 && index < kActivityCount; }
 
-const char* GetActivityName(int index) { return IsValidActivity(index) ? kActivities[static_cast<size_t>(index)].name : nullptr; }
+const char* GetActivityName(int index)
+{
+    return IsValidActivity(index) ? kActivities[static_cast<size_t>(index)].name : nullptr;
+}
 
-int16_t GetActivityFactor(int index) { return IsValidActivity(index) ? kActivities[static_cast<size_t>(index)].factor : int16_t{0}; }
+int16_t GetActivityFactor(int index)
+{
+    return IsValidActivity(index) ? kActivities[static_cast<size_t>(index)].factor : int16_t{0};
+}
 
 int32_t ComputeCaloriesExpended(uint16_t weight, uint16_t minutes, int activity)
 {
@@ -209,7 +215,8 @@ TextTemplate CaloricEquivalenceTemplate(int32_t energy, std::optional<int32_t> c
         return {};
     }
     if (!IsValidActivity(favoriteActivity)) {
-        return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Please select your favorite exercise from Caloric Expenditure Dialog."));
+        return MakeTextTemplate(QT_TRANSLATE_NOOP(
+            "corvane::core", "Please select your favorite exercise from Caloric Expenditure Dialog."));
     }
     const int32_t minutes = ComputeCaloricEquivalence(energy, favoriteActivity, *currentWeight);
     TextTemplate text = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Caloric equivalence: %1 minutes of %2"),

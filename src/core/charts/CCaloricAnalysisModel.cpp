@@ -9,7 +9,9 @@ namespace corvane {
 
 namespace {
 
-constexpr const char* kNutrientLabels[] = {QT_TRANSLATE_NOOP("corvane::core", "Protein"), QT_TRANSLATE_NOOP("corvane::core", "Carbo."), QT_TRANSLATE_NOOP("corvane::core", "Fat")};
+constexpr const char* kNutrientLabels[] = {QT_TRANSLATE_NOOP("corvane::core", "Protein"),
+                                           QT_TRANSLATE_NOOP("corvane::core", "Carbo."),
+                                           QT_TRANSLATE_NOOP("corvane::core", "Fat")};
 
 std::string LabelOf(CaloricAnalysisSource source, std::string planLabel)
 {
@@ -29,8 +31,7 @@ std::string LabelOf(CaloricAnalysisSource source, std::string planLabel)
 CCaloricAnalysisModel::CCaloricAnalysisModel(CaloricAnalysisSource source, const CNutrients& values,
                                              std::string planLabel)
     : m_source(source), m_values(values), m_label(LabelOf(source, std::move(planLabel)))
-{
-}
+{}
 
 std::string CCaloricAnalysisModel::EnergyTitle() const { return Compose(EnergyTitleTemplate()); }
 
@@ -71,10 +72,8 @@ ChartCalls CCaloricAnalysisModel::EnergyChart() const
 ChartCalls CCaloricAnalysisModel::GramsChart() const
 {
     ChartCalls calls{TextCall("GraphTitle", GramsTitleTemplate()),
-                     NumberCall("GraphType", static_cast<long>(ChartKind::Bar2D)),
-                     NumberCall("NumPoints", 3),
-                     NumberCall("FontUse", static_cast<long>(ChartFontUse::Labels)),
-                     NumberCall("FontSize", 200)};
+                     NumberCall("GraphType", static_cast<long>(ChartKind::Bar2D)), NumberCall("NumPoints", 3),
+                     NumberCall("FontUse", static_cast<long>(ChartFontUse::Labels)), NumberCall("FontSize", 200)};
     for (const char* label : kNutrientLabels)
         calls.push_back(TextCall("LabelText", label));
     for (int nutrient : {kProtein, kCarbohydrate, kTotalFat})

@@ -6,8 +6,7 @@ namespace corvane {
 
 CCaloricContentModel::CCaloricContentModel(int32_t protein, int32_t carbohydrate, int32_t fat, int32_t total)
     : m_protein(protein), m_carbohydrate(carbohydrate), m_fat(fat), m_total(total)
-{
-}
+{}
 
 std::string CCaloricContentModel::ProteinText() const { return FormatLong(m_protein); }
 std::string CCaloricContentModel::CarbohydrateText() const { return FormatLong(m_carbohydrate); }

@@ -11,16 +11,12 @@ namespace {
 
 bool NameIs(std::string_view name, std::string_view property) { return EqualsIgnoringAsciiCase(name, property); }
 
-int Clamp(long value, int low, int high)
-{
-    return static_cast<int>(std::clamp<long>(value, low, high));
-}
+int Clamp(long value, int low, int high) { return static_cast<int>(std::clamp<long>(value, low, high)); }
 
 const std::string kEmpty;
 
 // Writes `value` at `cursor` of `list`, then moves the cursor on, back to 0 past `capacity`.
-template <typename T>
-void WriteConsecutive(std::vector<T>& list, int& cursor, int capacity, T value, T blank)
+template <typename T> void WriteConsecutive(std::vector<T>& list, int& cursor, int capacity, T value, T blank)
 {
     if (cursor >= capacity)
         cursor = 0;
@@ -57,10 +53,7 @@ ChartRgb ChartPaletteColor(long code)
     return kPalette[static_cast<size_t>(code % 16)];
 }
 
-CChartModel::CChartModel()
-    : m_values(static_cast<size_t>(m_numSets) * static_cast<size_t>(m_numPoints), 0.0)
-{
-}
+CChartModel::CChartModel() : m_values(static_cast<size_t>(m_numSets) * static_cast<size_t>(m_numPoints), 0.0) {}
 
 void CChartModel::Resize(int sets, int points)
 {
@@ -80,10 +73,7 @@ void CChartModel::ResetValues()
     m_thisPoint = 1;
 }
 
-int CChartModel::EntryCapacity() const
-{
-    return std::max(1, m_numSets > 1 ? m_numSets : m_numPoints);
-}
+int CChartModel::EntryCapacity() const { return std::max(1, m_numSets > 1 ? m_numSets : m_numPoints); }
 
 ChartRequest CChartModel::SetNumber(std::string_view name, long value)
 {
@@ -188,10 +178,18 @@ long CChartModel::GetNumber(std::string_view name) const
         int value;
     };
     const Entry entries[] = {
-        {"NumSets", m_numSets},       {"NumPoints", m_numPoints},   {"ThisSet", m_thisSet},
-        {"ThisPoint", m_thisPoint},   {"GraphType", m_graphType},   {"GraphStyle", m_graphStyle},
-        {"Labels", m_labelStyle},       {"YAxisStyle", m_yAxisStyle}, {"GridStyle", m_gridStyle},
-        {"PrintStyle", m_printStyle}, {"DrawMode", m_drawMode},     {"FontUse", m_fontUse},
+        {"NumSets", m_numSets},
+        {"NumPoints", m_numPoints},
+        {"ThisSet", m_thisSet},
+        {"ThisPoint", m_thisPoint},
+        {"GraphType", m_graphType},
+        {"GraphStyle", m_graphStyle},
+        {"Labels", m_labelStyle},
+        {"YAxisStyle", m_yAxisStyle},
+        {"GridStyle", m_gridStyle},
+        {"PrintStyle", m_printStyle},
+        {"DrawMode", m_drawMode},
+        {"FontUse", m_fontUse},
         {"FontSize", m_fontPercent[static_cast<size_t>(std::min(m_fontUse, 3))]},
     };
     for (const Entry& e : entries)

@@ -27,7 +27,8 @@ std::string CNutrientGraphModel::Title() const { return Compose(TitleTemplate())
 
 TextTemplate CNutrientGraphModel::TitleTemplate() const
 {
-    TextTemplate title = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 Percentage from Each Meal"), {NutrientName(m_selected)});
+    TextTemplate title = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 Percentage from Each Meal"),
+                                          {NutrientName(m_selected)});
     title.markedArgs = 1u;  // the nutrient's name
     return title;
 }

@@ -17,8 +17,8 @@ struct ChartCall {
     enum class Kind { Number, Real, Text };
     Kind kind = Kind::Number;
     std::string name;
-    double value = 0;  // Number and Real
-    std::string text;  // Text
+    double value = 0;    // Number and Real
+    std::string text;    // Text
     TextTemplate shown;  // Text: the same as a template, when the GUI is to translate it
 
     // The calls compare by what they set; `shown` is how the GUI translates the same text.

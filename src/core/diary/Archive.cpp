@@ -76,10 +76,7 @@ bool ArchiveReader::ReadWordArray(std::vector<uint16_t>& values)
     return !m_failed;
 }
 
-bool ArchiveReader::GiveOutIndex()
-{
-    return m_indexes.size() <= archive::kLastIndex || Fail();
-}
+bool ArchiveReader::GiveOutIndex() { return m_indexes.size() <= archive::kLastIndex || Fail(); }
 
 bool ArchiveReader::ReadNewObject(size_t& classPosition)
 {
@@ -102,8 +99,7 @@ bool ArchiveReader::ReadNewObject(size_t& classPosition)
                 break;
             }
         }
-        if (found == m_knownClasses.size() || m_knownClasses[found].schema != schema ||
-            !GiveOutIndex()) {
+        if (found == m_knownClasses.size() || m_knownClasses[found].schema != schema || !GiveOutIndex()) {
             return Fail();
         }
         m_indexes.push_back(static_cast<int>(found));

@@ -10,14 +10,13 @@ namespace corvane {
 const char* GetMealName(int meal)
 {
     static constexpr std::array<const char*, kMealCount> names{
-        QT_TRANSLATE_NOOP("corvane::core", "BREAKFAST"), QT_TRANSLATE_NOOP("corvane::core", "SNACK - Morning"), QT_TRANSLATE_NOOP("corvane::core", "LUNCH"), QT_TRANSLATE_NOOP("corvane::core", "SNACK - Afternoon"), QT_TRANSLATE_NOOP("corvane::core", "DINNER"), QT_TRANSLATE_NOOP("corvane::core", "SNACK - Evening")};
+        QT_TRANSLATE_NOOP("corvane::core", "BREAKFAST"), QT_TRANSLATE_NOOP("corvane::core", "SNACK - Morning"),
+        QT_TRANSLATE_NOOP("corvane::core", "LUNCH"),     QT_TRANSLATE_NOOP("corvane::core", "SNACK - Afternoon"),
+        QT_TRANSLATE_NOOP("corvane::core", "DINNER"),    QT_TRANSLATE_NOOP("corvane::core", "SNACK - Evening")};
     return meal >= 0 && meal < kMealCount ? names[static_cast<size_t>(meal)] : nullptr;
 }
 
-CMeal::CMeal(const CMeal& other)
-{
-    CopyEntries(other, *this);
-}
+CMeal::CMeal(const CMeal& other) { CopyEntries(other, *this); }
 
 CMeal& CMeal::operator=(const CMeal& other)
 {
@@ -37,10 +36,7 @@ int CMeal::Add(std::unique_ptr<CFood> entry)
     return GetCount() - 1;
 }
 
-int CMeal::Add(int16_t food, uint16_t amount)
-{
-    return Add(std::make_unique<CFood>(food, amount));
-}
+int CMeal::Add(int16_t food, uint16_t amount) { return Add(std::make_unique<CFood>(food, amount)); }
 
 void CMeal::InsertAt(int index, CMeal& other)
 {
@@ -63,10 +59,7 @@ std::unique_ptr<CFood> CMeal::RemoveAt(int index)
     return entry;
 }
 
-bool CMeal::operator==(const CMeal& other) const
-{
-    return std::equal(begin(), end(), other.begin(), other.end());
-}
+bool CMeal::operator==(const CMeal& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
 
 void CopyEntries(const CMeal& source, CMeal& target)
 {

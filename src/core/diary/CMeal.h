@@ -21,8 +21,7 @@ class CMeal {
 
 public:
     // Iterates the entries as CFood references, so GetMealTotals can total a meal directly.
-    template <typename Entry, typename Base>
-    class Iterator {
+    template <typename Entry, typename Base> class Iterator {
     public:
         using iterator_category = std::random_access_iterator_tag;
         using value_type = CFood;
@@ -34,12 +33,38 @@ public:
         explicit Iterator(Base it) : m_it(it) {}
         reference operator*() const { return **m_it; }
         pointer operator->() const { return m_it->get(); }
-        Iterator& operator++() { ++m_it; return *this; }
-        Iterator operator++(int) { Iterator old = *this; ++m_it; return old; }
-        Iterator& operator--() { --m_it; return *this; }
-        Iterator operator--(int) { Iterator old = *this; --m_it; return old; }
-        Iterator& operator+=(difference_type n) { m_it += n; return *this; }
-        Iterator& operator-=(difference_type n) { m_it -= n; return *this; }
+        Iterator& operator++()
+        {
+            ++m_it;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            Iterator old = *this;
+            ++m_it;
+            return old;
+        }
+        Iterator& operator--()
+        {
+            --m_it;
+            return *this;
+        }
+        Iterator operator--(int)
+        {
+            Iterator old = *this;
+            --m_it;
+            return old;
+        }
+        Iterator& operator+=(difference_type n)
+        {
+            m_it += n;
+            return *this;
+        }
+        Iterator& operator-=(difference_type n)
+        {
+            m_it -= n;
+            return *this;
+        }
         Iterator operator+(difference_type n) const { return Iterator(m_it + n); }
         friend Iterator operator+(difference_type n, const Iterator& it) { return it + n; }
         Iterator operator-(difference_type n) const { return Iterator(m_it - n); }

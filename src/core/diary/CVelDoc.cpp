@@ -79,10 +79,7 @@ bool CVelDoc::Apply(const DiaryEdit& edit)
     return true;
 }
 
-void CVelDoc::AddObserver(CDiaryObserver* observer)
-{
-    m_observers.push_back(observer);
-}
+void CVelDoc::AddObserver(CDiaryObserver* observer) { m_observers.push_back(observer); }
 
 void CVelDoc::RemoveObserver(CDiaryObserver* observer)
 {
@@ -95,10 +92,7 @@ void CVelDoc::SetPathName(const std::filesystem::path& path)
     m_title = path.filename().string();
 }
 
-std::string CVelDoc::GetPromptName() const
-{
-    return m_path.empty() ? std::string("Untitled") : m_path.string();
-}
+std::string CVelDoc::GetPromptName() const { return m_path.empty() ? std::string("Untitled") : m_path.string(); }
 
 DocumentResult CVelDoc::OnOpenDocument(const std::filesystem::path& path)
 {
@@ -120,10 +114,7 @@ DocumentResult CVelDoc::OnSaveDocument(const std::filesystem::path& path)
     return Save(path, false, changed);
 }
 
-DocumentResult CVelDoc::SaveUnlessChanged(bool& changedOnDisk)
-{
-    return Save(m_path, true, changedOnDisk);
-}
+DocumentResult CVelDoc::SaveUnlessChanged(bool& changedOnDisk) { return Save(m_path, true, changedOnDisk); }
 
 DocumentResult CVelDoc::Save(const std::filesystem::path& path, bool unlessChanged, bool& changedOnDisk)
 {

@@ -2,7 +2,6 @@
 
 #include "core/io/AtomicFile.h"
 
-
 namespace corvane {
 
 CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& result)

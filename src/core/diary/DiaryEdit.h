@@ -26,8 +26,8 @@ struct DiaryEdit {
     uint16_t newAmount = 0;
     int selectedBefore = -1;  // entry of `meal` selected before the change, -1 for none
     int selectedAfter = -1;
-    bool eaten = false;       // added by I Eat: the view shows the servings as "1 unit "
-    std::string name;         // what the user did, for "Undo <name>": "I Eat", "Cut Meal"...
+    bool eaten = false;  // added by I Eat: the view shows the servings as "1 unit "
+    std::string name;    // what the user did, for "Undo <name>": "I Eat", "Cut Meal"...
 
     bool operator==(const DiaryEdit&) const = default;
 };

@@ -52,7 +52,8 @@ DocumentResult ReadDiary(std::string_view bytes, CDay& day)
         day.SwapMeals(loaded);
         return {};
     } catch (const std::bad_alloc&) {
-        return {DocumentErrorKind::Failed, "Failed to open document.", MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Failed to open document."))};
+        return {DocumentErrorKind::Failed, "Failed to open document.",
+                MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Failed to open document."))};
     }
 }
 
@@ -95,7 +96,8 @@ DocumentResult SaveDiaryFile(const std::filesystem::path& path, const CDay& day)
             return encoded;
         }
     } catch (const std::bad_alloc&) {
-        return {DocumentErrorKind::Failed, "Failed to save document.", MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Failed to save document."))};
+        return {DocumentErrorKind::Failed, "Failed to save document.",
+                MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Failed to save document."))};
     }
     return FromFileResult(WriteFileAtomically(path, bytes), FileOperation::Save, path);
 }

@@ -43,8 +43,7 @@ std::vector<std::filesystem::path> ListDiaryFiles(const std::filesystem::path& h
 
 // Adds a diary from elsewhere to such a list ("Other files..."); returns its place in the list,
 // the one it had when it was listed already.
-template <typename Name>
-int ListDiaryOnce(std::vector<Name>& list, Name diary)
+template <typename Name> int ListDiaryOnce(std::vector<Name>& list, Name diary)
 {
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i] == diary) {

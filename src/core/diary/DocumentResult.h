@@ -11,12 +11,12 @@ namespace corvane {
 // Why loading or saving a file failed, chosen so that each kind has one message for the user.
 enum class DocumentErrorKind {
     None,
-    NotFound,      // missing file or bad path
-    BadFormat,     // not one of our files, or damaged
+    NotFound,   // missing file or bad path
+    BadFormat,  // not one of our files, or damaged
     AccessDenied,
     DiskFull,
-    ReadWrite,     // any other error of the operating system
-    Failed,        // anything else (out of memory and the like)
+    ReadWrite,  // any other error of the operating system
+    Failed,     // anything else (out of memory and the like)
 };
 
 // The outcome of a load or save. `message` is the complete text to show the user, as it stands
@@ -31,12 +31,10 @@ struct DocumentResult {
 enum class FileOperation { Load, Save };
 
 // The user's message for a failure of the given kind, naming `path` where the message does.
-DocumentResult MakeDocumentError(DocumentErrorKind kind, FileOperation operation,
-                                 const std::filesystem::path& path);
+DocumentResult MakeDocumentError(DocumentErrorKind kind, FileOperation operation, const std::filesystem::path& path);
 
 // Maps the result of ReadWholeFile / WriteFileAtomically; success maps to success.
-DocumentResult FromFileResult(const FileResult& result, FileOperation operation,
-                              const std::filesystem::path& path);
+DocumentResult FromFileResult(const FileResult& result, FileOperation operation, const std::filesystem::path& path);
 
 // "Unexpected file format."
 DocumentResult BadFormat();

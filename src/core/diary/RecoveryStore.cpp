@@ -23,10 +23,7 @@ constexpr const char* kInfoExtension = ".info";
 // An information file holds a path, a title and a few numbers.
 constexpr size_t kMaxInfoBytes = 64 * 1024;
 
-std::string RunLockName(const std::string& pid)
-{
-    return "run-" + pid + ".lock";
-}
+std::string RunLockName(const std::string& pid) { return "run-" + pid + ".lock"; }
 
 int64_t ToInteger(const std::string& text)
 {
@@ -38,9 +35,7 @@ int64_t ToInteger(const std::string& text)
 std::string FormatInfo(const RecoveryInfo& info)
 {
     std::ostringstream out;
-    out << "path=" << info.originalPath << '\n'
-        << "title=" << info.title << '\n'
-        << "saved=" << info.savedAt << '\n';
+    out << "path=" << info.originalPath << '\n' << "title=" << info.title << '\n' << "saved=" << info.savedAt << '\n';
     if (info.stamp.exists) {
         out << "device=" << info.stamp.device << '\n'
             << "inode=" << info.stamp.inode << '\n'
@@ -145,20 +140,11 @@ RecoveryStore::~RecoveryStore()
     }
 }
 
-std::filesystem::path RecoveryStore::CopyPath(const std::string& id) const
-{
-    return m_folder / (id + kCopyExtension);
-}
+std::filesystem::path RecoveryStore::CopyPath(const std::string& id) const { return m_folder / (id + kCopyExtension); }
 
-std::filesystem::path RecoveryStore::InfoPath(const std::string& id) const
-{
-    return m_folder / (id + kInfoExtension);
-}
+std::filesystem::path RecoveryStore::InfoPath(const std::string& id) const { return m_folder / (id + kInfoExtension); }
 
-std::string RecoveryStore::NewId()
-{
-    return m_runPrefix + std::to_string(m_nextId++);
-}
+std::string RecoveryStore::NewId() { return m_runPrefix + std::to_string(m_nextId++); }
 
 DocumentResult RecoveryStore::Write(const std::string& id, const CDay& day, const RecoveryInfo& info)
 {
@@ -189,8 +175,7 @@ std::vector<RecoveryEntry> RecoveryStore::Orphans() const
         }
         const std::string id = path.stem().string();
         const auto dash = id.find('-');
-        if (dash == std::string::npos || id.starts_with(m_runPrefix) ||
-            IsRunAlive(m_folder, id.substr(0, dash))) {
+        if (dash == std::string::npos || id.starts_with(m_runPrefix) || IsRunAlive(m_folder, id.substr(0, dash))) {
             continue;
         }
         std::error_code missing;
@@ -209,9 +194,6 @@ std::vector<RecoveryEntry> RecoveryStore::Orphans() const
     return entries;
 }
 
-DocumentResult RecoveryStore::Load(const std::string& id, CDay& day) const
-{
-    return LoadDiaryFile(CopyPath(id), day);
-}
+DocumentResult RecoveryStore::Load(const std::string& id, CDay& day) const { return LoadDiaryFile(CopyPath(id), day); }
 
 }  // namespace corvane

@@ -16,7 +16,8 @@ std::string_view BuiltInCandidate(int food)
 {
     // The food string up to the "[": number, ";" and name.
     const char* text = GetBuiltInFoodString(food);
-    if (text == nullptr) return {};
+    if (text == nullptr)
+        return {};
     const std::string_view whole(text);
     return whole.substr(0, whole.find('['));
 }
@@ -37,7 +38,8 @@ std::optional<SearchText> ParseSearchText(std::string_view typed)
         search.negated = true;
         typed.remove_prefix(1);
     }
-    if (typed.empty()) return std::nullopt;
+    if (typed.empty())
+        return std::nullopt;
     search.text = LowerText(typed);
     return search;
 }
@@ -47,14 +49,14 @@ bool IsTaken(const SearchText& search, std::string_view candidate, CandidateKind
     std::string text = LowerText(candidate);
     if (kind == CandidateKind::Numbered) {
         const auto semicolon = text.find(';');
-        if (semicolon != std::string::npos) text.replace(0, semicolon + 1, semicolon + 1, ' ');
+        if (semicolon != std::string::npos)
+            text.replace(0, semicolon + 1, semicolon + 1, ' ');
     }
     const bool matches = text.find(search.text) != std::string::npos;
     return matches != search.negated;
 }
 
-FoodSearchOutcome SearchFoodsByName(const SearchText& search,
-                                    const std::function<bool(int16_t food)>& take)
+FoodSearchOutcome SearchFoodsByName(const SearchText& search, const std::function<bool(int16_t food)>& take)
 {
     return SearchFoodStringsByName(search, [&](int16_t food, std::string_view) { return take(food); });
 }
@@ -65,29 +67,33 @@ namespace {
 std::vector<std::string> ReadPersonalFoodStrings()
 {
     std::vector<std::string> strings;
-    if (!HasPersonalDatabase()) return strings;
+    if (!HasPersonalDatabase())
+        return strings;
     // Food numbers are 16-bit: a record beyond 32767 has no number to be listed by.
     const int count =
         std::min<int>(GetPersonalFoodCount(), std::numeric_limits<int16_t>::max() - kFirstPersonalFood + 1);
     strings.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) strings.push_back(GetPersonalFoodName(static_cast<int16_t>(kFirstPersonalFood + i)));
+    for (int i = 0; i < count; ++i)
+        strings.push_back(GetPersonalFoodName(static_cast<int16_t>(kFirstPersonalFood + i)));
     return strings;
 }
 
 using TakeFood = std::function<bool(int16_t food, std::string_view foodString)>;
 
-FoodSearchOutcome SearchNames(const SearchText& search, const std::vector<std::string>& personal,
-                              const TakeFood& take)
+FoodSearchOutcome SearchNames(const SearchText& search, const std::vector<std::string>& personal, const TakeFood& take)
 {
     bool anyTaken = false;
     for (int food = 0; food < kBuiltInFoodCount; ++food) {
-        if (!IsTaken(search, BuiltInCandidate(food), CandidateKind::Numbered)) continue;
+        if (!IsTaken(search, BuiltInCandidate(food), CandidateKind::Numbered))
+            continue;
         const char* text = GetBuiltInFoodString(food);
-        if (!take(static_cast<int16_t>(food), text != nullptr ? text : "")) return FoodSearchOutcome::Refused;
+        if (!take(static_cast<int16_t>(food), text != nullptr ? text : ""))
+            return FoodSearchOutcome::Refused;
         anyTaken = true;
     }
     for (size_t i = 0; i < personal.size(); ++i) {
-        if (!IsTaken(search, NameAfterNumber(personal[i]), CandidateKind::PersonalName)) continue;
+        if (!IsTaken(search, NameAfterNumber(personal[i]), CandidateKind::PersonalName))
+            continue;
         if (!take(static_cast<int16_t>(kFirstPersonalFood + static_cast<int>(i)), personal[i])) {
             return FoodSearchOutcome::Refused;
         }
@@ -110,8 +116,7 @@ const FoodWordIndex& BuiltInWordIndex()
     return index;
 }
 
-FoodSearchOutcome SearchWords(const SearchText& search, const std::vector<std::string>& personal,
-                              const TakeFood& take)
+FoodSearchOutcome SearchWords(const SearchText& search, const std::vector<std::string>& personal, const TakeFood& take)
 {
     const WordQuery query(search.text);
     FoodWordIndex personalIndex;
@@ -122,11 +127,13 @@ FoodSearchOutcome SearchWords(const SearchText& search, const std::vector<std::s
     bool anyTaken = false;
     for (const int16_t food : BuiltInWordIndex().Find(query)) {
         const char* text = GetBuiltInFoodString(food);
-        if (!take(food, text != nullptr ? text : "")) return FoodSearchOutcome::Refused;
+        if (!take(food, text != nullptr ? text : ""))
+            return FoodSearchOutcome::Refused;
         anyTaken = true;
     }
     for (const int16_t food : personalIndex.Find(query)) {
-        if (!take(food, personal[static_cast<size_t>(food - kFirstPersonalFood)])) return FoodSearchOutcome::Refused;
+        if (!take(food, personal[static_cast<size_t>(food - kFirstPersonalFood)]))
+            return FoodSearchOutcome::Refused;
         anyTaken = true;
     }
     return anyTaken ? FoodSearchOutcome::Found : FoodSearchOutcome::NoEntryFound;
@@ -146,12 +153,14 @@ FoodSearchOutcome SearchFoods(const SearchText& search, SearchMethod method, con
     return SearchFoodsIn(ReadPersonalFoodStrings(), search, method, take);
 }
 
-FoodSearchOutcome SearchFoodsIn(const std::vector<std::string>& personal, const SearchText& search,
-                                SearchMethod method, const TakeFood& take)
+FoodSearchOutcome SearchFoodsIn(const std::vector<std::string>& personal, const SearchText& search, SearchMethod method,
+                                const TakeFood& take)
 {
-    if (method == SearchMethod::Words && !search.negated) return SearchWords(search, personal, take);
+    if (method == SearchMethod::Words && !search.negated)
+        return SearchWords(search, personal, take);
     const FoodSearchOutcome byName = SearchNames(search, personal, take);
-    if (byName != FoodSearchOutcome::NoEntryFound || search.negated || method == SearchMethod::Name) return byName;
+    if (byName != FoodSearchOutcome::NoEntryFound || search.negated || method == SearchMethod::Name)
+        return byName;
     const FoodSearchOutcome byWords = SearchWords(search, personal, take);
     return byWords == FoodSearchOutcome::Found ? FoodSearchOutcome::FoundByWords : byWords;
 }

@@ -51,18 +51,18 @@ enum class SearchMethod {
 };
 
 // What the status bar says after a search that found foods by their words only.
-inline constexpr const char* kFoundByWordsText = QT_TRANSLATE_NOOP("corvane::core", "No exact match; showing foods with all the words");
+inline constexpr const char* kFoundByWordsText =
+    QT_TRANSLATE_NOOP("corvane::core", "No exact match; showing foods with all the words");
 
 // The global search by name: built-in foods 0..960 by their name (the serving text is not
 // searched), then the personal foods in file order. `take` receives each food taken, in that
 // order, and returns false when it cannot accept more, which ends the search.
-FoodSearchOutcome SearchFoodsByName(const SearchText& search,
-                                    const std::function<bool(int16_t food)>& take);
+FoodSearchOutcome SearchFoodsByName(const SearchText& search, const std::function<bool(int16_t food)>& take);
 
 // The same search, handing over each food's string as read for matching ("98;Swiss cheese[1 oz",
 // "961;Rice cake"), so that a caller listing personal foods need not read each one again.
-FoodSearchOutcome SearchFoodStringsByName(
-    const SearchText& search, const std::function<bool(int16_t food, std::string_view foodString)>& take);
+FoodSearchOutcome SearchFoodStringsByName(const SearchText& search,
+                                          const std::function<bool(int16_t food, std::string_view foodString)>& take);
 
 // Every food the global search takes, in list order.
 std::vector<int16_t> FindFoodsByName(const SearchText& search);
@@ -76,8 +76,7 @@ std::vector<int16_t> FindFoods(const SearchText& search, SearchMethod method);
 
 // The same search over personal foods already read: their strings ("961;Rice cake") in file
 // order, the first being food 961.
-FoodSearchOutcome SearchFoodsIn(const std::vector<std::string>& personal, const SearchText& search,
-                                SearchMethod method,
+FoodSearchOutcome SearchFoodsIn(const std::vector<std::string>& personal, const SearchText& search, SearchMethod method,
                                 const std::function<bool(int16_t food, std::string_view foodString)>& take);
 
 }  // namespace corvane

@@ -17,25 +17,30 @@ std::string GetFoodString(int16_t food)
         const char* text = GetBuiltInFoodString(food);
         return text != nullptr ? text : kNameMissingText;
     }
-    if (IsPersonalFood(food)) return GetPersonalFoodName(food);
+    if (IsPersonalFood(food))
+        return GetPersonalFoodName(food);
     return kFoodDeletedText;
 }
 
 std::string GetFoodListLine(int16_t food)
 {
     const std::string text = GetFoodString(food);
-    if (!IsBuiltInFood(food)) return text;
+    if (!IsBuiltInFood(food))
+        return text;
     const auto bracket = text.find('[');
-    if (bracket == std::string::npos) return text;
+    if (bracket == std::string::npos)
+        return text;
     return text.substr(0, bracket) + " " + text.substr(bracket) + "]";
 }
 
 std::string GetFoodSortedLine(int16_t food)
 {
     std::string text = GetFoodString(food);
-    if (!IsBuiltInFood(food)) return text;
+    if (!IsBuiltInFood(food))
+        return text;
     const auto bracket = text.find('[');
-    if (bracket != std::string::npos) text.erase(bracket);
+    if (bracket != std::string::npos)
+        text.erase(bracket);
     return text;
 }
 

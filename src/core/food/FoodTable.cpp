@@ -48,37 +48,38 @@ constexpr NutrientRow kNoRow{};
 
 }  // namespace
 
-const char* GetBuiltInFoodString(int food) {
-    return IsBuiltIn(food) ? food_data::kFoodTexts[food].text : nullptr;
-}
+const char* GetBuiltInFoodString(int food) { return IsBuiltIn(food) ? food_data::kFoodTexts[food].text : nullptr; }
 
-std::string_view GetBuiltInFoodName(int food) {
-    if (!IsBuiltIn(food)) return {};
+std::string_view GetBuiltInFoodName(int food)
+{
+    if (!IsBuiltIn(food))
+        return {};
     const auto& entry = food_data::kFoodTexts[food];
     return std::string_view(entry.text + entry.nameStart, entry.servingMarker - entry.nameStart);
 }
 
-std::string_view GetBuiltInServingText(int food) {
-    if (!IsBuiltIn(food)) return {};
+std::string_view GetBuiltInServingText(int food)
+{
+    if (!IsBuiltIn(food))
+        return {};
     const auto& entry = food_data::kFoodTexts[food];
     return std::string_view(entry.text + entry.servingMarker + 1);
 }
 
-const NutrientRow& GetBuiltInNutrientRow(int food) {
-    return IsBuiltIn(food) ? food_data::kNutrientRows[food] : kNoRow;
-}
+const NutrientRow& GetBuiltInNutrientRow(int food) { return IsBuiltIn(food) ? food_data::kNutrientRows[food] : kNoRow; }
 
 const std::array<FoodGroup, kFoodGroupCount>& GetFoodGroups() { return food_data::kFoodGroups; }
 
-const char* GetFoodGroupName(int group) {
-    return group >= 0 && group < kFoodGroupCount ? kGroupNames[group] : nullptr;
-}
+const char* GetFoodGroupName(int group) { return group >= 0 && group < kFoodGroupCount ? kGroupNames[group] : nullptr; }
 
-int GetFoodGroupOf(int food) {
-    if (!IsBuiltIn(food)) return -1;
+int GetFoodGroupOf(int food)
+{
+    if (!IsBuiltIn(food))
+        return -1;
     for (int g = 0; g < kFoodGroupCount; ++g) {
         const auto& group = food_data::kFoodGroups[g];
-        if (food >= group.first && food < group.first + group.count) return g;
+        if (food >= group.first && food < group.first + group.count)
+            return g;
     }
     return -1;
 }

@@ -35,9 +35,11 @@ std::string FormatReal(float x, int decimals, int maxIntDigits)
         text.pop_back();
         return text + exponent;
     }
-    if (decimals == 0) return text + exponent;
+    if (decimals == 0)
+        return text + exponent;
     const auto point = text.find('.');
-    if (point == std::string::npos) return text + exponent;
+    if (point == std::string::npos)
+        return text + exponent;
     if (maxIntDigits != 0 && point >= static_cast<size_t>(maxIntDigits)) {
         text.erase(point);
     } else if (decimals > 0 && text.size() - point - 1 > static_cast<size_t>(decimals)) {
@@ -48,17 +50,21 @@ std::string FormatReal(float x, int decimals, int maxIntDigits)
 
 std::string FormatServings(double x)
 {
-    if (!std::isfinite(x) || x < 0) return kNotAvailable;
+    if (!std::isfinite(x) || x < 0)
+        return kNotAvailable;
     // Tenths, halves rounded upward.
     const double tenths = std::floor(x * 10.0 + 0.5);
-    if (tenths < 1) return ".0";
-    if (tenths < 10) return "0." + std::to_string(static_cast<int>(tenths));
+    if (tenths < 1)
+        return ".0";
+    if (tenths < 10)
+        return "0." + std::to_string(static_cast<int>(tenths));
     if (tenths < 100) {
         const int t = static_cast<int>(tenths);
         return std::to_string(t / 10) + "." + std::to_string(t % 10);
     }
     const double whole = std::trunc(x);
-    if (whole > std::numeric_limits<int32_t>::max()) return FormatLong(std::numeric_limits<int32_t>::max());
+    if (whole > std::numeric_limits<int32_t>::max())
+        return FormatLong(std::numeric_limits<int32_t>::max());
     return FormatLong(static_cast<int32_t>(whole));
 }
 

@@ -61,8 +61,7 @@ double GetFoodServings(int16_t food, uint16_t amount);
 
 // Anything with an ordered range of entries exposing food() and amount() can be totalled; the
 // diary's meals and days plug in here.
-template <typename Meal>
-CNutrientSum GetMealSum(const Meal& meal)
+template <typename Meal> CNutrientSum GetMealSum(const Meal& meal)
 {
     CNutrientSum total;
     for (const auto& entry : meal) {
@@ -71,14 +70,9 @@ CNutrientSum GetMealSum(const Meal& meal)
     return total;
 }
 
-template <typename Meal>
-CNutrients GetMealTotals(const Meal& meal)
-{
-    return GetMealSum(meal).Saturated();
-}
+template <typename Meal> CNutrients GetMealTotals(const Meal& meal) { return GetMealSum(meal).Saturated(); }
 
-template <typename Day>
-CNutrientSum GetDaySum(const Day& day)
+template <typename Day> CNutrientSum GetDaySum(const Day& day)
 {
     CNutrientSum total;
     for (int m = 0; m < 6; ++m) {
@@ -87,11 +81,7 @@ CNutrientSum GetDaySum(const Day& day)
     return total;
 }
 
-template <typename Day>
-CNutrients GetDayTotals(const Day& day)
-{
-    return GetDaySum(day).Saturated();
-}
+template <typename Day> CNutrients GetDayTotals(const Day& day) { return GetDaySum(day).Saturated(); }
 
 uint16_t GetFatPercent(const CNutrients& v);
 uint16_t GetProteinPercent(const CNutrients& v);

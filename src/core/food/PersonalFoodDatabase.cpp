@@ -164,7 +164,8 @@ PersonalFoodRecord ParsePersonalFoodRecord(std::string_view record)
 
 PersonalFoodRecord ParseStoredPersonalFoodRecord(std::string_view bytes)
 {
-    if (!bytes.ends_with("\r\n")) return ParsePersonalFoodRecord(bytes);
+    if (!bytes.ends_with("\r\n"))
+        return ParsePersonalFoodRecord(bytes);
     // CR LF reads as LF. A stored record is short, so it is folded on the stack: every lookup
     // parses one.
     char buffer[2 * kPersonalRecordLength];
@@ -191,11 +192,13 @@ std::vector<size_t> PersonalFoodRecordBounds(std::string_view bytes)
         off_t end = 0;
         if (splitter.Feed(bytes[i], static_cast<off_t>(i), end)) {
             bounds.push_back(static_cast<size_t>(end));
-            if (splitter.TakeCarry()) --i;  // only after a pending CR, so i > 0
+            if (splitter.TakeCarry())
+                --i;  // only after a pending CR, so i > 0
         }
     }
     off_t end = 0;
-    if (splitter.FinishFile(static_cast<off_t>(bytes.size()), end)) bounds.push_back(static_cast<size_t>(end));
+    if (splitter.FinishFile(static_cast<off_t>(bytes.size()), end))
+        bounds.push_back(static_cast<size_t>(end));
     return bounds;
 }
 
@@ -323,7 +326,7 @@ bool PersonalFoodDatabase::Refresh()
     const bool found = ::stat(m_path.c_str(), &info) == 0;
     if (!found || !S_ISREG(info.st_mode)) {
         // Gone (or no longer a plain file): every record reads as empty until it is back.
-        m_problem = !found                 ? FileResult{ClassifyErrno(errno), errno}
+        m_problem = !found                  ? FileResult{ClassifyErrno(errno), errno}
                     : S_ISDIR(info.st_mode) ? FileResult{FileErrorKind::NotFound, EISDIR}
                                             : FileResult{FileErrorKind::Refused, EINVAL};
         m_bounds.assign(1, 0);
@@ -451,7 +454,8 @@ std::optional<TextTemplate> UnreadablePersonalFoodsTemplate(const std::filesyste
         return std::nullopt;
     }
     TextTemplate shown = MakeTextTemplate(
-        QT_TRANSLATE_NOOP("corvane::core", "The personal food file %1 cannot be read (%2). Personal foods are not available."),
+        QT_TRANSLATE_NOOP("corvane::core",
+                          "The personal food file %1 cannot be read (%2). Personal foods are not available."),
         {path.string(), DescribeFileError(opened)});
     shown.markedArgs = 1u << 1;  // our own reasons are marked; the system's stay as they are
     return shown;

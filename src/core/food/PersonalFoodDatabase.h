@@ -66,7 +66,7 @@ public:
 
     bool IsAvailable() const;
     std::filesystem::path Path() const;  // the file last opened, whether it could be or not
-    int16_t Count() const;  // records found when opened, at most kMaxPersonalFoods
+    int16_t Count() const;               // records found when opened, at most kMaxPersonalFoods
 
     // Record `index` (0-based, below Count()) as the file holds it now; a record the file no
     // longer has, or one that cannot be read, gives the empty record.
@@ -109,11 +109,11 @@ private:
     Identity m_identity;
     uint64_t m_scans = 0;
     uint64_t m_checks = 0;
-    int m_operations = 0;      // open operations
+    int m_operations = 0;            // open operations
     bool m_operationFileOk = false;  // the file as checked at the operation's start
     int m_operationLookups = 0;
     bool m_snapshotValid = false;
-    std::string m_snapshot;    // the file's records during an operation
+    std::string m_snapshot;       // the file's records during an operation
     std::vector<off_t> m_bounds;  // record i spans [m_bounds[i], m_bounds[i + 1])
 };
 
@@ -137,13 +137,14 @@ FileResult OpenPersonalDatabase(const std::filesystem::path& path = kPersonalFoo
 // nothing when it was opened or simply is not there.
 std::optional<std::string> UnreadablePersonalFoodsMessage(const std::filesystem::path& path, const FileResult& opened);
 // The same as a template with its arguments, for the GUI to translate.
-std::optional<TextTemplate> UnreadablePersonalFoodsTemplate(const std::filesystem::path& path, const FileResult& opened);
+std::optional<TextTemplate> UnreadablePersonalFoodsTemplate(const std::filesystem::path& path,
+                                                            const FileResult& opened);
 void ClosePersonalDatabase();
 
 bool HasPersonalDatabase();
 int16_t GetPersonalFoodCount();
-bool IsPersonalFood(int16_t food);                 // 961 .. 960 + count, compared as unsigned 16-bit
-std::string GetPersonalFoodName(int16_t food);     // "961;Apple pie home made"
-CNutrients GetPersonalFoodValues(int16_t food);    // per serving; serving weight never 0
+bool IsPersonalFood(int16_t food);               // 961 .. 960 + count, compared as unsigned 16-bit
+std::string GetPersonalFoodName(int16_t food);   // "961;Apple pie home made"
+CNutrients GetPersonalFoodValues(int16_t food);  // per serving; serving weight never 0
 
 }  // namespace corvane

@@ -48,18 +48,21 @@ std::string FormatPersonalFoodIndex(const std::vector<std::string>& names)
 
 std::optional<std::vector<uint64_t>> ParsePersonalFoodIndex(std::string_view text)
 {
-    if (!text.starts_with(kHeading)) return std::nullopt;
+    if (!text.starts_with(kHeading))
+        return std::nullopt;
     text.remove_prefix(kHeading.size());
     std::vector<uint64_t> hashes;
     while (!text.empty()) {
         const size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.empty()) continue;
+        if (line.empty())
+            continue;
         int number = 0;
         uint64_t hash = 0;
         const auto space = line.find(' ');
-        if (space == std::string_view::npos) return std::nullopt;
+        if (space == std::string_view::npos)
+            return std::nullopt;
         const auto [numberEnd, numberError] = std::from_chars(line.data(), line.data() + space, number);
         const auto [hashEnd, hashError] = std::from_chars(line.data() + space + 1, line.data() + line.size(), hash, 16);
         // The lines are written in number order, one per food: anything else is not our file.
@@ -85,17 +88,19 @@ std::vector<int> MovedPersonalFoods(const std::vector<uint64_t>& indexed, const 
 
 std::string RenumberingNotice(const std::vector<int>& moved)
 {
-    if (moved.empty()) return {};
+    if (moved.empty())
+        return {};
     std::string list;
     const size_t shown = std::min(moved.size(), kNamesInNotice);
     for (size_t i = 0; i < shown; ++i) {
-        if (i > 0) list += i + 1 == shown && shown == moved.size() ? " and " : ", ";
+        if (i > 0)
+            list += i + 1 == shown && shown == moved.size() ? " and " : ", ";
         list += std::to_string(moved[i]);
     }
-    if (shown < moved.size()) list += " and " + std::to_string(moved.size() - shown) + " more";
+    if (shown < moved.size())
+        list += " and " + std::to_string(moved.size() - shown) + " more";
     const bool one = moved.size() == 1;
-    return std::string(one ? "Personal food " : "Personal foods ") + list +
-           (one ? " has" : " have") +
+    return std::string(one ? "Personal food " : "Personal foods ") + list + (one ? " has" : " have") +
            " another name or no longer exist since the last start: the personal food file was changed "
            "outside the program. Diaries saved before may show other foods at " +
            (one ? "this number." : "these numbers.");
@@ -104,12 +109,14 @@ std::string RenumberingNotice(const std::vector<int>& moved)
 std::string CheckPersonalFoodNumbers(const std::filesystem::path& foodFile)
 {
     PersonalFoodFile file;
-    if (!file.Load(foodFile)) return {};
+    if (!file.Load(foodFile))
+        return {};
     const std::vector<std::string> names = file.Names();
     std::string stored;
     std::vector<int> moved;
     if (ReadWholeFile(PersonalFoodIndexPath(foodFile), stored, kMaxIndexBytes)) {
-        if (const auto indexed = ParsePersonalFoodIndex(stored)) moved = MovedPersonalFoods(*indexed, names);
+        if (const auto indexed = ParsePersonalFoodIndex(stored))
+            moved = MovedPersonalFoods(*indexed, names);
     } else if (names.empty()) {
         return {};  // neither a file nor an index: nothing to remember yet
     }
@@ -121,7 +128,8 @@ bool StorePersonalFoodIndex(const std::filesystem::path& foodFile, const std::ve
 {
     const std::string text = FormatPersonalFoodIndex(names);
     std::string stored;
-    if (ReadWholeFile(PersonalFoodIndexPath(foodFile), stored, kMaxIndexBytes) && stored == text) return true;
+    if (ReadWholeFile(PersonalFoodIndexPath(foodFile), stored, kMaxIndexBytes) && stored == text)
+        return true;
     return static_cast<bool>(WriteFileAtomically(PersonalFoodIndexPath(foodFile), text));
 }
 

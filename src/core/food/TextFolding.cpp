@@ -27,7 +27,8 @@ char32_t Decode(std::string_view text, size_t& length)
 {
     const auto lead = static_cast<unsigned char>(text[0]);
     length = 1;
-    if (lead < 0x80) return lead;
+    if (lead < 0x80)
+        return lead;
     int extra = 0;
     char32_t code = 0;
     if ((lead & 0xE0) == 0xC0) {
@@ -42,14 +43,17 @@ char32_t Decode(std::string_view text, size_t& length)
     } else {
         return kNotDecoded;
     }
-    if (text.size() <= static_cast<size_t>(extra)) return kNotDecoded;
+    if (text.size() <= static_cast<size_t>(extra))
+        return kNotDecoded;
     for (int i = 1; i <= extra; ++i) {
         const auto next = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
-        if ((next & 0xC0) != 0x80) return kNotDecoded;
+        if ((next & 0xC0) != 0x80)
+            return kNotDecoded;
         code = (code << 6) | (next & 0x3F);
     }
     static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return kNotDecoded;
+    if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return kNotDecoded;
     length = static_cast<size_t>(extra) + 1;
     return code;
 }
@@ -75,8 +79,10 @@ void Encode(char32_t code, std::string& out)
 
 char32_t Lower(char32_t code)
 {
-    if (code >= 'A' && code <= 'Z') return code - 'A' + 'a';
-    if (code < 0xC0) return code;
+    if (code >= 'A' && code <= 'Z')
+        return code - 'A' + 'a';
+    if (code < 0xC0)
+        return code;
     const auto* end = std::end(kLowerCase);
     const auto* found = std::lower_bound(std::begin(kLowerCase), end, code,
                                          [](const LowerCaseEntry& e, char32_t c) { return e.code < c; });
@@ -85,7 +91,8 @@ char32_t Lower(char32_t code)
 
 const char* PlainSpelling(char32_t lower)
 {
-    if (lower < 0xDF) return nullptr;
+    if (lower < 0xDF)
+        return nullptr;
     const auto* end = std::end(kPlainSpelling);
     const auto* found = std::lower_bound(std::begin(kPlainSpelling), end, lower,
                                          [](const PlainSpellingEntry& e, char32_t c) { return e.code < c; });
@@ -98,17 +105,17 @@ bool IsSeparator(char32_t code)
     if (code < 0x80) {
         return !((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'));
     }
-    if (code == kNotDecoded) return false;
-    if (code <= 0xBF) return code != 0xAA && code != 0xB5 && code != 0xBA;  // ª µ º are letters
-    return code == 0xD7 || code == 0xF7 || (code >= 0x2000 && code <= 0x2BFF) ||
-           (code >= 0x3000 && code <= 0x303F) || (code >= 0xFE30 && code <= 0xFE4F) ||
-           (code >= 0xFF01 && code <= 0xFF0F) || (code >= 0xFF1A && code <= 0xFF20) ||
-           (code >= 0xFFF0 && code <= 0xFFFF);
+    if (code == kNotDecoded)
+        return false;
+    if (code <= 0xBF)
+        return code != 0xAA && code != 0xB5 && code != 0xBA;  // ª µ º are letters
+    return code == 0xD7 || code == 0xF7 || (code >= 0x2000 && code <= 0x2BFF) || (code >= 0x3000 && code <= 0x303F) ||
+           (code >= 0xFE30 && code <= 0xFE4F) || (code >= 0xFF01 && code <= 0xFF0F) ||
+           (code >= 0xFF1A && code <= 0xFF20) || (code >= 0xFFF0 && code <= 0xFFFF);
 }
 
 // Appends what one code point (or undecodable byte) of `text` becomes.
-template <typename Append>
-void ForEachCode(std::string_view text, Append&& append)
+template <typename Append> void ForEachCode(std::string_view text, Append&& append)
 {
     while (!text.empty()) {
         size_t length = 1;
@@ -125,7 +132,8 @@ void AppendFolded(char32_t code, std::string_view bytes, std::string& out)
         return;
     }
     // Accents typed or stored as combining marks ("e" followed by U+0301) go like precomposed ones.
-    if (code >= 0x0300 && code <= 0x036F) return;
+    if (code >= 0x0300 && code <= 0x036F)
+        return;
     const char32_t lower = Lower(code);
     if (const char* plain = PlainSpelling(lower)) {
         out += plain;
@@ -175,7 +183,8 @@ void AppendFoldedWords(std::string_view text, std::string& out)
         if (IsSeparator(code)) {
             inWord = false;
         } else {
-            if (!inWord && out.size() > start) out += ' ';
+            if (!inWord && out.size() > start)
+                out += ' ';
             inWord = true;
             if (code < 0x80) {
                 out += static_cast<char>(code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code);

@@ -16,8 +16,10 @@ constexpr float kOneTenth = 0.1f;
 uint16_t ToAmount(double grams)
 {
     const double whole = std::trunc(grams);
-    if (!(whole > 0)) return 0;
-    if (whole > std::numeric_limits<uint16_t>::max()) return std::numeric_limits<uint16_t>::max();
+    if (!(whole > 0))
+        return 0;
+    if (whole > std::numeric_limits<uint16_t>::max())
+        return std::numeric_limits<uint16_t>::max();
     return static_cast<uint16_t>(whole);
 }
 
@@ -33,8 +35,8 @@ float InchesToMeters(uint16_t inches)
 int32_t MaintenanceCalories(int activity, uint16_t pounds)
 {
     const long double perPound = (activity - 1) * 6 * (1.0L / 9) + 9;
-    const long double calories = perPound * pounds * static_cast<long double>(kTwelve) *
-                                 static_cast<long double>(kOneTenth);
+    const long double calories =
+        perPound * pounds * static_cast<long double>(kTwelve) * static_cast<long double>(kOneTenth);
     return static_cast<int32_t>(std::trunc(calories));
 }
 

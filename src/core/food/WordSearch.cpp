@@ -19,11 +19,13 @@ struct WordForm {
 
     bool operator==(const WordForm& other) const
     {
-        if (stem.size() + y != other.stem.size() + other.y) return false;
+        if (stem.size() + y != other.stem.size() + other.y)
+            return false;
         const WordForm& longer = stem.size() >= other.stem.size() ? *this : other;
         const WordForm& shorter = stem.size() >= other.stem.size() ? other : *this;
         // Equal lengths with one "y" more on the shorter side: the longer stem ends in that "y".
-        if (!longer.stem.starts_with(shorter.stem)) return false;
+        if (!longer.stem.starts_with(shorter.stem))
+            return false;
         return longer.stem.size() == shorter.stem.size() || longer.stem.back() == 'y';
     }
 };
@@ -35,7 +37,8 @@ struct WordForms {
 
 bool EndsEsAfterSibilant(std::string_view word)
 {
-    if (word.size() < 4 || !word.ends_with("es")) return false;
+    if (word.size() < 4 || !word.ends_with("es"))
+        return false;
     const char before = word[word.size() - 3];
     return before == 's' || before == 'x' || before == 'z' || before == 'o' || word.ends_with("ches") ||
            word.ends_with("shes");
@@ -47,8 +50,10 @@ WordForms FormsOf(std::string_view word)
 {
     WordForms result;
     result.forms[result.count++] = {word, false};
-    if (word.size() >= 5 && word.ends_with("ies")) result.forms[result.count++] = {word.substr(0, word.size() - 3), true};
-    if (EndsEsAfterSibilant(word)) result.forms[result.count++] = {word.substr(0, word.size() - 2), false};
+    if (word.size() >= 5 && word.ends_with("ies"))
+        result.forms[result.count++] = {word.substr(0, word.size() - 3), true};
+    if (EndsEsAfterSibilant(word))
+        result.forms[result.count++] = {word.substr(0, word.size() - 2), false};
     if (word.size() >= 4 && word.back() == 's' && word[word.size() - 2] != 's') {
         result.forms[result.count++] = {word.substr(0, word.size() - 1), false};
     }
@@ -59,7 +64,8 @@ bool ShareAForm(const WordForms& a, const WordForms& b)
 {
     for (size_t i = 0; i < a.count; ++i) {
         for (size_t j = 0; j < b.count; ++j) {
-            if (a.forms[i] == b.forms[j]) return true;
+            if (a.forms[i] == b.forms[j])
+                return true;
         }
     }
     return false;
@@ -86,9 +92,11 @@ SearchSynonyms::SearchSynonyms(std::string_view text)
         const size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.starts_with('#')) continue;
+        if (line.starts_with('#'))
+            continue;
         std::vector<std::string> group = SplitWords(FoldedWords(line));
-        if (group.size() >= 2) m_groups.push_back(std::move(group));
+        if (group.size() >= 2)
+            m_groups.push_back(std::move(group));
     }
 }
 
@@ -105,7 +113,8 @@ std::vector<std::string> SearchSynonyms::AlternativesOf(std::string_view word) c
     for (const auto& group : m_groups) {
         const bool inGroup = std::any_of(group.begin(), group.end(),
                                          [&](const std::string& member) { return ShareAForm(forms, FormsOf(member)); });
-        if (!inGroup) continue;
+        if (!inGroup)
+            continue;
         for (const std::string& member : group) {
             if (!IsSameWord(member, word) &&
                 std::find(alternatives.begin(), alternatives.end(), member) == alternatives.end()) {
@@ -126,7 +135,8 @@ WordQuery::WordQuery(std::string_view text, const SearchSynonyms& synonyms)
 
 std::optional<WordMatch> WordQuery::Match(std::string_view nameWords) const
 {
-    if (m_words.empty()) return std::nullopt;
+    if (m_words.empty())
+        return std::nullopt;
     WordMatch result;
     for (const Word& query : m_words) {
         const WordForms typedForms = FormsOf(query.typed);
@@ -141,11 +151,13 @@ std::optional<WordMatch> WordQuery::Match(std::string_view nameWords) const
             whole = ShareAForm(typedForms, forms) ||
                     std::any_of(query.synonyms.begin(), query.synonyms.end(),
                                 [&](const std::string& synonym) { return ShareAForm(FormsOf(synonym), forms); });
-            if (!whole && !word.starts_with(query.typed)) continue;
+            if (!whole && !word.starts_with(query.typed))
+                continue;
             matched = true;
             result.firstWord = result.firstWord || first;
         }
-        if (!matched) return std::nullopt;
+        if (!matched)
+            return std::nullopt;
         result.wholeWords += whole;
     }
     return result;
@@ -171,22 +183,27 @@ std::vector<int16_t> FoodWordIndex::Find(const WordQuery& query) const
         WordMatch match;
     };
     std::vector<Hit> hits;
-    if (query.IsEmpty()) return {};
+    if (query.IsEmpty())
+        return {};
     // One pass over the names through the query's own matcher.
     uint32_t start = 0;
     for (size_t i = 0; i < m_foods.size(); ++i) {
         const std::string_view name(m_words.data() + start, m_ends[i] - start);
         start = m_ends[i];
-        if (const auto match = query.Match(name)) hits.push_back({m_foods[i], *match});
+        if (const auto match = query.Match(name))
+            hits.push_back({m_foods[i], *match});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        if (a.match.firstWord != b.match.firstWord) return a.match.firstWord;
-        if (a.match.wholeWords != b.match.wholeWords) return a.match.wholeWords > b.match.wholeWords;
+        if (a.match.firstWord != b.match.firstWord)
+            return a.match.firstWord;
+        if (a.match.wholeWords != b.match.wholeWords)
+            return a.match.wholeWords > b.match.wholeWords;
         return a.food < b.food;
     });
     std::vector<int16_t> foods;
     foods.reserve(hits.size());
-    for (const Hit& hit : hits) foods.push_back(hit.food);
+    for (const Hit& hit : hits)
+        foods.push_back(hit.food);
     return foods;
 }
 

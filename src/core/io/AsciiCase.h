@@ -7,10 +7,7 @@ namespace corvane {
 
 // Case folding of the program's own names (profile sections and keys, control properties, meal
 // names, search texts). Only A-Z are folded, so bytes of a UTF-8 name are never altered.
-constexpr char ToLowerAscii(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+constexpr char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 inline std::string ToLowerAscii(std::string_view text)
 {

@@ -149,7 +149,8 @@ FileResult OpenRegularFile(const std::filesystem::path& path, int& fd, struct st
 std::string DescribeFileError(const FileResult& result)
 {
     if (result.kind == FileErrorKind::Refused) {
-        return result.systemError == EFBIG ? QT_TRANSLATE_NOOP("corvane::core", "it is far too large") : QT_TRANSLATE_NOOP("corvane::core", "it is not a regular file");
+        return result.systemError == EFBIG ? QT_TRANSLATE_NOOP("corvane::core", "it is far too large")
+                                           : QT_TRANSLATE_NOOP("corvane::core", "it is not a regular file");
     }
     return std::strerror(result.systemError);
 }

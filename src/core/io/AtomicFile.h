@@ -13,7 +13,7 @@ enum class FileErrorKind {
     NotFound,      // missing file or bad path
     AccessDenied,  // permissions, read-only, locked
     DiskFull,
-    Refused,       // not a regular file (a FIFO, a device), or larger than the caller's limit
+    Refused,  // not a regular file (a FIFO, a device), or larger than the caller's limit
     Other,
 };
 

@@ -39,7 +39,8 @@ bool TakeOption(const std::string& argument, CommandLineAction& action)
 
 std::string CommandLineHelp(const std::string& programName)
 {
-    return "Usage: " + programName + " [options] [FILE]\n"
+    return "Usage: " + programName +
+           " [options] [FILE]\n"
            "Keeps a diary of what you eat. FILE is a diary (.qvd) to open; with no FILE the program\n"
            "starts on a new diary. \"-e\" starts it without a window for a file, waiting for one.\n"
            "\n"
@@ -88,8 +89,8 @@ CommandLineAction ParseCommandLine(const std::vector<std::string>& arguments)
     action.moreFiles = std::move(opened);
     if (text.empty()) {
         action.kind = CommandLineAction::Kind::NewDocument;
-    } else if (text.size() >= 2 && (text[0] == '-' || text[0] == '/') &&
-               (text[1] == 'e' || text[1] == 'E') && !IsAbsolutePath(text)) {
+    } else if (text.size() >= 2 && (text[0] == '-' || text[0] == '/') && (text[1] == 'e' || text[1] == 'E') &&
+               !IsAbsolutePath(text)) {
         action.kind = CommandLineAction::Kind::WaitForRequest;
     } else {
         action.kind = CommandLineAction::Kind::OpenFile;

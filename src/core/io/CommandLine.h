@@ -8,9 +8,9 @@ namespace corvane {
 // What the program does with its command line at start.
 struct CommandLineAction {
     enum class Kind {
-        NewDocument,       // no arguments: a new untitled diary
-        WaitForRequest,    // "-e" / "/E" ...: started by the desktop, open nothing
-        OpenFile,          // anything else: open `fileName`
+        NewDocument,     // no arguments: a new untitled diary
+        WaitForRequest,  // "-e" / "/E" ...: started by the desktop, open nothing
+        OpenFile,        // anything else: open `fileName`
     };
     Kind kind = Kind::NewDocument;
     std::string fileName;

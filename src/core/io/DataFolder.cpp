@@ -57,7 +57,8 @@ fs::path ResolveDataFolder(const DataFolderSources& sources)
 std::string EnsureWritableFolder(const fs::path& folder)
 {
     if (folder.empty()) {
-        return QT_TRANSLATE_NOOP("corvane::core", "No folder is known: neither a data folder nor a home folder is set.");
+        return QT_TRANSLATE_NOOP("corvane::core",
+                                 "No folder is known: neither a data folder nor a home folder is set.");
     }
     // Each missing level is made by mkdir with 0700, so it is never open to others, not even
     // for a moment under a lax umask.
@@ -68,7 +69,7 @@ std::string EnsureWritableFolder(const fs::path& folder)
             return std::strerror(errno);
         }
     }
-    struct stat info{};
+    struct stat info {};
     if (::stat(folder.c_str(), &info) != 0) {
         return std::strerror(errno);
     }

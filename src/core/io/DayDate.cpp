@@ -53,15 +53,11 @@ DayDate LocalDay(std::time_t now)
 {
     std::tm local{};
     ::localtime_r(&now, &local);
-    return DayDate{std::chrono::year(local.tm_year + 1900),
-                   std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+    return DayDate{std::chrono::year(local.tm_year + 1900), std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
                    std::chrono::day(static_cast<unsigned>(local.tm_mday))};
 }
 
-DayDate AddDays(DayDate date, int days)
-{
-    return DayDate{std::chrono::sys_days(date) + std::chrono::days(days)};
-}
+DayDate AddDays(DayDate date, int days) { return DayDate{std::chrono::sys_days(date) + std::chrono::days(days)}; }
 
 std::optional<DayDate> ParseDayArgument(std::string_view text, DayDate today)
 {

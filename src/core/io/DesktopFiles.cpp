@@ -10,8 +10,8 @@ namespace corvane {
 
 std::optional<std::string> QuoteExecArgument(std::string_view argument)
 {
-    if (!IsValidUtf8(argument) ||
-        std::any_of(argument.begin(), argument.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+    if (!IsValidUtf8(argument) || std::any_of(argument.begin(), argument.end(),
+                                              [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
         return std::nullopt;
     // Reserved characters make quoting necessary; inside quotes ", `, $ and \ are escaped.
     constexpr std::string_view reserved = " \t\n\"'\\><~|&;$*?#()`";
@@ -69,7 +69,8 @@ std::string MakeMimePackage()
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
         << "  <mime-type type=\"" << kDiaryMimeType << "\">\n"
         << "    <comment>" << kDiaryMimeComment << "</comment>\n"
-        << "    <icon name=\"" << kDiaryIconName << "\"/>\n"
+        << "    <icon name=\"" << kDiaryIconName
+        << "\"/>\n"
         // Above the default weight: the system's mime.types gives ".qvd" to another program.
         << "    <glob pattern=\"*.qvd\" weight=\"80\"/>\n"
            "  </mime-type>\n"

@@ -51,8 +51,7 @@ FileLock::FileLock(const std::filesystem::path& file)
             return;
         }
         int result = 0;
-        while ((result = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {
-        }
+        while ((result = ::flock(m_fd, LOCK_EX)) != 0 && errno == EINTR) {}
         struct stat locked {};
         struct stat named {};
         if (result != 0 || ::fstat(m_fd, &locked) != 0) {

@@ -23,8 +23,7 @@ std::optional<std::string> ParseOpenRequest(std::string_view request)
         return std::nullopt;
     if (!request.starts_with(kPrefix) || !request.ends_with(kSuffix))
         return std::nullopt;
-    const std::string_view path =
-        request.substr(kPrefix.size(), request.size() - kPrefix.size() - kSuffix.size());
+    const std::string_view path = request.substr(kPrefix.size(), request.size() - kPrefix.size() - kSuffix.size());
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || byte < 0x20 || byte == 0x7F)

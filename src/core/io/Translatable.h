@@ -18,9 +18,9 @@ namespace corvane {
 // its arguments (file names, numbers), so that the GUI can translate the template before the
 // arguments go in.
 struct TextTemplate {
-    std::string pattern;             // with %1, %2 ... (up to %9)
+    std::string pattern;  // with %1, %2 ... (up to %9)
     std::vector<std::string> args;
-    unsigned markedArgs = 0;         // bit i set: argument i is itself a marked text (a name)
+    unsigned markedArgs = 0;  // bit i set: argument i is itself a marked text (a name)
 
     bool empty() const { return pattern.empty(); }
 };

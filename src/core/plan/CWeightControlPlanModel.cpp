@@ -19,13 +19,13 @@ namespace {
 uint16_t ReadUnsigned(const char* key, uint16_t defaultValue)
 {
     // A stored negative number reads as a large one, so it clamps to the top of the range.
-    return static_cast<uint16_t>(
-        GetProfileInt(profile::kWeightControlPlan, key, static_cast<int16_t>(defaultValue)));
+    return static_cast<uint16_t>(GetProfileInt(profile::kWeightControlPlan, key, static_cast<int16_t>(defaultValue)));
 }
 
 uint16_t ReadStart(const char* key, PersonalDetail detail, uint16_t defaultValue)
 {
-    return static_cast<uint16_t>(static_cast<int16_t>(StartValue(profile::kWeightControlPlan, key, detail, defaultValue)));
+    return static_cast<uint16_t>(
+        static_cast<int16_t>(StartValue(profile::kWeightControlPlan, key, detail, defaultValue)));
 }
 
 }  // namespace
@@ -144,8 +144,8 @@ WeightProjection ProjectWeight(const WeightControlPlanSettings& settings, int32_
     p.lbsPerWeek = d * 7 * CWeightControlPlanModel::kPoundsPerCalorie;
     p.lbsPerMonth = d * 30 * CWeightControlPlanModel::kPoundsPerCalorie;
     p.lbsPerQuarter = d * 90 * CWeightControlPlanModel::kPoundsPerCalorie;
-    const int64_t change = static_cast<int64_t>(p.dailyDifference) * settings.projectionDays /
-                           -CWeightControlPlanModel::kCaloriesPerPound;
+    const int64_t change =
+        static_cast<int64_t>(p.dailyDifference) * settings.projectionDays / -CWeightControlPlanModel::kCaloriesPerPound;
     p.projectedWeight = static_cast<int32_t>(settings.currentWeight + change);
     return p;
 }
@@ -213,7 +213,10 @@ std::string CWeightControlPlanModel::FatPercentText() const
     return m_projection ? std::to_string(m_planFatPercent) : std::string();
 }
 
-std::string CWeightControlPlanModel::DirectionText() const { return m_lastGaining ? QT_TRANSLATE_NOOP("corvane::core", "GAIN") : QT_TRANSLATE_NOOP("corvane::core", "LOSE"); }
+std::string CWeightControlPlanModel::DirectionText() const
+{
+    return m_lastGaining ? QT_TRANSLATE_NOOP("corvane::core", "GAIN") : QT_TRANSLATE_NOOP("corvane::core", "LOSE");
+}
 
 std::string CWeightControlPlanModel::PerWeekText() const
 {

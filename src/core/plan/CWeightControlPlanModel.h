@@ -52,7 +52,8 @@ public:
     static constexpr int32_t kCaloriesPerPound = 3200;
 
     static constexpr const char* kDiaryPattern = "*.qvd";
-    static constexpr const char* kSelectPlanItemFirst = QT_TRANSLATE_NOOP("corvane::core", "Please select an item in your plan first.");
+    static constexpr const char* kSelectPlanItemFirst =
+        QT_TRANSLATE_NOOP("corvane::core", "Please select an item in your plan first.");
 
     // The day totals of one plan file, by its name as listed. A file that cannot be read totals
     // to zero.
@@ -107,18 +108,18 @@ public:
     CNutrients DayTotals(const std::string& fileName) const;
 
     // The texts of the dialog's fields.
-    std::string WeightText() const;              // 145
-    std::string ActivityText() const;            // 146
-    std::string MaintenanceText() const;         // 147
-    std::string DaysText() const;                // 152
-    std::string PlanDaysText() const;            // 158
-    std::string AverageEnergyText() const;       // 156, empty without a plan
-    std::string FatPercentText() const;          // 157, empty without a plan
-    std::string DirectionText() const;           // 159 "LOSE" or "GAIN"; kept while the plan is empty
-    std::string PerWeekText() const;             // 148
-    std::string PerMonthText() const;            // 149
-    std::string PerQuarterText() const;          // 150
-    std::string ProjectedWeightText() const;     // 151
+    std::string WeightText() const;           // 145
+    std::string ActivityText() const;         // 146
+    std::string MaintenanceText() const;      // 147
+    std::string DaysText() const;             // 152
+    std::string PlanDaysText() const;         // 158
+    std::string AverageEnergyText() const;    // 156, empty without a plan
+    std::string FatPercentText() const;       // 157, empty without a plan
+    std::string DirectionText() const;        // 159 "LOSE" or "GAIN"; kept while the plan is empty
+    std::string PerWeekText() const;          // 148
+    std::string PerMonthText() const;         // 149
+    std::string PerQuarterText() const;       // 150
+    std::string ProjectedWeightText() const;  // 151
 
     // Stores the three settings (the dialog's "Done").
     WeightControlPlanSettings Done() const;

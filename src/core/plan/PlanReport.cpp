@@ -39,8 +39,7 @@ class PlanReportWriter {
 public:
     PlanReportWriter(const PlanReport& report, ReportCanvas& canvas)
         : m_report(report), m_canvas(canvas), m_m(ComputePlanReportMetrics(canvas))
-    {
-    }
+    {}
 
     int Write()
     {
@@ -140,7 +139,9 @@ private:
         const bool kj = m_report.units.energy == EnergyUnit::Kilojoule;
         const std::string weightUnit = kg ? " kg" : " lbs.";
         const std::string energyUnit = kj ? " kJ a day." : " calories a day.";
-        const auto energy = [&](int32_t kcal) { return FormatLong(NutrientValueIn(kEnergy, kcal, m_report.units.energy)); };
+        const auto energy = [&](int32_t kcal) {
+            return FormatLong(NutrientValueIn(kEnergy, kcal, m_report.units.energy));
+        };
         const auto weight = [&](double pounds) { return FormatPoundsIn(pounds, m_report.units.weight); };
         row("Your current weight: ", FormatWeight(s.currentWeight, m_report.units.weight, false) + weightUnit);
         m_y += m_m.line;

@@ -13,7 +13,8 @@ namespace {
 
 int16_t ToInt16(int v)
 {
-    return static_cast<int16_t>(std::clamp<int>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+    return static_cast<int16_t>(
+        std::clamp<int>(v, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 // The length of the UTF-8 character that starts at `i`.
@@ -48,10 +49,14 @@ class AnalysisPageWriter {
 public:
     AnalysisPageWriter(const AnalysisReport& report, const AnalysisMetrics& metrics, const FontDescription& base,
                        AnalysisPrintState& state, AnalysisCanvas& canvas)
-        : m_report(report), m_lh(metrics.lineHeight), m_metrics(metrics), m_base(base), m_state(state),
-          m_canvas(canvas), m_g(ComputeAnalysisPageGeometry(canvas, metrics))
-    {
-    }
+        : m_report(report),
+          m_lh(metrics.lineHeight),
+          m_metrics(metrics),
+          m_base(base),
+          m_state(state),
+          m_canvas(canvas),
+          m_g(ComputeAnalysisPageGeometry(canvas, metrics))
+    {}
 
     void Write()
     {
@@ -176,8 +181,8 @@ private:
 
     bool Entry(const CFood& entry)
     {
-        const std::vector<std::string> lines =
-            WrapAnalysisText(m_canvas, GetAnalysisEntryText(entry.food(), entry.amount()), m_g.nameRight - m_g.nameLeft);
+        const std::vector<std::string> lines = WrapAnalysisText(
+            m_canvas, GetAnalysisEntryText(entry.food(), entry.amount()), m_g.nameRight - m_g.nameLeft);
         const int lineHeight = m_canvas.TextHeight();
         const int h = static_cast<int>(lines.size()) * lineHeight;
         if (!Fits(m_y + h < m_g.bottomEdge)) {

@@ -38,8 +38,8 @@ struct AnalysisReport {
     std::array<std::vector<CFood>, kMealCount> meals;
     std::array<CNutrients, kMealCount> mealTotals{};
     CNutrients dayTotals;
-    std::string title;             // the file name shown in the window caption
-    uint16_t fatWarningLevel = 0;  // an entry above this percentage of calories from fat is marked
+    std::string title;                                // the file name shown in the window caption
+    uint16_t fatWarningLevel = 0;                     // an entry above this percentage of calories from fat is marked
     EnergyUnit energyUnit = EnergyUnit::Kilocalorie;  // of the energy column
 };
 
@@ -63,7 +63,8 @@ inline constexpr const char* kFootnoteEnd = "% of its calories from fat.";
 inline constexpr const char* kMarked = "*";
 inline constexpr const char* kNotMarked = "-";
 // When the printer fails.
-inline constexpr const char* kNotPrinted = QT_TRANSLATE_NOOP("corvane::core", "The nutritional analysis could not be printed.");
+inline constexpr const char* kNotPrinted =
+    QT_TRANSLATE_NOOP("corvane::core", "The nutritional analysis could not be printed.");
 }  // namespace analysis_report
 
 // The line of an entry: the food's name and serving with the number of servings eaten,

@@ -49,7 +49,8 @@ void DaysReport::AddDay(DayDate date, const CDay& day)
     for (int m = 0; m < kMealCount; ++m) {
         for (const CFood& entry : day.meal(m)) {
             hasEntries = true;
-            auto it = std::find_if(m_foods.begin(), m_foods.end(), [&](const auto& f) { return f.first == entry.food(); });
+            auto it =
+                std::find_if(m_foods.begin(), m_foods.end(), [&](const auto& f) { return f.first == entry.food(); });
             if (it == m_foods.end()) {
                 m_foods.push_back({entry.food(), {}});
                 it = m_foods.end() - 1;

@@ -75,8 +75,14 @@ public:
     uint16_t AverageFatPercent() const { return GetFatPercent(m_average); }
     uint16_t AverageProteinPercent() const { return GetProteinPercent(m_average); }
     uint16_t AverageCarbohydratePercent() const { return GetCarbohydratePercent(m_average); }
-    const std::optional<NutrientExtreme>& minimum(int nutrient) const { return m_minimum[static_cast<size_t>(nutrient)]; }
-    const std::optional<NutrientExtreme>& maximum(int nutrient) const { return m_maximum[static_cast<size_t>(nutrient)]; }
+    const std::optional<NutrientExtreme>& minimum(int nutrient) const
+    {
+        return m_minimum[static_cast<size_t>(nutrient)];
+    }
+    const std::optional<NutrientExtreme>& maximum(int nutrient) const
+    {
+        return m_maximum[static_cast<size_t>(nutrient)];
+    }
 
     // Days with entries whose `nutrient` (1 to 6) lies outside the limits.
     const std::vector<DayDate>& AbovePreferred(int nutrient = kEnergy) const { return m_outside[Slot(nutrient, 0)]; }

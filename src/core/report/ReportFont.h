@@ -15,7 +15,7 @@ struct FontDescription {
     uint8_t italic = 0, underline = 0, strikeOut = 0;
     uint8_t charSet = 0, outPrecision = 0, clipPrecision = 0, quality = 0;
     uint8_t pitchAndFamily = 0;  // 16: a roman (serif) face
-    std::string faceName;         // at most 31 characters
+    std::string faceName;        // at most 31 characters
 
     bool operator==(const FontDescription&) const = default;
 };

@@ -37,7 +37,8 @@ bool IsStorableName(std::string_view name)
 
 }  // namespace
 
-IniFile::Line::Line(std::string lineText, std::string lineEnding) : text(std::move(lineText)), ending(std::move(lineEnding))
+IniFile::Line::Line(std::string lineText, std::string lineEnding)
+    : text(std::move(lineText)), ending(std::move(lineEnding))
 {
     Classify();
 }

@@ -11,27 +11,27 @@ constexpr const char* kSection = "Personal Details";
 const char* KeyOf(PersonalDetail detail)
 {
     switch (detail) {
-    case PersonalDetail::Age: return "Age";
-    case PersonalDetail::Female: return "Female";
-    case PersonalDetail::Height: return "Height";
-    case PersonalDetail::CurrentWeight: return "Current Weight";
-    case PersonalDetail::IdealWeight: return "Ideal Weight";
-    case PersonalDetail::Activity: return "Activity";
+    case PersonalDetail::Age:
+        return "Age";
+    case PersonalDetail::Female:
+        return "Female";
+    case PersonalDetail::Height:
+        return "Height";
+    case PersonalDetail::CurrentWeight:
+        return "Current Weight";
+    case PersonalDetail::IdealWeight:
+        return "Ideal Weight";
+    case PersonalDetail::Activity:
+        return "Activity";
     }
     return "";
 }
 
-bool HasValue(std::string_view section, std::string_view key)
-{
-    return !GetProfileString(section, key, "").empty();
-}
+bool HasValue(std::string_view section, std::string_view key) { return !GetProfileString(section, key, "").empty(); }
 
 }  // namespace
 
-void RememberPersonalDetail(PersonalDetail detail, int value)
-{
-    WriteProfileInt(kSection, KeyOf(detail), value);
-}
+void RememberPersonalDetail(PersonalDetail detail, int value) { WriteProfileInt(kSection, KeyOf(detail), value); }
 
 std::optional<int> LatestPersonalDetail(PersonalDetail detail)
 {

@@ -52,8 +52,8 @@ constexpr std::chrono::nanoseconds kClockTick = std::chrono::milliseconds(100);
 
 bool IsYoung(const FileStamp& stamp)
 {
-    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
-        std::chrono::system_clock::now().time_since_epoch());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
     return !stamp.exists || now.count() - stamp.modifiedNs < kClockTick.count();
 }
 

@@ -10,10 +10,7 @@ namespace corvane {
 namespace {
 constexpr const char* kSection = "Recent File List";
 
-std::string KeyName(int index)
-{
-    return "File" + std::to_string(index + 1);
-}
+std::string KeyName(int index) { return "File" + std::to_string(index + 1); }
 
 std::vector<std::string> ReadEntries(const IniFile& file)
 {

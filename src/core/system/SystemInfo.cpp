@@ -82,8 +82,8 @@ std::optional<uint64_t> FreeDiskBytes(const std::filesystem::path& folder)
 
 bool HasFloatingPointHardware()
 {
-#if defined(__SOFTFP__) || defined(__riscv_float_abi_soft) || defined(__NO_FPRS__) \
-    || (defined(__mips__) && defined(__mips_soft_float))
+#if defined(__SOFTFP__) || defined(__riscv_float_abi_soft) || defined(__NO_FPRS__) ||                                  \
+    (defined(__mips__) && defined(__mips_soft_float))
     return false;
 #else
     // Every other target this program builds for has a floating-point unit; x86-64 and AArch64

@@ -6,9 +6,6 @@
 
 namespace corvane {
 
-std::string_view ProgramVersion()
-{
-    return CORVANE_VERSION;
-}
+std::string_view ProgramVersion() { return CORVANE_VERSION; }
 
 }  // namespace corvane

@@ -15,8 +15,8 @@ std::string_view ProgramVersion();
 inline constexpr std::string_view kLicenceName = "MIT License";
 
 // Where the built-in food values come from, and why they may be shipped.
-inline constexpr std::string_view kFoodDataNote = QT_TRANSLATE_NOOP("corvane::core",
-    "Food values from \"Nutritive Value of Foods\" (USDA Home and Garden Bulletin No. 72), "
-    "a work of the United States government in the public domain.");
+inline constexpr std::string_view kFoodDataNote = QT_TRANSLATE_NOOP(
+    "corvane::core", "Food values from \"Nutritive Value of Foods\" (USDA Home and Garden Bulletin No. 72), "
+                     "a work of the United States government in the public domain.");
 
 }  // namespace corvane

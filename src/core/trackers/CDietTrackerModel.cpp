@@ -15,7 +15,8 @@ namespace corvane {
 namespace {
 
 constexpr std::array<long, 3> kSeriesColors{2, 0, 12};
-constexpr std::array<const char*, 3> kSeriesLegends{QT_TRANSLATE_NOOP("corvane::core", "Pro"), QT_TRANSLATE_NOOP("corvane::core", "Car"),
+constexpr std::array<const char*, 3> kSeriesLegends{QT_TRANSLATE_NOOP("corvane::core", "Pro"),
+                                                    QT_TRANSLATE_NOOP("corvane::core", "Car"),
                                                     QT_TRANSLATE_NOOP("corvane::core", "Fat")};
 
 // Calories of a nutrient's grams as one value of the file: a day beyond what a value holds is
@@ -51,10 +52,7 @@ std::vector<std::filesystem::path> CDietTrackerModel::ListDiaryFiles(const std::
     return corvane::ListDiaryFiles(folder);
 }
 
-int CDietTrackerModel::AddListedDiary(const std::filesystem::path& file)
-{
-    return ListDiaryOnce(m_diaryFiles, file);
-}
+int CDietTrackerModel::AddListedDiary(const std::filesystem::path& file) { return ListDiaryOnce(m_diaryFiles, file); }
 
 DocumentResult CDietTrackerModel::Open(DietChartTarget& chart)
 {
@@ -136,7 +134,8 @@ void CDietTrackerModel::RefreshChart(DietChartTarget& chart) const
             for (int s = 1; s <= 3; ++s) {
                 chart.SetNumber("ThisSet", s);
                 chart.SetNumber("ThisPoint", p);
-                chart.SetReal("GraphData", EnergyValueIn(values[static_cast<size_t>(3 * (p - 1) + (s - 1))], m_energyUnit));
+                chart.SetReal("GraphData",
+                              EnergyValueIn(values[static_cast<size_t>(3 * (p - 1) + (s - 1))], m_energyUnit));
             }
         }
     } else {

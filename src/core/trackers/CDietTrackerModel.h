@@ -56,7 +56,9 @@ public:
         const char* name;
         long graphStyle;
     };
-    static constexpr std::array<ChartStyle, 2> kChartStyles{{{QT_TRANSLATE_NOOP("corvane::core", "Caloric percentage"), 2}, {QT_TRANSLATE_NOOP("corvane::core", "Calories from nutrient"), 0}}};
+    static constexpr std::array<ChartStyle, 2> kChartStyles{
+        {{QT_TRANSLATE_NOOP("corvane::core", "Caloric percentage"), 2},
+         {QT_TRANSLATE_NOOP("corvane::core", "Calories from nutrient"), 0}}};
 
     // A user's values are counted in one word of the file.
     static constexpr int kMaxDays = 0xFFFF / 3;
@@ -93,7 +95,7 @@ public:
     const CDietTracker& tracker() const { return m_tracker; }
     int CurrentUser() const { return m_currentUser; }
     int DayCount() const;
-    std::string DaysText() const;  // "3 days"
+    std::string DaysText() const;       // "3 days"
     TextTemplate DaysTemplate() const;  // the same, to be translated
     DietTrackerButtons Buttons() const;
 
@@ -136,7 +138,6 @@ public:
 
     // The three calorie values of a day's totals, kept within a value of the file.
     static std::array<uint16_t, 3> DayValues(const CNutrients& totals);
-
 
 private:
     void RefreshChart(DietChartTarget& chart) const;

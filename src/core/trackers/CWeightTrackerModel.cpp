@@ -11,10 +11,7 @@ namespace {
 
 const char* const kWeightRangeMessage = QT_TRANSLATE_NOOP("corvane::core", "Please enter a weight from 0 to 65535.");
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 }  // namespace
 
@@ -55,8 +52,7 @@ CWeightTrackerModel::ParsedWeight CWeightTrackerModel::ParseWeight(std::string_v
 
 CWeightTrackerModel::CWeightTrackerModel(Chart& chart, std::filesystem::path file)
     : m_chart(chart), m_file(std::move(file))
-{
-}
+{}
 
 DocumentResult CWeightTrackerModel::Open()
 {
@@ -204,8 +200,9 @@ CWeightTrackerModel::Notice CWeightTrackerModel::AddWeight()
         return {kWeightRangeMessage, Field::Weight, true};
     }
     if (weights->size() >= kMaxWeights) {
-        TextTemplate shown = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "No more weights can be recorded for %1."),
-                                              {m_tracker.GetAt(m_currentUser).GetName()});
+        TextTemplate shown =
+            MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "No more weights can be recorded for %1."),
+                             {m_tracker.GetAt(m_currentUser).GetName()});
         std::string message = Compose(shown);
         return {std::move(message), Field::Weight, false, std::move(shown)};
     }
@@ -264,8 +261,9 @@ CWeightTrackerModel::QuickAdd CWeightTrackerModel::StartQuickAdd()
         return {{QT_TRANSLATE_NOOP("corvane::core", "Please add a user."), Field::UserName}, {}};
     }
     if (WeightCount() == 0) {
-        TextTemplate shown = MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Please enter %1's initial weight in edit box."),
-                                              {m_tracker.GetAt(m_currentUser).GetName()});
+        TextTemplate shown =
+            MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Please enter %1's initial weight in edit box."),
+                             {m_tracker.GetAt(m_currentUser).GetName()});
         std::string message = Compose(shown);
         return {{std::move(message), Field::Weight, true, std::move(shown)}, {}};
     }

@@ -32,7 +32,9 @@ public:
     };
 
     // The chart types of the drop-down list and their "GraphType" values.
-    static constexpr std::array<const char*, 3> kChartTypeNames{QT_TRANSLATE_NOOP("corvane::core", "Line"), QT_TRANSLATE_NOOP("corvane::core", "Bar"), QT_TRANSLATE_NOOP("corvane::core", "Area")};
+    static constexpr std::array<const char*, 3> kChartTypeNames{QT_TRANSLATE_NOOP("corvane::core", "Line"),
+                                                                QT_TRANSLATE_NOOP("corvane::core", "Bar"),
+                                                                QT_TRANSLATE_NOOP("corvane::core", "Area")};
     static constexpr std::array<long, 3> kChartTypeValues{6, 3, 8};
     static constexpr long kBarGraphType = 3;
 

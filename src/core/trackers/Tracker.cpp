@@ -26,10 +26,10 @@ void AppendUtf8(std::string& text, uint32_t code)
 }
 
 // Windows-1252 from 0x80 to 0x9F; the five unassigned bytes keep their C1 code points.
-constexpr std::array<uint16_t, 32> kWindows1252High{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<uint16_t, 32> kWindows1252High{0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                                    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 // The next code point of well-formed UTF-8 at `i`, which it passes.
 uint32_t NextCodePoint(std::string_view text, size_t& i)
@@ -98,12 +98,12 @@ DocumentResult ReadTracker(std::string_view bytes, Tracker& tracker, std::vector
         }
         return {};
     } catch (const std::bad_alloc&) {
-        return {DocumentErrorKind::Failed, "Failed to open document.", MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Failed to open document."))};
+        return {DocumentErrorKind::Failed, "Failed to open document.",
+                MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Failed to open document."))};
     }
 }
 
-template <typename Tracker>
-DocumentResult WriteTracker(const Tracker& tracker, std::string& bytes)
+template <typename Tracker> DocumentResult WriteTracker(const Tracker& tracker, std::string& bytes)
 {
     bytes.clear();
     const ArchiveClass userClass{Tracker::kClassName, 0};
@@ -144,8 +144,7 @@ DocumentResult LoadTracker(const std::filesystem::path& path, Tracker& tracker, 
     return ReadTracker(bytes, tracker, incompleteDay);
 }
 
-template <typename Tracker>
-DocumentResult SaveTracker(const std::filesystem::path& path, const Tracker& tracker)
+template <typename Tracker> DocumentResult SaveTracker(const std::filesystem::path& path, const Tracker& tracker)
 {
     std::string bytes;
     if (DocumentResult encoded = WriteTracker(tracker, bytes); !encoded) {
@@ -212,25 +211,13 @@ void CUserDietHistory::AddDay(uint16_t protein, uint16_t carbohydrate, uint16_t 
     values().insert(values().end(), {protein, carbohydrate, fat});
 }
 
-DocumentResult CWeightTracker::Read(std::string_view bytes)
-{
-    return ReadTracker(bytes, *this, nullptr);
-}
+DocumentResult CWeightTracker::Read(std::string_view bytes) { return ReadTracker(bytes, *this, nullptr); }
 
-DocumentResult CWeightTracker::Write(std::string& bytes) const
-{
-    return WriteTracker(*this, bytes);
-}
+DocumentResult CWeightTracker::Write(std::string& bytes) const { return WriteTracker(*this, bytes); }
 
-DocumentResult CWeightTracker::Load(const std::filesystem::path& path)
-{
-    return LoadTracker(path, *this, nullptr);
-}
+DocumentResult CWeightTracker::Load(const std::filesystem::path& path) { return LoadTracker(path, *this, nullptr); }
 
-DocumentResult CWeightTracker::Save(const std::filesystem::path& path) const
-{
-    return SaveTracker(path, *this);
-}
+DocumentResult CWeightTracker::Save(const std::filesystem::path& path) const { return SaveTracker(path, *this); }
 
 std::string CDietTracker::DescribeIncompleteDays() const
 {
@@ -241,24 +228,15 @@ std::string CDietTracker::DescribeIncompleteDays() const
     return names.empty() ? names : "the incomplete last day of " + names + " was left out.";
 }
 
-DocumentResult CDietTracker::Read(std::string_view bytes)
-{
-    return ReadTracker(bytes, *this, &m_incompleteDay);
-}
+DocumentResult CDietTracker::Read(std::string_view bytes) { return ReadTracker(bytes, *this, &m_incompleteDay); }
 
-DocumentResult CDietTracker::Write(std::string& bytes) const
-{
-    return WriteTracker(*this, bytes);
-}
+DocumentResult CDietTracker::Write(std::string& bytes) const { return WriteTracker(*this, bytes); }
 
 DocumentResult CDietTracker::Load(const std::filesystem::path& path)
 {
     return LoadTracker(path, *this, &m_incompleteDay);
 }
 
-DocumentResult CDietTracker::Save(const std::filesystem::path& path) const
-{
-    return SaveTracker(path, *this);
-}
+DocumentResult CDietTracker::Save(const std::filesystem::path& path) const { return SaveTracker(path, *this); }
 
 }  // namespace corvane

@@ -63,8 +63,7 @@ public:
 };
 
 // A tracker's users in the order they were added; the tracker owns them.
-template <typename User>
-class CTrackerArray {
+template <typename User> class CTrackerArray {
 public:
     int GetCount() const { return static_cast<int>(m_users.size()); }
     User& GetAt(int index) { return *m_users.at(static_cast<size_t>(index)); }

@@ -22,10 +22,7 @@ constexpr const char* kEnergyKey = "Energy";
 constexpr const char* kWeightKey = "Weight";
 constexpr const char* kHeightKey = "Height";
 
-int64_t RoundHalfAway(double value)
-{
-    return static_cast<int64_t>(std::llround(value));
-}
+int64_t RoundHalfAway(double value) { return static_cast<int64_t>(std::llround(value)); }
 
 std::string_view Trim(std::string_view text)
 {
@@ -118,8 +115,8 @@ std::optional<int> ToInt(double value)
 DisplayUnits DefaultDisplayUnits(std::string_view localeName, bool localeIsMetric)
 {
     DisplayUnits units;
-    const bool languageLocale = !localeName.empty() && localeName != "C" && localeName != "POSIX" &&
-                                localeName.rfind("C.", 0) != 0;
+    const bool languageLocale =
+        !localeName.empty() && localeName != "C" && localeName != "POSIX" && localeName.rfind("C.", 0) != 0;
     if (languageLocale && localeIsMetric) {
         units.weight = WeightUnit::Kilogram;
         units.height = HeightUnit::Centimetre;
@@ -146,26 +143,16 @@ void WriteDisplayUnits(const DisplayUnits& units)
     WriteProfileString(kUnitsSection, kHeightKey, std::string(UnitName(units.height)));
 }
 
-std::string_view UnitName(EnergyUnit unit)
-{
-    return unit == EnergyUnit::Kilojoule ? "kJ" : "kcal";
-}
+std::string_view UnitName(EnergyUnit unit) { return unit == EnergyUnit::Kilojoule ? "kJ" : "kcal"; }
 
-std::string_view UnitName(WeightUnit unit)
-{
-    return unit == WeightUnit::Kilogram ? "kg" : "lb";
-}
+std::string_view UnitName(WeightUnit unit) { return unit == WeightUnit::Kilogram ? "kg" : "lb"; }
 
-std::string_view UnitName(HeightUnit unit)
-{
-    return unit == HeightUnit::Centimetre ? "cm" : "ft/in";
-}
+std::string_view UnitName(HeightUnit unit) { return unit == HeightUnit::Centimetre ? "cm" : "ft/in"; }
 
 namespace {
 
 // The names UnitName gives are the ones read back, in any case.
-template <typename Unit>
-std::optional<Unit> ParseUnit(std::string_view name, std::initializer_list<Unit> units)
+template <typename Unit> std::optional<Unit> ParseUnit(std::string_view name, std::initializer_list<Unit> units)
 {
     const std::string lower = ToLowerAscii(Trim(name));
     for (const Unit unit : units) {
@@ -295,8 +282,8 @@ std::optional<int> ParseHeight(std::string_view text, HeightUnit unit)
     const std::optional<std::vector<double>> numbers = Numbers(text, "ft in feet foot inch inches");
     if (!numbers || numbers->empty() || numbers->size() > 2)
         return std::nullopt;
-    const bool hasFeetMark = text.find('\'') != std::string_view::npos ||
-                             ToLowerAscii(text).find("f") != std::string::npos;
+    const bool hasFeetMark =
+        text.find('\'') != std::string_view::npos || ToLowerAscii(text).find("f") != std::string::npos;
     if (numbers->size() == 1 && !hasFeetMark)
         return ToInt((*numbers)[0]);  // whole inches
     const double inches = numbers->size() == 2 ? (*numbers)[1] : 0.0;
@@ -353,9 +340,12 @@ bool StepHeight(int& inches, SpinStep step, HeightUnit /*unit*/, const StoredRan
 std::string QuantityField::Text(int stored) const
 {
     switch (quantity) {
-    case Quantity::Weight: return FormatWeight(stored, units.weight, false);
-    case Quantity::Height: return FormatHeight(stored, units.height, false);
-    case Quantity::Number: break;
+    case Quantity::Weight:
+        return FormatWeight(stored, units.weight, false);
+    case Quantity::Height:
+        return FormatHeight(stored, units.height, false);
+    case Quantity::Number:
+        break;
     }
     return std::to_string(stored);
 }
@@ -372,9 +362,12 @@ std::string QuantityField::UnitText() const
 bool QuantityField::Step(int& stored, SpinStep step) const
 {
     switch (quantity) {
-    case Quantity::Weight: return StepWeight(stored, step, units.weight, range);
-    case Quantity::Height: return StepHeight(stored, step, units.height, range);
-    case Quantity::Number: break;
+    case Quantity::Weight:
+        return StepWeight(stored, step, units.weight, range);
+    case Quantity::Height:
+        return StepHeight(stored, step, units.height, range);
+    case Quantity::Number:
+        break;
     }
     return StepOnGrid(stored, step, range);
 }
@@ -383,8 +376,12 @@ QuantityField::Typed QuantityField::Parse(std::string_view text) const
 {
     std::optional<int> value;
     switch (quantity) {
-    case Quantity::Weight: value = ParseWeight(text, units.weight); break;
-    case Quantity::Height: value = ParseHeight(text, units.height); break;
+    case Quantity::Weight:
+        value = ParseWeight(text, units.weight);
+        break;
+    case Quantity::Height:
+        value = ParseHeight(text, units.height);
+        break;
     case Quantity::Number: {
         // Whole numbers only: an age or a pulse has no decimals.
         const std::optional<std::vector<double>> numbers = Numbers(text, "");

@@ -12,9 +12,9 @@ namespace {
 
 // Single precision on purpose: 0.33 x 100 gives 33 and 0.1 x 30 gives 3, as users have seen.
 constexpr std::array<float, 12> kServingMultipliers{0.1f, 0.2f, 0.25f, 0.33f, 0.5f, 0.75f,
-                                                    1.0f, 1.5f, 2.0f, 3.0f, 4.0f, 5.0f};
-constexpr std::array<const char*, 12> kServingTexts{".1", ".2", ".25", ".33", ".5", ".75",
-                                                    "1",  "1.5", "2",  "3",   "4",  "5"};
+                                                    1.0f, 1.5f, 2.0f,  3.0f,  4.0f, 5.0f};
+constexpr std::array<const char*, 12> kServingTexts{".1", ".2",  ".25", ".33", ".5", ".75",
+                                                    "1",  "1.5", "2",   "3",   "4",  "5"};
 constexpr std::array<uint16_t, 10> kGramAmounts{10, 25, 50, 75, 100, 150, 200, 250, 300, 500};
 constexpr int kOunceCount = 8;
 

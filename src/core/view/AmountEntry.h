@@ -27,9 +27,9 @@ enum class QuickInputMenu { Grams = 0, Ounces = 1, Servings = 2 };
 
 inline constexpr int kServingsFirstCommand = 32795;  // ".1" .. "5": 32795 .. 32806
 inline constexpr int kServingsLastCommand = 32806;
-inline constexpr int kOuncesFirstCommand = 32815;    // "1 oz." .. "8 oz.": 32815 .. 32822
+inline constexpr int kOuncesFirstCommand = 32815;  // "1 oz." .. "8 oz.": 32815 .. 32822
 inline constexpr int kOuncesLastCommand = 32822;
-inline constexpr int kGramsFirstCommand = 32825;     // "10 g" .. "500 g": 32825 .. 32834
+inline constexpr int kGramsFirstCommand = 32825;  // "10 g" .. "500 g": 32825 .. 32834
 inline constexpr int kGramsLastCommand = 32834;
 
 struct QuickInputItem {

@@ -15,7 +15,9 @@ namespace corvane {
 namespace {
 
 constexpr std::array<const char*, kPanelColumnCount> kColumnTitles = {
-    QT_TRANSLATE_NOOP("corvane::core", "Information"), QT_TRANSLATE_NOOP("corvane::core", "Food Item"), QT_TRANSLATE_NOOP("corvane::core", "Meal Total"), QT_TRANSLATE_NOOP("corvane::core", "Day Total"), QT_TRANSLATE_NOOP("corvane::core", "% RDA"), QT_TRANSLATE_NOOP("corvane::core", "Unit")};
+    QT_TRANSLATE_NOOP("corvane::core", "Information"), QT_TRANSLATE_NOOP("corvane::core", "Food Item"),
+    QT_TRANSLATE_NOOP("corvane::core", "Meal Total"),  QT_TRANSLATE_NOOP("corvane::core", "Day Total"),
+    QT_TRANSLATE_NOOP("corvane::core", "% RDA"),       QT_TRANSLATE_NOOP("corvane::core", "Unit")};
 
 constexpr int kInformationColumn = 0;
 constexpr int kFirstValueColumn = 1;
@@ -45,9 +47,12 @@ int HundredPercentWidth(int width) { return static_cast<int>(std::trunc(0.66 * w
 uint16_t EnergyShare(const CNutrients& v, int row)
 {
     switch (row) {
-    case kProtein: return GetProteinPercent(v);
-    case kCarbohydrate: return GetCarbohydratePercent(v);
-    default: return GetFatPercent(v);
+    case kProtein:
+        return GetProteinPercent(v);
+    case kCarbohydrate:
+        return GetCarbohydratePercent(v);
+    default:
+        return GetFatPercent(v);
     }
 }
 
@@ -58,7 +63,8 @@ ValueColumnModel BuildValueColumn(int c, const CNutrients& v, const AnalysisPane
     ValueColumnModel column;
     column.background = UnionOfCells(cells, 0, kPanelRowCount - 1);
     column.scaleArea = UnionOfCells(cells, kProtein, kTotalFat);
-    if (c == 0 && !input.hasEntry) return column;
+    if (c == 0 && !input.hasEntry)
+        return column;
     column.filled = true;
 
     const bool fatWarns = IsAtOrAboveFatWarningLevel(v, input.fatWarningLevel);
@@ -140,8 +146,7 @@ AnalysisPanelLayout ComputeAnalysisPanelLayout(int viewWidth, int viewHeight, in
         for (int r = 0; r < kPanelRowCount; ++r) {
             const int rowTop = top + ch + h + r * ch;
             const int rowBottom = i == kRdaColumn ? rowTop + ch - 2 : rowTop + ch;
-            layout.cells[static_cast<size_t>(i)][static_cast<size_t>(r)] = {cellLeft, rowTop, cellRight,
-                                                                            rowBottom};
+            layout.cells[static_cast<size_t>(i)][static_cast<size_t>(r)] = {cellLeft, rowTop, cellRight, rowBottom};
         }
     }
     return layout;
@@ -149,10 +154,11 @@ AnalysisPanelLayout ComputeAnalysisPanelLayout(int viewWidth, int viewHeight, in
 
 int32_t GetRdaPercent(int32_t dayValue, int32_t recommended)
 {
-    if (recommended == 0) return 0;
+    if (recommended == 0)
+        return 0;
     const int64_t pct = static_cast<int64_t>(dayValue) * 100 / recommended;
-    return static_cast<int32_t>(std::clamp<int64_t>(pct, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(pct, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 IntakeBand ClassifyIntake(int32_t dayValue, int32_t from, int32_t to)
@@ -161,51 +167,63 @@ IntakeBand ClassifyIntake(int32_t dayValue, int32_t from, int32_t to)
     const int64_t d = dayValue;
     const int64_t f = from;
     const int64_t t = to;
-    if (d < f) return IntakeBand::Below;
-    if (d < t) return IntakeBand::Within;
-    if (d < t + (t - f) / 2) return IntakeBand::SlightlyAbove;
+    if (d < f)
+        return IntakeBand::Below;
+    if (d < t)
+        return IntakeBand::Within;
+    if (d < t + (t - f) / 2)
+        return IntakeBand::SlightlyAbove;
     return IntakeBand::FarAbove;
 }
 
 PanelColour GetIntakeBandColour(IntakeBand band)
 {
     switch (band) {
-    case IntakeBand::Below: return panel_colour::kYellow;
-    case IntakeBand::Within: return panel_colour::kGreen;
-    case IntakeBand::SlightlyAbove: return panel_colour::kMagenta;
-    case IntakeBand::FarAbove: break;
+    case IntakeBand::Below:
+        return panel_colour::kYellow;
+    case IntakeBand::Within:
+        return panel_colour::kGreen;
+    case IntakeBand::SlightlyAbove:
+        return panel_colour::kMagenta;
+    case IntakeBand::FarAbove:
+        break;
     }
     return panel_colour::kRed;
 }
 
 int GetRdaBarWidth(int cellWidth, int32_t percent)
 {
-    if (cellWidth <= 0) return 0;
+    if (cellWidth <= 0)
+        return 0;
     const int64_t shown = std::clamp<int32_t>(percent, 0, 200);
     return static_cast<int>(static_cast<int64_t>(cellWidth) * shown / 300);
 }
 
 int GetEnergyShareBarWidth(int cellWidth, uint16_t percent)
 {
-    if (cellWidth <= 0) return 0;
+    if (cellWidth <= 0)
+        return 0;
     // A share above 100 only comes from inconsistent food values; the bar keeps to its cell.
     const uint16_t shown = std::min<uint16_t>(percent, 100);
-    const long double width = static_cast<long double>(cellWidth) * shown * static_cast<long double>(0.01f) *
-                              static_cast<long double>(0.66f);
+    const long double width =
+        static_cast<long double>(cellWidth) * shown * static_cast<long double>(0.01f) * static_cast<long double>(0.66f);
     return static_cast<int>(std::trunc(width));
 }
 
 std::vector<int> GetScaleLineXs(int left, int width)
 {
     std::vector<int> xs;
-    if (width <= 0) return xs;
+    if (width <= 0)
+        return xs;
     const int full = HundredPercentWidth(width);
     const int step = full / 10;
     for (int k = 1; k <= 10; ++k) {
-        if (xs.empty() || xs.back() != left + k * step - 1) xs.push_back(left + k * step - 1);
+        if (xs.empty() || xs.back() != left + k * step - 1)
+            xs.push_back(left + k * step - 1);
     }
     // What the tenth step leaves short of 100 % is filled line by line, so the scale ends there.
-    for (int x = xs.back() + 1; x <= left + full; ++x) xs.push_back(x);
+    for (int x = xs.back() + 1; x <= left + full; ++x)
+        xs.push_back(x);
     return xs;
 }
 
@@ -254,10 +272,10 @@ AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input, cons
 
     for (int r = 0; r < kPanelRowCount; ++r) {
         const auto row = static_cast<size_t>(r);
-        model.names[row] = MakeText(layout.cells[kInformationColumn][row], GetNutrientName(r),
-                                    GetRowTextColour(r), TextAlign::TopLeft);
-        model.units[row] = MakeText(layout.cells[kUnitColumn][row], NutrientUnitIn(r, input.energyUnit), GetRowTextColour(r),
+        model.names[row] = MakeText(layout.cells[kInformationColumn][row], GetNutrientName(r), GetRowTextColour(r),
                                     TextAlign::TopLeft);
+        model.units[row] = MakeText(layout.cells[kUnitColumn][row], NutrientUnitIn(r, input.energyUnit),
+                                    GetRowTextColour(r), TextAlign::TopLeft);
     }
 
     for (int r = 1; r < kPanelRowCount; ++r) {
@@ -265,9 +283,8 @@ AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input, cons
     }
 
     if (input.hasEntry) {
-        model.fatIndicator = IsAtOrAboveFatWarningLevel(input.entry, input.fatWarningLevel)
-                                 ? FatIndicator::AtOrAbove
-                                 : FatIndicator::Below;
+        model.fatIndicator = IsAtOrAboveFatWarningLevel(input.entry, input.fatWarningLevel) ? FatIndicator::AtOrAbove
+                                                                                            : FatIndicator::Below;
         model.chartButtonVisible = true;
     }
     return model;

@@ -56,11 +56,11 @@ const char* GetPanelColumnTitle(int column);
 // ---- Geometry -------------------------------------------------------------------------------
 
 struct AnalysisPanelLayout {
-    int lineHeight = 0;  // ch: the font's height plus external leading
-    int halfLine = 0;    // h = ch / 2
-    PanelRect upperArea;                                 // behind the controls, above the panel
-    std::array<PanelRect, kPanelColumnCount> columns;    // whole column, header strip included
-    std::array<PanelRect, kPanelColumnCount> bodies;     // the framed body below the header
+    int lineHeight = 0;                                // ch: the font's height plus external leading
+    int halfLine = 0;                                  // h = ch / 2
+    PanelRect upperArea;                               // behind the controls, above the panel
+    std::array<PanelRect, kPanelColumnCount> columns;  // whole column, header strip included
+    std::array<PanelRect, kPanelColumnCount> bodies;   // the framed body below the header
     std::array<std::array<PanelRect, kPanelRowCount>, kPanelColumnCount> cells;  // [column][row]
 };
 
@@ -105,13 +105,13 @@ inline constexpr const char* kJustAddedServingsText = "1 unit ";
 // ---- The model ------------------------------------------------------------------------------
 
 struct AnalysisPanelInput {
-    bool hasEntry = false;      // a meal entry is selected: the "Food Item" column is filled
-    CNutrients entry;           // itemTotals
-    std::string servingsText;   // shown in row 0 of "Food Item" when hasEntry
-    CNutrients meal;            // the current meal's totals
-    CNutrients day;             // dayTotals
+    bool hasEntry = false;     // a meal entry is selected: the "Food Item" column is filled
+    CNutrients entry;          // itemTotals
+    std::string servingsText;  // shown in row 0 of "Food Item" when hasEntry
+    CNutrients meal;           // the current meal's totals
+    CNutrients day;            // dayTotals
     CNutrients recommendedIntake;
-    CNutrients preferredFrom;   // the stored preferred intake (LoadPreferredIntake)
+    CNutrients preferredFrom;  // the stored preferred intake (LoadPreferredIntake)
     CNutrients preferredTo;
     uint16_t fatWarningLevel = 30;
     EnergyUnit energyUnit = EnergyUnit::Kilocalorie;  // of the energy row's values and unit
@@ -125,9 +125,9 @@ struct PanelText {
     std::string text;
     PanelColour colour;
     TextAlign align = TextAlign::TopLeft;
-    bool opaque = false;            // the text's own box filled with `background` (the headers)
+    bool opaque = false;  // the text's own box filled with `background` (the headers)
     PanelColour background;
-    bool clip = true;               // false: glyphs may reach past the box
+    bool clip = true;  // false: glyphs may reach past the box
 };
 
 // A one-pixel outline just inside `rect`, not filled.
@@ -146,30 +146,30 @@ struct PanelLine {
 };
 
 struct EnergyShareBar {
-    int row = 0;            // 2 protein, 3 carbohydrate, 4 total fat
-    uint16_t percent = 0;   // share of the column's energy
-    PanelRect rect;         // empty when the share is 0
-    PanelColour fill;       // grey; white for a fat share at or above the warning level
+    int row = 0;           // 2 protein, 3 carbohydrate, 4 total fat
+    uint16_t percent = 0;  // share of the column's energy
+    PanelRect rect;        // empty when the share is 0
+    PanelColour fill;      // grey; white for a fat share at or above the warning level
 };
 
 struct ValueColumnModel {
-    PanelRect background;                  // union of the seven cells, light grey
-    bool filled = false;                   // false: "Food Item" with no entry, background only
+    PanelRect background;  // union of the seven cells, light grey
+    bool filled = false;   // false: "Food Item" with no entry, background only
     std::array<EnergyShareBar, 3> shareBars;
-    PanelRect scaleArea;                   // rows 2 to 4
-    std::vector<int> scaleLineXs;          // light grey vertical lines over scaleArea
-    std::vector<PanelText> texts;          // values (and the servings text in "Food Item")
+    PanelRect scaleArea;           // rows 2 to 4
+    std::vector<int> scaleLineXs;  // light grey vertical lines over scaleArea
+    std::vector<PanelText> texts;  // values (and the servings text in "Food Item")
 };
 
 struct RdaRowModel {
-    int row = 0;                // 1 .. 6
-    PanelRect cell;             // light grey with a light grey outline
+    int row = 0;     // 1 .. 6
+    PanelRect cell;  // light grey with a light grey outline
     int32_t percent = 0;
     IntakeBand band = IntakeBand::Below;
     PanelColour barColour;
-    PanelRect bar;              // empty when zero wide; filled barColour, outlined grey
+    PanelRect bar;                        // empty when zero wide; filled barColour, outlined grey
     std::vector<PanelLine> barHighlight;  // white lines along the bar's bottom and right edges
-    PanelText text;             // the percentage followed by "%"
+    PanelText text;                       // the percentage followed by "%"
 };
 
 enum class FatIndicator { Hidden, Below, AtOrAbove };
@@ -183,13 +183,12 @@ struct AnalysisPanelModel {
     std::array<PanelText, kPanelRowCount> names;       // "Information" column
     std::array<PanelText, kPanelRowCount> units;       // "Unit" column
     std::array<ValueColumnModel, kValueColumnCount> values;
-    std::array<RdaRowModel, kPanelRowCount - 1> rda;   // rows 1 .. 6
+    std::array<RdaRowModel, kPanelRowCount - 1> rda;  // rows 1 .. 6
     FatIndicator fatIndicator = FatIndicator::Hidden;
     bool chartButtonVisible = false;
 };
 
-AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input,
-                                           const AnalysisPanelLayout& layout);
+AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input, const AnalysisPanelLayout& layout);
 
 // What one cell of the panel shows, as text, for a screen reader: the nutrient's name in
 // "Information", its unit in "Unit", the value or percentage drawn in the other columns (empty

@@ -29,10 +29,7 @@ CVelViewState::CVelViewState(CVelDoc& day) : m_day(day)
     m_day.AddObserver(this);
 }
 
-CVelViewState::~CVelViewState()
-{
-    m_day.RemoveObserver(this);
-}
+CVelViewState::~CVelViewState() { m_day.RemoveObserver(this); }
 
 void CVelViewState::TotalDay()
 {
@@ -156,8 +153,8 @@ int CVelViewState::EatFood(int16_t food)
     // The entry keeps the serving's grams; a serving weight no entry can hold stays "one
     // serving" (amount 0), which has the same values.
     const int32_t weight = serving[kWeight];
-    const auto amount = weight > 0 && weight <= std::numeric_limits<uint16_t>::max() ? static_cast<uint16_t>(weight)
-                                                                                     : uint16_t{0};
+    const auto amount =
+        weight > 0 && weight <= std::numeric_limits<uint16_t>::max() ? static_cast<uint16_t>(weight) : uint16_t{0};
     DiaryEdit edit = MakeEdit(DiaryEdit::Kind::Insert, QT_TRANSLATE_NOOP("corvane::core", "I Eat"));
     edit.position = CurrentMeal().GetCount();
     edit.entries = {CFood(food, amount)};
@@ -193,8 +190,7 @@ bool CVelViewState::QuickInput(int command)
         return false;
     }
     const CFood& entry = CurrentMeal().GetAt(m_selected);
-    const std::optional<uint16_t> grams =
-        GetQuickInputGrams(command, GetFoodNutrients(entry.food(), 0)[kWeight]);
+    const std::optional<uint16_t> grams = GetQuickInputGrams(command, GetFoodNutrients(entry.food(), 0)[kWeight]);
     if (!grams) {
         return false;
     }
@@ -236,10 +232,7 @@ MealEditResult CVelViewState::CutMeal(CMeal& clipboard)
     return RemoveMeal(QT_TRANSLATE_NOOP("corvane::core", "Cut Meal"));
 }
 
-MealEditResult CVelViewState::ClearMeal()
-{
-    return RemoveMeal(QT_TRANSLATE_NOOP("corvane::core", "Clear Meal"));
-}
+MealEditResult CVelViewState::ClearMeal() { return RemoveMeal(QT_TRANSLATE_NOOP("corvane::core", "Clear Meal")); }
 
 MealEditResult CVelViewState::RemoveMeal(const char* editName)
 {

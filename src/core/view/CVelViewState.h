@@ -21,7 +21,8 @@
 namespace corvane {
 
 inline constexpr const char* kMealEmptyText = QT_TRANSLATE_NOOP("corvane::core", "Meal is empty!");
-inline constexpr const char* kClipboardEmptyText = QT_TRANSLATE_NOOP("corvane::core", "Clipboard is empty! Nothing to paste.");
+inline constexpr const char* kClipboardEmptyText =
+    QT_TRANSLATE_NOOP("corvane::core", "Clipboard is empty! Nothing to paste.");
 
 enum class MealEditResult { Done, MealEmpty, ClipboardEmpty };
 // The message to show for a result; empty for Done.

@@ -26,16 +26,19 @@ bool IsSortNutrient(int nutrient) { return nutrient >= kFirstSortNutrient && nut
 // Cuts at most kMaxListLineLength bytes without splitting a UTF-8 character.
 std::string LimitLineLength(std::string text)
 {
-    if (text.size() <= kMaxListLineLength) return text;
+    if (text.size() <= kMaxListLineLength)
+        return text;
     size_t end = kMaxListLineLength;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
     text.erase(end);
     return text;
 }
 
 int PersonalListCount()
 {
-    if (!HasPersonalDatabase()) return 0;
+    if (!HasPersonalDatabase())
+        return 0;
     return std::min<int>(GetPersonalFoodCount(), kMaxPersonalFoods);
 }
 
@@ -49,7 +52,8 @@ std::string NotEnoughMemoryToSortText(size_t lineCount)
 std::string GetListLineDisplayText(std::string_view line)
 {
     const auto semicolon = line.find(';');
-    if (semicolon == std::string_view::npos) return std::string(line);
+    if (semicolon == std::string_view::npos)
+        return std::string(line);
     std::string shown = "- ";
     shown += line.substr(semicolon + 1);
     return shown;
@@ -61,7 +65,8 @@ std::optional<int16_t> ParseListLineFood(std::string_view line)
     const char* first = line.data();
     const char* last = line.data() + line.size();
     const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end == first) return std::nullopt;
+    if (error != std::errc() || end == first)
+        return std::nullopt;
     if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
         return std::nullopt;
     }
@@ -70,12 +75,12 @@ std::optional<int16_t> ParseListLineFood(std::string_view line)
 
 CFoodListModel::CFoodListModel(FoodBrowsingState& shared)
     : m_shared(shared), m_groupOrder(shared.groupOrderNormal ? GroupOrder::Normal : GroupOrder::Reverse)
-{
-}
+{}
 
 std::optional<int16_t> CFoodListModel::SelectedFood() const
 {
-    if (m_selection < 0 || static_cast<size_t>(m_selection) >= m_lines.size()) return std::nullopt;
+    if (m_selection < 0 || static_cast<size_t>(m_selection) >= m_lines.size())
+        return std::nullopt;
     return m_lines[static_cast<size_t>(m_selection)].food;
 }
 
@@ -88,11 +93,13 @@ SortedValueOutcome CFoodListModel::SetSelection(int line)
 SortedValueOutcome CFoodListModel::ShowSortedValue() const
 {
     SortedValueOutcome outcome;
-    if (!m_shared.listSorted) return outcome;
+    if (!m_shared.listSorted)
+        return outcome;
     outcome.disarmQuickInput = true;
     const auto food = SelectedFood();
     const int nutrient = m_shared.sortNutrient;
-    if (!food || nutrient < 0 || nutrient >= kNutrientCount) return outcome;
+    if (!food || nutrient < 0 || nutrient >= kNutrientCount)
+        return outcome;
     const CNutrients values = GetFoodNutrients(*food, kSortAmount);
     outcome.popupLines.push_back(std::string(GetNutrientName(nutrient)) + ":");
     outcome.popupLines.push_back(FormatLong(values[nutrient]) + " " + GetNutrientUnitAbbreviation(nutrient));
@@ -111,7 +118,8 @@ std::vector<std::string> CFoodListModel::GroupSelectorNames() const
 
 int CFoodListModel::GroupAtPosition(int position) const
 {
-    if (position < 0 || position >= kFoodGroupCount) return -1;
+    if (position < 0 || position >= kFoodGroupCount)
+        return -1;
     return m_groupOrder == GroupOrder::Normal ? position : kFoodGroupCount - 1 - position;
 }
 
@@ -120,12 +128,14 @@ FoodListOutcome CFoodListModel::FillGroup(int position)
     const PersonalFoodOperation personalFoods;
     FoodListOutcome outcome;
     const int group = GroupAtPosition(position);
-    if (group < 0) return outcome;
+    if (group < 0)
+        return outcome;
     m_groupSelection = position;
     const FoodGroup& foods = GetFoodGroups()[static_cast<size_t>(group)];
     m_lines.clear();
     for (int food = foods.first; food < foods.first + foods.count; ++food) {
-        if (!AddLine(GetFoodListLine(static_cast<int16_t>(food)))) break;
+        if (!AddLine(GetFoodListLine(static_cast<int16_t>(food))))
+            break;
     }
     m_selection = m_lines.empty() ? -1 : 0;
     m_contents = FoodListContents::Group;
@@ -138,7 +148,8 @@ FoodListOutcome CFoodListModel::FillGroup() { return FillGroup(m_groupSelection)
 
 FoodListOutcome CFoodListModel::SetGroupOrder(GroupOrder order)
 {
-    if (order == m_groupOrder) return {};
+    if (order == m_groupOrder)
+        return {};
     m_groupOrder = order;
     m_shared.groupOrderNormal = order == GroupOrder::Normal;
     FoodListOutcome outcome = FillGroup(0);
@@ -169,7 +180,8 @@ FoodListOutcome CFoodListModel::SearchGlobal(std::string_view searchText, Search
 {
     FoodListOutcome outcome;
     const auto search = ParseSearchText(searchText);
-    if (!search) return outcome;
+    if (!search)
+        return outcome;
     m_lines.clear();
     // A personal food's line is its string as the search read it: one read of each record.
     const auto take = [this](int16_t food, std::string_view text) {
@@ -194,12 +206,15 @@ FoodListOutcome CFoodListModel::SearchGlobal(std::string_view searchText, Search
 FoodListOutcome CFoodListModel::SearchLocal(std::string_view searchText)
 {
     FoodListOutcome outcome;
-    if (m_lines.empty()) return outcome;
+    if (m_lines.empty())
+        return outcome;
     const auto search = ParseSearchText(searchText);
-    if (!search) return outcome;
+    if (!search)
+        return outcome;
     std::erase_if(m_lines, [&](const FoodListLine& line) { return !IsLineTaken(*search, line.text); });
     m_selection = m_lines.empty() ? -1 : 0;
-    if (m_lines.empty()) m_contents = FoodListContents::Empty;
+    if (m_lines.empty())
+        m_contents = FoodListContents::Empty;
     outcome.linesChanged = true;
     outcome.focusSearchField = true;
     return outcome;
@@ -233,7 +248,9 @@ std::vector<PopupMenuItem> CFoodListModel::OpenSortMenu(SortDirection direction)
     const bool ascending = direction == SortDirection::Ascending;
     m_shared.sortAscending = ascending;
     std::vector<PopupMenuItem> items;
-    items.push_back({ascending ? QT_TRANSLATE_NOOP("corvane::core", "Sort ASCENDING:") : QT_TRANSLATE_NOOP("corvane::core", "Sort DESCENDING:"), kInertTitleCommand});
+    items.push_back({ascending ? QT_TRANSLATE_NOOP("corvane::core", "Sort ASCENDING:")
+                               : QT_TRANSLATE_NOOP("corvane::core", "Sort DESCENDING:"),
+                     kInertTitleCommand});
     items.push_back({QT_TRANSLATE_NOOP("corvane::core", "(per 100g of food)"), kInertTitleCommand});
     for (int k = kFirstSortNutrient; k <= kLastSortNutrient; ++k) {
         items.push_back({GetNutrientName(k), kSortCommandBase + k});
@@ -248,7 +265,8 @@ bool CFoodListModel::IsSortCommand(int command) const
 
 FoodListOutcome CFoodListModel::SortFoodListCommand(int command)
 {
-    if (!IsSortCommand(command)) return {};
+    if (!IsSortCommand(command))
+        return {};
     return SortFoodList(command - kSortCommandBase);
 }
 
@@ -257,7 +275,8 @@ FoodListOutcome CFoodListModel::SortFoodList(int nutrient)
     const PersonalFoodOperation personalFoods;
     FoodListOutcome outcome;
     // Only the menu's nutrients have a value to sort by; any other number changes nothing.
-    if (!IsSortNutrient(nutrient) || m_lines.size() <= 1) return outcome;
+    if (!IsSortNutrient(nutrient) || m_lines.size() <= 1)
+        return outcome;
     m_shared.sortNutrient = nutrient;
 
     struct SortRecord {
@@ -299,7 +318,8 @@ FoodListOutcome CFoodListModel::SortFoodList(int nutrient)
 
 bool CFoodListModel::AddLine(std::string text)
 {
-    if (m_lines.size() >= m_lineLimit) return false;
+    if (m_lines.size() >= m_lineLimit)
+        return false;
     try {
         text = LimitLineLength(std::move(text));
         const auto food = ParseListLineFood(text);
@@ -317,7 +337,8 @@ void CFoodListModel::SetSortPictures(bool sorted)
     // direction (or set by another window) never stays behind.
     m_ascendingPicture = SortPicture::Idle;
     m_descendingPicture = SortPicture::Idle;
-    if (!sorted) return;
+    if (!sorted)
+        return;
     (m_shared.sortAscending ? m_ascendingPicture : m_descendingPicture) = SortPicture::Sorted;
 }
 

@@ -14,8 +14,10 @@ namespace corvane {
 
 // Messages of the food list, shown by the view in a plain message box.
 inline constexpr const char* kNoEntryFoundText = QT_TRANSLATE_NOOP("corvane::core", "No entry found!");
-inline constexpr const char* kNoPersonalDatabaseText = QT_TRANSLATE_NOOP("corvane::core", "You don't have a personal food database!");
-inline constexpr const char* kNotEnoughMemoryToDisplayText = QT_TRANSLATE_NOOP("corvane::core", "Not enough memory to display all items!");
+inline constexpr const char* kNoPersonalDatabaseText =
+    QT_TRANSLATE_NOOP("corvane::core", "You don't have a personal food database!");
+inline constexpr const char* kNotEnoughMemoryToDisplayText =
+    QT_TRANSLATE_NOOP("corvane::core", "Not enough memory to display all items!");
 // "Not enough memory to sort 42 items."
 std::string NotEnoughMemoryToSortText(size_t lineCount);
 
@@ -73,16 +75,16 @@ struct PopupMenuItem {
 
 // What an operation asks of the view after it ran.
 struct FoodListOutcome {
-    bool linesChanged = false;     // refill the list widget from Lines() and select Selection()
-    std::string message;           // non-empty: show it in a message box
-    bool focusSearchField = false; // select all of the search field and give it the focus
+    bool linesChanged = false;          // refill the list widget from Lines() and select Selection()
+    std::string message;                // non-empty: show it in a message box
+    bool focusSearchField = false;      // select all of the search field and give it the focus
     bool groupSelectorChanged = false;  // refill the group selector from GroupSelectorNames()
-    std::string statusText;        // non-empty: show it in the status bar
+    std::string statusText;             // non-empty: show it in the status bar
 };
 
 // The sorted-value pop-up for the selected food of a sorted list.
 struct SortedValueOutcome {
-    bool disarmQuickInput = false;  // the list is sorted: the next left click is no quick input
+    bool disarmQuickInput = false;        // the list is sorted: the next left click is no quick input
     std::vector<std::string> popupLines;  // empty: no pop-up ("Energy:", "52 kcal")
 };
 

@@ -36,7 +36,9 @@ std::optional<FoundEntry> FindExtremeEntry(const CDay& day, int nutrient, bool h
 std::vector<FindMenuItem> GetFindMenuItems(bool highest)
 {
     std::vector<FindMenuItem> items;
-    items.push_back({highest ? QT_TRANSLATE_NOOP("corvane::core", "Find food highest in:") : QT_TRANSLATE_NOOP("corvane::core", "Find food lowest in:"), -1});
+    items.push_back({highest ? QT_TRANSLATE_NOOP("corvane::core", "Find food highest in:")
+                             : QT_TRANSLATE_NOOP("corvane::core", "Find food lowest in:"),
+                     -1});
     for (int k = kEnergy; k <= kCholesterol; ++k) {
         items.push_back({GetNutrientName(k), k});
     }

@@ -25,11 +25,11 @@ struct ViewPoint {
 };
 
 struct ViewMetrics {
-    int width = 0;           // W: the view's client area
-    int height = 0;          // H
-    int charWidth = 0;       // cw: average character width of the view's font
-    int lineHeight = 0;      // ch: character height plus external leading
-    int iconWidth = 32;      // system icon cell
+    int width = 0;       // W: the view's client area
+    int height = 0;      // H
+    int charWidth = 0;   // cw: average character width of the view's font
+    int lineHeight = 0;  // ch: character height plus external leading
+    int iconWidth = 32;  // system icon cell
     int iconHeight = 32;
     int screenHeight = 768;  // the whole screen, for the small-screen rule
 };
@@ -55,14 +55,14 @@ struct ViewLayout {
     // Top-left corners of the picture buttons' cells.
     ViewPoint fatIndicatorCell;
     ViewPoint chartButtonCell;
-    ViewPoint normalGlobalCell;   // the Normal and Global buttons
-    ViewPoint reverseLocalCell;   // the Reverse and Local buttons
+    ViewPoint normalGlobalCell;  // the Normal and Global buttons
+    ViewPoint reverseLocalCell;  // the Reverse and Local buttons
     ViewPoint sortAscendingCell;
     ViewPoint sortDescendingCell;
 
-    ViewRect upperArea;    // the light grey area behind the controls
-    int panelTop = 0;      // the analysis panel's columns run from here ...
-    int panelBottom = 0;   // ... to here
+    ViewRect upperArea;   // the light grey area behind the controls
+    int panelTop = 0;     // the analysis panel's columns run from here ...
+    int panelBottom = 0;  // ... to here
 };
 
 // A screen lower than this gets the flatter order pictures and lower sort buttons.

@@ -10,9 +10,9 @@
 namespace corvane {
 
 struct ViewOptions {
-    bool leftQuickInput = true;                           // "Options" / "Left Button QInput"
+    bool leftQuickInput = true;                              // "Options" / "Left Button QInput"
     QuickInputMenu rightButtonMode = QuickInputMenu::Grams;  // "Options" / "Right Button"
-    bool searchByWords = false;                           // "Options" / "Search by Words"
+    bool searchByWords = false;                              // "Options" / "Search by Words"
     // One left click passes without a menu after the sorted-value pop-up disarmed it.
     bool leftClickArmed = true;
 };

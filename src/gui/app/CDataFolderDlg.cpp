@@ -25,7 +25,8 @@ CDataFolderDlg::CDataFolderDlg(const QString& folder, const QString& overriddenB
                     "trackers (wt.dat, dt.dat) and your dated days (days/). It is a plain folder: "
                     "copy it to back up your data.</p>"));
     auto* intro = new QLabel(tr("Your personal foods, the weight and diet trackers and your dated "
-                                "days are kept in:"), this);
+                                "days are kept in:"),
+                             this);
     intro->setWordWrap(true);
     auto* path = new QLabel(QDir::toNativeSeparators(folder), this);
     path->setObjectName(QStringLiteral("folder"));
@@ -62,8 +63,9 @@ void CDataFolderDlg::OnChange()
     const QString absolute = QDir(picked).absolutePath();
     const std::string error = EnsureWritableFolder(QFile::encodeName(absolute).toStdString());
     if (!error.empty()) {
-        MessageBox(this, tr("The folder %1 cannot be used for your data: %2.")
-                             .arg(QDir::toNativeSeparators(absolute), CoreText(error)),
+        MessageBox(this,
+                   tr("The folder %1 cannot be used for your data: %2.")
+                       .arg(QDir::toNativeSeparators(absolute), CoreText(error)),
                    QMessageBox::Ok, QMessageBox::Warning);
         return;
     }

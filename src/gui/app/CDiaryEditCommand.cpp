@@ -7,8 +7,7 @@ namespace corvane {
 
 CDiaryEditCommand::CDiaryEditCommand(CVelDoc& document, DiaryEdit edit)
     : QUndoCommand(CoreText(edit.name)), m_document(document), m_edit(std::move(edit))
-{
-}
+{}
 
 void CDiaryEditCommand::redo()
 {

@@ -42,8 +42,7 @@ bool IsUndoOrRedoKey(const QKeyEvent* key)
 }  // namespace
 
 CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& session, QWidget* parent,
-                           RecoveryStore* recovery,
-                           const DataFolder* dataFolder)
+                           RecoveryStore* recovery, const DataFolder* dataFolder)
     : QMdiSubWindow(parent), m_document(std::move(document)), m_recovery(recovery), m_dataFolder(dataFolder)
 {
     setObjectName(QStringLiteral("CDiaryWindow"));
@@ -54,9 +53,7 @@ CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& sess
     m_undoStack->setObjectName(QStringLiteral("undoStack"));
     m_document->SetEditRecorder(this);
     // Undoing back to the saved day leaves nothing to save.
-    connect(m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        m_document->SetModifiedFlag(!clean);
-    });
+    connect(m_undoStack, &QUndoStack::cleanChanged, this, [this](bool clean) { m_document->SetModifiedFlag(!clean); });
     m_recoveryTimer = new QTimer(this);
     m_recoveryTimer->setSingleShot(true);
     m_recoveryTimer->setInterval(kRecoveryDelayMs);
@@ -74,9 +71,8 @@ CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& sess
                     "and their amounts. Save it as a .qvd file to keep the day.</p>"));
     UpdateTitle();
 
-    connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
-        QTimer::singleShot(0, this, &CDiaryWindow::CheckFileOnDisk);
-    });
+    connect(this, &QMdiSubWindow::aboutToActivate, this,
+            [this] { QTimer::singleShot(0, this, &CDiaryWindow::CheckFileOnDisk); });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive && mdiArea() && mdiArea()->currentSubWindow() == this)
             QTimer::singleShot(0, this, &CDiaryWindow::CheckFileOnDisk);
@@ -93,10 +89,7 @@ CDiaryWindow::~CDiaryWindow()
     m_view = nullptr;
 }
 
-void CDiaryWindow::Record(const DiaryEdit& edit)
-{
-    m_undoStack->push(new CDiaryEditCommand(*m_document, edit));
-}
+void CDiaryWindow::Record(const DiaryEdit& edit) { m_undoStack->push(new CDiaryEditCommand(*m_document, edit)); }
 
 void CDiaryWindow::MarkRestored()
 {
@@ -150,10 +143,10 @@ void CDiaryWindow::CheckFileOnDisk()
     const FileStamp now = GetFileStamp(m_document->GetPathName());
     if (now == m_declinedReload)
         return;
-    const QString question = tr("%1 was changed by another program. Reload it?")
-                                 .arg(QString::fromStdString(m_document->GetPromptName()));
-    if (MessageBox(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
-                   QMessageBox::Yes) != QMessageBox::Yes) {
+    const QString question =
+        tr("%1 was changed by another program. Reload it?").arg(QString::fromStdString(m_document->GetPromptName()));
+    if (MessageBox(this, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question, QMessageBox::Yes) !=
+        QMessageBox::Yes) {
         m_declinedReload = now;
         return;
     }
@@ -183,10 +176,9 @@ bool CDiaryWindow::SaveModified()
 {
     if (!m_document->IsModified())
         return true;
-    const QString question =
-        tr("Save Changes to %1?").arg(QString::fromStdString(m_document->GetPromptName()));
-    switch (MessageBox(this, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-                       QMessageBox::Question, QMessageBox::Yes)) {
+    const QString question = tr("Save Changes to %1?").arg(QString::fromStdString(m_document->GetPromptName()));
+    switch (MessageBox(this, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Question,
+                       QMessageBox::Yes)) {
     case QMessageBox::Yes:
         return DoSave();
     case QMessageBox::No:
@@ -210,10 +202,10 @@ bool CDiaryWindow::ConfirmOverwrite(bool& saveAsInstead)
     const QString question = tr("%1 was changed by another program since it was opened. Overwrite it, "
                                 "or save your version under another name?")
                                  .arg(QString::fromStdString(m_document->GetPromptName()));
-    switch (MessageBox(this, question,
-                       {{QMessageBox::Yes, tr("&Overwrite")}, {QMessageBox::Save, tr("Save &As…")},
-                        {QMessageBox::Cancel, QString()}},
-                       QMessageBox::Warning, QMessageBox::Cancel)) {
+    switch (MessageBox(
+        this, question,
+        {{QMessageBox::Yes, tr("&Overwrite")}, {QMessageBox::Save, tr("Save &As…")}, {QMessageBox::Cancel, QString()}},
+        QMessageBox::Warning, QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return true;
     case QMessageBox::Save:

@@ -31,7 +31,7 @@ public:
     // new days are saved. The view shares `session` (the meal clipboard, the view's options) with
     // the other diary windows.
     CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& session, QWidget* parent = nullptr,
-                          RecoveryStore* recovery = nullptr, const DataFolder* dataFolder = nullptr);
+                 RecoveryStore* recovery = nullptr, const DataFolder* dataFolder = nullptr);
     ~CDiaryWindow() override;
 
     // The document's undo history; its clean state is the saved state.
@@ -99,6 +99,5 @@ private:
     std::optional<DayDate> m_day;
     CVelView* m_view = nullptr;
 };
-
 
 }  // namespace corvane

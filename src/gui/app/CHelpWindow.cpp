@@ -43,9 +43,8 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     forward->setEnabled(false);
     connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
-        setWindowTitle(tr("Corvane Help - %1").arg(m_browser->documentTitle()));
-    });
+    connect(m_browser, &QTextBrowser::sourceChanged, this,
+            [this] { setWindowTitle(tr("Corvane Help - %1").arg(m_browser->documentTitle())); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -62,10 +61,7 @@ void CHelpWindow::ShowTopic(const QString& page)
     activateWindow();
 }
 
-QString CHelpWindow::CurrentTopic() const
-{
-    return m_browser->source().toString().remove(kHelpRoot);
-}
+QString CHelpWindow::CurrentTopic() const { return m_browser->source().toString().remove(kHelpRoot); }
 
 QString CHelpWindow::TopicForWidget(const QWidget* widget)
 {

@@ -124,15 +124,9 @@ bool CInstanceChannel::StartListening()
     return m_server->listen(m_serverName);
 }
 
-bool CInstanceChannel::IsListening() const
-{
-    return m_server && m_server->isListening();
-}
+bool CInstanceChannel::IsListening() const { return m_server && m_server->isListening(); }
 
-QString CInstanceChannel::ServerName() const
-{
-    return m_server ? m_server->fullServerName() : QString();
-}
+QString CInstanceChannel::ServerName() const { return m_server ? m_server->fullServerName() : QString(); }
 
 void CInstanceChannel::OnNewConnection()
 {

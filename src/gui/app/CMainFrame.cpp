@@ -35,10 +35,7 @@
 namespace corvane {
 
 namespace {
-QString IdleText()
-{
-    return QCoreApplication::translate("corvane::CMainFrame", "For Help, press F1");
-}
+QString IdleText() { return QCoreApplication::translate("corvane::CMainFrame", "For Help, press F1"); }
 
 QString RecentFileText(int index, const QString& path)
 {
@@ -153,30 +150,27 @@ void CMainFrame::AddRecentFileItems(QMenu* menu)
 void CMainFrame::CreateMenus()
 {
     using namespace cmd;
-    QMenu* file2 = NewMenu(tr("&File"),
-        {FileNew, FileOpen, None, FileToday, FileGoToDay, None, FilePrintSetup, None, FileMru1, None, AppExit});
+    QMenu* file2 = NewMenu(tr("&File"), {FileNew, FileOpen, None, FileToday, FileGoToDay, None, FilePrintSetup, None,
+                                         FileMru1, None, AppExit});
     QMenu* view2 = NewMenu(tr("&View"), {ViewToolbar, ViewStatusBar});
-    QMenu* tools = NewMenu(tr("&Tools"),
-        {ToolWeightControlPlan, None, ToolDesirableWeight, ToolBodyMassIndex, ToolTargetHeartRate,
-         ToolWeightTracker, ToolDietTracker, ToolDaysReport, None, ToolCaloricNeed, ToolCaloricExpenditure});
+    QMenu* tools = NewMenu(tr("&Tools"), {ToolWeightControlPlan, None, ToolDesirableWeight, ToolBodyMassIndex,
+                                          ToolTargetHeartRate, ToolWeightTracker, ToolDietTracker, ToolDaysReport, None,
+                                          ToolCaloricNeed, ToolCaloricExpenditure});
     QMenu* help = NewMenu(tr("&Help"), {HelpIndex, HelpUsing, None, HelpAbout});
 
-    QMenu* file3 = NewMenu(tr("&File"),
-        {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, FileExport, None, FileToday, FilePreviousDay, FileNextDay,
-         FileGoToDay, None, FilePrint, FilePrintSetup, None,
-         FileMru1, None, AppExit});
-    QMenu* edit = NewMenu(tr("&Edit"),
-        {EditUndo, EditRedo, None, EditCutMeal, EditCopyMeal, EditPasteMeal, EditClearMeal, None, EditSaveMealAsFood});
-    QMenu* view3 = NewMenu(tr("&View"),
-        {ViewCaloricAnalysis, ViewNutrientAnalysis, None, FindLowest, FindHighest, ViewSortAscending,
-         ViewSortDescending, None, ViewToolbar, ViewStatusBar});
-    QMenu* options = NewMenu(tr("&Options"),
-        {OptSearchFoodByName, OptSearchByWords, OptShowFoodGroups, OptPersonalFoodDatabase, OptPersonalFoods, None,
-         OptReverseFoodGroups, None,
-         OptPrinterFont, OptScreenColor, None, OptFatWarningLevel, OptIntakePreference, OptUnits, None,
-         OptLeftQuickInput});
-    QMenu* rightButton = NewMenu(tr("&Right Mouse Button Options"),
-        {OptGramQuickInput, OptOunceQuickInput, OptServingQuickInput});
+    QMenu* file3 = NewMenu(tr("&File"), {FileNew, FileOpen, FileClose, FileSave, FileSaveAs, FileExport, None,
+                                         FileToday, FilePreviousDay, FileNextDay, FileGoToDay, None, FilePrint,
+                                         FilePrintSetup, None, FileMru1, None, AppExit});
+    QMenu* edit = NewMenu(tr("&Edit"), {EditUndo, EditRedo, None, EditCutMeal, EditCopyMeal, EditPasteMeal,
+                                        EditClearMeal, None, EditSaveMealAsFood});
+    QMenu* view3 = NewMenu(tr("&View"), {ViewCaloricAnalysis, ViewNutrientAnalysis, None, FindLowest, FindHighest,
+                                         ViewSortAscending, ViewSortDescending, None, ViewToolbar, ViewStatusBar});
+    QMenu* options =
+        NewMenu(tr("&Options"), {OptSearchFoodByName, OptSearchByWords, OptShowFoodGroups, OptPersonalFoodDatabase,
+                                 OptPersonalFoods, None, OptReverseFoodGroups, None, OptPrinterFont, OptScreenColor,
+                                 None, OptFatWarningLevel, OptIntakePreference, OptUnits, None, OptLeftQuickInput});
+    QMenu* rightButton =
+        NewMenu(tr("&Right Mouse Button Options"), {OptGramQuickInput, OptOunceQuickInput, OptServingQuickInput});
     options->addMenu(rightButton);
     options->addSeparator();
     options->addAction(m_actions.value(OptDataFolder));
@@ -232,15 +226,9 @@ void CMainFrame::CreateStatusBar()
     m_lockIndicators = new CLockIndicators(bar);
 }
 
-QString CMainFrame::MessageText() const
-{
-    return m_messagePane->text();
-}
+QString CMainFrame::MessageText() const { return m_messagePane->text(); }
 
-void CMainFrame::SetMessageText(const QString& text)
-{
-    m_messagePane->setText(text);
-}
+void CMainFrame::SetMessageText(const QString& text) { m_messagePane->setText(text); }
 
 void CMainFrame::SetRecentFiles(const QStringList& paths)
 {
@@ -343,9 +331,7 @@ void CMainFrame::AddDiaryWindow(CDiaryWindow* window)
     connect(view, &CVelView::statusText, this, &CMainFrame::SetMessageText);
     // What the view reported while it was being built.
     ShowCaloricEquivalence(view->state().CurrentFoodEnergy());
-    connect(window, &QObject::destroyed, this, [this] {
-        QTimer::singleShot(0, this, &CMainFrame::UpdateFrameState);
-    });
+    connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &CMainFrame::UpdateFrameState); });
     connect(window, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateFrameState);
     window->showMaximized();
     m_mdiArea->setActiveSubWindow(window);

@@ -29,13 +29,11 @@ CUnitsDlg::CUnitsDlg(const DisplayUnits& units, QWidget* parent) : QDialog(paren
     setWhatsThis(tr("<b>Units</b><p>The units Corvane shows and takes energy, body weight and "
                     "height in. Your diaries, trackers and settings keep their values as before, "
                     "whichever units you choose.</p>"));
-    m_energy = MakeChoice(this, QStringLiteral("energy"),
-                          {tr("Kilocalories (kcal)"), tr("Kilojoules (kJ)")},
+    m_energy = MakeChoice(this, QStringLiteral("energy"), {tr("Kilocalories (kcal)"), tr("Kilojoules (kJ)")},
                           units.energy == EnergyUnit::Kilojoule ? 1 : 0);
     m_weight = MakeChoice(this, QStringLiteral("weight"), {tr("Pounds (lb)"), tr("Kilograms (kg)")},
                           units.weight == WeightUnit::Kilogram ? 1 : 0);
-    m_height = MakeChoice(this, QStringLiteral("height"),
-                          {tr("Feet and inches (ft/in)"), tr("Centimetres (cm)")},
+    m_height = MakeChoice(this, QStringLiteral("height"), {tr("Feet and inches (ft/in)"), tr("Centimetres (cm)")},
                           units.height == HeightUnit::Centimetre ? 1 : 0);
 
     auto* form = new QFormLayout;
@@ -43,7 +41,8 @@ CUnitsDlg::CUnitsDlg(const DisplayUnits& units, QWidget* parent) : QDialog(paren
     form->addRow(tr("Body &weight:"), m_weight);
     form->addRow(tr("&Height:"), m_height);
     auto* note = new QLabel(tr("1 kcal = 4.184 kJ, 1 lb = 0.454 kg, 1 in = 2.54 cm. Files keep "
-                               "their own units."), this);
+                               "their own units."),
+                            this);
     note->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

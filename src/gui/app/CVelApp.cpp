@@ -38,10 +38,7 @@
 #include <algorithm>
 
 // Resources of a static library are registered by hand, outside any namespace.
-static void InitCorvaneResources()
-{
-    Q_INIT_RESOURCE(corvane);
-}
+static void InitCorvaneResources() { Q_INIT_RESOURCE(corvane); }
 
 namespace corvane {
 
@@ -66,10 +63,7 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 
 }  // namespace
 
-CVelApp::CVelApp(Options options) : m_options(std::move(options))
-{
-    InitCorvaneResources();
-}
+CVelApp::CVelApp(Options options) : m_options(std::move(options)) { InitCorvaneResources(); }
 
 CVelApp::~CVelApp()
 {
@@ -94,10 +88,9 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     m_context.SetDisplayUnits(ReadDisplayUnits(SystemDisplayUnits()));
 
     // 5. The main window, and the folder of the recovery copies its windows keep.
-    const std::filesystem::path recovery =
-        m_options.recoveryFolder.isEmpty()
-            ? m_context.dataFolder().RecoveryFolder()
-            : std::filesystem::path(m_options.recoveryFolder.toStdString());
+    const std::filesystem::path recovery = m_options.recoveryFolder.isEmpty()
+                                               ? m_context.dataFolder().RecoveryFolder()
+                                               : std::filesystem::path(m_options.recoveryFolder.toStdString());
     m_recovery = std::make_unique<RecoveryStore>(recovery);
     m_frame = std::make_unique<CMainFrame>(m_context);
     m_frame->SetAppTarget(this);
@@ -159,7 +152,8 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // 10. What a run that did not close properly left unsaved.
     OfferRecoveryCopies();
     // Said once: without it the personal foods would just be missing, with no hint why.
-    if (const auto problem = UnreadablePersonalFoodsTemplate(m_context.dataFolder().PersonalFoodFile(), m_personalFoods))
+    if (const auto problem =
+            UnreadablePersonalFoodsTemplate(m_context.dataFolder().PersonalFoodFile(), m_personalFoods))
         ReportProblem(CoreText(*problem));
     // Lines put in or taken out by hand renumber the foods after them: said once, here.
     if (const std::string moved = CheckPersonalFoodNumbers(m_context.dataFolder().PersonalFoodFile()); !moved.empty())
@@ -171,14 +165,15 @@ void CVelApp::OfferRecoveryCopies()
 {
     for (const RecoveryEntry& entry : m_recovery->Orphans()) {
         const QString name = QString::fromStdString(entry.info.title);
-        const QString time = QLocale().toString(QDateTime::fromSecsSinceEpoch(entry.info.savedAt), QLocale::ShortFormat);
+        const QString time =
+            QLocale().toString(QDateTime::fromSecsSinceEpoch(entry.info.savedAt), QLocale::ShortFormat);
         const QString question =
             tr("Corvane did not close properly. Restore the unsaved changes of %1 (%2)?").arg(name, time);
-        const QMessageBox::StandardButton answer =
-            MessageBox(m_frame.get(), question,
-                       {{QMessageBox::Yes, tr("&Restore")}, {QMessageBox::Discard, tr("&Discard")},
-                        {QMessageBox::No, tr("&Later")}},
-                       QMessageBox::Question, QMessageBox::Yes);
+        const QMessageBox::StandardButton answer = MessageBox(m_frame.get(), question,
+                                                              {{QMessageBox::Yes, tr("&Restore")},
+                                                               {QMessageBox::Discard, tr("&Discard")},
+                                                               {QMessageBox::No, tr("&Later")}},
+                                                              QMessageBox::Question, QMessageBox::Yes);
         if (answer == QMessageBox::Discard) {
             m_recovery->Remove(entry.id);
             continue;
@@ -239,9 +234,9 @@ void CVelApp::OfferMoveIn()
     if (GetProfileInt(profile::kOptions, profile::kMoveInDeclined, 0) != 0)
         return;
     std::error_code error;
-    const std::filesystem::path startFolder = m_options.startFolder.isEmpty()
-                                                  ? std::filesystem::current_path(error)
-                                                  : std::filesystem::path(QFile::encodeName(m_options.startFolder).toStdString());
+    const std::filesystem::path startFolder =
+        m_options.startFolder.isEmpty() ? std::filesystem::current_path(error)
+                                        : std::filesystem::path(QFile::encodeName(m_options.startFolder).toStdString());
     const std::vector<std::string> names = FilesToMoveIn(m_context.dataFolder(), startFolder);
     if (names.empty())
         return;
@@ -252,20 +247,22 @@ void CVelApp::OfferMoveIn()
         tr("Corvane keeps your personal foods and trackers in its data folder,\n%1\n\nThe folder it was "
            "started from,\n%2,\nholds %3. Copy them into the data folder? The originals stay where "
            "they are.")
-            .arg(QFile::decodeName(m_context.dataFolder().Root().c_str()), QFile::decodeName(startFolder.c_str()), list.join(QStringLiteral(", ")));
+            .arg(QFile::decodeName(m_context.dataFolder().Root().c_str()), QFile::decodeName(startFolder.c_str()),
+                 list.join(QStringLiteral(", ")));
     if (MessageBox(m_frame.get(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
                    QMessageBox::Yes) != QMessageBox::Yes) {
         WriteProfileInt(profile::kOptions, profile::kMoveInDeclined, 1);
         return;
     }
     if (const std::string error = CopyIntoDataFolder(m_context.dataFolder(), startFolder, names); !error.empty())
-        MessageBox(m_frame.get(), tr("Copying into the data folder failed: %1").arg(CoreText(error)),
-                   QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(m_frame.get(), tr("Copying into the data folder failed: %1").arg(CoreText(error)), QMessageBox::Ok,
+                   QMessageBox::Warning);
 }
 
 CDiaryWindow* CVelApp::AddWindow(std::unique_ptr<CVelDoc> document)
 {
-    auto* window = new CDiaryWindow(std::move(document), m_context.diarySession(), nullptr, m_recovery.get(), &m_context.dataFolder());
+    auto* window = new CDiaryWindow(std::move(document), m_context.diarySession(), nullptr, m_recovery.get(),
+                                    &m_context.dataFolder());
     connect(window, &CDiaryWindow::documentSaved, this,
             [this](const QByteArray& path) { AddToRecentFiles(path.toStdString()); });
     m_frame->AddDiaryWindow(window);
@@ -363,7 +360,8 @@ void CVelApp::OnDataFolder()
     CDataFolderDlg dialog(QFile::decodeName(m_context.dataFolder().Root().c_str()), m_dataFolderSetBy, m_frame.get());
     dialog.exec();
     if (!dialog.ChosenFolder().isEmpty())
-        WriteProfileString(profile::kOptions, profile::kDataFolder, QFile::encodeName(dialog.ChosenFolder()).toStdString());
+        WriteProfileString(profile::kOptions, profile::kDataFolder,
+                           QFile::encodeName(dialog.ChosenFolder()).toStdString());
 }
 
 void CVelApp::OnUnits()
@@ -558,17 +556,17 @@ bool CVelApp::eventFilter(QObject* watched, QEvent* event)
 {
     // "What's This" on a control without a text of its own climbs to its window; a window that
     // has none either still answers, pointing to the help topic about it, so no click is mute.
-    if ((event->type() == QEvent::WhatsThis || event->type() == QEvent::QueryWhatsThis) &&
-        watched->isWidgetType()) {
+    if ((event->type() == QEvent::WhatsThis || event->type() == QEvent::QueryWhatsThis) && watched->isWidgetType()) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (widget->isWindow() && widget->whatsThis().isEmpty() &&
-            !widget->inherits("QMenu") && !widget->inherits("QWhatsThat")) {
+        if (widget->isWindow() && widget->whatsThis().isEmpty() && !widget->inherits("QMenu") &&
+            !widget->inherits("QWhatsThat")) {
             if (event->type() == QEvent::WhatsThis) {
                 const QString title = widget->windowTitle().toHtmlEscaped();
                 QWhatsThis::showText(static_cast<QHelpEvent*>(event)->globalPos(),
-                    tr("<b>%1</b><p>Press F1 to read about this window and each of its fields in "
-                       "the help.</p>").arg(title.isEmpty() ? tr("This window") : title),
-                    widget);
+                                     tr("<b>%1</b><p>Press F1 to read about this window and each of its fields in "
+                                        "the help.</p>")
+                                         .arg(title.isEmpty() ? tr("This window") : title),
+                                     widget);
             }
             event->accept();
             return true;

@@ -32,12 +32,12 @@ class CVelApp : public QObject, public CCommandTarget {
     Q_OBJECT
 public:
     struct Options {
-        QString serverName;          // local socket of open requests; empty: the per-user default
-        bool listen = true;          // accept open requests from other launches
-        bool registerDesktop = true; // desktop entry and MIME type at start
-        QString executablePath;      // for the desktop entry; empty: this program
-        QString recoveryFolder;      // recovery copies; empty: "recovery" in the data folder
-        QString startFolder;         // where files to move in are looked for; empty: the current folder
+        QString serverName;           // local socket of open requests; empty: the per-user default
+        bool listen = true;           // accept open requests from other launches
+        bool registerDesktop = true;  // desktop entry and MIME type at start
+        QString executablePath;       // for the desktop entry; empty: this program
+        QString recoveryFolder;       // recovery copies; empty: "recovery" in the data folder
+        QString startFolder;          // where files to move in are looked for; empty: the current folder
     };
 
     explicit CVelApp(Options options);
@@ -114,7 +114,7 @@ private:
     QPointer<CHelpWindow> m_help;
     CRecentFileList m_recent;
     int m_untitledCount = 0;
-    QString m_dataFolderSetBy;  // "--data-dir" or "CORVANE_DATA_DIR" when not the profile's choice
+    QString m_dataFolderSetBy;   // "--data-dir" or "CORVANE_DATA_DIR" when not the profile's choice
     FileResult m_personalFoods;  // how opening the personal food file went
     QStringList m_pendingProblems;
     bool m_showingProblem = false;

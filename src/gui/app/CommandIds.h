@@ -13,7 +13,6 @@ namespace corvane {
 enum class CommandId : int {
     None = 0,  // no command: a separator in menu and toolbar layouts
 
-
     // File
     FileNew = 57600,
     FileOpen = 57601,

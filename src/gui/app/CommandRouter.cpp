@@ -16,15 +16,9 @@ void CommandRouter::setDiaryHandler(CommandId id, Handler handler, Updater updat
     m_entries[id] = Entry{std::move(handler), std::move(updater), true};
 }
 
-void CommandRouter::removeHandler(CommandId id)
-{
-    m_entries.erase(id);
-}
+void CommandRouter::removeHandler(CommandId id) { m_entries.erase(id); }
 
-bool CommandRouter::hasHandler(CommandId id) const
-{
-    return m_entries.contains(id);
-}
+bool CommandRouter::hasHandler(CommandId id) const { return m_entries.contains(id); }
 
 bool CommandRouter::run(CommandId id, bool diaryActive)
 {

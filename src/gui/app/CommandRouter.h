@@ -57,8 +57,7 @@ QWidget* DialogOwner();
 
 // Constructs a dialog, runs it modally and destroys it: nothing goes in, nothing comes out; the
 // dialog reads and writes the profile itself.
-template <typename Dialog>
-void RunModal()
+template <typename Dialog> void RunModal()
 {
     Dialog dialog(DialogOwner());
     dialog.exec();

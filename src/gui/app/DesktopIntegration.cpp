@@ -32,7 +32,8 @@ bool WriteIfChanged(const QString& path, const std::string& bytes, bool& failed)
     std::string current;
     if (ReadWholeFile(QFile::encodeName(path).toStdString(), current, kMaxDesktopFileBytes) && current == bytes)
         return false;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes)) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+        !WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes)) {
         failed = true;
         return false;
     }
@@ -125,8 +126,7 @@ void RegisterDesktopIntegration(const QString& executablePath)
     const FileResult read = ReadWholeFile(QFile::encodeName(mimeapps).toStdString(), current, kMaxDesktopFileBytes);
     if (!read && read.kind != FileErrorKind::NotFound)
         return;  // unreadable: do not overwrite what we cannot see
-    const std::optional<std::string> updated =
-        AddDefaultApplication(current, kDiaryMimeType, kDesktopFileId);
+    const std::optional<std::string> updated = AddDefaultApplication(current, kDiaryMimeType, kDesktopFileId);
     if (updated)
         WriteIfChanged(mimeapps, *updated, failed);
 }

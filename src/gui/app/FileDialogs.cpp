@@ -71,10 +71,11 @@ QString GetSaveDiaryFileName(QWidget* parent, const QString& suggested)
     if (QFileInfo(name).suffix().isEmpty() && !name.endsWith(QLatin1Char('.')))
         name += QStringLiteral(".qvd");
     if (QFileInfo::exists(name)) {
-        const QString question = QCoreApplication::translate("corvane::FileDialogs", "%1 already exists.\nDo you want to replace it?")
-                                     .arg(QFileInfo(name).fileName());
-        if (MessageBox(parent, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning,
-                       QMessageBox::No) != QMessageBox::Yes)
+        const QString question =
+            QCoreApplication::translate("corvane::FileDialogs", "%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(name).fileName());
+        if (MessageBox(parent, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning, QMessageBox::No) !=
+            QMessageBox::Yes)
             return {};
     }
     return name;
@@ -85,30 +86,19 @@ QString GetDataFolderName(QWidget* parent, const QString& current)
     QString answer;
     if (TakeAnswer(answer))
         return answer;
-    return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("corvane::FileDialogs", "Data Folder"), current);
+    return QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("corvane::FileDialogs", "Data Folder"),
+                                             current);
 }
 
 namespace test_hooks {
 
-void PushFileDialogAnswer(const QString& fileName)
-{
-    Answers().push_back(fileName);
-}
+void PushFileDialogAnswer(const QString& fileName) { Answers().push_back(fileName); }
 
-void ClearFileDialogAnswers()
-{
-    Answers().clear();
-}
+void ClearFileDialogAnswers() { Answers().clear(); }
 
-int PendingFileDialogAnswers()
-{
-    return static_cast<int>(Answers().size());
-}
+int PendingFileDialogAnswers() { return static_cast<int>(Answers().size()); }
 
-QString LastSuggestedSaveName()
-{
-    return LastSuggested();
-}
+QString LastSuggestedSaveName() { return LastSuggested(); }
 
 }  // namespace test_hooks
 

@@ -81,9 +81,6 @@ private:
 
 }  // namespace
 
-QIcon SvgIcon(const QString& file)
-{
-    return QIcon(new SvgIconEngine(file));
-}
+QIcon SvgIcon(const QString& file) { return QIcon(new SvgIconEngine(file)); }
 
 }  // namespace corvane

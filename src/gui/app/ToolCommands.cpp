@@ -48,42 +48,64 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
             router.setHandler(id, std::move(handler));
         }
     };
-    add(cmd::HelpAbout, [] { ShowAboutBox(DialogOwner()); }, false);
+    add(
+        cmd::HelpAbout, [] { ShowAboutBox(DialogOwner()); }, false);
     add(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>, false);
     add(cmd::ToolCaloricExpenditure, RunModal<CCaloricExpenditureDlg>, false);
-    add(cmd::OptFatWarningLevel, [&context] {
-        CFatWarningDlg dialog(DialogOwner());
-        if (dialog.exec() == QDialog::Accepted)
-            context.diarySession().fatWarningLevel = dialog.model().level();
-    }, true);
+    add(
+        cmd::OptFatWarningLevel,
+        [&context] {
+            CFatWarningDlg dialog(DialogOwner());
+            if (dialog.exec() == QDialog::Accepted)
+                context.diarySession().fatWarningLevel = dialog.model().level();
+        },
+        true);
     add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true);
     add(cmd::ToolDesirableWeight, RunModal<CNormalWeightDlg>, false);
     add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);
     // The tools of the data folder.
     const DataFolder& data = context.dataFolder();
-    add(cmd::ToolDietTracker, [&data, diaryFolders] {
-        CDietTrackerDlg dialog(data.Root(), DialogOwner(), diaryFolders());
-        dialog.exec();
-    }, false);
-    add(cmd::ToolWeightTracker, [&data] {
-        CWeightTrackerDlg dialog(data.WeightTrackerFile(), DialogOwner());
-        dialog.exec();
-    }, false);
-    add(cmd::ToolDaysReport, [&data, &context] {
-        CDaysReportDlg dialog(data, LoadDaysReportLimits(), context.displayUnits(), DialogOwner());
-        dialog.exec();
-    }, false);
-    add(cmd::ToolWeightControlPlan, [&context, &data, diaryFolders] {
-        CWeightControlPlanDlg dialog(data.Root(), DialogOwner(), &context.printer(), diaryFolders(), &context.reportFont());
-        dialog.exec();
-    }, false);
-    add(cmd::OptPersonalFoods, [&data, &context] {
-        CPersonalFoodsDlg dialog(data.PersonalFoodFile(), DialogOwner());
-        QObject::connect(&dialog, &CPersonalFoodsDlg::personalFoodsChanged, &context,
-                         &AppContext::NotifyPersonalFoodsChanged);
-        dialog.exec();
-    }, false);
-    add(cmd::OptPrinterFont, [&context] { ChoosePrinterFont(DialogOwner(), &context.printer(), context.reportFont()); }, true);
+    add(
+        cmd::ToolDietTracker,
+        [&data, diaryFolders] {
+            CDietTrackerDlg dialog(data.Root(), DialogOwner(), diaryFolders());
+            dialog.exec();
+        },
+        false);
+    add(
+        cmd::ToolWeightTracker,
+        [&data] {
+            CWeightTrackerDlg dialog(data.WeightTrackerFile(), DialogOwner());
+            dialog.exec();
+        },
+        false);
+    add(
+        cmd::ToolDaysReport,
+        [&data, &context] {
+            CDaysReportDlg dialog(data, LoadDaysReportLimits(), context.displayUnits(), DialogOwner());
+            dialog.exec();
+        },
+        false);
+    add(
+        cmd::ToolWeightControlPlan,
+        [&context, &data, diaryFolders] {
+            CWeightControlPlanDlg dialog(data.Root(), DialogOwner(), &context.printer(), diaryFolders(),
+                                         &context.reportFont());
+            dialog.exec();
+        },
+        false);
+    add(
+        cmd::OptPersonalFoods,
+        [&data, &context] {
+            CPersonalFoodsDlg dialog(data.PersonalFoodFile(), DialogOwner());
+            QObject::connect(&dialog, &CPersonalFoodsDlg::personalFoodsChanged, &context,
+                             &AppContext::NotifyPersonalFoodsChanged);
+            dialog.exec();
+        },
+        false);
+    add(
+        cmd::OptPrinterFont, [&context] { ChoosePrinterFont(DialogOwner(), &context.printer(), context.reportFont()); },
+        true);
     add(cmd::ToolBodyMassIndex, RunModal<CBodyMassIndexDlg>, false);
 }
 

@@ -52,10 +52,7 @@ long C3DPanel::GetNumProperty(std::string_view name) const
     return 0;
 }
 
-QSize C3DPanel::sizeHint() const
-{
-    return QSize(160, fontMetrics().height() + 2 * m_bevelWidth + 8);
-}
+QSize C3DPanel::sizeHint() const { return QSize(160, fontMetrics().height() + 2 * m_bevelWidth + 8); }
 
 void C3DPanel::UpdateAccessibleText()
 {

@@ -21,10 +21,7 @@ void SetNextChartPrintFile(const QString& pdfPath)
     };
 }
 
-bool LastChartPrintSucceeded()
-{
-    return TestDialogStandIns().lastChartPrintOk;
-}
+bool LastChartPrintSucceeded() { return TestDialogStandIns().lastChartPrintOk; }
 
 }  // namespace test_hooks
 
@@ -34,10 +31,7 @@ CChart::CChart(QWidget* parent) : QWidget(parent)
     setAccessibleName(tr("Chart"));
 }
 
-QSize CChart::sizeHint() const
-{
-    return QSize(280, 210);
-}
+QSize CChart::sizeHint() const { return QSize(280, 210); }
 
 void CChart::SetNumProperty(std::string_view name, long value)
 {
@@ -65,10 +59,7 @@ void CChart::SetTextProperty(std::string_view name, const QString& text)
     Changed();
 }
 
-long CChart::GetNumProperty(std::string_view name) const
-{
-    return m_model.GetNumber(name);
-}
+long CChart::GetNumProperty(std::string_view name) const { return m_model.GetNumber(name); }
 
 void CChart::Changed()
 {

@@ -22,10 +22,7 @@ void CCustomControl::SetRealProperty(std::string_view name, double value)
 
 void CCustomControl::SetTextProperty(std::string_view, const QString&) {}
 
-long CCustomControl::GetNumProperty(std::string_view) const
-{
-    return 0;
-}
+long CCustomControl::GetNumProperty(std::string_view) const { return 0; }
 
 void CCustomControl::RaiseEvent(std::string_view eventName)
 {

@@ -67,15 +67,9 @@ void CSpinButton::AttachBuddy(QWidget* buddy)
         buddy->installEventFilter(this);
 }
 
-QSize CSpinButton::sizeHint() const
-{
-    return m_orientation == 1 ? QSize(34, 20) : QSize(18, 26);
-}
+QSize CSpinButton::sizeHint() const { return m_orientation == 1 ? QSize(34, 20) : QSize(18, 26); }
 
-QSize CSpinButton::minimumSizeHint() const
-{
-    return m_orientation == 1 ? QSize(20, 12) : QSize(12, 16);
-}
+QSize CSpinButton::minimumSizeHint() const { return m_orientation == 1 ? QSize(20, 12) : QSize(12, 16); }
 
 CSpinButton::Arrow CSpinButton::ArrowAt(const QPoint& pos) const
 {

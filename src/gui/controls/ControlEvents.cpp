@@ -55,8 +55,8 @@ void RegisterStandardControlEvents()
 
 namespace ControlEvents {
 
-QMetaObject::Connection bind(CCustomControl& control, std::string_view eventName,
-                             std::function<void()> handler, QObject* context)
+QMetaObject::Connection bind(CCustomControl& control, std::string_view eventName, std::function<void()> handler,
+                             QObject* context)
 {
     const int id = RegisterControlEvent(eventName);
     ControlEventSource* source = control.Events();

@@ -43,8 +43,8 @@ void RegisterStandardControlEvents();
 namespace ControlEvents {
 // Binds `handler` to `eventName` of `control`; the binding ends when `context` (or the control)
 // is destroyed. A null context means the control itself.
-QMetaObject::Connection bind(CCustomControl& control, std::string_view eventName,
-                             std::function<void()> handler, QObject* context = nullptr);
+QMetaObject::Connection bind(CCustomControl& control, std::string_view eventName, std::function<void()> handler,
+                             QObject* context = nullptr);
 // Binds to the custom control with identifier `controlId` among the children of `dialog`.
 // Returns false (and binds nothing) when the dialog has no such control.
 bool bind(QWidget* dialog, int controlId, std::string_view eventName, std::function<void()> handler);

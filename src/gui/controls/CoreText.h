@@ -12,15 +12,9 @@
 
 namespace corvane {
 
-inline QString CoreText(const char* text)
-{
-    return QCoreApplication::translate("corvane::core", text);
-}
+inline QString CoreText(const char* text) { return QCoreApplication::translate("corvane::core", text); }
 
-inline QString CoreText(const std::string& text)
-{
-    return text.empty() ? QString() : CoreText(text.c_str());
-}
+inline QString CoreText(const std::string& text) { return text.empty() ? QString() : CoreText(text.c_str()); }
 
 // A composed core message: the template translated, then its arguments put in (in one pass, so a
 // '%' inside a file name stays as it is).
@@ -33,10 +27,14 @@ inline QString CoreText(const TextTemplate& text)
     for (size_t i = 0; i < text.args.size(); ++i)
         args.append((text.markedArgs >> i) & 1u ? CoreText(text.args[i]) : QString::fromStdString(text.args[i]));
     switch (args.size()) {
-    case 1: return pattern.arg(args[0]);
-    case 2: return pattern.arg(args[0], args[1]);
-    case 3: return pattern.arg(args[0], args[1], args[2]);
-    default: return pattern.arg(args[0], args[1], args[2], args[3]);
+    case 1:
+        return pattern.arg(args[0]);
+    case 2:
+        return pattern.arg(args[0], args[1]);
+    case 3:
+        return pattern.arg(args[0], args[1], args[2]);
+    default:
+        return pattern.arg(args[0], args[1], args[2], args[3]);
     }
 }
 

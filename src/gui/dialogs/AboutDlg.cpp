@@ -90,10 +90,10 @@ CAboutDlg::CAboutDlg(QWidget* parent, const AboutLines& lines) : QDialog(parent)
     release->setObjectName(QStringLiteral("IDC_RELEASE"));
     release->setWordWrap(true);
     release->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    release->setText(tr("Version %1, %2").arg(QString::fromUtf8(ProgramVersion().data(), qsizetype(ProgramVersion().size())),
-                                           QString::fromUtf8(kLicenceName.data(), qsizetype(kLicenceName.size()))) +
-                     QStringLiteral("\n") +
-                     CoreText(std::string(kFoodDataNote)));
+    release->setText(tr("Version %1, %2")
+                         .arg(QString::fromUtf8(ProgramVersion().data(), qsizetype(ProgramVersion().size())),
+                              QString::fromUtf8(kLicenceName.data(), qsizetype(kLicenceName.size()))) +
+                     QStringLiteral("\n") + CoreText(std::string(kFoodDataNote)));
     release->setMaximumWidth(360);
 
     auto* nameColumn = new QVBoxLayout;
@@ -112,8 +112,10 @@ CAboutDlg::CAboutDlg(QWidget* parent, const AboutLines& lines) : QDialog(parent)
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
-    AddLine(grid, 0, tr("Available Memory:"), CoreText(lines.memory, lines.memoryShown), IDC_MEMORY, QStringLiteral("IDC_MEMORY"));
-    AddLine(grid, 1, tr("Math Co-processor:"), CoreText(lines.coprocessor), IDC_COPROCESSOR, QStringLiteral("IDC_COPROCESSOR"));
+    AddLine(grid, 0, tr("Available Memory:"), CoreText(lines.memory, lines.memoryShown), IDC_MEMORY,
+            QStringLiteral("IDC_MEMORY"));
+    AddLine(grid, 1, tr("Math Co-processor:"), CoreText(lines.coprocessor), IDC_COPROCESSOR,
+            QStringLiteral("IDC_COPROCESSOR"));
     AddLine(grid, 2, tr("Disk Space:"), CoreText(lines.disk, lines.diskShown), IDC_DISK, QStringLiteral("IDC_DISK"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -131,8 +133,8 @@ CAboutDlg::CAboutDlg(QWidget* parent, const AboutLines& lines) : QDialog(parent)
     ok->setFocus();
 }
 
-QLabel* CAboutDlg::AddLine(QGridLayout* grid, int row, const QString& caption, const QString& text,
-                           int controlId, const QString& objectName)
+QLabel* CAboutDlg::AddLine(QGridLayout* grid, int row, const QString& caption, const QString& text, int controlId,
+                           const QString& objectName)
 {
     auto* fixed = new QLabel(caption, this);
     auto* value = new QLabel(text, this);

@@ -20,9 +20,7 @@ CCaloricContentDlg::CCaloricContentDlg(const CCaloricContentModel& model, QWidge
     PrepareToolDialog(this, tr("Average Caloric Content of Diet"));
     // The tracker keeps kilocalories; kilojoules are shown when chosen, with their unit beside.
     const EnergyUnit unit = StoredDisplayUnits().energy;
-    const auto energy = [unit](int32_t kcal) {
-        return FormatLong(NutrientValueIn(kEnergy, kcal, unit));
-    };
+    const auto energy = [unit](int32_t kcal) { return FormatLong(NutrientValueIn(kEnergy, kcal, unit)); };
 
     const struct {
         const char* caption;
@@ -33,13 +31,20 @@ CCaloricContentDlg::CCaloricContentDlg(const CCaloricContentModel& model, QWidge
         const char* shareName;
         int shareId;
     } rows[] = {
-        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Fat calories:"), energy(m_model.fat()), "fatCalories", IDC_FATCALORIES, m_model.FatShareText(), "fatShare",
-         IDC_FATSHARE},
-        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Carbohydrate calories:"), energy(m_model.carbohydrate()), "carbohydrateCalories", IDC_CARBOHYDRATECALORIES,
-         m_model.CarbohydrateShareText(), "carbohydrateShare", IDC_CARBOHYDRATESHARE},
-        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Protein calories:"), energy(m_model.protein()), "proteinCalories", IDC_PROTEINCALORIES,
-         m_model.ProteinShareText(), "proteinShare", IDC_PROTEINSHARE},
-        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Total calories:"), energy(m_model.total()), "totalCalories", IDC_TOTALCALORIES, {}, nullptr, 0},
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Fat calories:"), energy(m_model.fat()), "fatCalories",
+         IDC_FATCALORIES, m_model.FatShareText(), "fatShare", IDC_FATSHARE},
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Carbohydrate calories:"), energy(m_model.carbohydrate()),
+         "carbohydrateCalories", IDC_CARBOHYDRATECALORIES, m_model.CarbohydrateShareText(), "carbohydrateShare",
+         IDC_CARBOHYDRATESHARE},
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Protein calories:"), energy(m_model.protein()),
+         "proteinCalories", IDC_PROTEINCALORIES, m_model.ProteinShareText(), "proteinShare", IDC_PROTEINSHARE},
+        {QT_TRANSLATE_NOOP("corvane::CCaloricContentDlg", "Total calories:"),
+         energy(m_model.total()),
+         "totalCalories",
+         IDC_TOTALCALORIES,
+         {},
+         nullptr,
+         0},
     };
 
     auto* grid = new QGridLayout;

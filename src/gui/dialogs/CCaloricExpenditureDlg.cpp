@@ -18,7 +18,8 @@
 
 namespace corvane {
 
-CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : CCaloricExpenditureDlg(StoredDisplayUnits(), parent) {}
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : CCaloricExpenditureDlg(StoredDisplayUnits(), parent)
+{}
 
 CCaloricExpenditureDlg::CCaloricExpenditureDlg(const DisplayUnits& units, QWidget* parent)
     : QDialog(parent), m_units(units)
@@ -40,8 +41,8 @@ void CCaloricExpenditureDlg::CreateControls()
     for (const Activity& activity : GetActivities()) {
         m_list->addItem(CoreText(activity.name));
     }
-    m_list->setMinimumWidth(m_list->fontMetrics().horizontalAdvance(
-                                QStringLiteral("Skiing, cross-country, moderate speed")) + 40);
+    m_list->setMinimumWidth(
+        m_list->fontMetrics().horizontalAdvance(QStringLiteral("Skiing, cross-country, moderate speed")) + 40);
     m_list->setMinimumHeight(m_list->fontMetrics().height() * 12);
     m_list->setCurrentRow(m_model.selection());
     auto* activityLabel = new QLabel(tr("Activity:"), this);
@@ -65,26 +66,26 @@ void CCaloricExpenditureDlg::CreateControls()
     durationSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
 
     auto* values = new QGridLayout;
-    values->addWidget(new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("Your weight (kg):")
-                                                                         : tr("Your weight (lbs.):"),
-                                 this),
-                      0, 0);
+    values->addWidget(
+        new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("Your weight (kg):") : tr("Your weight (lbs.):"), this),
+        0, 0);
     values->addWidget(m_weight, 0, 1);
     values->addWidget(weightSpin, 0, 2);
     values->addWidget(new QLabel(tr("Duration (minutes):"), this), 1, 0);
     values->addWidget(m_duration, 1, 1);
     values->addWidget(durationSpin, 1, 2);
-    values->addWidget(new QLabel(m_units.energy == EnergyUnit::Kilojoule ? tr("Kilojoules expended:")
-                                                                          : tr("Calories expended:"),
-                                 this),
-                      2, 0);
+    values->addWidget(
+        new QLabel(m_units.energy == EnergyUnit::Kilojoule ? tr("Kilojoules expended:") : tr("Calories expended:"),
+                   this),
+        2, 0);
     values->addWidget(m_calories, 2, 1);
     values->setColumnStretch(0, 1);
 
     auto* information = new QGroupBox(tr("[ Information only, not an advice ]"), this);
     auto* lines = new QVBoxLayout(information);
-    for (const char* line :
-         {QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "Everything else being the same,"), QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "this activity should result in one"), QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "pound weight loss if repeated")}) {
+    for (const char* line : {QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "Everything else being the same,"),
+                             QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "this activity should result in one"),
+                             QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "pound weight loss if repeated")}) {
         lines->addWidget(new QLabel(tr(line), information));
     }
     m_repetitions = new QLabel(tr("x.x times!"), information);

@@ -56,5 +56,4 @@ private:
     QLabel* m_repetitions = nullptr;
 };
 
-
 }  // namespace corvane

@@ -31,8 +31,8 @@ void CCaloricNeedDlg::CreateControls()
     using M = CCaloricNeedModel;
     m_age = new CQuantityEdit({Quantity::Number, {M::kMinAge, M::kMaxAge, 1}, m_units}, QStringLiteral("999"),
                               QStringLiteral("age"), IDC_AGE, this);
-    m_weight = new CQuantityEdit({Quantity::Weight, {M::kMinWeight, M::kMaxWeight, 1}, m_units},
-                                 QStringLiteral("999"), QStringLiteral("idealWeight"), IDC_WEIGHT, this);
+    m_weight = new CQuantityEdit({Quantity::Weight, {M::kMinWeight, M::kMaxWeight, 1}, m_units}, QStringLiteral("999"),
+                                 QStringLiteral("idealWeight"), IDC_WEIGHT, this);
     m_activity = new CQuantityEdit({Quantity::Number, {M::kMinActivity, M::kMaxActivity, 1}, m_units},
                                    QStringLiteral("99"), QStringLiteral("activity"), IDC_ACTIVITY, this);
     m_energy = MakeValueField(this, QStringLiteral("9999"), QStringLiteral("energy"), IDC_ENERGY);
@@ -53,10 +53,10 @@ void CCaloricNeedDlg::CreateControls()
     inputs->addWidget(new QLabel(tr("Your age:"), this), 0, 0);
     inputs->addWidget(m_age, 0, 1);
     inputs->addWidget(ageSpin, 0, 2);
-    inputs->addWidget(new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("Ideal weight (kg):")
-                                                                         : tr("Ideal weight (lbs.):"),
-                                 this),
-                      1, 0);
+    inputs->addWidget(
+        new QLabel(m_units.weight == WeightUnit::Kilogram ? tr("Ideal weight (kg):") : tr("Ideal weight (lbs.):"),
+                   this),
+        1, 0);
     inputs->addWidget(m_weight, 1, 1);
     inputs->addWidget(weightSpin, 1, 2);
     inputs->addWidget(new QLabel(tr("Activity level:"), this), 2, 0);
@@ -65,15 +65,16 @@ void CCaloricNeedDlg::CreateControls()
     inputs->addWidget(new QLabel(tr("[ 1 = Sedentary to 10 = Strenuous ]"), this), 3, 0, 1, 4);
     inputs->addWidget(new QLabel(tr("Daily caloric need:"), this), 4, 0);
     inputs->addWidget(m_energy, 4, 1);
-    inputs->addWidget(new QLabel(m_units.energy == EnergyUnit::Kilojoule ? tr("kjoules") : tr("kcalories"),
-                                 this),
-                      4, 2, 1, 2);
+    inputs->addWidget(new QLabel(m_units.energy == EnergyUnit::Kilojoule ? tr("kjoules") : tr("kcalories"), this), 4, 2,
+                      1, 2);
     inputs->setColumnStretch(3, 1);
 
     auto* recommended = new QGroupBox(tr("Recommended intake"), this);
     auto* grams = new QGridLayout(recommended);
     const std::pair<const char*, QLabel*> rows[] = {
-        {QT_TRANSLATE_NOOP("corvane::CCaloricNeedDlg", "Protein:"), m_protein}, {QT_TRANSLATE_NOOP("corvane::CCaloricNeedDlg", "Carbohydrate (minimum):"), m_carbohydrate}, {QT_TRANSLATE_NOOP("corvane::CCaloricNeedDlg", "Total Fat (Maximum):"), m_fat}};
+        {QT_TRANSLATE_NOOP("corvane::CCaloricNeedDlg", "Protein:"), m_protein},
+        {QT_TRANSLATE_NOOP("corvane::CCaloricNeedDlg", "Carbohydrate (minimum):"), m_carbohydrate},
+        {QT_TRANSLATE_NOOP("corvane::CCaloricNeedDlg", "Total Fat (Maximum):"), m_fat}};
     int row = 0;
     for (const auto& [label, field] : rows) {
         grams->addWidget(new QLabel(tr(label), recommended), row, 0);
@@ -115,7 +116,8 @@ void CCaloricNeedDlg::BindEvents()
     }
     events.bind(IDC_SPINWEIGHT, kSpinDown, [this] { OnWeightSpin(SpinStep::Down); });
     events.bind(IDC_SPINWEIGHT, kSpinUp, [this] { OnWeightSpin(SpinStep::Up); });
-    connect(m_age, &CQuantityEdit::stepRequested, this, [this](SpinStep step) { OnSpin(&CCaloricNeedModel::SpinAge, step); });
+    connect(m_age, &CQuantityEdit::stepRequested, this,
+            [this](SpinStep step) { OnSpin(&CCaloricNeedModel::SpinAge, step); });
     connect(m_weight, &CQuantityEdit::stepRequested, this, &CCaloricNeedDlg::OnWeightSpin);
     connect(m_activity, &CQuantityEdit::stepRequested, this,
             [this](SpinStep step) { OnSpin(&CCaloricNeedModel::SpinActivity, step); });

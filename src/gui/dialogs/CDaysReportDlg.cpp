@@ -127,8 +127,8 @@ CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& l
             MessageBox(this, QString::fromStdString(error), QMessageBox::Ok, QMessageBox::Warning);
     });
     connect(pdf, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getSaveFileName(this, tr("Save as PDF"), QStringLiteral("days.pdf"),
-                                                          tr("PDF (*.pdf)"));
+        const QString file =
+            QFileDialog::getSaveFileName(this, tr("Save as PDF"), QStringLiteral("days.pdf"), tr("PDF (*.pdf)"));
         if (file.isEmpty())
             return;
         if (const std::string error = SavePdf(file); !error.empty())
@@ -316,7 +316,6 @@ void CDaysReportDlg::FillChart()
     delete old;
 }
 
-
 std::string CDaysReportDlg::ExportCsv(const std::filesystem::path& file) const
 {
     const FileResult result = WriteFileAtomically(file, DaysReportCsv(m_report));
@@ -360,7 +359,10 @@ void CDaysReportDlg::FillSharesChart()
     delete old;
 }
 
-std::string CDaysReportDlg::SavePdf(const QString& file) const { return WriteDaysReportPdf(m_report, m_limits, file, ChosenWeight()); }
+std::string CDaysReportDlg::SavePdf(const QString& file) const
+{
+    return WriteDaysReportPdf(m_report, m_limits, file, ChosenWeight());
+}
 
 QString CDaysReportDlg::ReportHtml() const { return DaysReportHtml(m_report, m_limits, false, ChosenWeight()); }
 

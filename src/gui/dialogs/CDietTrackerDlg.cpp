@@ -104,8 +104,8 @@ void CDietTrackerDlg::CreateControls()
     layout->addLayout(right);
 
     // The tab order follows the layout: users first, then recording, the chart row, and closing.
-    QWidget* order[] = {m_users, m_deleteUser, m_name, m_addUser, m_diaryFiles, m_addFile, m_deleteLast,
-                        m_clearAll, m_percent, m_chartType, m_printGraph, m_save, m_ok};
+    QWidget* order[] = {m_users,    m_deleteUser, m_name,      m_addUser,    m_diaryFiles, m_addFile, m_deleteLast,
+                        m_clearAll, m_percent,    m_chartType, m_printGraph, m_save,       m_ok};
     for (size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -204,9 +204,7 @@ void CDietTrackerDlg::ConnectControls()
     m_name->installEventFilter(this);
     connect(m_deleteUser, &QPushButton::clicked, this, &CDietTrackerDlg::OnDeleteUser);
     connect(m_addFile, &QPushButton::clicked, this, &CDietTrackerDlg::OnAddFile);
-    connect(m_otherFiles, &QPushButton::clicked, this, [this] {
-        AddOtherFiles(AskForOtherDiaries(this));
-    });
+    connect(m_otherFiles, &QPushButton::clicked, this, [this] { AddOtherFiles(AskForOtherDiaries(this)); });
     connect(m_deleteLast, &QPushButton::clicked, this, &CDietTrackerDlg::OnDeleteLastEntry);
     connect(m_clearAll, &QPushButton::clicked, this, &CDietTrackerDlg::OnClearAll);
     connect(m_percent, &QPushButton::clicked, this, &CDietTrackerDlg::OnPercent);

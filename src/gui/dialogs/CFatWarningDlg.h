@@ -29,5 +29,4 @@ private:
     QLabel* m_level = nullptr;
 };
 
-
 }  // namespace corvane

@@ -34,7 +34,8 @@ QString DatedDayTitle(DayDate day, const QString& fileName)
     // The locale's long order with short names: "Thu, 24 Dec 2026", "Do., 24. Dez. 2026".
     const QLocale locale;
     QString format = locale.dateFormat(QLocale::LongFormat);
-    format.replace(QStringLiteral("dddd"), QStringLiteral("ddd")).replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    format.replace(QStringLiteral("dddd"), QStringLiteral("ddd"))
+        .replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
     return QStringLiteral("%1 (%2)").arg(locale.toString(ToQDate(day), format), fileName);
 }
 
@@ -51,15 +52,15 @@ QString DiaryListText(const std::filesystem::path& name)
 std::vector<std::filesystem::path> AskForOtherDiaries(QWidget* parent)
 {
     std::vector<std::filesystem::path> files;
-    const QStringList picked = QFileDialog::getOpenFileNames(parent, QCoreApplication::translate("corvane::CGoToDayDlg", "Other Files"), QString(),
-                                                             QStringLiteral("Quillet (*.qvd);;") + QCoreApplication::translate("corvane::CGoToDayDlg", "All Files (*)"));
+    const QStringList picked = QFileDialog::getOpenFileNames(
+        parent, QCoreApplication::translate("corvane::CGoToDayDlg", "Other Files"), QString(),
+        QStringLiteral("Quillet (*.qvd);;") + QCoreApplication::translate("corvane::CGoToDayDlg", "All Files (*)"));
     for (const QString& path : picked)
         files.emplace_back(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
     return files;
 }
 
-CGoToDayDlg::CGoToDayDlg(const std::vector<DayDate>& daysWithFiles, DayDate current, QWidget* parent)
-    : QDialog(parent)
+CGoToDayDlg::CGoToDayDlg(const std::vector<DayDate>& daysWithFiles, DayDate current, QWidget* parent) : QDialog(parent)
 {
     PrepareToolDialog(this, tr("Go to Day"));
     setWhatsThis(tr("<b>Go to Day</b><p>Days in bold have a diary file. Double-click a day or press "

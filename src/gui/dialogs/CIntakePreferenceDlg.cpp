@@ -24,8 +24,13 @@ struct Row {
     const char* unit;
 };
 // Nutrients 1 (energy) to 6 (cholesterol).
-constexpr Row kRows[7] = {{"", ""},        {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "energy"), "kcal"},    {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "protein"), "g"},    {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "carbohydrate"), "g"},
-                          {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "total fat"), "g"}, {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "saturated fat"), "g"}, {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "cholesterol"), "mg"}};
+constexpr Row kRows[7] = {{"", ""},
+                          {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "energy"), "kcal"},
+                          {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "protein"), "g"},
+                          {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "carbohydrate"), "g"},
+                          {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "total fat"), "g"},
+                          {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "saturated fat"), "g"},
+                          {QT_TRANSLATE_NOOP("corvane::CIntakePreferenceDlg", "cholesterol"), "mg"}};
 
 QLineEdit* MakeBoundEdit(QWidget* parent, int controlId, const QString& accessibleName)
 {

@@ -18,8 +18,8 @@ class CIntakePreferenceDlg : public QDialog {
     Q_OBJECT
 public:
     enum {
-        IDC_FROM1 = 1221,   // 1221..1226: "from" of nutrients 1..6
-        IDC_TO1 = 1231,     // 1231..1236: "to"
+        IDC_FROM1 = 1221,       // 1221..1226: "from" of nutrients 1..6
+        IDC_TO1 = 1231,         // 1231..1236: "to"
         IDC_COMMAND3D1 = 1241,  // 1241..1246: "Use RDA"
     };
 
@@ -44,6 +44,5 @@ private:
     std::array<QLineEdit*, 7> m_from{};
     std::array<QLineEdit*, 7> m_to{};
 };
-
 
 }  // namespace corvane

@@ -34,12 +34,11 @@ CNormalWeightDlg::CNormalWeightDlg(QWidget* parent) : QDialog(parent)
 void CNormalWeightDlg::CreateControls()
 {
     // The height shows in both units as it always did; it is typed in the chosen one.
-    m_height = new CQuantityEdit({Quantity::Height, {CNormalWeightModel::kMinHeight, CNormalWeightModel::kMaxHeight, 1},
-                                  StoredDisplayUnits()},
-                                 tr("6'11\"   or   999 cm."), QStringLiteral("height"), IDC_HEIGHT, this);
+    m_height = new CQuantityEdit(
+        {Quantity::Height, {CNormalWeightModel::kMinHeight, CNormalWeightModel::kMaxHeight, 1}, StoredDisplayUnits()},
+        tr("6'11\"   or   999 cm."), QStringLiteral("height"), IDC_HEIGHT, this);
     m_height->SetShownText([this](int) { return CoreText(m_model.HeightShown()); });
-    m_result = MakeValueField(this, tr("999 - 999 lbs.    or    999 - 999 kg."), QStringLiteral("result"),
-                              IDC_RESULT);
+    m_result = MakeValueField(this, tr("999 - 999 lbs.    or    999 - 999 kg."), QStringLiteral("result"), IDC_RESULT);
     auto* spin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), tr("Height"));
     spin->SetNumProperty("Delay", CNormalWeightModel::kSpinDelay);
     spin->SetNumProperty("SpinOrientation", CNormalWeightModel::kSpinOrientation);

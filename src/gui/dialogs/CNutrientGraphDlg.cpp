@@ -55,10 +55,7 @@ void CNutrientGraphDlg::CreateControls()
     m_list->setFocus();
 }
 
-void CNutrientGraphDlg::OnSelectionChanged(int index)
-{
-    SendChartCalls(*m_chart, m_model.Select(index));
-}
+void CNutrientGraphDlg::OnSelectionChanged(int index) { SendChartCalls(*m_chart, m_model.Select(index)); }
 
 void CNutrientGraphDlg::OnPrint()
 {

@@ -53,7 +53,8 @@ CPersonalFoodEditDlg::CPersonalFoodEditDlg(QWidget* parent) : QDialog(parent)
 void CPersonalFoodEditDlg::SetFood(const PersonalFoodRecord& food)
 {
     m_name->setText(QString::fromStdString(food.name));
-    for (int i = 0; i < kNutrientCount; ++i) m_values[static_cast<size_t>(i)]->setText(QString::number(food.values[i]));
+    for (int i = 0; i < kNutrientCount; ++i)
+        m_values[static_cast<size_t>(i)]->setText(QString::number(food.values[i]));
 }
 
 PersonalFoodInput CPersonalFoodEditDlg::Input() const
@@ -76,7 +77,8 @@ void CPersonalFoodEditDlg::accept()
         field->selectAll();
         return;
     }
-    if (!check.note.empty()) MessageBox(this, CoreText(check.note), QMessageBox::Ok, QMessageBox::Information);
+    if (!check.note.empty())
+        MessageBox(this, CoreText(check.note), QMessageBox::Ok, QMessageBox::Information);
     m_food = check.record;
     QDialog::accept();
 }

@@ -43,23 +43,30 @@ int CPersonalFoodTableModel::columnCount(const QModelIndex& parent) const
 
 QVariant CPersonalFoodTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
     const PersonalFoodRecord& food = Food(index.row());
     const int column = index.column();
     if (role == Qt::TextAlignmentRole) {
         return column == kNameColumn ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     }
-    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
-    if (column == kNumberColumn) return kFirstPersonalFood + index.row();
-    if (column == kNameColumn) return QString::fromStdString(food.name);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    if (column == kNumberColumn)
+        return kFirstPersonalFood + index.row();
+    if (column == kNameColumn)
+        return QString::fromStdString(food.name);
     return food.values[column - kFirstValueColumn];
 }
 
 QVariant CPersonalFoodTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    if (section == kNumberColumn) return tr("No.");
-    if (section == kNameColumn) return tr("Name");
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    if (section == kNumberColumn)
+        return tr("No.");
+    if (section == kNameColumn)
+        return tr("Name");
     const int nutrient = section - kFirstValueColumn;
     return tr("%1 (%2)").arg(CoreText(GetNutrientAbbreviation(nutrient)),
                              QString::fromUtf8(GetNutrientUnitAbbreviation(nutrient)));
@@ -99,7 +106,8 @@ CPersonalFoodsDlg::CPersonalFoodsDlg(std::filesystem::path file, QWidget* parent
     // Numbers as wide as their headings, the name takes the rest (measuring every row of a long
     // list would cost more than it shows).
     for (int column = 0; column < m_model->columnCount(); ++column) {
-        if (column == kNameColumn) continue;
+        if (column == kNameColumn)
+            continue;
         const QString heading = m_model->headerData(column, Qt::Horizontal).toString();
         m_table->horizontalHeader()->resizeSection(column, fontMetrics().horizontalAdvance(heading) + 28);
     }
@@ -146,7 +154,8 @@ CPersonalFoodsDlg::CPersonalFoodsDlg(std::filesystem::path file, QWidget* parent
     resize(900, 520);
 
     m_file.Load(file);
-    if (!m_file.Error().empty()) MessageBox(parent, CoreText(m_file.Error(), m_file.ErrorShown()));
+    if (!m_file.Error().empty())
+        MessageBox(parent, CoreText(m_file.Error(), m_file.ErrorShown()));
     Reload();
     updateButtons();
 }
@@ -155,7 +164,8 @@ bool CPersonalFoodsDlg::eventFilter(QObject* watched, QEvent* event)
 {
     // Enter in the search field goes to the table; there Enter edits and Delete deletes the
     // current food, as in other lists of the desktop.
-    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (watched == m_search && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
         m_table->setFocus();
@@ -177,7 +187,8 @@ bool CPersonalFoodsDlg::eventFilter(QObject* watched, QEvent* event)
 int CPersonalFoodsDlg::CurrentFood() const
 {
     const QModelIndex current = m_table->currentIndex();
-    if (!current.isValid()) return -1;
+    if (!current.isValid())
+        return -1;
     return m_filter->mapToSource(current).row();
 }
 
@@ -185,14 +196,16 @@ void CPersonalFoodsDlg::Reload()
 {
     std::vector<PersonalFoodRecord> foods;
     foods.reserve(static_cast<size_t>(m_file.Count()));
-    for (int i = 0; i < m_file.Count(); ++i) foods.push_back(m_file.Record(i));
+    for (int i = 0; i < m_file.Count(); ++i)
+        foods.push_back(m_file.Record(i));
     m_model->SetFoods(std::move(foods));
 }
 
 void CPersonalFoodsDlg::SelectFood(int index)
 {
     const QModelIndex shown = m_filter->mapFromSource(m_model->index(index, kNameColumn));
-    if (!shown.isValid()) return;
+    if (!shown.isValid())
+        return;
     m_table->setCurrentIndex(shown);
     m_table->scrollTo(shown);
 }
@@ -201,18 +214,21 @@ bool CPersonalFoodsDlg::Commit(const std::function<std::string(PersonalFoodFile&
 {
     const QString name = QString::fromStdString(m_file.Path().filename().string());
     if (m_file.ChangedOnDisk()) {
-        const QMessageBox::StandardButton answer = MessageBox(
-            this,
-            tr("%1 was changed by another program since this list was read. Reload it and make your "
-               "change again, or overwrite it with this list and your change?")
-                .arg(name),
-            {{QMessageBox::Yes, tr("&Reload")}, {QMessageBox::Save, tr("&Overwrite")}, {QMessageBox::Cancel, tr("Cancel")}},
-            QMessageBox::Warning, QMessageBox::Yes);
+        const QMessageBox::StandardButton answer =
+            MessageBox(this,
+                       tr("%1 was changed by another program since this list was read. Reload it and make your "
+                          "change again, or overwrite it with this list and your change?")
+                           .arg(name),
+                       {{QMessageBox::Yes, tr("&Reload")},
+                        {QMessageBox::Save, tr("&Overwrite")},
+                        {QMessageBox::Cancel, tr("Cancel")}},
+                       QMessageBox::Warning, QMessageBox::Yes);
         if (answer == QMessageBox::Yes) {
             m_file.Load(m_file.Path());
             Reload();
         }
-        if (answer != QMessageBox::Save) return false;
+        if (answer != QMessageBox::Save)
+            return false;
     }
     PersonalFoodFile changed = m_file;
     if (const std::string problem = change(changed); !problem.empty()) {
@@ -232,21 +248,24 @@ bool CPersonalFoodsDlg::Commit(const std::function<std::string(PersonalFoodFile&
 
 bool CPersonalFoodsDlg::AddFood(const PersonalFoodRecord& food)
 {
-    if (!Commit([&](PersonalFoodFile& file) { return file.Append(food); })) return false;
+    if (!Commit([&](PersonalFoodFile& file) { return file.Append(food); }))
+        return false;
     SelectFood(m_file.Count() - 1);
     return true;
 }
 
 bool CPersonalFoodsDlg::EditFood(int index, const PersonalFoodRecord& food)
 {
-    if (!Commit([&](PersonalFoodFile& file) { return file.Replace(index, food); })) return false;
+    if (!Commit([&](PersonalFoodFile& file) { return file.Replace(index, food); }))
+        return false;
     SelectFood(index);
     return true;
 }
 
 bool CPersonalFoodsDlg::DeleteFood(int index)
 {
-    if (!Commit([&](PersonalFoodFile& file) { return file.Delete(index); })) return false;
+    if (!Commit([&](PersonalFoodFile& file) { return file.Delete(index); }))
+        return false;
     SelectFood(index);
     return true;
 }
@@ -255,24 +274,29 @@ void CPersonalFoodsDlg::OnNew()
 {
     CPersonalFoodEditDlg dialog(this);
     dialog.setWindowTitle(tr("New Personal Food"));
-    if (dialog.exec() == QDialog::Accepted && dialog.Food()) AddFood(*dialog.Food());
+    if (dialog.exec() == QDialog::Accepted && dialog.Food())
+        AddFood(*dialog.Food());
 }
 
 void CPersonalFoodsDlg::OnEdit()
 {
     const int index = CurrentFood();
-    if (index < 0) return;
+    if (index < 0)
+        return;
     CPersonalFoodEditDlg dialog(this);
     dialog.setWindowTitle(tr("Edit Personal Food %1").arg(kFirstPersonalFood + index));
     dialog.SetFood(m_model->Food(index));
-    if (dialog.exec() == QDialog::Accepted && dialog.Food()) EditFood(index, *dialog.Food());
+    if (dialog.exec() == QDialog::Accepted && dialog.Food())
+        EditFood(index, *dialog.Food());
 }
 
 void CPersonalFoodsDlg::OnDelete()
 {
     const int index = CurrentFood();
-    if (index < 0) return;
-    const QString food = QStringLiteral("%1 %2").arg(kFirstPersonalFood + index).arg(QString::fromStdString(m_model->Food(index).name));
+    if (index < 0)
+        return;
+    const QString food =
+        QStringLiteral("%1 %2").arg(kFirstPersonalFood + index).arg(QString::fromStdString(m_model->Food(index).name));
     const QString question =
         tr("Delete %1? Its number stays taken by a food named \"(deleted)\", so the foods after it keep "
            "theirs and diaries that used it show it as deleted.")

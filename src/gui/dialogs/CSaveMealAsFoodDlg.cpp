@@ -64,7 +64,8 @@ void CSaveMealAsFoodDlg::accept()
         MessageBox(this,
                    tr("Some of the meal's values are larger than a personal food can hold and are saved as "
                       "32767. More portions keep them exact."),
-                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning, QMessageBox::Cancel) != QMessageBox::Ok) {
+                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Warning,
+                   QMessageBox::Cancel) != QMessageBox::Ok) {
         m_portions->setFocus();
         return;
     }

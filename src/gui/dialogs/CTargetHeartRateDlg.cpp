@@ -31,7 +31,8 @@ void CTargetHeartRateDlg::CreateControls()
     using M = CTargetHeartRateModel;
     m_age = new CQuantityEdit({Quantity::Number, {M::kMinAge, M::kMaxAge, 1}, {}}, QStringLiteral("999"),
                               QStringLiteral("age"), IDC_AGE, this);
-    m_perMinute = MakeValueField(this, QStringLiteral("100 - 222"), QStringLiteral("targetPerMinute"), IDC_TARGETPERMINUTE);
+    m_perMinute =
+        MakeValueField(this, QStringLiteral("100 - 222"), QStringLiteral("targetPerMinute"), IDC_TARGETPERMINUTE);
     m_per10Seconds =
         MakeValueField(this, QStringLiteral("100 - 999"), QStringLiteral("targetPer10Seconds"), IDC_TARGETPER10SECONDS);
     m_pulse = new CQuantityEdit({Quantity::Number, {M::kMinPulse, M::kMaxPulse, 1}, {}}, QStringLiteral("99"),
@@ -66,8 +67,7 @@ void CTargetHeartRateDlg::CreateControls()
     targetRows->setColumnStretch(2, 1);
 
     auto* exercise = new QGridLayout;
-    exercise->addWidget(new QLabel(tr("Take your pulse for 10 seconds during an exercise break."), this), 0, 0,
-                        1, 4);
+    exercise->addWidget(new QLabel(tr("Take your pulse for 10 seconds during an exercise break."), this), 0, 0, 1, 4);
     exercise->addWidget(new QLabel(tr("Your pulse"), this), 1, 0);
     exercise->addWidget(m_pulse, 1, 1);
     exercise->addWidget(pulseSpin, 1, 2);
@@ -83,7 +83,9 @@ void CTargetHeartRateDlg::CreateControls()
 
     auto* caution = new QVBoxLayout;
     caution->setSpacing(0);
-    for (const char* line : {QT_TRANSLATE_NOOP("corvane::CTargetHeartRateDlg", "Please obtain your doctor's approval"), QT_TRANSLATE_NOOP("corvane::CTargetHeartRateDlg", "before adopting any diet or exercise program.")}) {
+    for (const char* line :
+         {QT_TRANSLATE_NOOP("corvane::CTargetHeartRateDlg", "Please obtain your doctor's approval"),
+          QT_TRANSLATE_NOOP("corvane::CTargetHeartRateDlg", "before adopting any diet or exercise program.")}) {
         auto* label = new QLabel(tr(line), this);
         label->setAlignment(Qt::AlignHCenter);
         caution->addWidget(label);

@@ -48,7 +48,9 @@ QPixmap ChartPicture()
     const struct {
         int height;
         QColor colour;
-    } bars[] = {{12, QColor(0xc0, 0x20, 0x20)}, {20, QColor(0x20, 0x80, 0x20)}, {8, QColor(0x20, 0x40, 0xc0)},
+    } bars[] = {{12, QColor(0xc0, 0x20, 0x20)},
+                {20, QColor(0x20, 0x80, 0x20)},
+                {8, QColor(0x20, 0x40, 0xc0)},
                 {16, QColor(0xd0, 0xa0, 0x10)}};
     int x = 6;
     for (const auto& bar : bars) {
@@ -68,13 +70,16 @@ QLabel* MakeText(QWidget* parent, const QString& widest, const QString& objectNa
 
 CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* parent)
     : CWeightControlPlanDlg(std::filesystem::current_path(), parent)
-{
-}
+{}
 
 CWeightControlPlanDlg::CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent, QPrinter* printer,
                                              const std::vector<std::filesystem::path>& moreFolders,
                                              const ReportFont* reportFont)
-    : QDialog(parent), m_model(std::move(folder), {}, moreFolders), m_printer(printer), m_reportFont(reportFont), m_units(StoredDisplayUnits())
+    : QDialog(parent),
+      m_model(std::move(folder), {}, moreFolders),
+      m_printer(printer),
+      m_reportFont(reportFont),
+      m_units(StoredDisplayUnits())
 {
     setObjectName(QStringLiteral("CWeightControlPlanDlg"));
     PrepareToolDialog(this, tr("Weight Control Plan"));
@@ -116,15 +121,13 @@ void CWeightControlPlanDlg::CreateControls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_add, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnAdd);
-    connect(m_otherFiles, &QPushButton::clicked, this, [this] {
-        AddOtherFiles(AskForOtherDiaries(this));
-    });
+    connect(m_otherFiles, &QPushButton::clicked, this, [this] { AddOtherFiles(AskForOtherDiaries(this)); });
     connect(m_diaryFiles, &QListWidget::itemDoubleClicked, this, &CWeightControlPlanDlg::OnAdd);
     connect(m_remove, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnRemove);
     connect(m_print, &QPushButton::clicked, this, &CWeightControlPlanDlg::OnPrint);
 
-    QWidget* order[] = {m_diaryFiles, m_add, m_remove, m_chart, m_plan, spins.weight, spins.activity, spins.days, done,
-                        m_print};
+    QWidget* order[] = {m_diaryFiles, m_add,          m_remove,   m_chart, m_plan,
+                        spins.weight, spins.activity, spins.days, done,    m_print};
     for (size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -150,7 +153,8 @@ QGridLayout* CWeightControlPlanDlg::CreateDiaryLists()
     m_plan->setAccessibleName(tr("Plan"));
     m_plan->installEventFilter(this);
     for (QListWidget* list : {m_diaryFiles, m_plan}) {
-        list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("Wed, 30 Sep 2026 (2026-09-30.qvd)")));
+        list->setMinimumWidth(
+            list->fontMetrics().horizontalAdvance(QStringLiteral("Wed, 30 Sep 2026 (2026-09-30.qvd)")));
         list->setMinimumHeight(list->fontMetrics().height() * 8);
     }
 
@@ -395,14 +399,15 @@ void CWeightControlPlanDlg::OnPrint()
         m_ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_printer = m_ownPrinter.get();
     }
-    if (!ConfirmPrinter(*m_printer, this, QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize)) {
+    if (!ConfirmPrinter(*m_printer, this,
+                        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize)) {
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     PlanReport report = MakePlanReport(m_model);
     report.units = m_units;
-    const bool printed = PrintPlanReport(*m_printer, report,
-                                         m_reportFont ? SelectedReportFont(*m_reportFont, m_printer) : std::nullopt);
+    const bool printed =
+        PrintPlanReport(*m_printer, report, m_reportFont ? SelectedReportFont(*m_reportFont, m_printer) : std::nullopt);
     QApplication::restoreOverrideCursor();
     if (!printed) {
         MessageBox(this, CoreText(kPlanNotPrinted), QMessageBox::Ok, QMessageBox::Warning);
@@ -461,9 +466,9 @@ void CWeightControlPlanDlg::ShowPlan()
 {
     m_planDays->setText(ToQString(m_model.PlanDaysText()));
     const std::optional<WeightProjection>& projection = m_model.projection();
-    m_averageEnergy->setText(projection ? ToQString(FormatLong(NutrientValueIn(kEnergy, m_model.planAverage()[kEnergy],
-                                                                               m_units.energy)))
-                                        : QString());
+    m_averageEnergy->setText(
+        projection ? ToQString(FormatLong(NutrientValueIn(kEnergy, m_model.planAverage()[kEnergy], m_units.energy)))
+                   : QString());
     m_fatPercent->setText(ToQString(m_model.FatPercentText()));
     m_direction->setText(ToQString(m_model.DirectionText()));
     const auto weight = [&](double pounds) {

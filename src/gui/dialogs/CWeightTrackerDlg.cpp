@@ -30,8 +30,8 @@ int WidthForDigits(const QLineEdit& field, int digits)
     const QMargins margins = field.textMargins();
     const int frame = 2 * field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &field);
     // A line edit also keeps a little horizontal room of its own around the text.
-    return field.fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + margins.left() +
-           margins.right() + frame + 6;
+    return field.fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + margins.left() + margins.right() +
+           frame + 6;
 }
 
 }  // namespace
@@ -66,10 +66,7 @@ void CWeightTrackerDlg::ChartProperties::SetText(std::string_view name, const st
     chart->SetTextProperty(name, CoreText(text));
 }
 
-long CWeightTrackerDlg::ChartProperties::GetNumber(std::string_view name) const
-{
-    return chart->GetNumProperty(name);
-}
+long CWeightTrackerDlg::ChartProperties::GetNumber(std::string_view name) const { return chart->GetNumProperty(name); }
 
 CWeightTrackerDlg::CWeightTrackerDlg(QWidget* parent) : CWeightTrackerDlg(CWeightTracker::kFileName, parent) {}
 

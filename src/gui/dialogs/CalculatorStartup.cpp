@@ -11,8 +11,7 @@ namespace corvane {
 namespace {
 // Cancelling brings the dialog back at once. A confirmed dialog ends the questions even when its
 // values could not be stored (a read-only profile), instead of asking forever.
-template <typename Dialog, typename Stored>
-void AskUntilStored(QWidget* parent, Stored stored)
+template <typename Dialog, typename Stored> void AskUntilStored(QWidget* parent, Stored stored)
 {
     while (!stored()) {
         Dialog dialog(parent);

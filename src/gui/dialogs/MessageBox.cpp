@@ -13,10 +13,7 @@
 
 namespace corvane {
 
-QString MessageBoxCaption()
-{
-    return QStringLiteral("Quillet Nutrition Series");
-}
+QString MessageBoxCaption() { return QStringLiteral("Quillet Nutrition Series"); }
 
 int WidthForCaption(const QFont& font, const QString& caption)
 {
@@ -29,9 +26,8 @@ int WidthForCaption(const QFont& font, const QString& caption)
 
 int MessageBoxMinimumWidth(const QFont& font) { return WidthForCaption(font, MessageBoxCaption()); }
 
-QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
-                                       QMessageBox::StandardButtons buttons, QMessageBox::Icon icon,
-                                       QMessageBox::StandardButton defaultButton)
+QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons,
+                                       QMessageBox::Icon icon, QMessageBox::StandardButton defaultButton)
 {
     QList<QPair<QMessageBox::StandardButton, QString>> labels;
     for (unsigned bit = QMessageBox::FirstButton; bit <= QMessageBox::LastButton; bit <<= 1) {
@@ -73,10 +69,9 @@ QMessageBox::StandardButton MessageBox(QWidget* parent, const QString& text,
 QString DialogStyleSheet()
 {
     // Only colours are set, so buttons and edits keep the platform style's shapes.
-    return QStringLiteral(
-        "QDialog, QMessageBox { background-color: #ffffff; color: #0000ff; }"
-        "QDialog QLabel, QDialog QCheckBox, QDialog QRadioButton, QDialog QGroupBox,"
-        " QMessageBox QLabel { color: #0000ff; }");
+    return QStringLiteral("QDialog, QMessageBox { background-color: #ffffff; color: #0000ff; }"
+                          "QDialog QLabel, QDialog QCheckBox, QDialog QRadioButton, QDialog QGroupBox,"
+                          " QMessageBox QLabel { color: #0000ff; }");
 }
 
 namespace {
@@ -140,35 +135,17 @@ void PushMessageBoxAnswer(QMessageBox::StandardButton answer)
     TestDialogStandIns().messageBoxAnswers.push_back(answer);
 }
 
-void ClearMessageBoxAnswers()
-{
-    TestDialogStandIns().messageBoxAnswers.clear();
-}
+void ClearMessageBoxAnswers() { TestDialogStandIns().messageBoxAnswers.clear(); }
 
-int PendingMessageBoxAnswers()
-{
-    return static_cast<int>(TestDialogStandIns().messageBoxAnswers.size());
-}
+int PendingMessageBoxAnswers() { return static_cast<int>(TestDialogStandIns().messageBoxAnswers.size()); }
 
-QString LastMessageBoxText()
-{
-    return TestDialogStandIns().lastMessageBoxText;
-}
+QString LastMessageBoxText() { return TestDialogStandIns().lastMessageBoxText; }
 
-QString LastMessageBoxCaption()
-{
-    return TestDialogStandIns().lastMessageBoxCaption;
-}
+QString LastMessageBoxCaption() { return TestDialogStandIns().lastMessageBoxCaption; }
 
-QStringList MessageBoxLog()
-{
-    return TestDialogStandIns().messageBoxLog;
-}
+QStringList MessageBoxLog() { return TestDialogStandIns().messageBoxLog; }
 
-void ClearMessageBoxLog()
-{
-    TestDialogStandIns().messageBoxLog.clear();
-}
+void ClearMessageBoxLog() { TestDialogStandIns().messageBoxLog.clear(); }
 
 }  // namespace test_hooks
 

@@ -44,8 +44,8 @@ std::optional<QFont> AskForFont(QWidget* owner, QFont& start)
 
 bool SameChoice(const QFont& a, const QFont& b)
 {
-    return QFontInfo(a).family() == QFontInfo(b).family() && qFuzzyCompare(a.pointSizeF(), b.pointSizeF()) && a.weight() == b.weight() &&
-           a.italic() == b.italic();
+    return QFontInfo(a).family() == QFontInfo(b).family() && qFuzzyCompare(a.pointSizeF(), b.pointSizeF()) &&
+           a.weight() == b.weight() && a.italic() == b.italic();
 }
 
 int ScreenDpiY(QWidget* owner)

@@ -14,8 +14,10 @@ namespace corvane {
 
 class ReportFont;
 
-inline constexpr const char* kNoPrinterDefaults = QT_TRANSLATE_NOOP("corvane::core", "Cannot get printer device defaults.");
-inline constexpr const char* kNoPrinterContext = QT_TRANSLATE_NOOP("corvane::core", "Cannot get printer device context.");
+inline constexpr const char* kNoPrinterDefaults =
+    QT_TRANSLATE_NOOP("corvane::core", "Cannot get printer device defaults.");
+inline constexpr const char* kNoPrinterContext =
+    QT_TRANSLATE_NOOP("corvane::core", "Cannot get printer device context.");
 
 // Shows the font chooser for `printer` (the program's printer) and makes the confirmed font
 // `report` (the program's report font), scaled from the screen to the printer. Cancel changes nothing. Returns true when a

@@ -41,8 +41,8 @@ protected:
             if (missing > 0) {
                 // Beside the contents of a row, only what is missing; under those of a column, all.
                 auto* row = qobject_cast<QBoxLayout*>(layout);
-                const bool beside = row && (row->direction() == QBoxLayout::LeftToRight ||
-                                            row->direction() == QBoxLayout::RightToLeft);
+                const bool beside =
+                    row && (row->direction() == QBoxLayout::LeftToRight || row->direction() == QBoxLayout::RightToLeft);
                 auto* spacer = new QSpacerItem(beside ? missing : needed, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
                 if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
                     grid->addItem(spacer, grid->rowCount(), 0, 1, grid->columnCount());

@@ -15,8 +15,7 @@ class PanelCellAccessible : public QAccessibleInterface {
 public:
     PanelCellAccessible(const AnalysisPanelAccessible* table, int column, int row)
         : m_table(table), m_column(column), m_row(row)
-    {
-    }
+    {}
 
     bool isValid() const override { return m_table && m_table->isValid(); }
     QObject* object() const override { return nullptr; }
@@ -27,10 +26,7 @@ public:
     QAccessibleInterface* focusChild() const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override
-    {
-        return m_column == 0 ? QAccessible::RowHeader : QAccessible::Cell;
-    }
+    QAccessible::Role role() const override { return m_column == 0 ? QAccessible::RowHeader : QAccessible::Cell; }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -43,7 +39,8 @@ public:
     {
         const AnalysisPanelModel model = m_table->panel()->Model();
         const QString column = CoreText(GetPanelColumnTitle(m_column));
-        const QString nutrient = CoreText(QString::fromStdString(PanelCellText(model, 0, m_row)).trimmed().toStdString());
+        const QString nutrient =
+            CoreText(QString::fromStdString(PanelCellText(model, 0, m_row)).trimmed().toStdString());
         switch (t) {
         case QAccessible::Name:
             return m_column == 0 ? nutrient : column + QStringLiteral(", ") + nutrient;
@@ -72,10 +69,8 @@ private:
 
 }  // namespace
 
-AnalysisPanelAccessible::AnalysisPanelAccessible(CAnalysisPanel* panel)
-    : QAccessibleWidget(panel, QAccessible::Table)
-{
-}
+AnalysisPanelAccessible::AnalysisPanelAccessible(CAnalysisPanel* panel) : QAccessibleWidget(panel, QAccessible::Table)
+{}
 
 AnalysisPanelAccessible::~AnalysisPanelAccessible()
 {
@@ -83,15 +78,9 @@ AnalysisPanelAccessible::~AnalysisPanelAccessible()
         QAccessible::deleteAccessibleInterface(id);
 }
 
-CAnalysisPanel* AnalysisPanelAccessible::panel() const
-{
-    return static_cast<CAnalysisPanel*>(widget());
-}
+CAnalysisPanel* AnalysisPanelAccessible::panel() const { return static_cast<CAnalysisPanel*>(widget()); }
 
-int AnalysisPanelAccessible::childCount() const
-{
-    return kPanelColumnCount * kPanelRowCount;
-}
+int AnalysisPanelAccessible::childCount() const { return kPanelColumnCount * kPanelRowCount; }
 
 QAccessibleInterface* AnalysisPanelAccessible::child(int index) const
 {

@@ -19,12 +19,14 @@ QRect ToQRect(const PanelRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r
 
 void Fill(QPainter& painter, const PanelRect& rect, const PanelColour& colour)
 {
-    if (!rect.isEmpty()) painter.fillRect(ToQRect(rect), ToQColor(colour));
+    if (!rect.isEmpty())
+        painter.fillRect(ToQRect(rect), ToQColor(colour));
 }
 
 void Outline(QPainter& painter, const PanelRect& rect, const PanelColour& colour)
 {
-    if (rect.isEmpty()) return;
+    if (rect.isEmpty())
+        return;
     painter.setPen(QPen(ToQColor(colour), 0));
     painter.setBrush(Qt::NoBrush);
     // A one-pixel pen on QRect(x, y, w - 1, h - 1) covers exactly the w x h border.
@@ -40,9 +42,12 @@ void DrawLine(QPainter& painter, const PanelLine& line)
 int AlignFlags(TextAlign align)
 {
     switch (align) {
-    case TextAlign::TopRight: return Qt::AlignRight | Qt::AlignTop;
-    case TextAlign::RightVCenter: return Qt::AlignRight | Qt::AlignVCenter;
-    case TextAlign::TopLeft: break;
+    case TextAlign::TopRight:
+        return Qt::AlignRight | Qt::AlignTop;
+    case TextAlign::RightVCenter:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::TopLeft:
+        break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
@@ -53,15 +58,18 @@ enum class PanelTextKind { Value, Label };
 
 QString PanelString(const std::string& text, PanelTextKind kind)
 {
-    if (kind == PanelTextKind::Value) return QString::fromStdString(text);
+    if (kind == PanelTextKind::Value)
+        return QString::fromStdString(text);
     const size_t indent = text.find_first_not_of(' ');
-    if (indent == std::string::npos) return QString::fromStdString(text);
+    if (indent == std::string::npos)
+        return QString::fromStdString(text);
     return QString::fromStdString(text.substr(0, indent)) + CoreText(text.substr(indent));
 }
 
 void DrawText(QPainter& painter, const PanelText& text, PanelTextKind kind = PanelTextKind::Value)
 {
-    if (text.rect.isEmpty() || text.text.empty()) return;
+    if (text.rect.isEmpty() || text.text.empty())
+        return;
     const QRect rect = ToQRect(text.rect);
     const int flags = AlignFlags(text.align) | Qt::TextSingleLine | (text.clip ? 0 : Qt::TextDontClip);
     const QString string = PanelString(text.text, kind);
@@ -75,13 +83,16 @@ void DrawText(QPainter& painter, const PanelText& text, PanelTextKind kind = Pan
 void PaintValueColumn(QPainter& painter, const ValueColumnModel& column)
 {
     Fill(painter, column.background, panel_colour::kLightGrey);
-    if (!column.filled) return;
-    for (const EnergyShareBar& bar : column.shareBars) Fill(painter, bar.rect, bar.fill);
+    if (!column.filled)
+        return;
+    for (const EnergyShareBar& bar : column.shareBars)
+        Fill(painter, bar.rect, bar.fill);
     painter.setPen(QPen(ToQColor(panel_colour::kLightGrey), 0));
     for (int x : column.scaleLineXs) {
         painter.drawLine(x, column.scaleArea.top, x, column.scaleArea.bottom - 1);
     }
-    for (const PanelText& text : column.texts) DrawText(painter, text);
+    for (const PanelText& text : column.texts)
+        DrawText(painter, text);
 }
 
 void PaintRdaRow(QPainter& painter, const RdaRowModel& rda)
@@ -91,7 +102,8 @@ void PaintRdaRow(QPainter& painter, const RdaRowModel& rda)
     if (!rda.bar.isEmpty()) {
         Fill(painter, rda.bar, rda.barColour);
         Outline(painter, rda.bar, panel_colour::kGrey);
-        for (const PanelLine& line : rda.barHighlight) DrawLine(painter, line);
+        for (const PanelLine& line : rda.barHighlight)
+            DrawLine(painter, line);
     }
     DrawText(painter, rda.text);
 }
@@ -107,14 +119,21 @@ void PaintAnalysisPanel(QPainter& painter, const AnalysisPanelModel& model, bool
         Fill(painter, model.upperArea, panel_colour::kLightGrey);
         Outline(painter, model.upperArea, panel_colour::kGrey);
     }
-    for (const PanelOutline& frame : model.frameOutlines) Outline(painter, frame.rect, frame.colour);
-    for (const PanelText& header : model.headers) DrawText(painter, header, PanelTextKind::Label);
-    for (const PanelLine& edge : model.headerEdges) DrawLine(painter, edge);
+    for (const PanelOutline& frame : model.frameOutlines)
+        Outline(painter, frame.rect, frame.colour);
+    for (const PanelText& header : model.headers)
+        DrawText(painter, header, PanelTextKind::Label);
+    for (const PanelLine& edge : model.headerEdges)
+        DrawLine(painter, edge);
 
-    for (const ValueColumnModel& column : model.values) PaintValueColumn(painter, column);
-    for (const PanelText& name : model.names) DrawText(painter, name, PanelTextKind::Label);
-    for (const PanelText& unit : model.units) DrawText(painter, unit, PanelTextKind::Label);
-    for (const RdaRowModel& rda : model.rda) PaintRdaRow(painter, rda);
+    for (const ValueColumnModel& column : model.values)
+        PaintValueColumn(painter, column);
+    for (const PanelText& name : model.names)
+        DrawText(painter, name, PanelTextKind::Label);
+    for (const PanelText& unit : model.units)
+        DrawText(painter, unit, PanelTextKind::Label);
+    for (const RdaRowModel& rda : model.rda)
+        PaintRdaRow(painter, rda);
 
     painter.restore();
 }
@@ -146,8 +165,8 @@ void CAnalysisPanel::SetInput(const AnalysisPanelInput& input)
 
 AnalysisPanelModel CAnalysisPanel::Model() const
 {
-    return BuildAnalysisPanelModel(
-        m_input, ComputeAnalysisPanelLayout(width(), height(), AnalysisPanelLineHeight(*this)));
+    return BuildAnalysisPanelModel(m_input,
+                                   ComputeAnalysisPanelLayout(width(), height(), AnalysisPanelLineHeight(*this)));
 }
 
 void CAnalysisPanel::SetBackgroundColour(const QColor& colour)

@@ -13,8 +13,7 @@ namespace corvane {
 // whatever the painter's device shows there (the view's screen colour) stays. With
 // `includeUpperArea` the light grey panel behind the view's controls is drawn too, for a view
 // that paints the whole surface itself.
-void PaintAnalysisPanel(QPainter& painter, const AnalysisPanelModel& model,
-                        bool includeUpperArea = false);
+void PaintAnalysisPanel(QPainter& painter, const AnalysisPanelModel& model, bool includeUpperArea = false);
 
 // The panel's line height for a font: the font's height plus its external leading.
 int AnalysisPanelLineHeight(const QWidget& widget);

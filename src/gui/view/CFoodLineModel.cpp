@@ -13,7 +13,8 @@ void CFoodLineModel::ShowLines(const std::vector<FoodListLine>* lines)
     beginResetModel();
     m_meal = nullptr;
     m_lines = lines;
-    if (lines != &m_ownLines) m_ownLines.clear();
+    if (lines != &m_ownLines)
+        m_ownLines.clear();
     m_rows = SourceCount();
     endResetModel();
 }
@@ -41,7 +42,8 @@ void CFoodLineModel::ShowOwnLines(std::vector<FoodListLine> lines)
 // The meal has changed already; the view learns of it afterwards, which is all a list view asks.
 void CFoodLineModel::EntriesInserted(int first, int count)
 {
-    if (count <= 0) return;
+    if (count <= 0)
+        return;
     beginInsertRows({}, first, first + count - 1);
     m_rows += count;
     endInsertRows();
@@ -49,7 +51,8 @@ void CFoodLineModel::EntriesInserted(int first, int count)
 
 void CFoodLineModel::EntriesRemoved(int first, int count)
 {
-    if (count <= 0) return;
+    if (count <= 0)
+        return;
     beginRemoveRows({}, first, first + count - 1);
     m_rows -= count;
     endRemoveRows();
@@ -59,13 +62,16 @@ void CFoodLineModel::LinesChanged()
 {
     m_mealTexts.clear();
     ++m_textVersion;
-    if (m_rows > 0) emit dataChanged(index(0), index(m_rows - 1));
+    if (m_rows > 0)
+        emit dataChanged(index(0), index(m_rows - 1));
 }
 
 int CFoodLineModel::SourceCount() const
 {
-    if (m_meal != nullptr) return m_meal->GetCount();
-    if (m_lines != nullptr) return static_cast<int>(m_lines->size());
+    if (m_meal != nullptr)
+        return m_meal->GetCount();
+    if (m_lines != nullptr)
+        return static_cast<int>(m_lines->size());
     return 0;
 }
 
@@ -73,8 +79,10 @@ int CFoodLineModel::rowCount(const QModelIndex& parent) const { return parent.is
 
 int CFoodLineModel::FoodAt(int row) const
 {
-    if (row < 0 || row >= std::min(m_rows, SourceCount())) return -1;
-    if (m_meal != nullptr) return m_meal->GetAt(row).food();
+    if (row < 0 || row >= std::min(m_rows, SourceCount()))
+        return -1;
+    if (m_meal != nullptr)
+        return m_meal->GetAt(row).food();
     const auto food = ParseListLineFood((*m_lines)[static_cast<size_t>(row)].text);
     return food ? *food : -1;
 }
@@ -108,21 +116,26 @@ const QString& CFoodLineModel::MealDisplayText(int16_t food) const
 
 QString CFoodLineModel::DisplayTextAt(int row) const
 {
-    if (row < 0 || row >= std::min(m_rows, SourceCount())) return {};
-    if (m_meal != nullptr) return MealDisplayText(m_meal->GetAt(row).food());
+    if (row < 0 || row >= std::min(m_rows, SourceCount()))
+        return {};
+    if (m_meal != nullptr)
+        return MealDisplayText(m_meal->GetAt(row).food());
     return QString::fromStdString(GetListLineDisplayText((*m_lines)[static_cast<size_t>(row)].text));
 }
 
 std::string CFoodLineModel::LineAt(int row) const
 {
-    if (row < 0 || row >= std::min(m_rows, SourceCount())) return {};
-    if (m_meal != nullptr) return GetFoodListLine(m_meal->GetAt(row).food());
+    if (row < 0 || row >= std::min(m_rows, SourceCount()))
+        return {};
+    if (m_meal != nullptr)
+        return GetFoodListLine(m_meal->GetAt(row).food());
     return (*m_lines)[static_cast<size_t>(row)].text;
 }
 
 QVariant CFoodLineModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid()) return {};
+    if (!index.isValid())
+        return {};
     switch (role) {
     case Qt::DisplayRole:
         return DisplayTextAt(index.row());

@@ -40,8 +40,7 @@ class FoodLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         painter->save();
         const bool selected = option.state.testFlag(QStyle::State_Selected);
@@ -98,13 +97,15 @@ protected:
             return;
         }
         // A new range comes with a new value: judge the look once both are set.
-        if (m_checkPending) return;
+        if (m_checkPending)
+            return;
         m_checkPending = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
                 m_checkPending = false;
-                if (!(CurrentLook() == m_painted)) update();
+                if (!(CurrentLook() == m_painted))
+                    update();
             },
             Qt::QueuedConnection);
     }
@@ -181,7 +182,8 @@ void CFoodListBox::LineMeasure::SetFont(const QFont& font)
 
 void CFoodListBox::LineMeasure::SetWidth(int width)
 {
-    if (width == m_width) return;
+    if (width == m_width)
+        return;
     m_width = width;
     m_measured.clear();
     ForgetFoods();
@@ -192,9 +194,11 @@ qreal CFoodListBox::LineMeasure::AdvanceSum(const QString& text)
     // The characters' own advances leave out kerning, which in these fonts only narrows a line.
     qreal width = 0;
     for (const QChar c : text) {
-        if (c.unicode() > 255) return -1;
+        if (c.unicode() > 255)
+            return -1;
         qreal& advance = m_advances[c.unicode()];
-        if (advance < 0) advance = QFontMetricsF(m_font).horizontalAdvance(c);
+        if (advance < 0)
+            advance = QFontMetricsF(m_font).horizontalAdvance(c);
         width += advance;
     }
     return width;
@@ -203,9 +207,11 @@ qreal CFoodListBox::LineMeasure::AdvanceSum(const QString& text)
 int CFoodListBox::LineMeasure::Height(const QString& text)
 {
     const qreal sum = AdvanceSum(text);
-    if (sum >= 0 && sum + 1 <= m_width) return m_lineHeight;
+    if (sum >= 0 && sum + 1 <= m_width)
+        return m_lineHeight;
     auto found = m_measured.constFind(text);
-    if (found != m_measured.constEnd()) return *found;
+    if (found != m_measured.constEnd())
+        return *found;
     // Only a line close to the width is shaped to see whether it fits; a wider one is laid out
     // wrapped, as it is drawn.
     int height = m_lineHeight;
@@ -377,7 +383,8 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(6, 3, 6, 3);
         layout->setSpacing(0);
-        for (const std::string& line : lines) layout->addWidget(new QLabel(PopupLineText(line), this));
+        for (const std::string& line : lines)
+            layout->addWidget(new QLabel(PopupLineText(line), this));
         // The value belongs to the selected line of the list as it is now.
         connect(list->model(), &QAbstractItemModel::modelReset, this, &QWidget::close);
         connect(list->model(), &QAbstractItemModel::rowsRemoved, this, &QWidget::close);
@@ -387,7 +394,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (EndsTheValue(watched, event)) close();
+        if (EndsTheValue(watched, event))
+            close();
         return QFrame::eventFilter(watched, event);
     }
 
@@ -428,8 +436,10 @@ private:
 QWidget* CFoodListBox::ShowSortedValuePopup(const std::vector<std::string>& lines)
 {
     // A new value replaces the one shown.
-    for (QWidget* shown : findChildren<SortedValuePopup*>(QString(), Qt::FindDirectChildrenOnly)) shown->close();
-    if (lines.empty()) return nullptr;
+    for (QWidget* shown : findChildren<SortedValuePopup*>(QString(), Qt::FindDirectChildrenOnly))
+        shown->close();
+    if (lines.empty())
+        return nullptr;
     auto* popup = new SortedValuePopup(lines, this);
     popup->adjustSize();
     popup->move(SortedValuePosition(popup->size()));
@@ -450,13 +460,15 @@ void CFoodListBox::InvalidateLayout()
 
 void CFoodListBox::EnsureLayout() const
 {
-    if (!m_layoutValid) LayOut();
+    if (!m_layoutValid)
+        LayOut();
 }
 
 int CFoodListBox::RowHeight(int row) const
 {
     const int food = m_lines->MealFoodAt(row);
-    if (food < 0) return m_measure.Height(m_lines->DisplayTextAt(row));
+    if (food < 0)
+        return m_measure.Height(m_lines->DisplayTextAt(row));
     return m_measure.FoodHeight(food, [this, row] { return m_lines->DisplayTextAt(row); });
 }
 
@@ -488,7 +500,8 @@ void CFoodListBox::doItemsLayout()
 int CFoodListBox::RowAtY(int y) const
 {
     EnsureLayout();
-    if (y < 0 || y >= m_tops.back()) return -1;
+    if (y < 0 || y >= m_tops.back())
+        return -1;
     const auto after = std::upper_bound(m_tops.begin(), m_tops.end(), y);
     return static_cast<int>(after - m_tops.begin()) - 1;
 }
@@ -497,10 +510,12 @@ int CFoodListBox::verticalOffset() const { return verticalScrollBar()->value(); 
 
 QRect CFoodListBox::visualRect(const QModelIndex& index) const
 {
-    if (!index.isValid() || index.model() != m_lines) return {};
+    if (!index.isValid() || index.model() != m_lines)
+        return {};
     EnsureLayout();
     const auto row = static_cast<size_t>(index.row());
-    if (row + 1 >= m_tops.size()) return {};
+    if (row + 1 >= m_tops.size())
+        return {};
     return {0, m_tops[row] - verticalOffset(), viewport()->width(), m_tops[row + 1] - m_tops[row]};
 }
 
@@ -521,7 +536,8 @@ void CFoodListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
     }
     m_pendingScroll = QPersistentModelIndex();
     const QRect rect = visualRect(index);
-    if (!rect.isValid()) return;
+    if (!rect.isValid())
+        return;
     const int viewHeight = viewport()->height();
     const int top = rect.top() + verticalOffset();
     int offset = verticalOffset();
@@ -550,7 +566,8 @@ void CFoodListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
 QModelIndex CFoodListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
 {
     const int rows = count();
-    if (rows == 0) return {};
+    if (rows == 0)
+        return {};
     const int current = currentRow();
     int row = current;
     switch (action) {
@@ -587,9 +604,11 @@ void CFoodListBox::setSelection(const QRect& rect, QItemSelectionModel::Selectio
 {
     const QRect content = rect.normalized().translated(0, verticalOffset());
     const int first = RowAtY(std::max(0, content.top()));
-    if (first < 0) return;
+    if (first < 0)
+        return;
     int last = RowAtY(content.bottom());
-    if (last < 0) last = count() - 1;
+    if (last < 0)
+        last = count() - 1;
     selectionModel()->select(QItemSelection(m_lines->index(first), m_lines->index(last)), command);
 }
 
@@ -597,7 +616,8 @@ QRegion CFoodListBox::visualRegionForSelection(const QItemSelection& selection) 
 {
     QRegion region;
     for (const QItemSelectionRange& range : selection) {
-        if (!range.isValid()) continue;
+        if (!range.isValid())
+            continue;
         const QRect top = visualRect(range.topLeft());
         const QRect bottom = visualRect(range.bottomRight());
         region += top.united(bottom).intersected(viewport()->rect());
@@ -629,12 +649,16 @@ void CFoodListBox::paintEvent(QPaintEvent* event)
     const QStyle::State baseState = option.state;
     for (int row = std::max(0, RowAtY(area.top() + offset)); row < count(); ++row) {
         const int top = m_tops[static_cast<size_t>(row)] - offset;
-        if (top > area.bottom()) break;
+        if (top > area.bottom())
+            break;
         const QModelIndex index = m_lines->index(row);
-        option.rect = QRect(0, top, viewport()->width(), m_tops[static_cast<size_t>(row) + 1] - m_tops[static_cast<size_t>(row)]);
+        option.rect =
+            QRect(0, top, viewport()->width(), m_tops[static_cast<size_t>(row) + 1] - m_tops[static_cast<size_t>(row)]);
         option.state = baseState;
-        if (selectionModel()->isSelected(index)) option.state |= QStyle::State_Selected;
-        if (focused && index == current) option.state |= QStyle::State_HasFocus;
+        if (selectionModel()->isSelected(index))
+            option.state |= QStyle::State_Selected;
+        if (focused && index == current)
+            option.state |= QStyle::State_HasFocus;
         itemDelegateForIndex(index)->paint(&painter, option, index);
     }
 }
@@ -642,7 +666,8 @@ void CFoodListBox::paintEvent(QPaintEvent* event)
 void CFoodListBox::resizeEvent(QResizeEvent* event)
 {
     // Line heights follow the wrapped text, which follows the width.
-    if (event->size().width() != event->oldSize().width()) m_layoutValid = false;
+    if (event->size().width() != event->oldSize().width())
+        m_layoutValid = false;
     QAbstractItemView::resizeEvent(event);
 }
 
@@ -688,7 +713,8 @@ void CFoodListBox::rowsInserted(const QModelIndex& parent, int start, int end)
             m_tops[at + i] = y;
             y += heights[i];
         }
-        for (size_t i = at + heights.size(); i < m_tops.size(); ++i) m_tops[i] += added;
+        for (size_t i = at + heights.size(); i < m_tops.size(); ++i)
+            m_tops[i] += added;
     } else {
         m_layoutValid = false;
     }
@@ -703,7 +729,8 @@ void CFoodListBox::rowsAboutToBeRemoved(const QModelIndex& parent, int start, in
         const int removed = m_tops[static_cast<size_t>(end) + 1] - m_tops[static_cast<size_t>(start)];
         m_removedStrip = QRect(0, m_tops[static_cast<size_t>(start)] - verticalOffset(), viewport()->width(), removed);
         m_tops.erase(m_tops.begin() + start, m_tops.begin() + end + 1);
-        for (size_t i = static_cast<size_t>(start); i < m_tops.size(); ++i) m_tops[i] -= removed;
+        for (size_t i = static_cast<size_t>(start); i < m_tops.size(); ++i)
+            m_tops[i] -= removed;
     } else {
         m_layoutValid = false;
     }

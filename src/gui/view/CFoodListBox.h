@@ -109,12 +109,13 @@ private:
         int Height(const QString& text);
         // A meal line's text is its food's: its height is kept per food until the width, the
         // font or the texts change.
-        template <typename TextOf>
-        int FoodHeight(int food, TextOf text)
+        template <typename TextOf> int FoodHeight(int food, TextOf text)
         {
-            if (m_foodHeights.empty()) m_foodHeights.assign(65536, 0);
+            if (m_foodHeights.empty())
+                m_foodHeights.assign(65536, 0);
             uint16_t& height = m_foodHeights[static_cast<uint16_t>(food)];
-            if (height == 0) height = static_cast<uint16_t>(std::min(Height(text()), 65535));
+            if (height == 0)
+                height = static_cast<uint16_t>(std::min(Height(text()), 65535));
             return height;
         }
         void ForgetFoods() { m_foodHeights.clear(); }

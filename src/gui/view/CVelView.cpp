@@ -180,13 +180,15 @@ void CVelView::DescribeControls()
     describe(m_mealSelector, tr("Meal"), tr("The meal shown in the list below"));
     describe(m_groupSelector, tr("Food group"), tr("The food group listed below, or the search results"));
     describe(m_mealList, tr("Foods of the meal"), tr("What was eaten at this meal, with the amounts"));
-    describe(m_foodListBox, tr("Foods to choose from"), tr("Double click a food, or press I Eat, to add it to the meal"));
+    describe(m_foodListBox, tr("Foods to choose from"),
+             tr("Double click a food, or press I Eat, to add it to the meal"));
     describe(m_delete, QString(), tr("Removes the selected food from the meal"));
     describe(m_searchField, tr("Search text"), tr("Part of a food name to look for; a leading ! looks for the others"));
     describe(m_eat, QString(), tr("Adds the selected food to the meal"));
     describe(m_amountField, tr("Amount in grams"), tr("The amount of the selected entry, in grams"));
     describe(m_amountOk, QString(), tr("Sets the selected entry to the amount typed"));
-    describe(m_fatAbove, QString(), tr("The selected food's share of energy from fat is at or above the warning level"));
+    describe(m_fatAbove, QString(),
+             tr("The selected food's share of energy from fat is at or above the warning level"));
     describe(m_fatBelow, QString(), tr("The selected food's share of energy from fat is below the warning level"));
     describe(m_chart, QString(), tr("Shows the caloric analysis of the selected food"));
     describe(m_global, QString(), tr("Searches all foods for the search text"));
@@ -211,7 +213,8 @@ void CVelView::ConnectControls()
     connect(m_amountField, &QLineEdit::returnPressed, this, &CVelView::ApplyAmount);
     const auto searchGlobal = [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const SearchMethod method = m_session.viewOptions.searchByWords ? SearchMethod::Words : SearchMethod::NameThenWords;
+        const SearchMethod method =
+            m_session.viewOptions.searchByWords ? SearchMethod::Words : SearchMethod::NameThenWords;
         const FoodListOutcome outcome = m_foodList.SearchGlobal(m_searchField->text().toStdString(), method);
         QApplication::restoreOverrideCursor();
         ApplyFoodListOutcome(outcome);
@@ -272,9 +275,7 @@ void CVelView::ApplyLayout()
     const ViewLayout& l = m_layout;
 
     // Drop-down lists take one edit line; their opened list reaches as far as the layout says.
-    const auto comboRect = [&l](const ViewRect& r) {
-        return QRect(r.left, r.top, std::max(0, r.width()), l.eh);
-    };
+    const auto comboRect = [&l](const ViewRect& r) { return QRect(r.left, r.top, std::max(0, r.width()), l.eh); };
     m_mealSelector->setGeometry(comboRect(l.mealSelector));
     m_groupSelector->setGeometry(comboRect(l.groupSelector));
     m_searchField->setGeometry(ToQRect(l.searchField));
@@ -373,7 +374,8 @@ void CVelView::ReloadPersonalFoods()
     OnDiaryReplaced();
     RefreshPanel();
     // A list of the personal foods shows the file as it is now.
-    if (m_foodList.Contents() == FoodListContents::Personal) ApplyFoodListOutcome(m_foodList.ListPersonalFoods());
+    if (m_foodList.Contents() == FoodListContents::Personal)
+        ApplyFoodListOutcome(m_foodList.ListPersonalFoods());
 }
 
 void CVelView::ReloadSettings()
@@ -386,9 +388,8 @@ void CVelView::ShowPictures()
 {
     m_sortAscending->SetPicture(m_foodList.AscendingPicture() == SortPicture::Sorted ? m_pictures.sortAscendingSorted
                                                                                      : m_pictures.sortAscendingIdle);
-    m_sortDescending->SetPicture(m_foodList.DescendingPicture() == SortPicture::Sorted
-                                     ? m_pictures.sortDescendingSorted
-                                     : m_pictures.sortDescendingIdle);
+    m_sortDescending->SetPicture(m_foodList.DescendingPicture() == SortPicture::Sorted ? m_pictures.sortDescendingSorted
+                                                                                       : m_pictures.sortDescendingIdle);
     const bool normal = m_foodList.NormalButtonActive();
     m_normal->SetPicture(normal ? m_pictures.normalActive : m_pictures.normalInactive);
     m_reverse->SetPicture(normal ? m_pictures.reverseInactive : m_pictures.reverseActive);
@@ -415,10 +416,7 @@ void CVelView::ShowItem()
     ReportFoodEnergy();
 }
 
-void CVelView::ReportFoodEnergy()
-{
-    emit currentFoodEnergyChanged(m_state.CurrentFoodEnergy());
-}
+void CVelView::ReportFoodEnergy() { emit currentFoodEnergyChanged(m_state.CurrentFoodEnergy()); }
 
 void CVelView::ShowMeal(int meal)
 {
@@ -462,10 +460,7 @@ void CVelView::OnDiaryEdited(const DiaryEdit& edit)
     ShowItem();
 }
 
-void CVelView::OnDiaryReplaced()
-{
-    ShowMeal(m_state.currentMealIndex());
-}
+void CVelView::OnDiaryReplaced() { ShowMeal(m_state.currentMealIndex()); }
 
 void CVelView::EatSelectedFood()
 {
@@ -486,10 +481,7 @@ void CVelView::ApplyAmount()
     ShowItem();
 }
 
-void CVelView::QuickInput(int command)
-{
-    m_state.QuickInput(command);
-}
+void CVelView::QuickInput(int command) { m_state.QuickInput(command); }
 
 void CVelView::DeleteEntry()
 {
@@ -733,13 +725,13 @@ bool CVelView::HandleKeyboardAccess(QObject* watched, const QKeyEvent& key)
     }
     // The menu key and Shift+F10 open the quick amounts the right mouse button offers, beside
     // the focused list's current line.
-    const bool menuKey = (key.key() == Qt::Key_Menu && plain) ||
-                         (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
+    const bool menuKey =
+        (key.key() == Qt::Key_Menu && plain) || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier);
     if (menuKey && (watched == m_mealList || watched == m_foodListBox)) {
         auto* list = static_cast<QAbstractItemView*>(watched);
         const QRect line = list->visualRect(list->currentIndex());
-        const QPoint anchor = line.isValid() ? line.bottomLeft() + QPoint(line.width() / 2, 0)
-                                             : list->viewport()->rect().center();
+        const QPoint anchor =
+            line.isValid() ? line.bottomLeft() + QPoint(line.width() / 2, 0) : list->viewport()->rect().center();
         ShowQuickInputMenu(m_session.viewOptions.rightButtonMode, list->viewport()->mapToGlobal(anchor));
         return true;
     }
@@ -751,7 +743,6 @@ void CVelView::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
     m_eat->setFocus(Qt::OtherFocusReason);
 }
-
 
 void CVelView::ChooseScreenColor()
 {
@@ -792,7 +783,9 @@ std::string CVelView::ExportTo(const QString& file)
     }
     std::string bytes;
     if (suffix == QLatin1String("csv")) {
-        bytes = DayCsvHeader() + DayCsvRows(QFileInfo(QString::fromStdString(document().GetTitle())).fileName().toStdString(), document());
+        bytes =
+            DayCsvHeader() +
+            DayCsvRows(QFileInfo(QString::fromStdString(document().GetTitle())).fileName().toStdString(), document());
     } else if (suffix == QLatin1String("json")) {
         bytes = DumpJson(DayJson(document(), DisplayUnits{m_energyUnit})) + "\n";
     } else {

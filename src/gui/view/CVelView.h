@@ -210,7 +210,7 @@ private:
     ViewLayout m_layout;
     bool m_initialUpdateDone = false;
     bool m_showsWordSearchText = false;  // the status bar tells of this view's word search
-    QColor m_panelBackground;  // the screen colour the panel was last given
+    QColor m_panelBackground;            // the screen colour the panel was last given
     std::function<QPrinter&()> m_printerSource;
     FirstRunQuestions m_ownFirstRun;
     FirstRunQuestions* m_firstRun = &m_ownFirstRun;

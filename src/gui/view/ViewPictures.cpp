@@ -149,25 +149,44 @@ QPixmap MakeViewPicture(int id)
         }
         return pixmap;
     }
-    case 140: return Triangle(true, false, false);
-    case 142: return Triangle(true, true, false);
-    case 141: return Triangle(false, false, false);
-    case 143: return Triangle(false, true, false);
-    case 145: return Triangle(true, false, true);
-    case 146: return Triangle(true, true, true);
-    case 144: return Triangle(false, false, true);
-    case 147: return Triangle(false, true, true);
-    case 153: return OrderBars(true, 23, false);
-    case 157: return OrderBars(true, 21, false);
-    case 154: return OrderBars(true, 23, true);
-    case 158: return OrderBars(true, 21, true);
-    case 155: return OrderBars(false, 23, false);
-    case 160: return OrderBars(false, 21, false);
-    case 156: return OrderBars(false, 23, true);
-    case 159: return OrderBars(false, 21, true);
-    case 162: return FramedList(kBlue, false);
-    case 163: return FramedList(kMagenta, true);
-    default: return {};
+    case 140:
+        return Triangle(true, false, false);
+    case 142:
+        return Triangle(true, true, false);
+    case 141:
+        return Triangle(false, false, false);
+    case 143:
+        return Triangle(false, true, false);
+    case 145:
+        return Triangle(true, false, true);
+    case 146:
+        return Triangle(true, true, true);
+    case 144:
+        return Triangle(false, false, true);
+    case 147:
+        return Triangle(false, true, true);
+    case 153:
+        return OrderBars(true, 23, false);
+    case 157:
+        return OrderBars(true, 21, false);
+    case 154:
+        return OrderBars(true, 23, true);
+    case 158:
+        return OrderBars(true, 21, true);
+    case 155:
+        return OrderBars(false, 23, false);
+    case 160:
+        return OrderBars(false, 21, false);
+    case 156:
+        return OrderBars(false, 23, true);
+    case 159:
+        return OrderBars(false, 21, true);
+    case 162:
+        return FramedList(kBlue, false);
+    case 163:
+        return FramedList(kMagenta, true);
+    default:
+        return {};
     }
 }
 

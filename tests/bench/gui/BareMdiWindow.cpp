@@ -51,7 +51,8 @@ int main(int argc, char** argv)
     const char* titles[] = {"&File", "&Edit", "&View", "&Tools", "&Options", "&Window", "&Help"};
     for (int m = 0; m < 7; ++m) {
         QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(titles[m]));
-        for (int i = 0; i < menuItems[m]; ++i) menu->addAction(QStringLiteral("Item %1").arg(i + 1));
+        for (int i = 0; i < menuItems[m]; ++i)
+            menu->addAction(QStringLiteral("Item %1").arg(i + 1));
     }
     QToolBar* toolBar = window.addToolBar(QStringLiteral("Toolbar"));
     toolBar->setIconSize(QSize(24, 24));
@@ -60,7 +61,8 @@ int main(int argc, char** argv)
         toolBar->addAction(window.style()->standardIcon(icon), QStringLiteral("Button %1").arg(i + 1));
     }
     window.statusBar()->showMessage(QStringLiteral("For Help, press F1"));
-    for (const char* text : {"CAP", "NUM", "SCRL"}) window.statusBar()->addPermanentWidget(new QLabel(QString::fromLatin1(text)));
+    for (const char* text : {"CAP", "NUM", "SCRL"})
+        window.statusBar()->addPermanentWidget(new QLabel(QString::fromLatin1(text)));
 
     QMdiSubWindow* child = area->addSubWindow(new PaintedChild);
     child->setWindowTitle(QStringLiteral("Untitled"));

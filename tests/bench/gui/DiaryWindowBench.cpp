@@ -54,7 +54,8 @@ using Clock = std::chrono::steady_clock;
 
 double Median(std::vector<double> values)
 {
-    if (values.empty()) return 0;
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -77,10 +78,9 @@ struct Pairs {
 
 // ---- Files and the environment of launched programs -------------------------------------------
 
-constexpr const char* kAnsweredProfile =
-    "[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
-    "[NIP]\nF1=1800\nT1=2200\n"
-    "[CalExp]\nCurrent Weight=150\n";
+constexpr const char* kAnsweredProfile = "[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
+                                         "[NIP]\nF1=1800\nT1=2200\n"
+                                         "[CalExp]\nCurrent Weight=150\n";
 
 struct Workspace {
     fs::path dir;
@@ -110,7 +110,8 @@ struct Workspace {
     }
     ~Workspace()
     {
-        if (!kept) fs::remove_all(dir);
+        if (!kept)
+            fs::remove_all(dir);
     }
 
     // `entries` entries over `meals` meals, cycling through the built-in foods (whose lines have
@@ -118,9 +119,11 @@ struct Workspace {
     fs::path WriteDay(const char* name, int entries, int meals) const
     {
         CVelDoc day;
-        for (int i = 0; i < entries; ++i) day.meal(i % meals).Add(static_cast<int16_t>(i % kBuiltInFoodCount), 100);
+        for (int i = 0; i < entries; ++i)
+            day.meal(i % meals).Add(static_cast<int16_t>(i % kBuiltInFoodCount), 100);
         const fs::path path = dir / name;
-        if (!day.OnSaveDocument(path)) std::abort();
+        if (!day.OnSaveDocument(path))
+            std::abort();
         return path;
     }
 };
@@ -149,14 +152,17 @@ Run Launch(const std::string& program, const std::vector<std::string>& arguments
         "PATH=/usr/bin:/bin",
     };
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     std::vector<char*> envp;
-    for (std::string& variable : environment) envp.push_back(variable.data());
+    for (std::string& variable : environment)
+        envp.push_back(variable.data());
     envp.push_back(nullptr);
 
     int output[2];
-    if (::pipe(output) != 0) std::abort();
+    if (::pipe(output) != 0)
+        std::abort();
     const auto start = Clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
@@ -164,7 +170,8 @@ Run Launch(const std::string& program, const std::vector<std::string>& arguments
         ::close(output[0]);
         ::close(output[1]);
         // A folder of its own: a start folder holding personal foods would ask to move them in.
-        if (::chdir((Files().dir / "launch").c_str()) != 0) ::_exit(126);
+        if (::chdir((Files().dir / "launch").c_str()) != 0)
+            ::_exit(126);
         // A program waiting for an answer would never quit: the alarm outlives exec and ends it.
         ::alarm(120);
         ::execve(program.c_str(), argv.data(), envp.data());
@@ -173,7 +180,8 @@ Run Launch(const std::string& program, const std::vector<std::string>& arguments
     ::close(output[1]);
     std::string printed;
     char buffer[256];
-    for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) > 0;) printed.append(buffer, static_cast<size_t>(n));
+    for (ssize_t n; (n = ::read(output[0], buffer, sizeof buffer)) > 0;)
+        printed.append(buffer, static_cast<size_t>(n));
     ::close(output[0]);
     int status = 0;
     rusage usage{};
@@ -278,7 +286,8 @@ struct ShownView {
 
     explicit ShownView(const fs::path& file)
     {
-        if (!day->OnOpenDocument(file)) std::abort();
+        if (!day->OnOpenDocument(file))
+            std::abort();
         view = std::make_unique<CVelView>(*day, session);
         view->resize(790, 620);
         view->show();
@@ -317,7 +326,8 @@ void Nothing(CVelView&) {}
 // The empty meal has no entry to delete or change: it gets one first, like the large one has.
 void SelectFirstEntry(CVelView& view)
 {
-    if (view.mealList()->count() == 0) view.EatSelectedFood();
+    if (view.mealList()->count() == 0)
+        view.EatSelectedFood();
     view.mealList()->setCurrentRow(0);
 }
 void RemoveAddedEntry(CVelView& view)
@@ -329,21 +339,18 @@ void RemoveAddedEntry(CVelView& view)
 const MealEditCase kEat{Nothing, [](CVelView& view) { view.EatSelectedFood(); }, RemoveAddedEntry};
 const MealEditCase kDelete{SelectFirstEntry, [](CVelView& view) { view.DeleteEntry(); },
                            [](CVelView& view) { view.EatSelectedFood(); }};
-const MealEditCase kAmountOk{
+const MealEditCase kAmountOk{[](CVelView& view) {
+                                 SelectFirstEntry(view);
+                                 view.amountField()->setText(view.amountField()->text() == "150g" ? "120g" : "150g");
+                             },
+                             [](CVelView& view) { view.ApplyAmount(); }, Nothing};
+const MealEditCase kQuickInput{
     [](CVelView& view) {
         SelectFirstEntry(view);
-        view.amountField()->setText(view.amountField()->text() == "150g" ? "120g" : "150g");
+        view.amountField()->setText("1g");
+        view.ApplyAmount();
     },
-    [](CVelView& view) { view.ApplyAmount(); }, Nothing};
-const MealEditCase kQuickInput{[](CVelView& view) {
-                                   SelectFirstEntry(view);
-                                   view.amountField()->setText("1g");
-                                   view.ApplyAmount();
-                               },
-                               [](CVelView& view) {
-                                   view.QuickInput(GetQuickInputItems(QuickInputMenu::Servings).at(2).command);
-                               },
-                               Nothing};
+    [](CVelView& view) { view.QuickInput(GetQuickInputItems(QuickInputMenu::Servings).at(2).command); }, Nothing};
 
 // Switching to the meal of 32,764 entries against switching to an empty meal of the same day
 // (from the other one each time), so both change the list and the meal's totals.
@@ -401,7 +408,8 @@ void FoodList(benchmark::State& state, const FoodListCase* list)
             list->change(model);
             QStringList lines;
             lines.reserve(static_cast<qsizetype>(model.Lines().size()));
-            for (const FoodListLine& line : model.Lines()) lines.append(QString::fromStdString(GetListLineDisplayText(line.text)));
+            for (const FoodListLine& line : model.Lines())
+                lines.append(QString::fromStdString(GetListLineDisplayText(line.text)));
             bareLines.setStringList(lines);
             bare.setCurrentIndex(bareLines.index(std::max(0, model.Selection())));
         }));
@@ -434,9 +442,9 @@ int main(int argc, char** argv)
 
     const char* shortRun = std::getenv("CORVANE_BENCH_SHORT");
     const char* chosen = std::getenv("CORVANE_BENCH_ITERATIONS");  // for profiling one of them
-    const int iterations = chosen != nullptr && std::atoi(chosen) > 0                          ? std::atoi(chosen)
+    const int iterations = chosen != nullptr && std::atoi(chosen) > 0                     ? std::atoi(chosen)
                            : shortRun != nullptr && *shortRun != '\0' && *shortRun != '0' ? 2
-                                                                                             : 15;
+                                                                                          : 15;
     const auto add = [iterations](const char* name, auto function, auto... arguments) {
         benchmark::RegisterBenchmark(name, function, arguments...)
             ->Iterations(iterations)

@@ -105,20 +105,21 @@ TEST_P(BodyMassIndexOpening, ClampsStoredValues)
     EXPECT_EQ(model.Index(), Model::ComputeIndex(model.weight(), model.height()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StoredValues, BodyMassIndexOpening,
-    ::testing::Values(OpeningCase{"Weight=150\nHeight=70\n", 150, 70, false},
-                      OpeningCase{"Weight=49\nHeight=47\n", 50, 48, false},
-                      OpeningCase{"Weight=401\nHeight=86\n", 400, 85, false},
-                      OpeningCase{"Weight=50\nHeight=85\n", 50, 85, false},
-                      // a negative number is a large unsigned one
-                      OpeningCase{"Weight=-1\nHeight=-5\n", 400, 85, false},
-                      // off the 5 lb grid is kept as it stands
-                      OpeningCase{"Weight=52\n", 52, 66, false},
-                      OpeningCase{"Weight=abc\n", 50, 66, false}, OpeningCase{"Sex=0\n", 225, 66, true},
-                      // only 0 is female
-                      OpeningCase{"Sex=1\n", 225, 66, false}, OpeningCase{"Sex=2\n", 225, 66, false},
-                      OpeningCase{"Sex=-1\n", 225, 66, false}));
+INSTANTIATE_TEST_SUITE_P(StoredValues, BodyMassIndexOpening,
+                         ::testing::Values(OpeningCase{"Weight=150\nHeight=70\n", 150, 70, false},
+                                           OpeningCase{"Weight=49\nHeight=47\n", 50, 48, false},
+                                           OpeningCase{"Weight=401\nHeight=86\n", 400, 85, false},
+                                           OpeningCase{"Weight=50\nHeight=85\n", 50, 85, false},
+                                           // a negative number is a large unsigned one
+                                           OpeningCase{"Weight=-1\nHeight=-5\n", 400, 85, false},
+                                           // off the 5 lb grid is kept as it stands
+                                           OpeningCase{"Weight=52\n", 52, 66, false},
+                                           OpeningCase{"Weight=abc\n", 50, 66, false},
+                                           OpeningCase{"Sex=0\n", 225, 66, true},
+                                           // only 0 is female
+                                           OpeningCase{"Sex=1\n", 225, 66, false},
+                                           OpeningCase{"Sex=2\n", 225, 66, false},
+                                           OpeningCase{"Sex=-1\n", 225, 66, false}));
 
 struct SpinCase {
     const char* stored;
@@ -145,21 +146,22 @@ TEST_P(BodyMassIndexSpins, StepWithinTheRange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, BodyMassIndexSpins,
-    ::testing::Values(SpinCase{"", true, SpinStep::Up, 230, true}, SpinCase{"", true, SpinStep::Down, 220, true},
-                      SpinCase{"Weight=400\n", true, SpinStep::Up, 400, false},
-                      SpinCase{"Weight=50\n", true, SpinStep::Down, 50, false},
-                      SpinCase{"Weight=55\n", true, SpinStep::Down, 50, true},
-                      SpinCase{"Weight=395\n", true, SpinStep::Up, 400, true},
-                      // off the grid: the step stops at the bound rather than leaving the range
-                      SpinCase{"Weight=52\n", true, SpinStep::Down, 50, true},
-                      SpinCase{"Weight=398\n", true, SpinStep::Up, 400, true},
-                      SpinCase{"Weight=52\n", true, SpinStep::Up, 57, true},
-                      SpinCase{"", false, SpinStep::Up, 67, true}, SpinCase{"", false, SpinStep::Down, 65, true},
-                      SpinCase{"Height=85\n", false, SpinStep::Up, 85, false},
-                      SpinCase{"Height=48\n", false, SpinStep::Down, 48, false},
-                      SpinCase{"Height=49\n", false, SpinStep::Down, 48, true}));
+INSTANTIATE_TEST_SUITE_P(Steps, BodyMassIndexSpins,
+                         ::testing::Values(SpinCase{"", true, SpinStep::Up, 230, true},
+                                           SpinCase{"", true, SpinStep::Down, 220, true},
+                                           SpinCase{"Weight=400\n", true, SpinStep::Up, 400, false},
+                                           SpinCase{"Weight=50\n", true, SpinStep::Down, 50, false},
+                                           SpinCase{"Weight=55\n", true, SpinStep::Down, 50, true},
+                                           SpinCase{"Weight=395\n", true, SpinStep::Up, 400, true},
+                                           // off the grid: the step stops at the bound rather than leaving the range
+                                           SpinCase{"Weight=52\n", true, SpinStep::Down, 50, true},
+                                           SpinCase{"Weight=398\n", true, SpinStep::Up, 400, true},
+                                           SpinCase{"Weight=52\n", true, SpinStep::Up, 57, true},
+                                           SpinCase{"", false, SpinStep::Up, 67, true},
+                                           SpinCase{"", false, SpinStep::Down, 65, true},
+                                           SpinCase{"Height=85\n", false, SpinStep::Up, 85, false},
+                                           SpinCase{"Height=48\n", false, SpinStep::Down, 48, false},
+                                           SpinCase{"Height=49\n", false, SpinStep::Down, 48, true}));
 
 TEST_F(CalcProfileTest, BodyMassIndexWalksTheWholeWeightRangeInSteps)
 {
@@ -216,10 +218,11 @@ TEST_F(CalcProfileTest, BodyMassIndexChartCallsGoInTheirOrder)
     const Model::ChartCalls setup = Model::ChartSetup();
     std::vector<std::string> names;
     for (const Call& c : setup)
-        names.push_back(c.name + "=" + (c.kind == Call::Kind::Text ? c.text : std::to_string(static_cast<long>(c.value))));
+        names.push_back(c.name + "=" +
+                        (c.kind == Call::Kind::Text ? c.text : std::to_string(static_cast<long>(c.value))));
     EXPECT_EQ(names, (std::vector<std::string>{"NumPoints=3", "LabelText=Avg.", "LabelText=Obese", "LabelText=You",
-                                               "LegendText=Avg.", "LegendText=Obese", "LegendText=You",
-                                               "ColorData=1", "ColorData=8", "ColorData=4", "DrawMode=3"}));
+                                               "LegendText=Avg.", "LegendText=Obese", "LegendText=You", "ColorData=1",
+                                               "ColorData=8", "ColorData=4", "DrawMode=3"}));
 }
 
 TEST_F(CalcProfileTest, BodyMassIndexPrintAsksTheChartToPrintInColour)

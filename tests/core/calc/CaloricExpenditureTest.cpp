@@ -114,8 +114,8 @@ TEST_P(EquivalenceText, StatusBarText)
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, EquivalenceText,
-    ::testing::Values(TextCase{"[CalExp]\nCurrent Weight=150\nFavorite Activity=0\n", -1, ""},
-                      TextCase{"", 250, ""}, TextCase{"[CalExp]\nFavorite Activity=0\n", 250, ""},
+    ::testing::Values(TextCase{"[CalExp]\nCurrent Weight=150\nFavorite Activity=0\n", -1, ""}, TextCase{"", 250, ""},
+                      TextCase{"[CalExp]\nFavorite Activity=0\n", 250, ""},
                       TextCase{"[CalExp]\nCurrent Weight=0\nFavorite Activity=0\n", 250, ""},
                       TextCase{"[CalExp]\nCurrent Weight=150\n", 250,
                                "Please select your favorite exercise from Caloric Expenditure Dialog."},
@@ -181,7 +181,8 @@ TEST_F(CalcProfileTest, FavoriteIsStoredAtOnceOkStoresTheRest)
     EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 201);
     EXPECT_EQ(GetProfileInt("CalExp", "Duration", -1), 45);
     EXPECT_EQ(GetProfileInt("CalExp", "Activity", -1), 119);
-    EXPECT_EQ(BuildCaloricEquivalenceText(100), "Caloric equivalence: 13 minutes of Walking, normal pace, asphalt road");
+    EXPECT_EQ(BuildCaloricEquivalenceText(100),
+              "Caloric equivalence: 13 minutes of Walking, normal pace, asphalt road");
 }
 
 }  // namespace

@@ -70,15 +70,14 @@ TEST_P(CaloricNeedClamping, ClampsStoredValuesAtOpening)
     EXPECT_EQ(CCaloricNeedModel().inputs(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StoredValues, CaloricNeedClamping,
-    ::testing::Values(ClampCase{"Activity=0\n", {40, 180, 1}}, ClampCase{"Age=99\n", {65, 180, 5}},
-                      ClampCase{"Age=19\nWeight=99\nActivity=11\n", {20, 100, 10}},
-                      ClampCase{"Age=65\nWeight=301\n", {65, 300, 5}},
-                      // a negative number is a large unsigned one
-                      ClampCase{"Age=-1\nWeight=-1\nActivity=-1\n", {65, 300, 10}},
-                      // "Ideal Weight" is not what the dialog opens with
-                      ClampCase{"Weight=150\nIdeal Weight=250\n", {40, 150, 5}}));
+INSTANTIATE_TEST_SUITE_P(StoredValues, CaloricNeedClamping,
+                         ::testing::Values(ClampCase{"Activity=0\n", {40, 180, 1}}, ClampCase{"Age=99\n", {65, 180, 5}},
+                                           ClampCase{"Age=19\nWeight=99\nActivity=11\n", {20, 100, 10}},
+                                           ClampCase{"Age=65\nWeight=301\n", {65, 300, 5}},
+                                           // a negative number is a large unsigned one
+                                           ClampCase{"Age=-1\nWeight=-1\nActivity=-1\n", {65, 300, 10}},
+                                           // "Ideal Weight" is not what the dialog opens with
+                                           ClampCase{"Weight=150\nIdeal Weight=250\n", {40, 150, 5}}));
 
 TEST_F(CalcProfileTest, SpinsStopAtTheirBoundsWithoutRedrawing)
 {

@@ -141,8 +141,8 @@ TEST_F(CalcProfileTest, DiaryViewLoadsPreferencesOnlyOnceStored)
     const std::optional<PreferredIntake> loaded = LoadPreferredIntake();
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->from[kEnergy], 5);
-    EXPECT_EQ(loaded->from[kProtein], 1);      // missing lower bound
-    EXPECT_EQ(loaded->to[kEnergy], 9999);      // missing upper bound
+    EXPECT_EQ(loaded->from[kProtein], 1);  // missing lower bound
+    EXPECT_EQ(loaded->to[kEnergy], 9999);  // missing upper bound
     EXPECT_EQ(loaded->to[kCarbohydrate], 70);
 }
 

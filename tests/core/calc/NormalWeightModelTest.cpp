@@ -46,20 +46,40 @@ constexpr auto kFemale = Sex::Female;
 constexpr auto kYoung = AgeGroup::From19To34;
 constexpr auto kOlder = AgeGroup::Over34;
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, WeightRangeCases,
-    ::testing::Values(
-        // the defaults
-        RangeCase{{68, kMale, kOlder}, "5'8\"   or   172 cm.", {141, 148, 180, 67, 81}, "148 - 180 lbs.    or    67 - 81 kg."},
-        // both ends of the height range
-        RangeCase{{57, kFemale, kYoung}, "4'9\"   or   144 cm.", {86, 86, 106, 39, 48}, "86 - 106 lbs.    or    39 - 48 kg."},
-        RangeCase{{80, kMale, kOlder}, "6'8\"   or   203 cm.", {190, 199, 243, 90, 110}, "199 - 243 lbs.    or    90 - 110 kg."},
-        // the female upper bound is truncated twice: trunc(trunc(108 x 1.28) x 0.95)
-        RangeCase{{60, kFemale, kOlder}, "5'0\"   or   152 cm.", {108, 108, 131, 48, 59}, "108 - 131 lbs.    or    48 - 59 kg."},
-        RangeCase{{72, kMale, kYoung}, "6'0\"   or   182 cm.", {141, 148, 184, 67, 83}, "148 - 184 lbs.    or    67 - 83 kg."},
-        // 200 x 0.95 and 180 x 0.95 are exactly 190 and 171, not one lower
-        RangeCase{{72, kFemale, kOlder}, "6'0\"   or   182 cm.", {157, 157, 190, 71, 86}, "157 - 190 lbs.    or    71 - 86 kg."},
-        RangeCase{{68, kFemale, kOlder}, "5'8\"   or   172 cm.", {141, 141, 171, 63, 77}, "141 - 171 lbs.    or    63 - 77 kg."}));
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, WeightRangeCases,
+                         ::testing::Values(
+                             // the defaults
+                             RangeCase{{68, kMale, kOlder},
+                                       "5'8\"   or   172 cm.",
+                                       {141, 148, 180, 67, 81},
+                                       "148 - 180 lbs.    or    67 - 81 kg."},
+                             // both ends of the height range
+                             RangeCase{{57, kFemale, kYoung},
+                                       "4'9\"   or   144 cm.",
+                                       {86, 86, 106, 39, 48},
+                                       "86 - 106 lbs.    or    39 - 48 kg."},
+                             RangeCase{{80, kMale, kOlder},
+                                       "6'8\"   or   203 cm.",
+                                       {190, 199, 243, 90, 110},
+                                       "199 - 243 lbs.    or    90 - 110 kg."},
+                             // the female upper bound is truncated twice: trunc(trunc(108 x 1.28) x 0.95)
+                             RangeCase{{60, kFemale, kOlder},
+                                       "5'0\"   or   152 cm.",
+                                       {108, 108, 131, 48, 59},
+                                       "108 - 131 lbs.    or    48 - 59 kg."},
+                             RangeCase{{72, kMale, kYoung},
+                                       "6'0\"   or   182 cm.",
+                                       {141, 148, 184, 67, 83},
+                                       "148 - 184 lbs.    or    67 - 83 kg."},
+                             // 200 x 0.95 and 180 x 0.95 are exactly 190 and 171, not one lower
+                             RangeCase{{72, kFemale, kOlder},
+                                       "6'0\"   or   182 cm.",
+                                       {157, 157, 190, 71, 86},
+                                       "157 - 190 lbs.    or    71 - 86 kg."},
+                             RangeCase{{68, kFemale, kOlder},
+                                       "5'8\"   or   172 cm.",
+                                       {141, 141, 171, 63, 77},
+                                       "141 - 171 lbs.    or    63 - 77 kg."}));
 
 TEST(WeightRange, StaysOrderedAndGrowsWithHeight)
 {
@@ -102,16 +122,16 @@ TEST_P(DesirableWeightOpening, ReadsAndClampsTheStoredInputs)
     EXPECT_EQ(CNormalWeightModel().inputs(), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StoredValues, DesirableWeightOpening,
-    ::testing::Values(StoredCase{"Height=90\n", {80, kMale, kOlder}}, StoredCase{"Height=56\n", {57, kMale, kOlder}},
-                      StoredCase{"Height=0\n", {57, kMale, kOlder}},
-                      // a negative number is a large unsigned one
-                      StoredCase{"Height=-1\n", {80, kMale, kOlder}},
-                      StoredCase{"Height=57\nSex=1\nAge=1\n", {57, kFemale, kYoung}},
-                      // only 1 is female; any non-zero age code is the younger group
-                      StoredCase{"Sex=2\nAge=5\n", {68, kMale, kYoung}},
-                      StoredCase{"Sex=-1\nAge=-1\n", {68, kMale, kYoung}}));
+INSTANTIATE_TEST_SUITE_P(StoredValues, DesirableWeightOpening,
+                         ::testing::Values(StoredCase{"Height=90\n", {80, kMale, kOlder}},
+                                           StoredCase{"Height=56\n", {57, kMale, kOlder}},
+                                           StoredCase{"Height=0\n", {57, kMale, kOlder}},
+                                           // a negative number is a large unsigned one
+                                           StoredCase{"Height=-1\n", {80, kMale, kOlder}},
+                                           StoredCase{"Height=57\nSex=1\nAge=1\n", {57, kFemale, kYoung}},
+                                           // only 1 is female; any non-zero age code is the younger group
+                                           StoredCase{"Sex=2\nAge=5\n", {68, kMale, kYoung}},
+                                           StoredCase{"Sex=-1\nAge=-1\n", {68, kMale, kYoung}}));
 
 TEST_F(CalcProfileTest, HeightSpinStopsAtItsBounds)
 {

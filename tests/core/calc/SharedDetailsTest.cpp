@@ -28,17 +28,24 @@ Starts ReadStarts()
     const CBodyMassIndexModel bmi;
     const CNormalWeightModel normal;
     const CTargetHeartRateModel heart;
-    return {need.inputs().age,  need.inputs().idealWeight, need.inputs().activity, expenditure.weight(),
-            bmi.weight(),       bmi.height(),              normal.inputs().height, heart.age(),
-            bmi.IsFemale(),     normal.inputs().sex == Sex::Female,
+    return {need.inputs().age,
+            need.inputs().idealWeight,
+            need.inputs().activity,
+            expenditure.weight(),
+            bmi.weight(),
+            bmi.height(),
+            normal.inputs().height,
+            heart.age(),
+            bmi.IsFemale(),
+            normal.inputs().sex == Sex::Female,
             normal.inputs().ageGroup == AgeGroup::From19To34};
 }
 
 std::ostream& operator<<(std::ostream& out, const Starts& s)
 {
     return out << s.needAge << ' ' << s.needWeight << ' ' << s.needActivity << ' ' << s.expenditureWeight << ' '
-               << s.bmiWeight << ' ' << s.bmiHeight << ' ' << s.normalHeight << ' ' << s.heartAge << ' '
-               << s.bmiFemale << s.normalFemale << s.normalYoung;
+               << s.bmiWeight << ' ' << s.bmiHeight << ' ' << s.normalHeight << ' ' << s.heartAge << ' ' << s.bmiFemale
+               << s.normalFemale << s.normalYoung;
 }
 
 TEST_F(CalcProfileTest, ToolsWithoutAnAnswerOfTheirOwnStartFromTheLatestAnswer)
@@ -49,8 +56,10 @@ TEST_F(CalcProfileTest, ToolsWithoutAnAnswerOfTheirOwnStartFromTheLatestAnswer)
     // The first run: the caloric need dialog is given 35 years, 150 lb and activity 4.
     {
         CCaloricNeedModel need;
-        for (int i = 0; i < 5; ++i) need.SpinAge(SpinStep::Down);
-        for (int i = 0; i < 30; ++i) need.SpinWeight(SpinStep::Down);
+        for (int i = 0; i < 5; ++i)
+            need.SpinAge(SpinStep::Down);
+        for (int i = 0; i < 30; ++i)
+            need.SpinWeight(SpinStep::Down);
         need.SpinActivity(SpinStep::Down);
         need.Ok();
     }
@@ -62,7 +71,8 @@ TEST_F(CalcProfileTest, ToolsWithoutAnAnswerOfTheirOwnStartFromTheLatestAnswer)
     // keeps its own key.
     {
         CCaloricExpenditureModel expenditure;
-        for (int i = 0; i < 20; ++i) expenditure.SpinWeight(SpinStep::Up);
+        for (int i = 0; i < 20; ++i)
+            expenditure.SpinWeight(SpinStep::Up);
         expenditure.Ok();
     }
     {

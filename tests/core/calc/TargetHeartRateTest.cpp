@@ -47,27 +47,26 @@ constexpr long kYellow = kHeartRateBelowTarget;
 constexpr long kGreen = kHeartRateOnTarget;
 constexpr long kRed = kHeartRateAboveTarget;
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, TargetHeartRateCases,
-    ::testing::Values(
-        // no profile: age 40, pulse 22, maximum 180
-        ThrCase{"", 40, 22, "117 - 153", "19 - 25", "132", 73, kGreen},
-        ThrCase{"Age=15\n", 15, 22, "133 - 174", "22 - 29", "132", 64, kYellow},
-        ThrCase{"Age=65\n", 65, 22, "100 - 131", "16 - 21", "132", 85, kGreen},
-        ThrCase{"Age=60\n", 60, 22, "104 - 136", "17 - 22", "132", 82, kGreen},
-        // the colour changes at 65 % and above 85 %
-        ThrCase{"Age=16\nPulse=22\n", 16, 22, "132 - 173", "22 - 28", "132", 64, kYellow},
-        ThrCase{"Age=17\nPulse=22\n", 17, 22, "131 - 172", "21 - 28", "132", 65, kGreen},
-        ThrCase{"Age=16\nPulse=29\n", 16, 29, "132 - 173", "22 - 28", "174", 85, kGreen},
-        ThrCase{"Age=18\nPulse=29\n", 18, 29, "131 - 171", "21 - 28", "174", 86, kRed},
-        ThrCase{"Pulse=26\n", 40, 26, "117 - 153", "19 - 25", "156", 86, kRed},
-        // above the maximum the share goes past 100 (the gauge shows a full bar)
-        ThrCase{"Age=65\nPulse=34\n", 65, 34, "100 - 131", "16 - 21", "204", 131, kRed},
-        // stored values outside the ranges, a negative one being a large unsigned one
-        ThrCase{"Age=14\nPulse=9\n", 15, 10, "133 - 174", "22 - 29", "60", 29, kYellow},
-        ThrCase{"Age=66\nPulse=35\n", 65, 34, "100 - 131", "16 - 21", "204", 131, kRed},
-        ThrCase{"Age=-1\nPulse=-5\n", 65, 34, "100 - 131", "16 - 21", "204", 131, kRed},
-        ThrCase{"Age=0\nPulse=0\n", 15, 10, "133 - 174", "22 - 29", "60", 29, kYellow}));
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, TargetHeartRateCases,
+                         ::testing::Values(
+                             // no profile: age 40, pulse 22, maximum 180
+                             ThrCase{"", 40, 22, "117 - 153", "19 - 25", "132", 73, kGreen},
+                             ThrCase{"Age=15\n", 15, 22, "133 - 174", "22 - 29", "132", 64, kYellow},
+                             ThrCase{"Age=65\n", 65, 22, "100 - 131", "16 - 21", "132", 85, kGreen},
+                             ThrCase{"Age=60\n", 60, 22, "104 - 136", "17 - 22", "132", 82, kGreen},
+                             // the colour changes at 65 % and above 85 %
+                             ThrCase{"Age=16\nPulse=22\n", 16, 22, "132 - 173", "22 - 28", "132", 64, kYellow},
+                             ThrCase{"Age=17\nPulse=22\n", 17, 22, "131 - 172", "21 - 28", "132", 65, kGreen},
+                             ThrCase{"Age=16\nPulse=29\n", 16, 29, "132 - 173", "22 - 28", "174", 85, kGreen},
+                             ThrCase{"Age=18\nPulse=29\n", 18, 29, "131 - 171", "21 - 28", "174", 86, kRed},
+                             ThrCase{"Pulse=26\n", 40, 26, "117 - 153", "19 - 25", "156", 86, kRed},
+                             // above the maximum the share goes past 100 (the gauge shows a full bar)
+                             ThrCase{"Age=65\nPulse=34\n", 65, 34, "100 - 131", "16 - 21", "204", 131, kRed},
+                             // stored values outside the ranges, a negative one being a large unsigned one
+                             ThrCase{"Age=14\nPulse=9\n", 15, 10, "133 - 174", "22 - 29", "60", 29, kYellow},
+                             ThrCase{"Age=66\nPulse=35\n", 65, 34, "100 - 131", "16 - 21", "204", 131, kRed},
+                             ThrCase{"Age=-1\nPulse=-5\n", 65, 34, "100 - 131", "16 - 21", "204", 131, kRed},
+                             ThrCase{"Age=0\nPulse=0\n", 15, 10, "133 - 174", "22 - 29", "60", 29, kYellow}));
 
 TEST(TargetHeartRate, ColourBounds)
 {

@@ -73,8 +73,8 @@ TEST(CaloricAnalysis, ChartsAreSetInTheirOrder)
     const Model model(CaloricAnalysisSource::CurrentDay, Vector(1850, 50, 200, 60));
     EXPECT_EQ(CallTexts(model.EnergyChart()),
               (Strings{"GraphTitle=1850 calories", "GraphData=14r", "GraphData=57r", "GraphData=29r", "DrawMode=3",
-                       "GraphType=2", "GraphStyle=4", "NumPoints=3", "LegendText=Protein",
-                       "LegendText=Carbo.", "LegendText=Fat"}));
+                       "GraphType=2", "GraphStyle=4", "NumPoints=3", "LegendText=Protein", "LegendText=Carbo.",
+                       "LegendText=Fat"}));
     EXPECT_EQ(CallTexts(model.GramsChart()),
               (Strings{"GraphTitle=Nutrients from current day", "GraphType=3", "NumPoints=3", "FontUse=2",
                        "FontSize=200", "LabelText=Protein", "LabelText=Carbo.", "LabelText=Fat", "GraphData=50r",

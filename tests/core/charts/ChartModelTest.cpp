@@ -205,12 +205,12 @@ TEST(CChartModel, SettingsReadBackAndDrawModeAsksForDrawingOrPrinting)
         long read;
         ChartRequest request;
     } cases[] = {
-        {"GraphType", 8, 8, ChartRequest::None},   {"GraphStyle", 2, 2, ChartRequest::None},
-        {"Labels", 3, 3, ChartRequest::None},      {"YAxisStyle", 1, 1, ChartRequest::None},
-        {"GridStyle", 0, 0, ChartRequest::None},   {"PrintStyle", 1, 1, ChartRequest::None},
-        {"DrawMode", 3, 3, ChartRequest::Draw},    {"DrawMode", 2, 2, ChartRequest::Draw},
-        {"DrawMode", 5, 5, ChartRequest::Print},   {"DrawMode", 1, 1, ChartRequest::None},
-        {"FontUse", 2, 2, ChartRequest::None},     {"FontSize", 200, 200, ChartRequest::None},
+        {"GraphType", 8, 8, ChartRequest::None}, {"GraphStyle", 2, 2, ChartRequest::None},
+        {"Labels", 3, 3, ChartRequest::None},    {"YAxisStyle", 1, 1, ChartRequest::None},
+        {"GridStyle", 0, 0, ChartRequest::None}, {"PrintStyle", 1, 1, ChartRequest::None},
+        {"DrawMode", 3, 3, ChartRequest::Draw},  {"DrawMode", 2, 2, ChartRequest::Draw},
+        {"DrawMode", 5, 5, ChartRequest::Print}, {"DrawMode", 1, 1, ChartRequest::None},
+        {"FontUse", 2, 2, ChartRequest::None},   {"FontSize", 200, 200, ChartRequest::None},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(m.SetNumber(c.name, c.set), c.request) << c.name;
@@ -240,7 +240,7 @@ TEST(ChartPaletteColor, ClassicOrderOfTheSixteenColours)
     }
     EXPECT_EQ(ChartPaletteColor(15), (ChartRgb{255, 255, 255}));
     EXPECT_LT(ChartPaletteColor(0).r, 0x40);
-    EXPECT_EQ(ChartPaletteColor(7).r, ChartPaletteColor(7).b);  // greys are grey
+    EXPECT_EQ(ChartPaletteColor(7).r, ChartPaletteColor(7).b);   // greys are grey
     EXPECT_LT(ChartPaletteColor(8).r, ChartPaletteColor(7).r);   // dark grey is darker
     EXPECT_GT(ChartPaletteColor(12).g, ChartPaletteColor(4).g);  // light red is lighter
     EXPECT_EQ(ChartPaletteColor(16), ChartPaletteColor(0));

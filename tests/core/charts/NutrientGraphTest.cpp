@@ -45,14 +45,12 @@ TEST_P(NutrientGraphStoredTest, StoredNutrientOutsideTheListBecomesEnergy)
     EXPECT_EQ(Model(SampleDay()).selected(), GetParam().selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, NutrientGraphStoredTest,
-                         ::testing::Values(StoredCase{"", 1}, StoredCase{"[QuilletGraph]\nNutrient=0\n", 0},
-                                           StoredCase{"[QuilletGraph]\nNutrient=6\n", 6},
-                                           StoredCase{"[QuilletGraph]\nNutrient=3\n", 3},
-                                           StoredCase{"[QuilletGraph]\nNutrient=7\n", 1},
-                                           StoredCase{"[QuilletGraph]\nNutrient=-1\n", 1},
-                                           StoredCase{"[QuilletGraph]\nNutrient=32767\n", 1},
-                                           StoredCase{"[Other]\nNutrient=4\n", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, NutrientGraphStoredTest,
+    ::testing::Values(StoredCase{"", 1}, StoredCase{"[QuilletGraph]\nNutrient=0\n", 0},
+                      StoredCase{"[QuilletGraph]\nNutrient=6\n", 6}, StoredCase{"[QuilletGraph]\nNutrient=3\n", 3},
+                      StoredCase{"[QuilletGraph]\nNutrient=7\n", 1}, StoredCase{"[QuilletGraph]\nNutrient=-1\n", 1},
+                      StoredCase{"[QuilletGraph]\nNutrient=32767\n", 1}, StoredCase{"[Other]\nNutrient=4\n", 1}));
 
 TEST(NutrientGraph, ListAndTitlesInNutrientOrder)
 {
@@ -68,12 +66,12 @@ TEST_F(CalcProfileTest, NutrientGraphOpensOnEnergyWithMealLegendsAndValues)
 {
     const Model model(SampleDay());
     EXPECT_EQ(model.Title(), "Energy Percentage from Each Meal");
-    EXPECT_EQ(CallTexts(model.ChartOpening()),
-              (Strings{"GraphType=2", "NumPoints=6", "GraphTitle=Energy Percentage from Each Meal", "DataReset=1",
-                       "LegendText=BREAKFAST", "LegendText=SNACK - Morning", "LegendText=LUNCH",
-                       "LegendText=SNACK - Afternoon", "LegendText=DINNER", "LegendText=SNACK - Evening",
-                       "GraphData=200r", "GraphData=400r", "GraphData=600r", "GraphData=800r", "GraphData=1000r",
-                       "GraphData=1200r"}));
+    EXPECT_EQ(
+        CallTexts(model.ChartOpening()),
+        (Strings{"GraphType=2", "NumPoints=6", "GraphTitle=Energy Percentage from Each Meal", "DataReset=1",
+                 "LegendText=BREAKFAST", "LegendText=SNACK - Morning", "LegendText=LUNCH",
+                 "LegendText=SNACK - Afternoon", "LegendText=DINNER", "LegendText=SNACK - Evening", "GraphData=200r",
+                 "GraphData=400r", "GraphData=600r", "GraphData=800r", "GraphData=1000r", "GraphData=1200r"}));
 
     CChartModel chart;
     PlayChartCalls(chart, model.ChartOpening());
@@ -92,10 +90,9 @@ TEST_F(CalcProfileTest, NutrientGraphSelectionRetitlesAndRefillsKeepingLegends)
 
     const ChartCalls select = model.Select(kCholesterol);
     EXPECT_EQ(model.selected(), kCholesterol);
-    EXPECT_EQ(CallTexts(select),
-              (Strings{"DataReset=1", "GraphTitle=Cholesterol Percentage from Each Meal", "GraphData=60r",
-                       "GraphData=120r", "GraphData=180r", "GraphData=240r", "GraphData=300r", "GraphData=360r",
-                       "DrawMode=3"}));
+    EXPECT_EQ(CallTexts(select), (Strings{"DataReset=1", "GraphTitle=Cholesterol Percentage from Each Meal",
+                                          "GraphData=60r", "GraphData=120r", "GraphData=180r", "GraphData=240r",
+                                          "GraphData=300r", "GraphData=360r", "DrawMode=3"}));
     EXPECT_EQ(PlayChartCalls(chart, select), ChartRequest::Draw);
     EXPECT_EQ(chart.Title(), "Cholesterol Percentage from Each Meal");
     EXPECT_EQ(test::ChartValues(chart), (std::vector<double>{60, 120, 180, 240, 300, 360}));

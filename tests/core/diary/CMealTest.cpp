@@ -13,16 +13,14 @@ static_assert(std::ranges::random_access_range<const CMeal>);
 
 namespace {
 
-std::vector<CFood> Entries(const CMeal& meal)
-{
-    return {meal.begin(), meal.end()};
-}
+std::vector<CFood> Entries(const CMeal& meal) { return {meal.begin(), meal.end()}; }
 
 }  // namespace
 
 TEST(Meal, NamesAndNewEntry)
 {
-    const char* expected[] = {"BREAKFAST", "SNACK - Morning", "LUNCH", "SNACK - Afternoon", "DINNER", "SNACK - Evening"};
+    const char* expected[] = {"BREAKFAST",         "SNACK - Morning", "LUNCH",
+                              "SNACK - Afternoon", "DINNER",          "SNACK - Evening"};
     for (int m = 0; m < kMealCount; ++m) {
         EXPECT_STREQ(GetMealName(m), expected[m]);
     }

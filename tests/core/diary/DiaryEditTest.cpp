@@ -18,10 +18,7 @@ struct Recorded : CDiaryObserver, CDiaryEditRecorder {
     void Record(const DiaryEdit& edit) override { recorded.push_back(edit); }
 };
 
-std::vector<CFood> Entries(const CMeal& meal)
-{
-    return {meal.begin(), meal.end()};
-}
+std::vector<CFood> Entries(const CMeal& meal) { return {meal.begin(), meal.end()}; }
 
 DiaryEdit MakeEdit(DiaryEdit::Kind kind, int meal, int position, std::vector<CFood> entries = {},
                    uint16_t oldAmount = 0, uint16_t newAmount = 0)
@@ -49,7 +46,8 @@ TEST(DiaryEditTest, EachKindChangesTheMealAndItsInverseRestoresItExactly)
 {
     using K = DiaryEdit::Kind;
     const std::vector<ApplyCase> cases = {
-        {"insert in the middle", MakeEdit(K::Insert, 2, 1, {{5, 28}, {6, 0}}),
+        {"insert in the middle",
+         MakeEdit(K::Insert, 2, 1, {{5, 28}, {6, 0}}),
          {{10, 100}, {5, 28}, {6, 0}, {20, 200}, {30, 300}}},
         {"insert at the end", MakeEdit(K::Insert, 2, 3, {{5, 28}}), {{10, 100}, {20, 200}, {30, 300}, {5, 28}}},
         {"remove one", MakeEdit(K::Remove, 2, 1, {{20, 200}}), {{10, 100}, {30, 300}}},
@@ -90,11 +88,11 @@ TEST(DiaryEditTest, AnEditThatDoesNotFitTheMealChangesNothing)
     doc.AddObserver(&observer);
     const CDay before = doc;
     for (const DiaryEdit& edit : {
-             MakeEdit(K::Insert, 0, 3, {{5, 1}}),           // past the end
-             MakeEdit(K::Insert, 6, 0, {{5, 1}}),           // no such meal
+             MakeEdit(K::Insert, 0, 3, {{5, 1}}),             // past the end
+             MakeEdit(K::Insert, 6, 0, {{5, 1}}),             // no such meal
              MakeEdit(K::Remove, 0, 1, {{20, 200}, {5, 1}}),  // more than there is
-             MakeEdit(K::Remove, 0, 0, {{20, 200}}),        // another entry
-             MakeEdit(K::SetAmount, 0, 0, {}, 99, 5),       // another amount
+             MakeEdit(K::Remove, 0, 0, {{20, 200}}),          // another entry
+             MakeEdit(K::SetAmount, 0, 0, {}, 99, 5),         // another amount
              MakeEdit(K::SetAmount, 0, -1, {}, 100, 5),
          }) {
         EXPECT_FALSE(doc.Apply(edit));

@@ -75,9 +75,9 @@ TEST(DiaryFile, ReadsEntriesInOrder)
 {
     CDay day;
     ASSERT_TRUE(LoadDiaryFile(DiaryFixture("every-meal.qvd"), day));
-    const std::vector<std::vector<CFood>> expected{
-        {{0, 100}, {960, 1}}, {{98, 0}}, {{961, 120}, {-1, 65535}}, {{400, 10000}},
-        {{5, 28}, {5, 28}, {5, 28}}, {{32767, 2}, {-32768, 3}}};
+    const std::vector<std::vector<CFood>> expected{{{0, 100}, {960, 1}},        {{98, 0}},
+                                                   {{961, 120}, {-1, 65535}},   {{400, 10000}},
+                                                   {{5, 28}, {5, 28}, {5, 28}}, {{32767, 2}, {-32768, 3}}};
     for (int m = 0; m < kMealCount; ++m) {
         EXPECT_EQ(std::vector<CFood>(day.meal(m).begin(), day.meal(m).end()), expected[static_cast<size_t>(m)])
             << GetMealName(m);
@@ -97,15 +97,24 @@ TEST(DiaryFile, BytesAfterTheSixMealsAreIgnored)
 TEST(DiaryFile, DamagedFilesAreRejectedAndLeaveTheDayAlone)
 {
     const char* const damaged[] = {
-        "empty-file.qvd",           "truncated-count.qvd",
-        "missing-meals.qvd",        "truncated-class-record.qvd",
-        "truncated-entry.qvd",      "truncated-after-entries.qvd",
-        "schema-1.qvd",             "unknown-class.qvd",
-        "other-class.qvd",          "class-name-lowercase.qvd",
-        "class-name-64-bytes.qvd",  "null-record.qvd",
-        "back-reference.qvd",       "back-reference-to-class.qvd",
-        "class-index-before-class-record.qvd", "class-index-not-given-out.qvd",
-        "class-index-of-an-entry.qvd",         "class-index-zero.qvd",
+        "empty-file.qvd",
+        "truncated-count.qvd",
+        "missing-meals.qvd",
+        "truncated-class-record.qvd",
+        "truncated-entry.qvd",
+        "truncated-after-entries.qvd",
+        "schema-1.qvd",
+        "unknown-class.qvd",
+        "other-class.qvd",
+        "class-name-lowercase.qvd",
+        "class-name-64-bytes.qvd",
+        "null-record.qvd",
+        "back-reference.qvd",
+        "back-reference-to-class.qvd",
+        "class-index-before-class-record.qvd",
+        "class-index-not-given-out.qvd",
+        "class-index-of-an-entry.qvd",
+        "class-index-zero.qvd",
         "count-beyond-file.qvd",
     };
     for (const char* name : damaged) {
@@ -169,8 +178,9 @@ TEST(DiaryFile, MissingFileOrFolderIsNotFound)
     CDay day;
     DocumentResult result = LoadDiaryFile(missing, day);
     EXPECT_EQ(result.kind, DocumentErrorKind::NotFound);
-    EXPECT_EQ(result.message, missing.string() +
-                                  "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
+    EXPECT_EQ(result.message,
+              missing.string() +
+                  "\nCannot find this file.\nPlease verify that the correct path and file name are given.");
     EXPECT_EQ(LoadDiaryFile(dir.path, day).kind, DocumentErrorKind::NotFound);
     EXPECT_EQ(SaveDiaryFile(dir.path / "no" / "such.qvd", day).kind, DocumentErrorKind::NotFound);
 }
@@ -199,7 +209,8 @@ TEST(DiaryFile, FileErrorsGiveTheFrameworkMessages)
         const char* message;
     };
     const Case cases[] = {
-        {FileErrorKind::AccessDenied, FileOperation::Load, "Unable to read from /data/day.qvd, it is opened by someone else."},
+        {FileErrorKind::AccessDenied, FileOperation::Load,
+         "Unable to read from /data/day.qvd, it is opened by someone else."},
         {FileErrorKind::AccessDenied, FileOperation::Save,
          "Unable to write to /data/day.qvd, it is read-only or opened by someone else."},
         {FileErrorKind::DiskFull, FileOperation::Save, "Destination disk drive is full."},
@@ -242,8 +253,7 @@ TEST(DiaryFile, InterruptedSaveLeavesTheOldFile)
 
 // Root ignores permissions, so these run in a child that drops them first. The child exits 0
 // when the expectation holds.
-template <typename Check>
-void InUnprivilegedChild(Check check)
+template <typename Check> void InUnprivilegedChild(Check check)
 {
     pid_t child = ::fork();
     ASSERT_GE(child, 0);

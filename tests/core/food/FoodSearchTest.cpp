@@ -22,7 +22,8 @@ SearchText Search(const char* typed)
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
 }
 
@@ -74,9 +75,8 @@ TEST(GlobalSearchTest, MatchesNamesButNotServings)
         EXPECT_EQ(Contains(foods, static_cast<int16_t>(food)), inName) << GetFoodString(food);
     }
     const auto named = [&](std::string_view start) {
-        return std::any_of(foods.begin(), foods.end(), [&](int16_t food) {
-            return GetBuiltInFoodName(food).substr(0, start.size()) == start;
-        });
+        return std::any_of(foods.begin(), foods.end(),
+                           [&](int16_t food) { return GetBuiltInFoodName(food).substr(0, start.size()) == start; });
     };
     EXPECT_TRUE(named("Apples, dried, sulfured"));
     EXPECT_TRUE(named("Pineapple, canned, juice pack"));
@@ -103,10 +103,8 @@ TEST(GlobalSearchTest, AddsPersonalFoodsAfterTheBuiltInOnes)
 TEST(GlobalSearchTest, ReportsNothingFoundAndStopsWhenRefused)
 {
     test::UserFoodFile file(test::kThreeUserFoods);
-    EXPECT_EQ(SearchFoodsByName(Search("zzzz"), [](int16_t) { return true; }),
-              FoodSearchOutcome::NoEntryFound);
-    EXPECT_EQ(SearchFoodsByName(Search("rice cake"), [](int16_t) { return true; }),
-              FoodSearchOutcome::Found);
+    EXPECT_EQ(SearchFoodsByName(Search("zzzz"), [](int16_t) { return true; }), FoodSearchOutcome::NoEntryFound);
+    EXPECT_EQ(SearchFoodsByName(Search("rice cake"), [](int16_t) { return true; }), FoodSearchOutcome::Found);
 
     std::vector<int16_t> offered;
     const auto outcome = SearchFoodsByName(Search("!zzzz"), [&](int16_t food) {

@@ -50,7 +50,8 @@ constexpr GroupCase kGroupCases[] = {
     {29, "MISCELLANEOUS ITEMS", 933, 28},
 };
 
-TEST(FoodTableTest, GroupsMatchThePublishedTable) {
+TEST(FoodTableTest, GroupsMatchThePublishedTable)
+{
     const auto& groups = GetFoodGroups();
     ASSERT_EQ(std::size(kGroupCases), groups.size());
     for (const auto& expected : kGroupCases) {
@@ -63,7 +64,8 @@ TEST(FoodTableTest, GroupsMatchThePublishedTable) {
     EXPECT_EQ(GetFoodGroupName(kFoodGroupCount), nullptr);
 }
 
-TEST(FoodTableTest, GroupsFollowEachOtherAndPutEveryFoodInExactlyOne) {
+TEST(FoodTableTest, GroupsFollowEachOtherAndPutEveryFoodInExactlyOne)
+{
     int next = 0;
     for (const auto& group : GetFoodGroups()) {
         EXPECT_EQ(group.first, next);
@@ -75,7 +77,8 @@ TEST(FoodTableTest, GroupsFollowEachOtherAndPutEveryFoodInExactlyOne) {
     for (int food = 0; food < kBuiltInFoodCount; ++food) {
         int containing = 0;
         for (const auto& group : GetFoodGroups()) {
-            if (food >= group.first && food < group.first + group.count) ++containing;
+            if (food >= group.first && food < group.first + group.count)
+                ++containing;
         }
         EXPECT_EQ(containing, 1) << "food " << food;
         const int g = GetFoodGroupOf(food);
@@ -104,7 +107,8 @@ constexpr NamedFood kNamedFoods[] = {
     {960, "960;Yeast, brewers, dry[1 Tbsp", 29},
 };
 
-TEST(FoodTableTest, NamedFoodsHaveTheirPublishedStrings) {
+TEST(FoodTableTest, NamedFoodsHaveTheirPublishedStrings)
+{
     for (const auto& expected : kNamedFoods) {
         SCOPED_TRACE(expected.text);
         EXPECT_STREQ(GetBuiltInFoodString(expected.food), expected.text);
@@ -123,20 +127,19 @@ struct TellingRow {
 
 // Published figures truncated toward zero: 28.35 g is 28, 4.1 g saturated fat is 4.
 constexpr TellingRow kTellingRows[] = {
-    {0, {28, 135, 3, 18, 6, 4, 0}},
-    {98, {28, 105, 8, 1, 8, 5, 26}},
-    {244, {64, 155, 1, 42, 0, 0, 0}},
-    {860, {0, 0, 0, 0, 0, 0, 0}},
-    {960, {8, 25, 3, 3, 0, 0, 0}},
+    {0, {28, 135, 3, 18, 6, 4, 0}}, {98, {28, 105, 8, 1, 8, 5, 26}}, {244, {64, 155, 1, 42, 0, 0, 0}},
+    {860, {0, 0, 0, 0, 0, 0, 0}},   {960, {8, 25, 3, 3, 0, 0, 0}},
 };
 
-TEST(FoodTableTest, TellingRowsHoldTheTruncatedPublishedValues) {
+TEST(FoodTableTest, TellingRowsHoldTheTruncatedPublishedValues)
+{
     for (const auto& expected : kTellingRows) {
         EXPECT_EQ(GetBuiltInNutrientRow(expected.food), expected.row) << "food " << expected.food;
     }
 }
 
-TEST(FoodTableTest, EveryFoodStringHasTheShapeCallersRelyOn) {
+TEST(FoodTableTest, EveryFoodStringHasTheShapeCallersRelyOn)
+{
     for (int food = 0; food < kBuiltInFoodCount; ++food) {
         SCOPED_TRACE("food " + std::to_string(food));
         const char* raw = GetBuiltInFoodString(food);
@@ -161,16 +164,16 @@ TEST(FoodTableTest, EveryFoodStringHasTheShapeCallersRelyOn) {
         EXPECT_NE(name.back(), ' ');
         EXPECT_EQ(name.find("  "), std::string_view::npos) << name;
         EXPECT_EQ(name.find(",,"), std::string_view::npos) << name;
-        const auto upperPair = std::adjacent_find(name.begin(), name.end(), [](char a, char b) {
-            return a >= 'A' && a <= 'Z' && b >= 'A' && b <= 'Z';
-        });
+        const auto upperPair = std::adjacent_find(
+            name.begin(), name.end(), [](char a, char b) { return a >= 'A' && a <= 'Z' && b >= 'A' && b <= 'Z'; });
         EXPECT_EQ(upperPair, name.end()) << name;
         EXPECT_EQ(name.find("w/"), std::string_view::npos) << name;
         EXPECT_EQ(name.find("W/"), std::string_view::npos) << name;
     }
 }
 
-TEST(FoodTableTest, ValuesSpanThePublishedRanges) {
+TEST(FoodTableTest, ValuesSpanThePublishedRanges)
+{
     const NutrientRow expectedMax = {1542, 6175, 74, 783, 328, 119, 2053};
     NutrientRow max{};
     NutrientRow min;
@@ -194,7 +197,8 @@ TEST(FoodTableTest, ValuesSpanThePublishedRanges) {
     EXPECT_EQ(zeroWeightFood, 860);
 }
 
-TEST(FoodTableTest, NumbersOutsideTheTableGiveNothing) {
+TEST(FoodTableTest, NumbersOutsideTheTableGiveNothing)
+{
     for (const int food : {-1, kBuiltInFoodCount, 9999, -32768}) {
         SCOPED_TRACE(food);
         EXPECT_EQ(GetBuiltInFoodString(food), nullptr);

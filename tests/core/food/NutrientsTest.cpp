@@ -68,20 +68,15 @@ INSTANTIATE_TEST_SUITE_P(
     BuiltInAndMissing, FoodScalingTest,
     ::testing::Values(
         // Swiss cheese, 28 g a serving: 0 means one serving for the values, none for servings.
-        ScalingCase{98, 0, {28, 105, 8, 1, 8, 5, 26}, 0.0},
-        ScalingCase{98, 28, {28, 105, 8, 1, 8, 5, 26}, 1.0},
+        ScalingCase{98, 0, {28, 105, 8, 1, 8, 5, 26}, 0.0}, ScalingCase{98, 28, {28, 105, 8, 1, 8, 5, 26}, 1.0},
         ScalingCase{98, 50, {50, 187, 14, 1, 14, 8, 46}, 50.0 / 28},
-        ScalingCase{98, 42, {42, 157, 12, 1, 12, 7, 39}, 1.5},
-        ScalingCase{98, 1, {1, 3, 0, 0, 0, 0, 0}, 1.0 / 28},
+        ScalingCase{98, 42, {42, 157, 12, 1, 12, 7, 39}, 1.5}, ScalingCase{98, 1, {1, 3, 0, 0, 0, 0, 0}, 1.0 / 28},
         ScalingCase{98, 65535, {65535, 245756, 18724, 2340, 18724, 11702, 60853}, 65535.0 / 28},
         // The one food with a serving weight of 0 has no values to scale.
-        ScalingCase{860, 0, {0, 0, 0, 0, 0, 0, 0}, 0.0},
-        ScalingCase{860, 10, {10, 0, 0, 0, 0, 0, 0}, 0.0},
+        ScalingCase{860, 0, {0, 0, 0, 0, 0, 0, 0}, 0.0}, ScalingCase{860, 10, {10, 0, 0, 0, 0, 0, 0}, 0.0},
         // Numbers past the personal foods (none are open here) count as one gram of nothing.
-        ScalingCase{961, 0, {1, 0, 0, 0, 0, 0, 0}, 1.0},
-        ScalingCase{961, 250, {1, 0, 0, 0, 0, 0, 0}, 1.0},
-        ScalingCase{-1, 100, {1, 0, 0, 0, 0, 0, 0}, 1.0},
-        ScalingCase{32767, 5, {1, 0, 0, 0, 0, 0, 0}, 1.0}));
+        ScalingCase{961, 0, {1, 0, 0, 0, 0, 0, 0}, 1.0}, ScalingCase{961, 250, {1, 0, 0, 0, 0, 0, 0}, 1.0},
+        ScalingCase{-1, 100, {1, 0, 0, 0, 0, 0, 0}, 1.0}, ScalingCase{32767, 5, {1, 0, 0, 0, 0, 0, 0}, 1.0}));
 
 TEST(FoodScalingPersonalTest, ScalesPersonalFoodsByTheirOwnServing)
 {
@@ -166,8 +161,8 @@ struct ShareCase {
 
 void PrintTo(const ShareCase& c, std::ostream* os)
 {
-    *os << "energy " << c.v[kEnergy] << " prot " << c.v[kProtein] << " carb " << c.v[kCarbohydrate]
-        << " fat " << c.v[kTotalFat];
+    *os << "energy " << c.v[kEnergy] << " prot " << c.v[kProtein] << " carb " << c.v[kCarbohydrate] << " fat "
+        << c.v[kTotalFat];
 }
 
 class EnergySharesTest : public ::testing::TestWithParam<ShareCase> {};
@@ -180,18 +175,17 @@ TEST_P(EnergySharesTest, GivesTheThreePercentages)
     EXPECT_EQ(GetCarbohydratePercent(c.v), c.carbohydrate);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EnergySharesTest,
-    ::testing::Values(
-        ShareCase{Shares(135, 3, 18, 6), 40, 8, 52},  // 5400 / 135; 3 × 60 / 21
-        ShareCase{Shares(100, 1, 3, 0), 0, 25, 75},   // no fat: split by grams
-        ShareCase{Shares(0, 0, 0, 5), 100, 0, 0},     // only fat
-        ShareCase{Shares(1000, 0, 0, 5), 100, 0, 0},  // only fat, whatever the energy
-        ShareCase{Shares(0, 2, 3, 5), 99, 0, 1},      // no energy stated
-        ShareCase{Shares(100, 1, 1, 20), 99, 0, 1},   // 180 % capped at 99
-        ShareCase{Shares(90, 0, 10, 5), 50, 0, 50},   // no protein
-        ShareCase{Shares(90, 10, 0, 5), 50, 50, 0},   // no carbohydrate
-        ShareCase{Shares(0, 0, 0, 0), 0, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, EnergySharesTest,
+                         ::testing::Values(ShareCase{Shares(135, 3, 18, 6), 40, 8, 52},  // 5400 / 135; 3 × 60 / 21
+                                           ShareCase{Shares(100, 1, 3, 0), 0, 25, 75},   // no fat: split by grams
+                                           ShareCase{Shares(0, 0, 0, 5), 100, 0, 0},     // only fat
+                                           ShareCase{Shares(1000, 0, 0, 5), 100, 0,
+                                                     0},                                // only fat, whatever the energy
+                                           ShareCase{Shares(0, 2, 3, 5), 99, 0, 1},     // no energy stated
+                                           ShareCase{Shares(100, 1, 1, 20), 99, 0, 1},  // 180 % capped at 99
+                                           ShareCase{Shares(90, 0, 10, 5), 50, 0, 50},  // no protein
+                                           ShareCase{Shares(90, 10, 0, 5), 50, 50, 0},  // no carbohydrate
+                                           ShareCase{Shares(0, 0, 0, 0), 0, 0, 0}));
 
 TEST(CsiTest, WeighsSaturatedFatAndCholesterol)
 {

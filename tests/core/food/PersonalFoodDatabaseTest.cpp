@@ -34,10 +34,7 @@ std::string Describe(const CNutrients& n)
     return s;
 }
 
-void Write(const fs::path& p, std::string_view bytes)
-{
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
+void Write(const fs::path& p, std::string_view bytes) { std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes; }
 
 class TempFolder : public ::testing::Test {
 protected:
@@ -80,7 +77,9 @@ TEST(PersonalFoodRecordTest, ParsesNameAndValues)
         {"empty line", "\n", "", {100, 0, 0, 0, 0, 0, 0}},
         {"blanks, tabs and signs", "\"B\", 5,\t6,+7,-8,0009,10x,x11\n", "B", {5, 6, 7, 0, 9, 10, 0}},
         {"zero serving weight", "\"C\",0,50\n", "C", {100, 50, 0, 0, 0, 0, 0}},
-        {"above 16 bits saturates", "\"D\",32767,32768,65537,99999999999999,1\n", "D",
+        {"above 16 bits saturates",
+         "\"D\",32767,32768,65537,99999999999999,1\n",
+         "D",
          {32767, 32767, 32767, 32767, 1, 0, 0}},
         {"pieces after the seventh are ignored", "\"E\",1,2,3,4,5,6,7,8,9\n", "E", {1, 2, 3, 4, 5, 6, 7}},
         {"first character is skipped whatever it is", "XRice\",9\n", "Rice", {9, 0, 0, 0, 0, 0, 0}},
@@ -218,14 +217,10 @@ TEST_F(TempFolder, FoodNumbersAndTheDeletedFoodFallbacks)
         const char* name;
         int32_t weight;
     } cases[] = {
-        {961, true, "961;Rice cake", 9},
-        {962, true, "962;", 100},
-        {963, true, "963;Third", 20},
-        {964, false, kFoodDeletedText, 1},
-        {960, false, kFoodDeletedText, 1},
-        {0, false, kFoodDeletedText, 1},
-        {-1, false, kFoodDeletedText, 1},
-        {-32768, false, kFoodDeletedText, 1},
+        {961, true, "961;Rice cake", 9},     {962, true, "962;", 100},
+        {963, true, "963;Third", 20},        {964, false, kFoodDeletedText, 1},
+        {960, false, kFoodDeletedText, 1},   {0, false, kFoodDeletedText, 1},
+        {-1, false, kFoodDeletedText, 1},    {-32768, false, kFoodDeletedText, 1},
         {32767, false, kFoodDeletedText, 1},
     };
     for (const auto& c : cases) {
@@ -309,7 +304,8 @@ TEST_F(TempFolder, AnOperationLooksAtTheFileOnceAndSeesOneStateOfIt)
     ASSERT_TRUE(database.Open(m_file));
     ASSERT_EQ(database.Count(), 301);
     std::vector<std::string> single;
-    for (int i = 0; i < 301; ++i) single.push_back(database.Record(i).name + "/" + Describe(database.Record(i).values));
+    for (int i = 0; i < 301; ++i)
+        single.push_back(database.Record(i).name + "/" + Describe(database.Record(i).values));
     EXPECT_GE(database.CheckCount(), 602u);
 
     const uint64_t checks = database.CheckCount();
@@ -317,7 +313,8 @@ TEST_F(TempFolder, AnOperationLooksAtTheFileOnceAndSeesOneStateOfIt)
         const PersonalFoodOperation operation(database);
         const PersonalFoodOperation nested(database);
         for (int i = 0; i < 301; ++i) {
-            EXPECT_EQ(database.Record(i).name + "/" + Describe(database.Record(i).values), single[static_cast<size_t>(i)])
+            EXPECT_EQ(database.Record(i).name + "/" + Describe(database.Record(i).values),
+                      single[static_cast<size_t>(i)])
                 << i;
         }
         EXPECT_EQ(database.Record(301).name, "");

@@ -45,7 +45,8 @@ protected:
         PersonalFoodDatabase database;
         EXPECT_TRUE(database.Open(Path()));
         std::vector<PersonalFoodRecord> foods;
-        for (int i = 0; i < database.Count(); ++i) foods.push_back(database.Record(i));
+        for (int i = 0; i < database.Count(); ++i)
+            foods.push_back(database.Record(i));
         return foods;
     }
 
@@ -72,7 +73,8 @@ TEST_F(PersonalFoodFileTest, NewEditAndDeleteKeepEveryOtherFoodItsNumberAndItsBy
     ASSERT_TRUE(file.Save());
     std::vector<PersonalFoodRecord> after = ReadBack();
     ASSERT_EQ(after.size(), 7u);
-    for (int i = 0; i < 6; ++i) ExpectSame(after[static_cast<size_t>(i)], before[static_cast<size_t>(i)], i);
+    for (int i = 0; i < 6; ++i)
+        ExpectSame(after[static_cast<size_t>(i)], before[static_cast<size_t>(i)], i);
     ExpectSame(after[6], Food("Café au lait", {250, 90, 5, 8, 4, 3, 15}), 6);
     EXPECT_EQ(Read(), HandWritten() + "\r\n\"Café au lait\",250,90,5,8,4,3,15\r\n");
 
@@ -83,7 +85,8 @@ TEST_F(PersonalFoodFileTest, NewEditAndDeleteKeepEveryOtherFoodItsNumberAndItsBy
     after = ReadBack();
     ASSERT_EQ(after.size(), 7u);
     ExpectSame(after[0], Food("Rice cakes, salted", {10, 38, 1, 8, 0, 0, 0}), 0);
-    for (int i = 1; i < 6; ++i) ExpectSame(after[static_cast<size_t>(i)], before[static_cast<size_t>(i)], i);
+    for (int i = 1; i < 6; ++i)
+        ExpectSame(after[static_cast<size_t>(i)], before[static_cast<size_t>(i)], i);
     EXPECT_EQ(Read().substr(Read().find("\r\n")), beforeEdit.substr(beforeEdit.find("\r\n")));
 
     // Editing the first piece of the long line keeps its rest the next food.
@@ -119,12 +122,14 @@ TEST_F(PersonalFoodFileTest, NewEditAndDeleteKeepEveryOtherFoodItsNumberAndItsBy
 TEST_F(PersonalFoodFileTest, NoChangeMovesAnotherRecordWhateverTheFileLooksLike)
 {
     std::mt19937 random(1729);
-    const std::string pieces[] = {"\"A\",1,2", "\r\n", "\n", "\r", std::string(117, 'x'), std::string(118, 'y'),
-                                  std::string(119, 'z'), ",,", "\"", "\r\r\n"};
+    const std::string pieces[] = {
+        "\"A\",1,2",           "\r\n", "\n", "\r",    std::string(117, 'x'), std::string(118, 'y'),
+        std::string(119, 'z'), ",,",   "\"", "\r\r\n"};
     for (int round = 0; round < 300; ++round) {
         std::string bytes;
         const int count = static_cast<int>(random() % 12);
-        for (int i = 0; i < count; ++i) bytes += pieces[random() % std::size(pieces)];
+        for (int i = 0; i < count; ++i)
+            bytes += pieces[random() % std::size(pieces)];
         Write(bytes);
         PersonalFoodFile file;
         ASSERT_TRUE(file.Load(Path()));
@@ -136,14 +141,18 @@ TEST_F(PersonalFoodFileTest, NoChangeMovesAnotherRecordWhateverTheFileLooksLike)
         const int target = records == 0 ? 0 : static_cast<int>(random() % static_cast<unsigned>(records));
         const int operation = records == 0 ? 0 : static_cast<int>(random() % 3);
         std::string problem;
-        if (operation == 0) problem = file.Append(Food("New", {1, 2, 3, 4, 5, 6, 7}));
-        if (operation == 1) problem = file.Replace(target, Food("Changed", {7, 6, 5, 4, 3, 2, 1}));
-        if (operation == 2) problem = file.Delete(target);
+        if (operation == 0)
+            problem = file.Append(Food("New", {1, 2, 3, 4, 5, 6, 7}));
+        if (operation == 1)
+            problem = file.Replace(target, Food("Changed", {7, 6, 5, 4, 3, 2, 1}));
+        if (operation == 2)
+            problem = file.Delete(target);
         ASSERT_EQ(problem, "") << round;
         const std::vector<size_t> after = PersonalFoodRecordBounds(file.Bytes());
         ASSERT_EQ(static_cast<int>(after.size()) - 1, records + (operation == 0)) << round;
         for (int i = 0; i < records; ++i) {
-            if (operation != 0 && i == target) continue;
+            if (operation != 0 && i == target)
+                continue;
             const std::string old = recordText(bytes, before, static_cast<size_t>(i));
             const std::string now = recordText(file.Bytes(), after, static_cast<size_t>(i));
             // The last record may have gained a line end for the new one to start after it.
@@ -154,7 +163,10 @@ TEST_F(PersonalFoodFileTest, NoChangeMovesAnotherRecordWhateverTheFileLooksLike)
             EXPECT_EQ(now, old) << round << " record " << i;
         }
         const int changed = operation == 0 ? records : target;
-        EXPECT_EQ(file.Record(changed).name, operation == 2 ? "(deleted)" : operation == 1 ? "Changed" : "New") << round;
+        EXPECT_EQ(file.Record(changed).name, operation == 2   ? "(deleted)"
+                                             : operation == 1 ? "Changed"
+                                                              : "New")
+            << round;
     }
 }
 
@@ -173,7 +185,8 @@ TEST_F(PersonalFoodFileTest, LineEndsFollowTheFileAndANewFileIsMade)
     };
     for (const Case& c : cases) {
         fs::remove(Path());
-        if (!c.before.empty()) Write(c.before);
+        if (!c.before.empty())
+            Write(c.before);
         const int count = static_cast<int>(PersonalFoodRecordBounds(c.before).size()) - 1;
         PersonalFoodFile file;
         ASSERT_TRUE(file.Load(Path()));
@@ -209,7 +222,8 @@ TEST_F(PersonalFoodFileTest, TypedFoodsAreCheckedAgainstWhatARecordHolds)
         {"Rice cake", {"9", "35", "x"}, "Protein must be", 2},
         {"Rice cake", {"9", "35", "1", "7", "0", "0", "100000"}, "Cholesterol must be", 6},
         {fits, {"32767", "32767", "32767", "32767", "32767", "32767", "32767"}, ""},
-        {fits + "n", {"32767", "32767", "32767", "32767", "32767", "32767", "32767"},
+        {fits + "n",
+         {"32767", "32767", "32767", "32767", "32767", "32767", "32767"},
          "The name is 1 characters too long"},
     };
     for (const Case& c : cases) {
@@ -244,7 +258,8 @@ TEST_F(PersonalFoodFileTest, ChangesThatWouldRenumberAreRefused)
 
     // A full file takes no new food: one more would have no number.
     std::string full;
-    for (int i = 0; i < kMaxPersonalFoods; ++i) full += "\"F\",1\n";
+    for (int i = 0; i < kMaxPersonalFoods; ++i)
+        full += "\"F\",1\n";
     Write(full);
     ASSERT_TRUE(file.Load(Path()));
     EXPECT_EQ(file.Count(), kMaxPersonalFoods);
@@ -298,7 +313,8 @@ TEST_F(PersonalFoodFileTest, RenumberingIsToldOnceAndTheProgramsOwnChangesAreNot
     EXPECT_EQ(CheckPersonalFoodNumbers(Path()).rfind("Personal foods 961, 962 and 963 have", 0), 0u);
 
     std::vector<int> many;
-    for (int n = 961; n < 975; ++n) many.push_back(n);
+    for (int n = 961; n < 975; ++n)
+        many.push_back(n);
     EXPECT_EQ(RenumberingNotice(many).rfind("Personal foods 961, 962, 963, 964, 965, 966, 967, 968, 969, 970 "
                                             "and 4 more have",
                                             0),

@@ -17,8 +17,7 @@ struct FoldCase {
 TEST(TextFoldingTest, LowersFoldsAndSplitsLikeTheSearchNeeds)
 {
     const FoldCase cases[] = {
-        {"Chicken, roasted, breast", "chicken, roasted, breast", "chicken, roasted, breast",
-         "chicken roasted breast"},
+        {"Chicken, roasted, breast", "chicken, roasted, breast", "chicken, roasted, breast", "chicken roasted breast"},
         {"CAFÉ au lait", "café au lait", "cafe au lait", "cafe au lait"},
         {"Cafe\xCC\x81", "cafe\xCC\x81", "cafe", "cafe"},  // accent as a combining mark
         {"Straße", "straße", "strasse", "strasse"},

@@ -19,8 +19,7 @@ public:
     {
         static std::atomic<int> counter{0};
         m_folder = std::filesystem::temp_directory_path() /
-                   ("corvane-userfood-" + std::to_string(::getpid()) + "-" +
-                    std::to_string(counter++));
+                   ("corvane-userfood-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(m_folder);
         std::ofstream(path(), std::ios::binary) << content;
         OpenPersonalDatabase(path());
@@ -50,9 +49,8 @@ private:
 };
 
 // Three foods: 961 Rice cake, 962 Apple crumble PIE, 963 Olive oil dressing.
-inline constexpr const char* kThreeUserFoods =
-    "\"Rice cake\",9,35,1,7,0,0,0\n"
-    "\"Apple crumble PIE\",100,250,3,35,11,4,20\n"
-    "\"Olive oil dressing\",15,80,0,1,9,1,0\n";
+inline constexpr const char* kThreeUserFoods = "\"Rice cake\",9,35,1,7,0,0,0\n"
+                                               "\"Apple crumble PIE\",100,250,3,35,11,4,20\n"
+                                               "\"Olive oil dressing\",15,80,0,1,9,1,0\n";
 
 }  // namespace corvane::test

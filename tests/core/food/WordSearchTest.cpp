@@ -23,14 +23,14 @@ TEST(WordSearchTest, SingularAndPluralAreOneWord)
         bool same;
     };
     const Case cases[] = {
-        {"eggs", "egg", true},          {"berries", "berry", true},   {"cookies", "cookie", true},
-        {"peaches", "peach", true},     {"dishes", "dish", true},     {"tomatoes", "tomato", true},
-        {"boxes", "box", true},         {"pies", "pie", true},        {"fries", "fry", true},
-        {"berry", "berries", true},     {"egg", "egg", true},         {"swiss", "swis", false},
-        {"egg", "eggnog", false},       {"gas", "ga", false},         {"pies", "py", false},
-        {"apples", "appl", false},      {"cakes", "cakes", true},     {"es", "e", false},
+        {"eggs", "egg", true},    {"berries", "berry", true},   {"cookies", "cookie", true}, {"peaches", "peach", true},
+        {"dishes", "dish", true}, {"tomatoes", "tomato", true}, {"boxes", "box", true},      {"pies", "pie", true},
+        {"fries", "fry", true},   {"berry", "berries", true},   {"egg", "egg", true},        {"swiss", "swis", false},
+        {"egg", "eggnog", false}, {"gas", "ga", false},         {"pies", "py", false},       {"apples", "appl", false},
+        {"cakes", "cakes", true}, {"es", "e", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(IsSameWord(c.a, c.b), c.same) << c.a << " / " << c.b;
+    for (const Case& c : cases)
+        EXPECT_EQ(IsSameWord(c.a, c.b), c.same) << c.a << " / " << c.b;
 }
 
 TEST(WordSearchTest, EveryWordMustBeginAWordOfTheName)
@@ -101,18 +101,19 @@ protected:
     static std::vector<int16_t> Find(const char* typed, SearchMethod method, FoodSearchOutcome* outcome = nullptr)
     {
         std::vector<int16_t> foods;
-        const FoodSearchOutcome result = SearchFoods(*ParseSearchText(typed), method, [&](int16_t food, std::string_view) {
-            foods.push_back(food);
-            return true;
-        });
-        if (outcome != nullptr) *outcome = result;
+        const FoodSearchOutcome result =
+            SearchFoods(*ParseSearchText(typed), method, [&](int16_t food, std::string_view) {
+                foods.push_back(food);
+                return true;
+            });
+        if (outcome != nullptr)
+            *outcome = result;
         return foods;
     }
 
-    test::UserFoodFile file{
-        "\"Café au lait\",250,90,5,8,4,3,15\r\n"
-        "\"Apple pie, Granny's\",120,300,3,40,14,5,30\r\n"
-        "\"Grilled breast of chicken\",100,165,31,0,4,1,85\r\n"};
+    test::UserFoodFile file{"\"Café au lait\",250,90,5,8,4,3,15\r\n"
+                            "\"Apple pie, Granny's\",120,300,3,40,14,5,30\r\n"
+                            "\"Grilled breast of chicken\",100,165,31,0,4,1,85\r\n"};
 };
 
 TEST_F(BuiltInWordSearchTest, WordsFindWhatTheNameSearchMisses)
@@ -127,11 +128,15 @@ TEST_F(BuiltInWordSearchTest, WordsFindWhatTheNameSearchMisses)
     using M = SearchMethod;
     using O = FoodSearchOutcome;
     const Case cases[] = {
-        {"chicken breast", M::NameThenWords, O::FoundByWords,
+        {"chicken breast",
+         M::NameThenWords,
+         O::FoundByWords,
          {"Chicken, fried, batter, breast", "Chicken, fried, flour, breast", "Chicken, roasted, breast"},
          {"Chicken, roasted, drumstick"}},
         {"whole milk", M::Words, O::Found, {"Milk, whole, 3.3% fat"}, {}},
-        {"yoghurt", M::NameThenWords, O::FoundByWords,
+        {"yoghurt",
+         M::NameThenWords,
+         O::FoundByWords,
          {"Yogurt, with lowfat milk, plain", "Yogurt, with lowfat milk, fruit flavored", "Yogurt, with nonfat milk",
           "Yogurt, with whole milk"},
          {}},
@@ -193,11 +198,11 @@ TEST_F(BuiltInWordSearchTest, TheNameSearchStandsWheneverItFindsSomething)
 TEST_F(BuiltInWordSearchTest, RefusalStopsTheWordSearchToo)
 {
     std::vector<int16_t> offered;
-    const FoodSearchOutcome outcome =
-        SearchFoods(*ParseSearchText("chicken breast"), SearchMethod::NameThenWords, [&](int16_t food, std::string_view) {
-            offered.push_back(food);
-            return offered.size() < 2;
-        });
+    const FoodSearchOutcome outcome = SearchFoods(*ParseSearchText("chicken breast"), SearchMethod::NameThenWords,
+                                                  [&](int16_t food, std::string_view) {
+                                                      offered.push_back(food);
+                                                      return offered.size() < 2;
+                                                  });
     EXPECT_EQ(outcome, FoodSearchOutcome::Refused);
     EXPECT_EQ(offered.size(), 2u);
 }

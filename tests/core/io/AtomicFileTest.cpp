@@ -115,10 +115,8 @@ TEST(AtomicFile, ReadsOnlyRegularFilesWithinTheLimit)
         const char* name;
         FileErrorKind kind;
     } cases[] = {
-        {"fifo.qvd", FileErrorKind::Refused},
-        {"zero.qvd", FileErrorKind::Refused},
-        {"over.qvd", FileErrorKind::Refused},
-        {"huge.qvd", FileErrorKind::Refused},
+        {"fifo.qvd", FileErrorKind::Refused}, {"zero.qvd", FileErrorKind::Refused},
+        {"over.qvd", FileErrorKind::Refused}, {"huge.qvd", FileErrorKind::Refused},
         {"limit.qvd", FileErrorKind::None},
     };
     for (const auto& c : cases) {

@@ -19,7 +19,7 @@ void Touch(const fs::path& path) { std::ofstream(path) << "x"; }
 
 mode_t Mode(const fs::path& path)
 {
-    struct stat info{};
+    struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info.st_mode & 07777;
 }
@@ -33,17 +33,12 @@ TEST(DayDate, ParsesOnlyRealCalendarDates)
         std::optional<DayDate> date;
     };
     const Case cases[] = {
-        {"2026-12-24", kChristmasEve},
-        {"2024-02-29", DayDate{year(2024), February, day(29)}},
+        {"2026-12-24", kChristmasEve}, {"2024-02-29", DayDate{year(2024), February, day(29)}},
         {"2026-02-29", std::nullopt},  // not a leap year
-        {"2026-02-30", std::nullopt},
-        {"2026-13-01", std::nullopt},
-        {"2026-00-10", std::nullopt},
-        {"2026-1-05", std::nullopt},
-        {"2026-12-24x", std::nullopt},
-        {"2026/12/24", std::nullopt},
-        {"+026-12-24", std::nullopt},
-        {"", std::nullopt},
+        {"2026-02-30", std::nullopt},  {"2026-13-01", std::nullopt},
+        {"2026-00-10", std::nullopt},  {"2026-1-05", std::nullopt},
+        {"2026-12-24x", std::nullopt}, {"2026/12/24", std::nullopt},
+        {"+026-12-24", std::nullopt},  {"", std::nullopt},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ParseIsoDate(c.text), c.date) << c.text;
@@ -171,8 +166,8 @@ TEST(DataFolder, KnowsWhichFilesAreItsDatedDays)
 TEST(DayDate, LocalDayFollowsTheLocalClock)
 {
     // 2026-12-24 23:30 UTC is already the 25th east of Greenwich.
-    const std::time_t lateEve = static_cast<std::time_t>(sys_days(kChristmasEve).time_since_epoch().count() * 86400 +
-                                                         23 * 3600 + 1800);
+    const std::time_t lateEve =
+        static_cast<std::time_t>(sys_days(kChristmasEve).time_since_epoch().count() * 86400 + 23 * 3600 + 1800);
     const std::string oldZone = std::getenv("TZ") ? std::getenv("TZ") : "";
     ::setenv("TZ", "UTC", 1);
     ::tzset();

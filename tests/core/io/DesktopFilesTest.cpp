@@ -30,8 +30,8 @@ TEST(DesktopFiles, QuotesExecArguments)
 // character and bytes that are not UTF-8 cannot be written safely either: no entry at all.
 TEST(DesktopFiles, RefusesPathsThatNoEntryCanHold)
 {
-    for (const std::string path : {"/tmp/x\nExec=/bin/evil %f\n/corvane", "/tmp/a\rb/corvane", "/tmp/a\tb",
-                                   "/tmp/\x7f", "/tmp/\xff\xfe/corvane"}) {
+    for (const std::string path : {"/tmp/x\nExec=/bin/evil %f\n/corvane", "/tmp/a\rb/corvane", "/tmp/a\tb", "/tmp/\x7f",
+                                   "/tmp/\xff\xfe/corvane"}) {
         EXPECT_FALSE(QuoteExecArgument(path)) << path;
         EXPECT_FALSE(MakeDesktopEntry(path)) << path;
     }

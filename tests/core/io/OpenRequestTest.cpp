@@ -24,17 +24,17 @@ TEST(OpenRequest, RefusesEverythingElse)
 {
     const std::vector<std::string> malformed = {
         "",
-        "[open(\"\")]",                         // no path
-        "open(\"/a.qvd\")",                     // no brackets
-        "[open(/a.qvd)]",                       // no quotes
-        "[OPEN(\"/a.qvd\")]",                   // the verb is exact
-        " [open(\"/a.qvd\")]",                  // text before
-        "[open(\"/a.qvd\")]\n",                 // text after
-        "[open(\"/a.qvd\")][open(\"/b.qvd\")]", // two requests
-        "[open(\"/a\"b.qvd\")]",                // quote inside the path
-        "[open(\"/a\nb.qvd\")]",                // control character
+        "[open(\"\")]",                          // no path
+        "open(\"/a.qvd\")",                      // no brackets
+        "[open(/a.qvd)]",                        // no quotes
+        "[OPEN(\"/a.qvd\")]",                    // the verb is exact
+        " [open(\"/a.qvd\")]",                   // text before
+        "[open(\"/a.qvd\")]\n",                  // text after
+        "[open(\"/a.qvd\")][open(\"/b.qvd\")]",  // two requests
+        "[open(\"/a\"b.qvd\")]",                 // quote inside the path
+        "[open(\"/a\nb.qvd\")]",                 // control character
         std::string("[open(\"/a\0b.qvd\")]", 18),
-        "[open(\"/a.qvd\")",                    // cut short
+        "[open(\"/a.qvd\")",  // cut short
         "[print(\"/a.qvd\")]",
     };
     for (const std::string& request : malformed)
@@ -109,7 +109,8 @@ TEST(CommandLine, ProgramOptionsAreTakenOutByTheirExactNames)
 
 TEST(CommandLine, MeasuringAidsOpenEachFileWhole)
 {
-    const CommandLineAction ten = ParseCommandLine({"--quit-after-first-paint", "--open", "a day.qvd", "--open", "b.qvd"});
+    const CommandLineAction ten =
+        ParseCommandLine({"--quit-after-first-paint", "--open", "a day.qvd", "--open", "b.qvd"});
     EXPECT_TRUE(ten.quitAfterFirstPaint);
     EXPECT_EQ(ten.kind, CommandLineAction::Kind::OpenFile);
     EXPECT_EQ(ten.fileName, "a day.qvd");

@@ -30,12 +30,18 @@ public:
     int PrintableHeight() const override { return m_height; }
     int LineHeight() const override { return 50; }
     int TextWidth(std::string_view text) const override { return static_cast<int>(text.size()) * m_charWidth; }
-    void DrawText(int x, int top, std::string_view text) override { m_ops.push_back({m_page, 'T', x, top, 0, 0, std::string(text)}); }
+    void DrawText(int x, int top, std::string_view text) override
+    {
+        m_ops.push_back({m_page, 'T', x, top, 0, 0, std::string(text)});
+    }
     void DrawTextRight(int left, int top, int right, int bottom, std::string_view text) override
     {
         m_ops.push_back({m_page, 'R', left, top, right, bottom, std::string(text)});
     }
-    void FillBlack(int left, int top, int right, int bottom) override { m_ops.push_back({m_page, 'F', left, top, right, bottom, {}}); }
+    void FillBlack(int left, int top, int right, int bottom) override
+    {
+        m_ops.push_back({m_page, 'F', left, top, right, bottom, {}});
+    }
     void DrawLine(int x1, int y1, int x2, int y2) override { m_ops.push_back({m_page, 'L', x1, y1, x2, y2, {}}); }
     bool NewPage() override
     {
@@ -166,10 +172,10 @@ TEST(PlanReportLayout, OneDayPlanOnOnePage)
         }
         return t;
     };
-    EXPECT_EQ(texts_at(280), (std::vector<std::string>{"Weight", "Energy", "Protein", "Carb.", "Total Fat",
-                                                        "Sat. Fat", "Chol."}));
-    EXPECT_EQ(texts_at(330), (std::vector<std::string>{"(gram)", "(kcalorie)", "(gram)", "(gram)", "(gram)",
-                                                        "(gram)", "(mg)"}));
+    EXPECT_EQ(texts_at(280),
+              (std::vector<std::string>{"Weight", "Energy", "Protein", "Carb.", "Total Fat", "Sat. Fat", "Chol."}));
+    EXPECT_EQ(texts_at(330),
+              (std::vector<std::string>{"(gram)", "(kcalorie)", "(gram)", "(gram)", "(gram)", "(gram)", "(mg)"}));
     EXPECT_EQ(texts_at(480), (std::vector<std::string>{"1234", "2200", "80", "250", "90", "30", "310"}));
     const auto values = canvas.RightAlignedAt(480);
     for (int i = 0; i < 7; ++i) {

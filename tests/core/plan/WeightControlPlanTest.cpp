@@ -125,24 +125,23 @@ TEST_P(PlanProjection, ShowsTheProjectionOfAOneDayPlan)
     EXPECT_EQ(model.ProjectedWeightText(), c.projected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedExamples, PlanProjection,
-    ::testing::Values(
-        // 320 kcal short: 0.7 a week, 6 lbs in 60 days
-        ProjectionCase{{180, 5, 60}, 2200, 2520, "LOSE", "0.7", "3.0", "9.0", "174"},
-        // 480 kcal over: 9 lbs more after 60 days
-        ProjectionCase{{180, 5, 60}, 3000, 2520, "GAIN", "1.1", "4.5", "13", "189"},
-        // the plan eats exactly what keeps the weight
-        ProjectionCase{{180, 5, 60}, 2520, 2520, "LOSE", ".0", ".0", ".0", "180"},
-        // 10.8 and 18 kcal a pound at the ends of the activity scale
-        ProjectionCase{{100, 1, 7}, 1080, 1080, "LOSE", ".0", ".0", ".0", "100"},
-        ProjectionCase{{400, 10, 365}, 0, 7200, "LOSE", "15", "67", "202", "NA "},
-        // the change in weight truncates toward zero both ways: 3199 × 1 / 3200 is nothing
-        ProjectionCase{{180, 5, 7}, 2520 - 457, 2520, "LOSE", "1.0", "4.3", "12", "180"},
-        ProjectionCase{{180, 5, 7}, 2520 + 457, 2520, "GAIN", "1.0", "4.3", "12", "180"},
-        ProjectionCase{{180, 5, 8}, 2520 + 457, 2520, "GAIN", "1.0", "4.3", "12", "181"},
-        // a day beyond 16 bits still gains instead of wrapping round to a loss
-        ProjectionCase{{180, 5, 365}, 40000, 2520, "GAIN", "81", "351", "1054", "4455"}));
+INSTANTIATE_TEST_SUITE_P(WorkedExamples, PlanProjection,
+                         ::testing::Values(
+                             // 320 kcal short: 0.7 a week, 6 lbs in 60 days
+                             ProjectionCase{{180, 5, 60}, 2200, 2520, "LOSE", "0.7", "3.0", "9.0", "174"},
+                             // 480 kcal over: 9 lbs more after 60 days
+                             ProjectionCase{{180, 5, 60}, 3000, 2520, "GAIN", "1.1", "4.5", "13", "189"},
+                             // the plan eats exactly what keeps the weight
+                             ProjectionCase{{180, 5, 60}, 2520, 2520, "LOSE", ".0", ".0", ".0", "180"},
+                             // 10.8 and 18 kcal a pound at the ends of the activity scale
+                             ProjectionCase{{100, 1, 7}, 1080, 1080, "LOSE", ".0", ".0", ".0", "100"},
+                             ProjectionCase{{400, 10, 365}, 0, 7200, "LOSE", "15", "67", "202", "NA "},
+                             // the change in weight truncates toward zero both ways: 3199 × 1 / 3200 is nothing
+                             ProjectionCase{{180, 5, 7}, 2520 - 457, 2520, "LOSE", "1.0", "4.3", "12", "180"},
+                             ProjectionCase{{180, 5, 7}, 2520 + 457, 2520, "GAIN", "1.0", "4.3", "12", "180"},
+                             ProjectionCase{{180, 5, 8}, 2520 + 457, 2520, "GAIN", "1.0", "4.3", "12", "181"},
+                             // a day beyond 16 bits still gains instead of wrapping round to a loss
+                             ProjectionCase{{180, 5, 365}, 40000, 2520, "GAIN", "81", "351", "1054", "4455"}));
 
 TEST(PlanProjectionArithmetic, MaintenanceMatchesTheIntegerFormulaEverywhere)
 {
@@ -370,7 +369,7 @@ TEST_F(PlanFolderTest, FoldersOfOpenDiariesAddTheirFilesByFullPath)
     ASSERT_TRUE(SaveDiaryFile(week / "Monday.qvd", day));
     std::ofstream(week / "b.qvd") << "";
     // The home folder and a folder given twice are listed once.
-    CWeightControlPlanModel model(m_dir, {}, {week, m_dir, week / "." , m_dir / "missing"});
+    CWeightControlPlanModel model(m_dir, {}, {week, m_dir, week / ".", m_dir / "missing"});
     const std::vector<std::string> expected{"home.qvd", (week / "b.qvd").string(), (week / "Monday.qvd").string()};
     EXPECT_EQ(model.diaryFiles(), expected);
     ASSERT_TRUE(model.AddDiaryFile(2));

@@ -47,12 +47,18 @@ public:
     {
         m_ops.push_back({m_page, 'T', x, top, 0, 0, std::string(text), m_font});
     }
-    void DrawTextRight(int, int, int, int, std::string_view) override { ADD_FAILURE() << "texts are placed by the layout"; }
+    void DrawTextRight(int, int, int, int, std::string_view) override
+    {
+        ADD_FAILURE() << "texts are placed by the layout";
+    }
     void FillBlack(int left, int top, int right, int bottom) override
     {
         m_ops.push_back({m_page, 'F', left, top, right, bottom, {}, m_font});
     }
-    void DrawLine(int x1, int y1, int x2, int y2) override { m_ops.push_back({m_page, 'L', x1, y1, x2, y2, {}, m_font}); }
+    void DrawLine(int x1, int y1, int x2, int y2) override
+    {
+        m_ops.push_back({m_page, 'L', x1, y1, x2, y2, {}, m_font});
+    }
     bool NewPage() override
     {
         if (pagesAllowed > 0 && m_page + 1 >= pagesAllowed) {
@@ -65,7 +71,8 @@ public:
     std::vector<Op> FindAll(const std::string& text) const
     {
         std::vector<Op> found;
-        std::copy_if(m_ops.begin(), m_ops.end(), std::back_inserter(found), [&](const Op& op) { return op.text == text; });
+        std::copy_if(m_ops.begin(), m_ops.end(), std::back_inserter(found),
+                     [&](const Op& op) { return op.text == text; });
         return found;
     }
     const Op* Find(const std::string& text) const
@@ -89,7 +96,8 @@ public:
     std::vector<Op> Of(char kind) const
     {
         std::vector<Op> found;
-        std::copy_if(m_ops.begin(), m_ops.end(), std::back_inserter(found), [&](const Op& op) { return op.kind == kind; });
+        std::copy_if(m_ops.begin(), m_ops.end(), std::back_inserter(found),
+                     [&](const Op& op) { return op.kind == kind; });
         return found;
     }
     int Width(const Op& op) const
@@ -267,8 +275,7 @@ TEST(AnalysisLayout, EmptyDayIsOnePageWithHeaderAndDaySection)
     EXPECT_EQ(fat->font->weight, 900);
     EXPECT_EQ(bars[1].y, kBodyTop + 2 * kLine + 72);
     EXPECT_EQ(bars[1].bottom, bars[1].y + 6);
-    const auto* disclaimer =
-        canvas.Find("IMPORTANT:  Before adopting any diet, please obtain your doctor's approval.");
+    const auto* disclaimer = canvas.Find("IMPORTANT:  Before adopting any diet, please obtain your doctor's approval.");
     ASSERT_TRUE(disclaimer);
     EXPECT_EQ(disclaimer->y, bars[1].y + 72);
     EXPECT_EQ(disclaimer->font->weight, 600);
@@ -298,17 +305,20 @@ TEST(AnalysisLayout, MealBlockEntriesTotalsAndFootnote)
 
     // Mark, name and seven values on each entry's line; 30 % is not above the level, 31 % is.
     std::vector<std::string> first{"-", GetAnalysisEntryText(lean, 0)};
-    for (const auto& n : Numbers(GetFoodNutrients(lean, 0))) first.push_back(n);
+    for (const auto& n : Numbers(GetFoodNutrients(lean, 0)))
+        first.push_back(n);
     EXPECT_EQ(canvas.TextsAt(0, kFirstEntry), first);
     std::vector<std::string> second{"*", GetAnalysisEntryText(rich, 0)};
-    for (const auto& n : Numbers(GetFoodNutrients(rich, 0))) second.push_back(n);
+    for (const auto& n : Numbers(GetFoodNutrients(rich, 0)))
+        second.push_back(n);
     EXPECT_EQ(canvas.TextsAt(0, kFirstEntry + kEntryStep), second);
     EXPECT_EQ(canvas.Find("*")->x, kMarginX + 40);
     EXPECT_EQ(canvas.Find(GetAnalysisEntryText(lean, 0))->x, kNameLeft);
 
     const int totalY = kFirstEntry + 2 * kEntryStep + kLine / 2;
     std::vector<std::string> total{"Total"};
-    for (const auto& n : Numbers(report.mealTotals[2])) total.push_back(n);
+    for (const auto& n : Numbers(report.mealTotals[2]))
+        total.push_back(n);
     EXPECT_EQ(canvas.TextsAt(0, totalY), total);
     EXPECT_EQ(canvas.Find("Total")->font->weight, 700);
     const std::string fatText = "Calories from fat:   " + std::to_string(GetFatPercent(report.mealTotals[2])) + "%";
@@ -323,7 +333,8 @@ TEST(AnalysisLayout, MealBlockEntriesTotalsAndFootnote)
 
     const int dayY = lines[1].y + kLine / 2 + kLine;
     std::vector<std::string> dayLine{"TOTAL FOR DAY"};
-    for (const auto& n : Numbers(report.dayTotals)) dayLine.push_back(n);
+    for (const auto& n : Numbers(report.dayTotals))
+        dayLine.push_back(n);
     EXPECT_EQ(canvas.TextsAt(0, dayY), dayLine);
 
     const auto* footnote = canvas.Find("* Food item has more than 30% of its calories from fat.");
@@ -343,9 +354,9 @@ TEST(AnalysisLayout, FatWithoutProteinOrCarbohydrateIsMarkedBelowAHundred)
         FakeAnalysisCanvas canvas;
         Lay(Report(day, level), canvas);
         EXPECT_EQ(canvas.TextsAt(0, kFirstEntry).front(), level < 100 ? "*" : "-") << level;
-        EXPECT_EQ(canvas.FindAll("* Food item has more than " + std::to_string(level) + "% of its calories from fat.")
-                      .size(),
-                  level < 100 ? 1u : 0u);
+        EXPECT_EQ(
+            canvas.FindAll("* Food item has more than " + std::to_string(level) + "% of its calories from fat.").size(),
+            level < 100 ? 1u : 0u);
     }
 }
 
@@ -369,7 +380,8 @@ TEST(AnalysisLayout, TotalsPastThirtyTwoBitsPrintTheLargestValue)
 {
     test::UserFoodFile file("\"Dense\",1,32767,1,1,32767,1,1\n");
     CDay day;
-    for (int i = 0; i < 7; ++i) day.meal(0).Add(961, 10000);
+    for (int i = 0; i < 7; ++i)
+        day.meal(0).Add(961, 10000);
     FakeAnalysisCanvas canvas;
     Lay(Report(day), canvas);
     const auto* total = canvas.Find("Total");
@@ -382,7 +394,8 @@ TEST(AnalysisLayout, TotalsPastThirtyTwoBitsPrintTheLargestValue)
     const std::vector<std::string> dayLine = canvas.TextsAt(0, dayTotal->y);
     ASSERT_GE(dayLine.size(), 3u);
     EXPECT_EQ(dayLine[2], "2147483647");
-    for (const auto& op : canvas.ops()) EXPECT_NE(op.text, "NA ") << op.y;
+    for (const auto& op : canvas.ops())
+        EXPECT_NE(op.text, "NA ") << op.y;
 }
 
 TEST(AnalysisLayout, EnergyLinesInKilojoules)
@@ -604,7 +617,8 @@ TEST(AnalysisLayout, ItalicFormsKeepTheChosenWeight)
         font.Choose(chosen, 96, 96, 96, 96);
         FakeAnalysisCanvas canvas;
         LayOutAnalysisReport(Report(day), canvas, font);
-        const std::string mealFat = "Calories from fat:   " + std::to_string(GetFatPercent(GetFoodNutrients(rich, 0))) + "%";
+        const std::string mealFat =
+            "Calories from fat:   " + std::to_string(GetFatPercent(GetFoodNutrients(rich, 0))) + "%";
         ASSERT_TRUE(canvas.Find(mealFat)) << weight;
         EXPECT_EQ(canvas.Find(mealFat)->font->italic, 1) << weight;
         EXPECT_EQ(canvas.Find(mealFat)->font->weight, weight);

@@ -58,7 +58,8 @@ TEST_F(DaysReportTest, DaysAreMissingEmptyUnreadableOrTotalled)
     const DaysReport report = DaysReport::Build(m_data, Dec(19), Dec(24));
     using State = DaysReportDay::State;
     ASSERT_EQ(report.days().size(), 6u);
-    const State expected[] = {State::Unreadable, State::Missing, State::Entries, State::Empty, State::Entries, State::Entries};
+    const State expected[] = {State::Unreadable, State::Missing, State::Entries,
+                              State::Empty,      State::Entries, State::Entries};
     for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(report.days()[i].date, Dec(19 + static_cast<unsigned>(i)));
         EXPECT_EQ(report.days()[i].state, expected[i]) << i;

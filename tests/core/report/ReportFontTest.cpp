@@ -70,7 +70,7 @@ TEST(ReportFont, ScalingRoundsToTheNearestUnit)
     struct Case {
         int32_t a, b, c, expected;
     } cases[] = {{16, 300, 96, 50}, {-16, 300, 96, -50}, {7, 300, 96, 22}, {-7, 300, 96, -22},
-                 {1, 3, 2, 2},       {-1, 3, 2, -2},     {1, 1, 3, 0},     {5, 1, 0, 0}};
+                 {1, 3, 2, 2},      {-1, 3, 2, -2},      {1, 1, 3, 0},     {5, 1, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(MulDivRounded(c.a, c.b, c.c), c.expected) << c.a << "×" << c.b << "/" << c.c;
     }

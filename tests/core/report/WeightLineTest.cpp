@@ -47,15 +47,18 @@ TEST_P(WeightLineTest, OnePointPerWeekNewestLastInTheDisplayUnit)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WeightLineTest,
-    ::testing::Values(
-        WeightLineCase{"Pounds", {180, 178, 181, 175}, WeightUnit::Pound, {180, 178, 181, 175},
-                       {"180 lb", "178 lb", "181 lb", "175 lb"}},
-        // 180 lb is 81.647 kg: the point sits at the 81.6 its label shows.
-        WeightLineCase{"Kilograms", {180, 150}, WeightUnit::Kilogram, {81.6, 68.0}, {"81.6 kg", "68.0 kg"}},
-        WeightLineCase{"OneEntry", {200}, WeightUnit::Pound, {200}, {"200 lb"}},
-        // The extremes of the stored word are points like any other.
-        WeightLineCase{"StoredExtremes", {0, 65535}, WeightUnit::Pound, {0, 65535}, {"0 lb", "65535 lb"}},
-        WeightLineCase{"NoEntries", {}, WeightUnit::Pound, {}, {}}),
+    ::testing::Values(WeightLineCase{"Pounds",
+                                     {180, 178, 181, 175},
+                                     WeightUnit::Pound,
+                                     {180, 178, 181, 175},
+                                     {"180 lb", "178 lb", "181 lb", "175 lb"}},
+                      // 180 lb is 81.647 kg: the point sits at the 81.6 its label shows.
+                      WeightLineCase{
+                          "Kilograms", {180, 150}, WeightUnit::Kilogram, {81.6, 68.0}, {"81.6 kg", "68.0 kg"}},
+                      WeightLineCase{"OneEntry", {200}, WeightUnit::Pound, {200}, {"200 lb"}},
+                      // The extremes of the stored word are points like any other.
+                      WeightLineCase{"StoredExtremes", {0, 65535}, WeightUnit::Pound, {0, 65535}, {"0 lb", "65535 lb"}},
+                      WeightLineCase{"NoEntries", {}, WeightUnit::Pound, {}, {}}),
     [](const ::testing::TestParamInfo<WeightLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,10 +24,7 @@ std::string Read(const fs::path& p)
     return bytes;
 }
 
-void Write(const fs::path& p, std::string_view bytes)
-{
-    std::ofstream(p, std::ios::binary) << bytes;
-}
+void Write(const fs::path& p, std::string_view bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
 class ProfileTest : public ::testing::Test {
 protected:
@@ -82,11 +79,7 @@ TEST_F(ProfileTest, IntegersRoundTripAsSigned16Bit)
         int16_t read;
     } cases[] = {
         {65535, "-1", -1},  // the low half of a colour whose red and green are 255
-        {0, "0", 0},
-        {-1, "-1", -1},
-        {32767, "32767", 32767},
-        {32768, "-32768", -32768},
-        {0x00FF, "255", 255},
+        {0, "0", 0},       {-1, "-1", -1}, {32767, "32767", 32767}, {32768, "-32768", -32768}, {0x00FF, "255", 255},
     };
     for (const auto& c : cases) {
         WriteProfileInt("Color", "View LW", c.written);
@@ -105,8 +98,7 @@ TEST_F(ProfileTest, NotApplicableBoundReadsBackAsZero)
 TEST_F(ProfileTest, EditsKeepTheRestOfAHandWrittenFile)
 {
     fs::create_directories(m_profile.parent_path());
-    const std::string before =
-        "; my settings\r\n[THR]\r\nAge = 41\r\nPulse=22\r\n\r\n[BMI]\r\nSex=2\r\n";
+    const std::string before = "; my settings\r\n[THR]\r\nAge = 41\r\nPulse=22\r\n\r\n[BMI]\r\nSex=2\r\n";
     Write(m_profile, before);
     WriteProfileInt("thr", "age", 42);
     WriteProfileInt("THR", "Extra", 1);

@@ -117,8 +117,7 @@ TEST_F(DietTrackerModelTest, DatedDaysComeFirstNewestFirstAndDiariesFromElsewher
     CDietTrackerModel model(dir.path);
     ChartSpy ignored;
     ASSERT_TRUE(model.Open(ignored));
-    EXPECT_EQ(model.DiaryFiles(),
-              (std::vector<fs::path>{"days/2026-12-24.qvd", "days/2026-12-20.qvd", "b.qvd"}));
+    EXPECT_EQ(model.DiaryFiles(), (std::vector<fs::path>{"days/2026-12-24.qvd", "days/2026-12-20.qvd", "b.qvd"}));
     EXPECT_EQ(model.AddListedDiary("/elsewhere/day.qvd"), 3);
     EXPECT_EQ(model.AddListedDiary("/elsewhere/day.qvd"), 3);
     EXPECT_EQ(model.DiaryFiles().back(), fs::path("/elsewhere/day.qvd"));
@@ -175,8 +174,8 @@ TEST_F(DietTrackerModelTest, TheChartFollowsTheEnergyUnitAndTheFileKeepsKilocalo
             }
             const double kcal[2][3] = {{320, 1100, 630}, {400, 1000, 693}};
             for (int s = 0; s < 3; ++s) {
-                EXPECT_NEAR(chart.chart.Value(s, day) / sum, kcal[day][s] / (kcal[day][0] + kcal[day][1] + kcal[day][2]),
-                            1e-12)
+                EXPECT_NEAR(chart.chart.Value(s, day) / sum,
+                            kcal[day][s] / (kcal[day][0] + kcal[day][1] + kcal[day][2]), 1e-12)
                     << "the percentage chart's shares";
             }
         }
@@ -232,8 +231,9 @@ TEST_F(DietTrackerModelTest, RecordsTheTotalsOfADiaryFileAndZerosForAVanishedOne
     DocumentResult ignored;
     const CNutrients totals = LoadDayTotals(dir.path / "monday.qvd", ignored);
     ASSERT_GT(totals[kProtein], 0);
-    EXPECT_EQ(m.tracker().GetAt(0).values(),
-              (std::vector<uint16_t>{GetProteinCalories(totals), GetCarbohydrateCalories(totals), GetFatCalories(totals)}));
+    EXPECT_EQ(
+        m.tracker().GetAt(0).values(),
+        (std::vector<uint16_t>{GetProteinCalories(totals), GetCarbohydrateCalories(totals), GetFatCalories(totals)}));
 
     // Later changes to a diary file do not change what was recorded; the same day can be added again.
     fs::remove(dir.path / "monday.qvd");
@@ -448,7 +448,8 @@ TEST_F(DietTrackerModelTest, AnUnreadableFileIsReportedAndReplacedOnlyOnceTheUse
         WriteFile(dir.path / "dt.dat", c.bytes);
         CDietTrackerModel& m = Open();
         EXPECT_FALSE(openResult);
-        EXPECT_EQ(m.OpenNotice().rfind("\"dt.dat\" could not be read: Unexpected file format.", 0), 0u) << m.OpenNotice();
+        EXPECT_EQ(m.OpenNotice().rfind("\"dt.dat\" could not be read: Unexpected file format.", 0), 0u)
+            << m.OpenNotice();
         EXPECT_EQ(m.tracker().GetCount(), 0);
         const auto question = m.SaveQuestion();
         ASSERT_TRUE(question);
@@ -479,7 +480,9 @@ TEST_F(DietTrackerModelTest, AStrayValueDropsOnlyThatUsersIncompleteLastDay)
     EXPECT_EQ(m.tracker().GetAt(1).values(), (std::vector<uint16_t>{1, 2, 3}));
     EXPECT_EQ(m.CurrentUser(), 0);
     EXPECT_EQ(m.DaysText(), "1 days");
-    EXPECT_EQ(m.OpenNotice().rfind("\"dt.dat\" could be read only in part: the incomplete last day of Mom was left out.", 0), 0u)
+    EXPECT_EQ(
+        m.OpenNotice().rfind("\"dt.dat\" could be read only in part: the incomplete last day of Mom was left out.", 0),
+        0u)
         << m.OpenNotice();
 
     // Nothing is written over the file until the user agrees.

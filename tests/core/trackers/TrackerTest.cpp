@@ -19,13 +19,9 @@ using corvane::testing::TempDir;
 
 namespace {
 
-fs::path TrackerFixture(const std::string& name)
-{
-    return fs::path(CORVANE_TEST_DATA) / "tracker" / name;
-}
+fs::path TrackerFixture(const std::string& name) { return fs::path(CORVANE_TEST_DATA) / "tracker" / name; }
 
-template <typename Tracker>
-std::string Encode(const Tracker& tracker)
+template <typename Tracker> std::string Encode(const Tracker& tracker)
 {
     std::string bytes;
     EXPECT_TRUE(tracker.Write(bytes));
@@ -40,7 +36,6 @@ std::string FromHex(std::string_view hex)
     }
     return bytes;
 }
-
 
 }  // namespace
 
@@ -59,8 +54,8 @@ TEST(Tracker, WritesTheDocumentedExamples)
     diet.AddUser("Dad");
     diet.GetAt(0).AddDay(320, 1100, 630);
     const std::string dt = Encode(diet);
-    EXPECT_EQ(Hex(dt), "01 00 ff ff 00 00 10 00 " + Hex("CUserDietHistory") + "03 " + Hex("Dad") +
-                           "03 00 40 01 4c 04 76 02 ");
+    EXPECT_EQ(Hex(dt),
+              "01 00 ff ff 00 00 10 00 " + Hex("CUserDietHistory") + "03 " + Hex("Dad") + "03 00 40 01 4c 04 76 02 ");
     EXPECT_EQ(dt.size(), 36u);
 }
 
@@ -139,8 +134,10 @@ TEST(Tracker, NamesAreUtf8OrWindows1252)
 {
     CWeightTracker tracker;
     ASSERT_TRUE(tracker.Load(TrackerFixture("wt-name-windows-1252.dat")));
-    EXPECT_EQ(tracker.GetAt(0).GetName(), "Ren\xC3\xA9" "e");
-    EXPECT_EQ(tracker.GetAt(1).GetName(), "Pr\xE2\x82\xAC" "ice");
+    EXPECT_EQ(tracker.GetAt(0).GetName(), "Ren\xC3\xA9"
+                                          "e");
+    EXPECT_EQ(tracker.GetAt(1).GetName(), "Pr\xE2\x82\xAC"
+                                          "ice");
     ASSERT_TRUE(tracker.Load(TrackerFixture("wt-name-utf8.dat")));
     EXPECT_EQ(tracker.GetAt(0).GetName(), "Zo\xC3\xAB \xC3\x86r\xC3\xB8");
 
@@ -154,7 +151,9 @@ TEST(Tracker, NamesAreUtf8OrWindows1252)
     ASSERT_TRUE(tracker.Load(TrackerFixture("wt-name-windows-1252.dat")));
     tracker.GetAt(1).SetName("Zo\xC3\xAB");
     const std::string bytes = Encode(tracker);
-    EXPECT_NE(bytes.find("\x05Ren\xE9" "e"), std::string::npos);
+    EXPECT_NE(bytes.find("\x05Ren\xE9"
+                         "e"),
+              std::string::npos);
     EXPECT_NE(bytes.find("\x03Zo\xEB"), std::string::npos);
 }
 
@@ -166,7 +165,10 @@ TEST(Tracker, NewNamesAreWindows1252WhenTheyFitAndReadBackTheSame)
     } cases[] = {
         {"Dad", "Dad"},
         {"J\xC3\xB6rg", "J\xF6rg"},
-        {"\xE2\x82\xAC" "5 \xC5\x93uvre \xC3\xBF", "\x80" "5 \x9Cuvre \xFF"},
+        {"\xE2\x82\xAC"
+         "5 \xC5\x93uvre \xC3\xBF",
+         "\x80"
+         "5 \x9Cuvre \xFF"},
         // Outside the set: UTF-8.
         {"\xD0\x98\xD1\x80\xD0\xB0", "\xD0\x98\xD1\x80\xD0\xB0"},
         {"J\xC3\xB6rg \xE2\x9C\x93", "J\xC3\xB6rg \xE2\x9C\x93"},
@@ -195,11 +197,21 @@ TEST(Tracker, NewNamesAreWindows1252WhenTheyFitAndReadBackTheSame)
 TEST(Tracker, DamagedFilesAreRejectedAndLeaveTheUsersAlone)
 {
     const char* const weightFiles[] = {
-        "bad-empty-file.dat",          "bad-truncated-count.dat",       "bad-truncated-values.dat",
-        "bad-truncated-name.dat",      "bad-truncated-long-name-length.dat", "bad-missing-user.dat",
-        "bad-unknown-class.dat",       "bad-schema-1.dat",              "bad-diet-class-in-weight-file.dat",
-        "bad-null-record.dat",         "bad-back-reference.dat",        "bad-class-index-not-given-out.dat",
-        "bad-count-beyond-file.dat",   "bad-value-count-beyond-file.dat", "bad-class-name-64-bytes.dat",
+        "bad-empty-file.dat",
+        "bad-truncated-count.dat",
+        "bad-truncated-values.dat",
+        "bad-truncated-name.dat",
+        "bad-truncated-long-name-length.dat",
+        "bad-missing-user.dat",
+        "bad-unknown-class.dat",
+        "bad-schema-1.dat",
+        "bad-diet-class-in-weight-file.dat",
+        "bad-null-record.dat",
+        "bad-back-reference.dat",
+        "bad-class-index-not-given-out.dat",
+        "bad-count-beyond-file.dat",
+        "bad-value-count-beyond-file.dat",
+        "bad-class-name-64-bytes.dat",
     };
     for (const char* name : weightFiles) {
         SCOPED_TRACE(name);

@@ -61,15 +61,9 @@ std::string ReadBytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
-fs::path Fixture(const char* name)
-{
-    return fs::path(CORVANE_TEST_DATA) / "tracker" / name;
-}
+fs::path Fixture(const char* name) { return fs::path(CORVANE_TEST_DATA) / "tracker" / name; }
 
 // Each test runs in a folder of its own, where the tracker finds (or not) its "wt.dat".
 class WeightTrackerModelTest : public ::testing::Test {
@@ -113,24 +107,12 @@ TEST(WeightTrackerParse, ReadsLeadingDigitsLikeATypedNumber)
         Kind kind;
         uint16_t value;
     } cases[] = {
-        {"180", Kind::Weight, 180},
-        {"  180", Kind::Weight, 180},
-        {"\t42", Kind::Weight, 42},
-        {"+5", Kind::Weight, 5},
-        {"180abc", Kind::Weight, 180},
-        {"12.5", Kind::Weight, 12},
-        {"0", Kind::Weight, 0},
-        {"-0", Kind::Weight, 0},
-        {"65535", Kind::Weight, 65535},
-        {"000150", Kind::Weight, 150},
-        {"-5", Kind::Negative, 0},
-        {"abc", Kind::NoDigits, 0},
-        {"", Kind::NoDigits, 0},
-        {"NA ", Kind::NoDigits, 0},
-        {"- 5", Kind::NoDigits, 0},
-        {"+-5", Kind::NoDigits, 0},
-        {"65536", Kind::TooLarge, 0},
-        {"99999999999999999999999", Kind::TooLarge, 0},
+        {"180", Kind::Weight, 180},    {"  180", Kind::Weight, 180},  {"\t42", Kind::Weight, 42},
+        {"+5", Kind::Weight, 5},       {"180abc", Kind::Weight, 180}, {"12.5", Kind::Weight, 12},
+        {"0", Kind::Weight, 0},        {"-0", Kind::Weight, 0},       {"65535", Kind::Weight, 65535},
+        {"000150", Kind::Weight, 150}, {"-5", Kind::Negative, 0},     {"abc", Kind::NoDigits, 0},
+        {"", Kind::NoDigits, 0},       {"NA ", Kind::NoDigits, 0},    {"- 5", Kind::NoDigits, 0},
+        {"+-5", Kind::NoDigits, 0},    {"65536", Kind::TooLarge, 0},  {"99999999999999999999999", Kind::TooLarge, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -156,8 +138,8 @@ TEST_F(WeightTrackerModelTest, FirstUseOpensEmptyAndAsksForAUser)
     EXPECT_EQ(m_chart.model.NumPoints(), 0);
     EXPECT_EQ(model.EntriesText(), "0 entries");
     EXPECT_FALSE(model.SaveQuestion());
-    EXPECT_FALSE(model.CanDeleteUser() || model.CanAddWeight() || model.CanDeleteLastEntry() ||
-                 model.CanClearAll() || model.CanPrint());
+    EXPECT_FALSE(model.CanDeleteUser() || model.CanAddWeight() || model.CanDeleteLastEntry() || model.CanClearAll() ||
+                 model.CanPrint());
 
     // Buttons that need a user do nothing.
     model.SetWeightEntry("180");
@@ -223,12 +205,8 @@ TEST_F(WeightTrackerModelTest, RecordingWeights)
         std::vector<uint16_t> recorded;
         int messages;
     } cases[] = {
-        {{"180", "180"}, {180, 180}, 0},
-        {{"150", "-5", "148"}, {150, 148}, 1},
-        {{"abc"}, {}, 1},
-        {{"NA "}, {}, 1},
-        {{"70000", "65535"}, {65535}, 1},
-        {{" 0", "175 lbs"}, {0, 175}, 0},
+        {{"180", "180"}, {180, 180}, 0},  {{"150", "-5", "148"}, {150, 148}, 1}, {{"abc"}, {}, 1}, {{"NA "}, {}, 1},
+        {{"70000", "65535"}, {65535}, 1}, {{" 0", "175 lbs"}, {0, 175}, 0},
     };
     for (const auto& c : cases) {
         RecordingChart chart;
@@ -376,11 +354,8 @@ TEST_F(WeightTrackerModelTest, ChoosingAndDeletingUsers)
         const char* entry;
         size_t points;
     } cases[] = {
-        {0, 0, "148", 2},
-        {1, 1, "", 2},  // a last weight of 0 leaves the box empty
-        {2, 2, "NA ", 0},
-        {-1, -1, "", 0},
-        {7, -1, "", 0},
+        {0, 0, "148", 2}, {1, 1, "", 2},  // a last weight of 0 leaves the box empty
+        {2, 2, "NA ", 0}, {-1, -1, "", 0}, {7, -1, "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);

@@ -107,7 +107,8 @@ TEST(Units, RoundTripsAndStepsCoverEveryToolsRange)
     const std::vector<StoredRange> weights = {{100, 300, 1}, {50, 400, 5}, {100, 300, 1}, {80, 500, 1}};
     for (const StoredRange& range : weights) {
         for (int pounds = range.low; pounds <= range.high; pounds += range.grid) {
-            const std::optional<int> back = ParseWeight(FormatWeight(pounds, WeightUnit::Kilogram, false), WeightUnit::Kilogram);
+            const std::optional<int> back =
+                ParseWeight(FormatWeight(pounds, WeightUnit::Kilogram, false), WeightUnit::Kilogram);
             ASSERT_TRUE(back.has_value());
             EXPECT_EQ(SnapToRange(*back, range), pounds) << pounds;
         }
@@ -258,7 +259,8 @@ TEST_F(UnitsProfile, StoredChoiceWinsOverTheLocaleAndGarbageIsIgnored)
     const DisplayUnits metric = DefaultDisplayUnits("de_DE", true);
     EXPECT_EQ(ReadDisplayUnits(metric), metric);
     WriteDisplayUnits({EnergyUnit::Kilojoule, WeightUnit::Pound, HeightUnit::FeetInches});
-    EXPECT_EQ(ReadDisplayUnits(metric), (DisplayUnits{EnergyUnit::Kilojoule, WeightUnit::Pound, HeightUnit::FeetInches}));
+    EXPECT_EQ(ReadDisplayUnits(metric),
+              (DisplayUnits{EnergyUnit::Kilojoule, WeightUnit::Pound, HeightUnit::FeetInches}));
     WriteProfileString("Units", "Weight", "stone");
     EXPECT_EQ(ReadDisplayUnits(metric).weight, WeightUnit::Kilogram);
 }

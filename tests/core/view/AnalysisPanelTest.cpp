@@ -15,12 +15,13 @@
 namespace corvane {
 namespace {
 
-CNutrients Values(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate, int32_t fat,
-                  int32_t saturated, int32_t cholesterol)
+CNutrients Values(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate, int32_t fat, int32_t saturated,
+                  int32_t cholesterol)
 {
     CNutrients v;
     const int32_t all[] = {weight, energy, protein, carbohydrate, fat, saturated, cholesterol};
-    for (int i = 0; i < 7; ++i) v[i] = all[i];
+    for (int i = 0; i < 7; ++i)
+        v[i] = all[i];
     return v;
 }
 
@@ -69,7 +70,8 @@ TEST(AnalysisPanelLayoutTest, AWidgetOfThePanelHeightHasItsColumnsAtTheTop)
 TEST(AnalysisPanelLayoutTest, ATinyViewGivesEmptyCellsNotNegativeOnes)
 {
     const AnalysisPanelLayout layout = ComputeAnalysisPanelLayout(20, 100, 16);
-    for (const auto& column : layout.columns) EXPECT_GE(column.width(), 0);
+    for (const auto& column : layout.columns)
+        EXPECT_GE(column.width(), 0);
     EXPECT_EQ(GetEnergyShareBarWidth(layout.cells[1][2].width(), 100), 0);
     EXPECT_EQ(GetRdaBarWidth(layout.cells[4][1].width(), 200), 0);
     EXPECT_TRUE(GetScaleLineXs(0, -5).empty());
@@ -81,8 +83,14 @@ TEST(AnalysisPanelRulesTest, RdaPercent)
         int32_t day, recommended, percent;
     };
     const Case cases[] = {
-        {0, 2000, 0},       {3000, 2000, 150},     {5000, 2000, 250}, {1, 3, 33},
-        {1999, 2000, 99},   {123, 0, 0},           {0, 0, 0},         {100, -50, -200},
+        {0, 2000, 0},
+        {3000, 2000, 150},
+        {5000, 2000, 250},
+        {1, 3, 33},
+        {1999, 2000, 99},
+        {123, 0, 0},
+        {0, 0, 0},
+        {100, -50, -200},
         // A hand-edited day far beyond any food saturates instead of wrapping around.
         {2000000000, 1, std::numeric_limits<int32_t>::max()},
     };
@@ -105,11 +113,11 @@ TEST(AnalysisPanelRulesTest, IntakeBandsAgainstThePreferredRange)
         {2200, 1800, 2200, IntakeBand::SlightlyAbove, panel_colour::kMagenta},
         {2399, 1800, 2200, IntakeBand::SlightlyAbove, panel_colour::kMagenta},
         {2400, 1800, 2200, IntakeBand::FarAbove, panel_colour::kRed},
-        {0, 0, 0, IntakeBand::FarAbove, panel_colour::kRed},  // an empty range: any intake is too much
+        {0, 0, 0, IntakeBand::FarAbove, panel_colour::kRed},           // an empty range: any intake is too much
         {4, 1, 4, IntakeBand::SlightlyAbove, panel_colour::kMagenta},  // half of 3 truncates to 1
         {5, 1, 4, IntakeBand::FarAbove, panel_colour::kRed},
-        {std::numeric_limits<int32_t>::max(), 0, std::numeric_limits<int32_t>::max(),
-         IntakeBand::SlightlyAbove, panel_colour::kMagenta},  // no overflow at the limit
+        {std::numeric_limits<int32_t>::max(), 0, std::numeric_limits<int32_t>::max(), IntakeBand::SlightlyAbove,
+         panel_colour::kMagenta},  // no overflow at the limit
     };
     for (const Case& c : cases) {
         const IntakeBand band = ClassifyIntake(c.day, c.from, c.to);
@@ -142,8 +150,15 @@ TEST(AnalysisPanelRulesTest, EnergyShareBarsCover66PercentAtMost)
         int width;
     };
     const Case cases[] = {
-        {100, 0, 0},    {100, 100, 66},  {100, 50, 33}, {1000, 100, 660}, {81, 100, 53},
-        {81, 30, 16},   {50, 100, 33},   {97, 1, 0},    {100, 150, 66},
+        {100, 0, 0},
+        {100, 100, 66},
+        {100, 50, 33},
+        {1000, 100, 660},
+        {81, 100, 53},
+        {81, 30, 16},
+        {50, 100, 33},
+        {97, 1, 0},
+        {100, 150, 66},
         // A share computed from a not-available (negative) value wraps to a huge number.
         {100, 65535, 66},
     };
@@ -156,8 +171,10 @@ TEST(AnalysisPanelRulesTest, ScaleHasTenStepsAndFillsUpTo100Percent)
 {
     // 0.66 x 100 = 66, steps of 6: lines at 5, 11 .. 59, then every x from 60 to 66.
     std::vector<int> expected;
-    for (int k = 1; k <= 10; ++k) expected.push_back(k * 6 - 1);
-    for (int x = 60; x <= 66; ++x) expected.push_back(x);
+    for (int k = 1; k <= 10; ++k)
+        expected.push_back(k * 6 - 1);
+    for (int x = 60; x <= 66; ++x)
+        expected.push_back(x);
     EXPECT_EQ(GetScaleLineXs(0, 100), expected);
 
     // 0.66 x 81 = 53, steps of 5 from x = 121: the tenth line at 170, then 171 .. 174.
@@ -268,7 +285,8 @@ TEST(AnalysisPanelModelTest, SelectedEntryFillsTheFoodItemColumnAndTheIndicators
     EXPECT_EQ(item.texts[0].colour, panel_colour::kBlack);
     EXPECT_EQ(item.texts[0].rect, model.layout.cells[1][0]);
     const char* values[] = {"300", "10", "10", "10", "3", "NA "};
-    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(item.texts[i + 1].text, values[i]) << i;
+    for (size_t i = 0; i < 6; ++i)
+        EXPECT_EQ(item.texts[i + 1].text, values[i]) << i;
     EXPECT_EQ(item.texts[2].colour, panel_colour::kBlack);  // row 2
     EXPECT_EQ(item.texts[1].colour, panel_colour::kBlue);   // row 1
 
@@ -301,8 +319,8 @@ TEST(AnalysisPanelModelTest, CellTextsAreWhatTheCellsShow)
         const char* text;
     };
     const Case cases[] = {
-        {0, 1, "Energy"}, {1, 0, "2.0 units"}, {1, 1, "300"}, {1, 6, "NA "}, {2, 1, "600"},
-        {2, 6, "40"},     {3, 1, "1000"},      {3, 4, "40"},  {4, 1, "50%"}, {4, 0, ""},
+        {0, 1, "Energy"},   {1, 0, "2.0 units"}, {1, 1, "300"}, {1, 6, "NA "}, {2, 1, "600"},
+        {2, 6, "40"},       {3, 1, "1000"},      {3, 4, "40"},  {4, 1, "50%"}, {4, 0, ""},
         {5, 1, "kcalorie"}, {5, 6, "milligram"}, {9, 0, ""},
     };
     for (const Case& c : cases)
@@ -418,10 +436,7 @@ TEST(AnalysisPanelModelTest, RdaRowsShowTheTruePercentAndACappedBar)
 
 class AnalysisPanelProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        m_profile.Write("[Caloric Need]\nAge=25\nWeight=150\nIdeal Weight=150\nActivity=1\n");
-    }
+    void SetUp() override { m_profile.Write("[Caloric Need]\nAge=25\nWeight=150\nIdeal Weight=150\nActivity=1\n"); }
     testing::TemporaryProfile m_profile;
     const std::filesystem::path& m_dir = m_profile.folder();
 };

@@ -23,14 +23,16 @@ using test::UserFoodFile;
 std::vector<int16_t> Foods(const CFoodListModel& model)
 {
     std::vector<int16_t> foods;
-    for (const FoodListLine& line : model.Lines()) foods.push_back(line.food);
+    for (const FoodListLine& line : model.Lines())
+        foods.push_back(line.food);
     return foods;
 }
 
 std::vector<std::string> Texts(const CFoodListModel& model)
 {
     std::vector<std::string> texts;
-    for (const FoodListLine& line : model.Lines()) texts.push_back(line.text);
+    for (const FoodListLine& line : model.Lines())
+        texts.push_back(line.text);
     return texts;
 }
 
@@ -43,7 +45,8 @@ bool Lists(const CFoodListModel& model, int16_t food)
 std::string Lower(std::string_view text)
 {
     std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return lower;
 }
 
@@ -67,8 +70,7 @@ TEST(FoodListTextTest, LinesShowWithoutTheirNumberAndGiveItBack)
         {"245;Apples, raw, peeled, sliced [1 cup]", "- Apples, raw, peeled, sliced [1 cup]", 245},
         {"0;Bran flakes", "- Bran flakes", 0},
         {"961;Rice cake", "- Rice cake", 961},
-        {"9999;Food has been deleted from personal database!",
-         "- Food has been deleted from personal database!", 9999},
+        {"9999;Food has been deleted from personal database!", "- Food has been deleted from personal database!", 9999},
         {"12;a;b", "- a;b", 12},  // only the first ";" is the separator
         {"no number", "no number", std::nullopt},
         {";x", "- x", std::nullopt},
@@ -376,8 +378,8 @@ TEST_F(FoodListModelTest, SortMenuOffersTheSixNutrientsAndSetsTheDirection)
     const auto ascending = model.OpenSortMenu(SortDirection::Ascending);
     EXPECT_TRUE(shared.sortAscending);
     const std::vector<std::pair<std::string, int>> expected = {
-        {"Sort ASCENDING:", 0}, {"(per 100g of food)", 0}, {"Energy", 32836},   {"Protein", 32837},
-        {"Carbohydrate", 32838}, {"Total Fat", 32839},     {"Sat. Fat", 32840}, {"Cholesterol", 32841}};
+        {"Sort ASCENDING:", 0},  {"(per 100g of food)", 0}, {"Energy", 32836},   {"Protein", 32837},
+        {"Carbohydrate", 32838}, {"Total Fat", 32839},      {"Sat. Fat", 32840}, {"Cholesterol", 32841}};
     ASSERT_EQ(ascending.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(ascending[i].text, expected[i].first);
@@ -521,7 +523,7 @@ TEST_F(FoodListModelTest, SortStateIsSharedBetweenWindows)
     model.OpenSortMenu(SortDirection::Ascending);
     model.SortFoodList(kProtein);
     EXPECT_EQ(other.SetSelection(0).popupLines.size(), 2u);  // the shared flag says sorted
-    other.FillGroup(6);  // a fill in any window clears it
+    other.FillGroup(6);                                      // a fill in any window clears it
     EXPECT_FALSE(shared.listSorted);
     EXPECT_TRUE(model.SetSelection(0).popupLines.empty());
     EXPECT_EQ(model.AscendingPicture(), SortPicture::Sorted);  // each window's own pictures
@@ -533,8 +535,8 @@ TEST_F(FoodListModelTest, WholeDatabaseIsReadWithoutRescans)
 {
     std::ostringstream content;
     for (int i = 0; i < kMaxPersonalFoods + 5; ++i) {
-        content << "\"Food " << (i * 7919) % 32767 << " home made\"," << i % 250 + 1 << ","
-                << (i * 31) % 900 << ",4,60,18,5," << i % 90 << "\r\n";
+        content << "\"Food " << (i * 7919) % 32767 << " home made\"," << i % 250 + 1 << "," << (i * 31) % 900
+                << ",4,60,18,5," << i % 90 << "\r\n";
     }
     UserFoodFile file(content.str());
     ASSERT_EQ(GetPersonalFoodCount(), kMaxPersonalFoods);

@@ -78,21 +78,42 @@ TEST(UndoSequenceTest, LongRandomSequencesKeepTotalsAndSavedBytesExact)
         for (int step = 0; step < 3000; ++step) {
             const int recordsBefore = history.records();
             switch (pick(12)) {
-            case 0: view.ShowMeal(pick(kMealCount)); break;
-            case 1: view.SelectEntry(pick(view.CurrentMeal().GetCount() + 1) - 1); break;
-            case 2: case 3: view.EatFood(static_cast<int16_t>(pick(kBuiltInFoodCount))); break;
-            case 4: view.ApplyAmount(std::to_string(pick(10001)) + "g"); break;
-            case 5: view.QuickInput(quick[static_cast<size_t>(pick(static_cast<int>(quick.size())))].command); break;
-            case 6: view.DeleteEntry(); break;
-            case 7: view.CopyMeal(clipboard); break;
-            case 8: (pick(2) ? view.CutMeal(clipboard) : view.ClearMeal()); break;
+            case 0:
+                view.ShowMeal(pick(kMealCount));
+                break;
+            case 1:
+                view.SelectEntry(pick(view.CurrentMeal().GetCount() + 1) - 1);
+                break;
+            case 2:
+            case 3:
+                view.EatFood(static_cast<int16_t>(pick(kBuiltInFoodCount)));
+                break;
+            case 4:
+                view.ApplyAmount(std::to_string(pick(10001)) + "g");
+                break;
+            case 5:
+                view.QuickInput(quick[static_cast<size_t>(pick(static_cast<int>(quick.size())))].command);
+                break;
+            case 6:
+                view.DeleteEntry();
+                break;
+            case 7:
+                view.CopyMeal(clipboard);
+                break;
+            case 8:
+                (pick(2) ? view.CutMeal(clipboard) : view.ClearMeal());
+                break;
             case 9:
                 // Pasting a meal into itself doubles it: keep the day to a size that runs fast.
                 if (doc.GetEntryCount() + clipboard.GetCount() < 400)
                     view.PasteMeal(clipboard);
                 break;
-            case 10: undos += history.Undo() ? 1 : 0; break;
-            default: history.Redo(); break;
+            case 10:
+                undos += history.Undo() ? 1 : 0;
+                break;
+            default:
+                history.Redo();
+                break;
             }
             if (history.records() != recordsBefore) {
                 // A new edit ends what could be redone.
@@ -107,8 +128,7 @@ TEST(UndoSequenceTest, LongRandomSequencesKeepTotalsAndSavedBytesExact)
         }
         EXPECT_GT(undos, 100);
         // Everything undone: the day as it was at the start.
-        while (history.Undo()) {
-        }
+        while (history.Undo()) {}
         EXPECT_EQ(Bytes(doc), reached[0]);
         EXPECT_EQ(view.dayTotals(), GetDayTotals(doc));
     }

@@ -83,11 +83,9 @@ TEST_F(ViewOptionsTest, ScreenColourIsTwoSignedWords)
         const char* low;
     };
     const Case cases[] = {
-        {0x0000FFFFu, "0", "-1"},          // #ffff00
-        {0x00FF8000u, "255", "-32768"},    // #0080ff
-        {0x00123456u, "18", "13398"},
-        {0x00000000u, "0", "0"},
-        {0x00FFFFFFu, "255", "-1"},
+        {0x0000FFFFu, "0", "-1"},        // #ffff00
+        {0x00FF8000u, "255", "-32768"},  // #0080ff
+        {0x00123456u, "18", "13398"},   {0x00000000u, "0", "0"}, {0x00FFFFFFu, "255", "-1"},
     };
     for (const Case& c : cases) {
         StoreScreenColor(c.rgb);

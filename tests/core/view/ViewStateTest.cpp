@@ -111,9 +111,9 @@ TEST(ViewStateTest, QuickInputGoesThroughTheAmountField)
     };
     const int serving = ServingWeight(kApples);
     const Case cases[] = {
-        {32817, 85},                            // 3 oz.
-        {32829, 100},                           // 100 g
-        {32801, serving},                       // 1 serving
+        {32817, 85},                                                   // 3 oz.
+        {32829, 100},                                                  // 100 g
+        {32801, serving},                                              // 1 serving
         {32806, std::stoi(std::to_string(5 * serving).substr(0, 4))},  // read from 4 digits
     };
     for (const Case& c : cases) {
@@ -318,7 +318,7 @@ TEST(ViewStateTest, ExtremesVisitEqualValuesMealByMeal)
 TEST(ViewStateTest, ExtremeSearchOrderAndLimits)
 {
     CVelDoc doc;
-    doc.meal(1).Add(kApples, 0);    // amount 0 counts as one serving
+    doc.meal(1).Add(kApples, 0);  // amount 0 counts as one serving
     doc.meal(3).Add(kApples, 10);
     doc.meal(3).Add(kApples, 10);
     doc.meal(5).Add(kApples, 300);
@@ -326,18 +326,18 @@ TEST(ViewStateTest, ExtremeSearchOrderAndLimits)
         int nutrient;
         bool highest;
         int lastFoundMeal;
-        int meal;   // -1: nothing found
+        int meal;  // -1: nothing found
         int entry;
     };
     const Case cases[] = {
         {kWeight, false, -1, 3, 0},
         {kWeight, true, -1, 5, 0},
-        {kCholesterol, false, -1, 1, 0},   // all zero: the first after lastFoundMeal
+        {kCholesterol, false, -1, 1, 0},  // all zero: the first after lastFoundMeal
         {kCholesterol, false, 1, 3, 0},
         {kCholesterol, false, 3, 5, 0},
         {kCholesterol, false, 5, 1, 0},
-        {kWeight, false, 3, 3, 0},         // the round ends at lastFoundMeal itself
-        {7, true, -1, -1, 0},              // no nutrient
+        {kWeight, false, 3, 3, 0},  // the round ends at lastFoundMeal itself
+        {7, true, -1, -1, 0},       // no nutrient
         {-1, true, -1, -1, 0},
     };
     for (const Case& c : cases) {
@@ -379,7 +379,8 @@ TEST(ViewStateTest, TotalsPastThirtyTwoBitsShowTheLargestValueAndComeBackExactly
 {
     test::UserFoodFile file("\"Dense\",1,32767,1,1,32767,1,1\n");
     CVelDoc doc;
-    for (int i = 0; i < 7; ++i) doc.meal(1).Add(961, 10000);
+    for (int i = 0; i < 7; ++i)
+        doc.meal(1).Add(961, 10000);
     CVelViewState view(doc);
     view.ShowMeal(1);
     EXPECT_EQ(view.CurrentMealTotals()[kEnergy], INT32_MAX);

@@ -70,10 +70,10 @@ TEST(Accessibility, TheMainWindowsControlsHaveNamesAndThePanelIsReadable)
     });
     EXPECT_TRUE(unnamedControls.isEmpty()) << unnamedControls.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(undescribed.isEmpty()) << undescribed.join(QStringLiteral(", ")).toStdString();
-    for (const char* expected : {"Meal", "Food group", "Foods of the meal", "Foods to choose from", "Delete",
-                                 "I Eat", "Amount in grams", "Amt. OK", "Search text", "Global", "Local",
-                                 "Normal", "Reverse", "Sort ascending", "Sort descending", "Nutrient analysis",
-                                 "Meal Total, Protein", "% RDA, Cholesterol"})
+    for (const char* expected :
+         {"Meal", "Food group", "Foods of the meal", "Foods to choose from", "Delete", "I Eat", "Amount in grams",
+          "Amt. OK", "Search text", "Global", "Local", "Normal", "Reverse", "Sort ascending", "Sort descending",
+          "Nutrient analysis", "Meal Total, Protein", "% RDA, Cholesterol"})
         EXPECT_TRUE(names.count(QString::fromLatin1(expected))) << expected;
     EXPECT_EQ(energyDayTotal, QStringLiteral("0"));
     app.reset();

@@ -86,10 +86,12 @@ public:
         m_app = testing::MakeTestApplication();
         SetProfilePath(DefaultProfilePath("corvane"));
         // The first-run questions of a diary window are answered already, so no dialog waits.
-        for (const auto& [section, key, value] :
-             {std::tuple{"Caloric Need", "Age", "35"}, {"Caloric Need", "Ideal Weight", "150"},
-              {"Caloric Need", "Activity", "5"}, {"NIP", "F1", "1800"}, {"NIP", "T1", "2200"},
-              {"CalExp", "Current Weight", "150"}})
+        for (const auto& [section, key, value] : {std::tuple{"Caloric Need", "Age", "35"},
+                                                  {"Caloric Need", "Ideal Weight", "150"},
+                                                  {"Caloric Need", "Activity", "5"},
+                                                  {"NIP", "F1", "1800"},
+                                                  {"NIP", "T1", "2200"},
+                                                  {"CalExp", "Current Weight", "150"}})
             WriteProfileString(section, key, value);
     }
     void TearDown() override
@@ -110,7 +112,7 @@ QByteArray ExampleDiaryBytes()
     // Breakfast: food 5 (28 g) and food 98 (50 g); the other meals empty.
     const unsigned char bytes[] = {0x02, 0x00, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x00, 0x43, 0x46, 0x6F,
                                    0x6F, 0x64, 0x05, 0x00, 0x1C, 0x00, 0x01, 0x80, 0x62, 0x00, 0x32,
-                                   0x00, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+                                   0x00, 0,    0,    0,    0,    0,    0,    0,    0,    0,    0};
     return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
 }
 
@@ -522,7 +524,8 @@ TEST_F(AppTest, OpenRequestsFromAnotherLaunch)
     EXPECT_TRUE(frame()->DiaryWindows().isEmpty());
 
     // A name the receiver would refuse is not sent (the launch opens it itself).
-    EXPECT_FALSE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), QFile::encodeName(m_dir.filePath("a\"b.qvd"))));
+    EXPECT_FALSE(
+        CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), QFile::encodeName(m_dir.filePath("a\"b.qvd"))));
 
     ASSERT_TRUE(CInstanceChannel::SendOpenRequest(m_dir.filePath("instance"), QFile::encodeName(path)));
     ASSERT_TRUE(testing::WaitUntil([&] { return frame()->DiaryWindows().size() == 1; }, 3000));
@@ -602,7 +605,7 @@ TEST_F(AppTest, WordSearchSaysSoOnTheStatusBarAndSearchByWordsIsAnOption)
 
     view->searchField()->setText(QStringLiteral("whole milk"));
     QTest::keyClick(view->searchField(), Qt::Key_Return);
-    EXPECT_NE(firstFood(), 112);  // the names that contain "whole milk", in number order
+    EXPECT_NE(firstFood(), 112);            // the names that contain "whole milk", in number order
     EXPECT_EQ(frame()->MessageText(), "");  // the note went with the list it was about
 
     QAction* words = frame()->action(cmd::OptSearchByWords);
@@ -632,9 +635,9 @@ TEST_F(AppTest, ToolbarHasTheButtonsInOrderWithIconsAndTips)
         EXPECT_FALSE(action->whatsThis().isEmpty());
         layout.append(QString::number(action->data().toInt()));
     }
-    EXPECT_EQ(layout.join(' '),
-              "57600 57601 57603 | 32960 32961 32962 32963 | 57607 57664 | 32936 32937 | 57643 57644 | 57635 57634 57637 57633 | "
-              "32943 32794 32780 | 32944 32945 | 32793 | 32772 32773 32777 | 57668");
+    EXPECT_EQ(layout.join(' '), "57600 57601 57603 | 32960 32961 32962 32963 | 57607 57664 | 32936 32937 | 57643 57644 "
+                                "| 57635 57634 57637 57633 | "
+                                "32943 32794 32780 | 32944 32945 | 32793 | 32772 32773 32777 | 57668");
 }
 
 TEST_F(AppTest, MenusCarryEveryItemOfTheDiaryWindow)
@@ -656,7 +659,8 @@ TEST_F(AppTest, MenusCarryEveryItemOfTheDiaryWindow)
         "&Edit: 57643 57644 - 57635 57634 57637 57633 - 32953",
         "&View: 32785 32786 - 32936 32937 33000 33001 - 59392 59393",
         "&Tools: 32780 - 32768 32776 32943 32944 32945 32966 - 32769 32909",
-        "&Options: 32772 32950 32773 32777 32952 - 32941 - 32778 32793 - 32782 32794 32970 - 32903 &Right Mouse Button Options - "
+        "&Options: 32772 32950 32773 32777 32952 - 32941 - 32778 32793 - 32782 32794 32970 - 32903 &Right Mouse Button "
+        "Options - "
         "32964 32965",
         "&Window: 57650 57651 57649",
         "&Help: 57666 57667 - 57664",
@@ -952,9 +956,7 @@ TEST_F(AppTest, ARoutedToolCommandRefreshesEveryDiaryPanel)
     const int before = view->analysisPanel()->Model().rda[0].percent;
     // A stand-in for the caloric need dialog: its OK stores the values.
     constexpr CommandId kFakeTool = ToCommandId(39990);
-    m_app->context().router().setHandler(kFakeTool, [] {
-        WriteProfileString("Caloric Need", "Activity", "1");
-    });
+    m_app->context().router().setHandler(kFakeTool, [] { WriteProfileString("Caloric Need", "Activity", "1"); });
     ASSERT_TRUE(frame()->Route(kFakeTool));
     m_app->context().router().removeHandler(kFakeTool);
     EXPECT_EQ(view->analysisPanel()->Input().recommendedIntake, LoadRecommendedIntake({}));
@@ -1001,7 +1003,7 @@ TEST_F(DatedDaysTest, TheDataFolderIsTheOptionsThenTheVariablesThenTheDefault)
 {
     StartInData();
     EXPECT_EQ(QString::fromStdString(m_app->dataFolder().Root().string()), m_data);
-    struct stat info{};
+    struct stat info {};
     ASSERT_EQ(::stat(m_data.toLocal8Bit().constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
     m_app.reset();

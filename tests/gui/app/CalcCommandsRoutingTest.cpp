@@ -34,7 +34,10 @@ protected:
         RegisterToolCommands(m_context);
     }
 
-    QString RunAndClose(CommandId id, bool diaryActive) { return testing::RunAndClose(m_context.router(), id, diaryActive); }
+    QString RunAndClose(CommandId id, bool diaryActive)
+    {
+        return testing::RunAndClose(m_context.router(), id, diaryActive);
+    }
 
     AppContext m_context;
     QTemporaryDir m_dir;

@@ -32,16 +32,14 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kAnsweredProfile =
-    "[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
-    "[NIP]\nF1=1800\nT1=2200\n"
-    "[CalExp]\nCurrent Weight=150\n";
+constexpr const char* kAnsweredProfile = "[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
+                                         "[NIP]\nF1=1800\nT1=2200\n"
+                                         "[CalExp]\nCurrent Weight=150\n";
 
 std::vector<double> Values(const CChart* chart) { return test::ChartValues(chart->Model()); }
 
 // Runs `open`, which shows a modal dialog, and hands that dialog to `inspect` before closing it.
-template <typename Dialog>
-bool Inspect(const std::function<void()>& open, const std::function<void(Dialog&)>& inspect)
+template <typename Dialog> bool Inspect(const std::function<void()>& open, const std::function<void(Dialog&)>& inspect)
 {
     bool seen = false;
     QTimer::singleShot(0, [&] {
@@ -99,13 +97,13 @@ TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)
 
     // The caloric analysis of the whole day.
     const CNutrients day = GetDayTotals(doc);
-    EXPECT_TRUE(Inspect<CCaloricAnalysisDlg>(
-        [&] { EXPECT_TRUE(view.OnCommand(cmd::ViewCaloricAnalysis)); },
-        [&](CCaloricAnalysisDlg& dialog) {
-            EXPECT_EQ(dialog.model().label(), "current day");
-            EXPECT_EQ(dialog.model().values(), day);
-            EXPECT_EQ(dialog.energyChart()->Model().Title(), std::to_string(day[kEnergy]) + " calories");
-        }));
+    EXPECT_TRUE(Inspect<CCaloricAnalysisDlg>([&] { EXPECT_TRUE(view.OnCommand(cmd::ViewCaloricAnalysis)); },
+                                             [&](CCaloricAnalysisDlg& dialog) {
+                                                 EXPECT_EQ(dialog.model().label(), "current day");
+                                                 EXPECT_EQ(dialog.model().values(), day);
+                                                 EXPECT_EQ(dialog.energyChart()->Model().Title(),
+                                                           std::to_string(day[kEnergy]) + " calories");
+                                             }));
 
     // The chart button: the selected entry.
     view.mealSelector()->setCurrentIndex(2);

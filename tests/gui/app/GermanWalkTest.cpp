@@ -33,15 +33,38 @@ using Texts = std::map<QString, QString>;  // where -> text
 bool SameInBothLanguages(const QString& text)
 {
     static const std::set<QString> same = {
-        QStringLiteral("Corvane"), QStringLiteral("OK"), QStringLiteral("&OK"), QStringLiteral("Index"),
-        QStringLiteral("&Index"), QStringLiteral("Name"), QStringLiteral("&Name:"), QStringLiteral("Plan"),
-        QStringLiteral("kcal"), QStringLiteral("kJ"), QStringLiteral("g"), QStringLiteral("mg"),
-        QStringLiteral("kg"), QStringLiteral("cm"), QStringLiteral("lbs."), QStringLiteral("lb"),
-        QStringLiteral("lbs/kg"), QStringLiteral("ft/in"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("CAP"),
-        QStringLiteral("NUM"), QStringLiteral("SCRL"), QStringLiteral("Ener."), QStringLiteral("Chol."),
-        QStringLiteral("Ener. (kcal)"), QStringLiteral("Chol. (mg)"),
-        QStringLiteral("QV1"), QStringLiteral("Quillet Nutrition Series"), QStringLiteral("&Global"),
-        QStringLiteral("Global"), QStringLiteral("&Normal"), QStringLiteral("Normal"),
+        QStringLiteral("Corvane"),
+        QStringLiteral("OK"),
+        QStringLiteral("&OK"),
+        QStringLiteral("Index"),
+        QStringLiteral("&Index"),
+        QStringLiteral("Name"),
+        QStringLiteral("&Name:"),
+        QStringLiteral("Plan"),
+        QStringLiteral("kcal"),
+        QStringLiteral("kJ"),
+        QStringLiteral("g"),
+        QStringLiteral("mg"),
+        QStringLiteral("kg"),
+        QStringLiteral("cm"),
+        QStringLiteral("lbs."),
+        QStringLiteral("lb"),
+        QStringLiteral("lbs/kg"),
+        QStringLiteral("ft/in"),
+        QStringLiteral("PDF (*.pdf)"),
+        QStringLiteral("CAP"),
+        QStringLiteral("NUM"),
+        QStringLiteral("SCRL"),
+        QStringLiteral("Ener."),
+        QStringLiteral("Chol."),
+        QStringLiteral("Ener. (kcal)"),
+        QStringLiteral("Chol. (mg)"),
+        QStringLiteral("QV1"),
+        QStringLiteral("Quillet Nutrition Series"),
+        QStringLiteral("&Global"),
+        QStringLiteral("Global"),
+        QStringLiteral("&Normal"),
+        QStringLiteral("Normal"),
     };
     static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*([A-Za-z][^A-Za-z]*)?$"));
     const QString plain = QString(text).remove(QRegularExpression(QStringLiteral("<[^>]*>"))).trimmed();
@@ -67,7 +90,8 @@ void Collect(Texts& texts, QWidget* window, const QString& prefix)
         return;
     int index = 0;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
-        const QString where = QStringLiteral("%1/%2#%3").arg(prefix, QString::fromLatin1(widget->metaObject()->className())).arg(index++);
+        const QString where =
+            QStringLiteral("%1/%2#%3").arg(prefix, QString::fromLatin1(widget->metaObject()->className())).arg(index++);
         Add(texts, where + QStringLiteral(".whatsThis"), widget->whatsThis());
         Add(texts, where + QStringLiteral(".toolTip"), widget->toolTip());
         Add(texts, where + QStringLiteral(".accessibleName"), widget->accessibleName());
@@ -83,7 +107,8 @@ void Collect(Texts& texts, QWidget* window, const QString& prefix)
         // Column headings; the rows are data (food names, files) and stay as they are.
         if (auto* view = qobject_cast<QAbstractItemView*>(widget); view && view->model()) {
             for (int c = 0; c < view->model()->columnCount(); ++c)
-                Add(texts, where + QStringLiteral(".header%1").arg(c), view->model()->headerData(c, Qt::Horizontal).toString());
+                Add(texts, where + QStringLiteral(".header%1").arg(c),
+                    view->model()->headerData(c, Qt::Horizontal).toString());
         }
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             for (int i = 0; i < combo->count(); ++i)
@@ -111,10 +136,10 @@ protected:
         Texts texts;
         Collect(texts, frame(), QStringLiteral("main"));
         const CommandId tools[] = {
-            cmd::ToolWeightControlPlan, cmd::ToolDesirableWeight, cmd::ToolBodyMassIndex, cmd::ToolTargetHeartRate,
-            cmd::ToolWeightTracker,     cmd::ToolDietTracker,     cmd::ToolCaloricNeed,   cmd::ToolCaloricExpenditure,
+            cmd::ToolWeightControlPlan, cmd::ToolDesirableWeight, cmd::ToolBodyMassIndex,   cmd::ToolTargetHeartRate,
+            cmd::ToolWeightTracker,     cmd::ToolDietTracker,     cmd::ToolCaloricNeed,     cmd::ToolCaloricExpenditure,
             cmd::ToolDaysReport,        cmd::OptFatWarningLevel,  cmd::OptIntakePreference, cmd::OptUnits,
-            cmd::OptDataFolder,         cmd::OptPersonalFoods,    cmd::HelpAbout,         cmd::ViewCaloricAnalysis,
+            cmd::OptDataFolder,         cmd::OptPersonalFoods,    cmd::HelpAbout,           cmd::ViewCaloricAnalysis,
             cmd::OptPrinterFont,
         };
         for (const CommandId id : tools) {

@@ -123,7 +123,8 @@ TEST_F(InstanceChannelTest, NoRequestGoesToAServerOfAnotherUser)
     }
     char byte = 0;
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    EXPECT_FALSE(CInstanceChannel::SendOpenRequest(Name(), QFile::encodeName(m_dir.filePath(QStringLiteral("secret.qvd")))));
+    EXPECT_FALSE(
+        CInstanceChannel::SendOpenRequest(Name(), QFile::encodeName(m_dir.filePath(QStringLiteral("secret.qvd")))));
     int status = 0;
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));

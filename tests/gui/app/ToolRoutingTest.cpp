@@ -46,7 +46,8 @@ TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
     };
     for (const auto& tool : tools) {
         for (const bool diary : {false, true}) {
-            EXPECT_EQ(testing::RunAndClose(context.router(), tool.command, diary), tool.dialog) << "diary window: " << diary;
+            EXPECT_EQ(testing::RunAndClose(context.router(), tool.command, diary), tool.dialog)
+                << "diary window: " << diary;
         }
     }
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("corvane.INI")));

@@ -47,7 +47,8 @@ TEST(Translations, CoreTextsAndCommandsAreTranslatedWhereTheyAreShown)
     EXPECT_EQ(CommandText(FindCommand(cmd::FileOpen)->text), QStringLiteral("Ö&ffnen..."));
     EXPECT_EQ(FindCommand(cmd::FileOpen)->text, QStringLiteral("&Open..."));
     // A file's message: the CLI's English text, the GUI's German one, the path as it is in both.
-    const DocumentResult unreadable = MakeDocumentError(DocumentErrorKind::ReadWrite, FileOperation::Load, "/tmp/50%1.qvd");
+    const DocumentResult unreadable =
+        MakeDocumentError(DocumentErrorKind::ReadWrite, FileOperation::Load, "/tmp/50%1.qvd");
     EXPECT_EQ(unreadable.message, "An unexpected error occured while reading /tmp/50%1.qvd.");
     EXPECT_EQ(CoreText(unreadable.message, unreadable.shown),
               QStringLiteral("Beim Lesen von /tmp/50%1.qvd ist ein unerwarteter Fehler aufgetreten."));

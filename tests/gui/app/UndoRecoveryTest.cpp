@@ -92,7 +92,6 @@ protected:
         view()->amountField()->setText(text);
         view()->ApplyAmount();
     }
-
 };
 
 // --- undo and redo ---------------------------------------------------------------------------
@@ -115,16 +114,19 @@ TEST_F(DiaryWindowTest, EveryEditKindIsOneStepThatUndoTakesBackAndRedoMakesAgain
     const std::vector<Step> steps = {
         {"I Eat", [&] { Eat(2); }},
         {"Amount", [&] { SetAmount(1, "123g"); }},
-        {"Quick Input", [&] {
+        {"Quick Input",
+         [&] {
              v->mealList()->setCurrentRow(0);
              v->QuickInput(GetQuickInputItems(QuickInputMenu::Grams).at(1).command);
          }},
-        {"Delete", [&] {
+        {"Delete",
+         [&] {
              v->mealList()->setCurrentRow(0);
              v->DeleteEntry();
          }},
         {"Cut Meal", [&] { v->CutMeal(); }},
-        {"Paste Meal", [&] {
+        {"Paste Meal",
+         [&] {
              v->ShowMeal(3);
              v->PasteMeal();
          }},
@@ -209,14 +211,40 @@ TEST_F(DiaryWindowTest, RandomEditsUndosRedosAndSavesKeepFileTotalsAndModifiedFl
         const int entries = v->state().CurrentMeal().GetCount();
         bool history = false;  // an undo, a redo or a save: no new edit
         switch (pick(11)) {
-        case 0: v->ShowMeal(pick(kMealCount)); break;
-        case 1: case 2: Eat(pick(v->foodList()->count())); break;
-        case 3: if (entries > 0) SetAmount(pick(entries), QString::number(pick(500) + 1) + "g"); break;
-        case 4: if (entries > 0) { v->mealList()->setCurrentRow(pick(entries)); v->DeleteEntry(); } break;
-        case 5: if (entries > 0) v->CopyMeal(); break;
-        case 6: if (entries > 0) (pick(2) ? v->CutMeal() : v->ClearMeal()); break;
-        case 7: if (doc.GetEntryCount() < 200 && !m_app->context().diarySession().mealClipboard.IsEmpty()) v->PasteMeal(); break;
-        case 8: case 9: history = true; undone += frame()->Route(cmd::EditUndo) ? 1 : 0; break;
+        case 0:
+            v->ShowMeal(pick(kMealCount));
+            break;
+        case 1:
+        case 2:
+            Eat(pick(v->foodList()->count()));
+            break;
+        case 3:
+            if (entries > 0)
+                SetAmount(pick(entries), QString::number(pick(500) + 1) + "g");
+            break;
+        case 4:
+            if (entries > 0) {
+                v->mealList()->setCurrentRow(pick(entries));
+                v->DeleteEntry();
+            }
+            break;
+        case 5:
+            if (entries > 0)
+                v->CopyMeal();
+            break;
+        case 6:
+            if (entries > 0)
+                (pick(2) ? v->CutMeal() : v->ClearMeal());
+            break;
+        case 7:
+            if (doc.GetEntryCount() < 200 && !m_app->context().diarySession().mealClipboard.IsEmpty())
+                v->PasteMeal();
+            break;
+        case 8:
+        case 9:
+            history = true;
+            undone += frame()->Route(cmd::EditUndo) ? 1 : 0;
+            break;
         default:
             history = true;
             if (pick(3) == 0) {

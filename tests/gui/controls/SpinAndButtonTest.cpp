@@ -147,9 +147,12 @@ TEST(CSpinButton, PropertiesReadBackAndUnknownNamesAreIgnored)
         long set;
         long read;
     } cases[] = {
-        {"Delay", 150, 150},           {"delay", 0, 10},  // too short a delay would flood the dialog
-        {"SpinOrientation", 1, 1},     {"BorderThickness", 1, 1},
-        {"TdThickness", 2, 2},         {"TdThickness", 99, 8},
+        {"Delay", 150, 150},
+        {"delay", 0, 10},  // too short a delay would flood the dialog
+        {"SpinOrientation", 1, 1},
+        {"BorderThickness", 1, 1},
+        {"TdThickness", 2, 2},
+        {"TdThickness", 99, 8},
         {"ForeColor", 0x00FF00FF, 0x00FF00FF},
         {"NoSuchProperty", 5, 0},
     };

@@ -50,11 +50,11 @@ TEST(CAboutDlg, BigIconHasItsFrameAndShadow)
     EXPECT_EQ(icon->size(), QSize(2 * side + 8, 2 * side + 8));
     const QImage img = icon->grab().toImage();
     const int w = img.width(), h = img.height();
-    EXPECT_EQ(QColor(img.pixel(0, h / 2)), QColor(Qt::black));      // frame, left
-    EXPECT_EQ(QColor(img.pixel(w / 2, 0)), QColor(Qt::black));      // frame, top
+    EXPECT_EQ(QColor(img.pixel(0, h / 2)), QColor(Qt::black));         // frame, left
+    EXPECT_EQ(QColor(img.pixel(w / 2, 0)), QColor(Qt::black));         // frame, top
     EXPECT_EQ(QColor(img.pixel(w - 2, h / 2)), QColor(Qt::darkGray));  // shadow, right
     EXPECT_EQ(QColor(img.pixel(w / 2, h - 2)), QColor(Qt::darkGray));  // shadow, bottom
-    EXPECT_NE(QColor(img.pixel(w - 2, 1)), QColor(Qt::darkGray));   // the shadow starts 4 down
+    EXPECT_NE(QColor(img.pixel(w - 2, 1)), QColor(Qt::darkGray));      // the shadow starts 4 down
     EXPECT_FALSE(CAboutDlg::ProgramIcon().isNull());
 }
 

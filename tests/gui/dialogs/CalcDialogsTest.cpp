@@ -313,7 +313,8 @@ TEST_F(CalcDialogTest, CaloricExpenditureKeepsOneActivitySelected)
     ASSERT_EQ(list->currentRow(), 1);
     const QString calories = Text(&dialog, "calories");
     // A Ctrl+click on the chosen activity would deselect it in a plain list.
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(1)).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(1)).center());
     ASSERT_EQ(list->selectedItems().size(), 1);
     EXPECT_EQ(list->selectedItems().front(), list->item(1));
     EXPECT_EQ(Text(&dialog, "calories"), calories);

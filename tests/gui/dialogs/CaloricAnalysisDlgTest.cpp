@@ -137,9 +137,9 @@ TEST_F(CaloricAnalysisDlgTest, PlanChartButtonOpensThePlanDay)
     QTest::keyClick(chart, Qt::Key_Space);
     EXPECT_EQ(title, "Nutrients from Sunday.qvd");
     const CNutrients totals = GetDayTotals(day);
-    EXPECT_EQ(grams, (std::vector<double>{static_cast<double>(totals[kProtein]),
-                                          static_cast<double>(totals[kCarbohydrate]),
-                                          static_cast<double>(totals[kTotalFat])}));
+    EXPECT_EQ(grams,
+              (std::vector<double>{static_cast<double>(totals[kProtein]), static_cast<double>(totals[kCarbohydrate]),
+                                   static_cast<double>(totals[kTotalFat])}));
     EXPECT_TRUE(plan.isVisible());
 }
 

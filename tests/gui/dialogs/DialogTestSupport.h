@@ -36,8 +36,7 @@ protected:
     void WriteProfile(const std::string& text) const { m_profile.Write(text); }
     std::string ReadProfile() const { return m_profile.Read(); }
 
-    template <typename T>
-    static T* Find(QWidget* dialog, const char* name)
+    template <typename T> static T* Find(QWidget* dialog, const char* name)
     {
         T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;

@@ -77,8 +77,7 @@ protected:
         return {GetProteinCalories(totals), GetCarbohydrateCalories(totals), GetFatCalories(totals)};
     }
 
-    template <typename T>
-    static T* Find(QWidget* dialog, const char* name)
+    template <typename T> static T* Find(QWidget* dialog, const char* name)
     {
         T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -390,7 +389,8 @@ TEST_F(DietTrackerDlgTest, ADamagedDiaryFileIsReportedAndNotRecorded)
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
     Click(&dialog, "IDC_ADDFILE");
     EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
-    EXPECT_EQ(test_hooks::LastMessageBoxText(), QStringLiteral("\"broken.qvd\" could not be read: Unexpected file format."));
+    EXPECT_EQ(test_hooks::LastMessageBoxText(),
+              QStringLiteral("\"broken.qvd\" could not be read: Unexpected file format."));
     EXPECT_EQ(Days(&dialog), "0 days");
 }
 
@@ -409,7 +409,8 @@ TEST_F(DietTrackerDlgTest, AnUnreadableFileIsReportedAndReplacedOnlyWhenTheUserS
     AddUser(dialog, "Mom");
     test_hooks::PushMessageBoxAnswer(QMessageBox::No);
     Click(&dialog, "IDOK");
-    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("\"dt.dat\" could not be read when the Diet Tracker opened"));
+    EXPECT_TRUE(
+        test_hooks::LastMessageBoxText().startsWith("\"dt.dat\" could not be read when the Diet Tracker opened"));
     EXPECT_TRUE(dialog.isVisible()) << "nothing typed is lost";
     EXPECT_EQ(ReadFile(m_dir / "dt.dat"), damaged);
 

@@ -33,7 +33,10 @@ protected:
         return meals;
     }
 
-    static std::vector<double> Values(const CNutrientGraphDlg& dialog) { return test::ChartValues(dialog.chart()->Model()); }
+    static std::vector<double> Values(const CNutrientGraphDlg& dialog)
+    {
+        return test::ChartValues(dialog.chart()->Model());
+    }
 };
 
 TEST_F(NutrientGraphDlgTest, FreshProfileChartsEnergyAndOkStoresTheChoice)

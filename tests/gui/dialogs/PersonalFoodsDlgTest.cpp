@@ -50,7 +50,8 @@ protected:
             ASSERT_NE(dialog, nullptr);
             fill(*dialog);
             dialog->accept();
-            if (dialog->isVisible()) dialog->reject();  // refused: do not hang the test
+            if (dialog->isVisible())
+                dialog->reject();  // refused: do not hang the test
         });
     }
 
@@ -68,10 +69,12 @@ TEST_F(PersonalFoodsDlgTest, NewEditDeleteAndSearchAsAUserDoes)
     WhenEditDialogOpens([](CPersonalFoodEditDlg& edit) {
         edit.nameField()->setText(QStringLiteral("Granny lasagne"));
         const int values[] = {350, 600, 30, 50, 30, 14, 90};
-        for (int i = 0; i < kNutrientCount; ++i) edit.valueField(i)->setText(QString::number(values[i]));
+        for (int i = 0; i < kNutrientCount; ++i)
+            edit.valueField(i)->setText(QString::number(values[i]));
     });
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == "&New...") button->click();
+        if (button->text() == "&New...")
+            button->click();
     }
     ASSERT_EQ(dialog.foods().rowCount(), 3);
     EXPECT_EQ(GetPersonalFoodCount(), 3);
@@ -82,13 +85,15 @@ TEST_F(PersonalFoodsDlgTest, NewEditDeleteAndSearchAsAUserDoes)
     test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
     dialog.table()->setCurrentIndex(dialog.table()->model()->index(0, 1));
     for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
-        if (button->text() == "&Delete") button->click();
+        if (button->text() == "&Delete")
+            button->click();
     }
     EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("Delete 961 Green tea?"));
     EXPECT_EQ(GetPersonalFoodName(961), "961;(deleted)");
     EXPECT_EQ(GetPersonalFoodName(963), "963;Granny lasagne");
     EXPECT_EQ(GetPersonalFoodValues(963), Values({350, 600, 30, 50, 30, 14, 90}));
-    EXPECT_EQ(Read(), "\"(deleted)\",100\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n\"Granny lasagne\",350,600,30,50,30,14,90\r\n");
+    EXPECT_EQ(Read(),
+              "\"(deleted)\",100\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n\"Granny lasagne\",350,600,30,50,30,14,90\r\n");
 
     // Edit in place.
     ASSERT_TRUE(dialog.EditFood(1, {"Rice cakes", Values({10, 38, 1, 8, 0, 0, 0})}));
@@ -126,7 +131,8 @@ TEST_F(PersonalFoodsDlgTest, NewEditDeleteAndSearchAsAUserDoes)
 TEST_F(PersonalFoodsDlgTest, AFileChangedMeanwhileIsNeverOverwrittenUnasked)
 {
     CPersonalFoodsDlg dialog(Path());
-    const std::string edited = "\"Inserted by hand\",1\r\n\"Green tea\",240,2,0,0,0,0,0\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n";
+    const std::string edited =
+        "\"Inserted by hand\",1\r\n\"Green tea\",240,2,0,0,0,0,0\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n";
     Write(edited);
 
     // Reload: nothing is written, the table shows the file as it is now.

@@ -81,8 +81,7 @@ protected:
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
-    template <typename T>
-    static T* Find(QWidget* dialog, const char* name)
+    template <typename T> static T* Find(QWidget* dialog, const char* name)
     {
         T* widget = dialog->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -104,7 +103,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     }
 
-    static void Click(QWidget* dialog, const char* name) { QTest::mouseClick(Find<QPushButton>(dialog, name), Qt::LeftButton); }
+    static void Click(QWidget* dialog, const char* name)
+    {
+        QTest::mouseClick(Find<QPushButton>(dialog, name), Qt::LeftButton);
+    }
 
     std::filesystem::path m_dir;
     std::filesystem::path m_profile;
@@ -221,11 +223,11 @@ TEST_F(WeightControlPlanDlgTest, DatedDaysShowTheirDatesAndOtherFilesJoinTheList
     CWeightControlPlanDlg dialog(m_dir, nullptr);
     Show(dialog);
     auto* files = Find<QListWidget>(&dialog, "diaryFiles");
-    EXPECT_EQ(Items(files), (Names{DatedDayTitle(DayDate{std::chrono::year(2026), std::chrono::December,
-                                                          std::chrono::day(24)},
-                                                  "2026-12-24.qvd")
-                                       .toStdString(),
-                                   "monday.qvd"}));
+    EXPECT_EQ(Items(files),
+              (Names{DatedDayTitle(DayDate{std::chrono::year(2026), std::chrono::December, std::chrono::day(24)},
+                                   "2026-12-24.qvd")
+                         .toStdString(),
+                     "monday.qvd"}));
     EXPECT_NE(Items(files)[0].find("2026"), std::string::npos);
 
     const QString other = QString::fromStdString((m_dir / "elsewhere" / "Sunday.qvd").string());
@@ -370,11 +372,13 @@ TEST_F(WeightControlPlanDlgTest, PrintPlanPrintsTheDaysAndTheProjectionInTheChos
     ASSERT_TRUE(std::filesystem::exists(m_dir / "plan.pdf"));
     EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
 
-    const std::string text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    const std::string text =
+        RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     EXPECT_NE(text.find("Quillet - Weight Control Plan"), std::string::npos) << text;
     EXPECT_NE(text.find("monday.qvd"), std::string::npos) << text;
     EXPECT_NE(text.find(FormatLong(m_light[kEnergy])), std::string::npos) << text;
-    const std::string last = "In other words, you should weigh " + Text(&dialog, "projectedWeight") + " lbs. in 60 days.";
+    const std::string last =
+        "In other words, you should weigh " + Text(&dialog, "projectedWeight") + " lbs. in 60 days.";
     EXPECT_NE(text.find(last), std::string::npos) << text;
     EXPECT_NE(RunTool(QStringLiteral("pdffonts"), {pdf}).find("LiberationSans"), std::string::npos);
 }

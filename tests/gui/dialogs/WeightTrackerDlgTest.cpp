@@ -44,8 +44,8 @@ protected:
     {
         testing::DialogTestApp();
         m_previous = fs::current_path();
-        m_dir = fs::temp_directory_path() /
-                (std::string("corvane-wtracker-dlg-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_dir = fs::temp_directory_path() / (std::string("corvane-wtracker-dlg-") +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(m_dir);
         fs::create_directories(m_dir);
         fs::current_path(m_dir);
@@ -61,8 +61,7 @@ protected:
         fs::remove_all(m_dir);
     }
 
-    template <typename T>
-    static T* Find(QWidget& dialog, const char* name)
+    template <typename T> static T* Find(QWidget& dialog, const char* name)
     {
         T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(widget, nullptr) << name;
@@ -87,7 +86,10 @@ protected:
         EXPECT_TRUE(test_hooks::MessageBoxLog()[0].startsWith("\"wt.dat\" could not be read: Unexpected file format."));
     }
 
-    static void Click(QWidget& dialog, const char* button) { QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton); }
+    static void Click(QWidget& dialog, const char* button)
+    {
+        QTest::mouseClick(Find<QPushButton>(dialog, button), Qt::LeftButton);
+    }
 
     static void Type(QWidget& dialog, const char* edit, const QString& text)
     {
@@ -319,7 +321,8 @@ TEST_F(WeightTrackerDlgTest, ALinkToADeviceIsReportedAndNeverWrittenTo)
     test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
     Click(dialog, "ok");
-    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("Unable to write to")) << test_hooks::LastMessageBoxText().toStdString();
+    EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("Unable to write to"))
+        << test_hooks::LastMessageBoxText().toStdString();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_TRUE(fs::is_symlink("wt.dat"));
     EXPECT_TRUE(fs::is_character_file("/dev/zero"));
@@ -348,8 +351,8 @@ TEST_F(WeightTrackerDlgTest, TheWeightFieldShowsFourDigits)
     CWeightTrackerDlg dialog;
     Show(dialog);
     auto* field = Find<QLineEdit>(dialog, "weight");
-    EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + field->textMargins().left() +
-                                  field->textMargins().right() + 4);
+    EXPECT_GE(field->width(), field->fontMetrics().horizontalAdvance(QStringLiteral("0000")) +
+                                  field->textMargins().left() + field->textMargins().right() + 4);
 }
 
 TEST_F(WeightTrackerDlgTest, OnlyTheBackgroundStartsQuickAdd)

@@ -14,12 +14,13 @@ namespace {
 
 QApplication& PanelTestApp() { return testing::TestApplication(); }
 
-CNutrients Values(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate, int32_t fat,
-                  int32_t saturated, int32_t cholesterol)
+CNutrients Values(int32_t weight, int32_t energy, int32_t protein, int32_t carbohydrate, int32_t fat, int32_t saturated,
+                  int32_t cholesterol)
 {
     CNutrients v;
     const int32_t all[] = {weight, energy, protein, carbohydrate, fat, saturated, cholesterol};
-    for (int i = 0; i < 7; ++i) v[i] = all[i];
+    for (int i = 0; i < 7; ++i)
+        v[i] = all[i];
     return v;
 }
 
@@ -55,7 +56,8 @@ protected:
             PaintAnalysisPanel(painter, model, true);
         }
         // Set CORVANE_SAVE_PNG to a folder to look at the result.
-        if (const char* dir = std::getenv("CORVANE_SAVE_PNG")) image.save(QString(dir) + "/" + pngName);
+        if (const char* dir = std::getenv("CORVANE_SAVE_PNG"))
+            image.save(QString(dir) + "/" + pngName);
         return image;
     }
 };
@@ -93,7 +95,7 @@ TEST_F(CAnalysisPanelTest, PaintsFramesBarsAndRdaColours)
 
     // "% RDA": energy 3000 of 1800..2200 is red, protein 50 green, carbohydrate 100 yellow,
     // saturated fat 24 of 10..20 magenta.
-    const PanelColour expected[] = {panel_colour::kRed, panel_colour::kGreen, panel_colour::kYellow,
+    const PanelColour expected[] = {panel_colour::kRed,   panel_colour::kGreen,   panel_colour::kYellow,
                                     panel_colour::kGreen, panel_colour::kMagenta, panel_colour::kGreen};
     for (size_t i = 0; i < 6; ++i) {
         const RdaRowModel& rda = model.rda[i];
@@ -112,7 +114,8 @@ TEST_F(CAnalysisPanelTest, TextsAreDrawnInTheRowColours)
     auto contains = [&](const PanelRect& r, const QColor& colour) {
         for (int y = r.top; y < r.bottom; ++y) {
             for (int x = r.left; x < r.right; ++x) {
-                if (At(image, x, y) == colour) return true;
+                if (At(image, x, y) == colour)
+                    return true;
             }
         }
         return false;
@@ -142,7 +145,8 @@ TEST_F(CAnalysisPanelTest, WidgetWithoutEntryShowsAnEmptyFoodItemColumn)
     EXPECT_FALSE(model.chartButtonVisible);
 
     const QImage image = panel.grab().toImage();
-    if (const char* dir = std::getenv("CORVANE_SAVE_PNG")) image.save(QString(dir) + "/analysis-panel-widget.png");
+    if (const char* dir = std::getenv("CORVANE_SAVE_PNG"))
+        image.save(QString(dir) + "/analysis-panel-widget.png");
     const PanelRect& item = model.values[0].background;
     for (int y = item.top; y < item.bottom; y += 3) {
         for (int x = item.left; x < item.right; x += 3) {

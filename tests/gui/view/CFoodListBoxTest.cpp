@@ -33,7 +33,6 @@ struct WithApp {
 
 class FoodListBoxTest : public ::testing::Test, private WithApp {
 protected:
-
     void Show(int width, int height)
     {
         box.resize(width, height);
@@ -54,7 +53,8 @@ int CountPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
     int n = 0;
     const QRect inside = area.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) n += test(image.pixel(x, y));
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            n += test(image.pixel(x, y));
     }
     return n;
 }
@@ -62,8 +62,7 @@ int CountPixels(const QImage& image, const QRect& area, bool (*test)(QRgb))
 TEST_F(FoodListBoxTest, ShowsLinesWithoutNumbersAndKeepsTheirFoods)
 {
     QSignalSpy rowChanges(&box, &CFoodListBox::currentRowChanged);
-    box.SetLines({"245;Apples, raw, peeled, sliced [1 cup]", "961;Rice cake", "9999;Name missing from database!"},
-                 1);
+    box.SetLines({"245;Apples, raw, peeled, sliced [1 cup]", "961;Rice cake", "9999;Name missing from database!"}, 1);
     EXPECT_EQ(rowChanges.count(), 0);  // filling is not a selection by the user
     ASSERT_EQ(box.count(), 3);
     EXPECT_EQ(Line(box, 0).data().toString(), "- Apples, raw, peeled, sliced [1 cup]");
@@ -167,7 +166,8 @@ TEST_F(FoodListBoxTest, SortMenuOpensBesideTheListAndGivesTheChosenCommand)
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(menu, nullptr);
             openedAt = menu->pos();
-            for (const QAction* action : menu->actions()) texts << action->text();
+            for (const QAction* action : menu->actions())
+                texts << action->text();
             if (c.item >= 0) {
                 menu->setActiveAction(menu->actions().at(c.item));
                 QTest::keyClick(menu, Qt::Key_Return);
@@ -193,7 +193,8 @@ TEST_F(FoodListBoxTest, SortedValueOpensLeftOfTheList)
     ASSERT_NE(popup, nullptr);
     QApplication::processEvents();
     QStringList texts;
-    for (const QLabel* label : popup->findChildren<QLabel*>()) texts << label->text();
+    for (const QLabel* label : popup->findChildren<QLabel*>())
+        texts << label->text();
     EXPECT_EQ(texts, (QStringList{"Energy:", "52 kcal"}));
     EXPECT_EQ(popup->geometry().right() + 1, box.mapToGlobal(QPoint(0, 0)).x());
     EXPECT_EQ(popup->geometry().top(), box.mapToGlobal(QPoint(0, 200)).y());
@@ -230,13 +231,15 @@ TEST_F(FoodListBoxTest, SortedValueOpensLeftOfTheList)
 TEST_F(FoodListBoxTest, EntriesAddedAndRemovedLieWhereAFreshFillPutsThem)
 {
     CMeal meal;
-    for (const int16_t food : {0, 12, 250, 961, 300}) meal.Add(food, 100);
+    for (const int16_t food : {0, 12, 250, 961, 300})
+        meal.Add(food, 100);
     box.setFocusPolicy(Qt::NoFocus);
     Show(150, 300);
     box.ShowMeal(meal, -1);
     QApplication::processEvents();
     std::vector<int> heights;
-    for (int row = 0; row < meal.GetCount(); ++row) heights.push_back(box.visualRect(Line(box, row)).height());
+    for (int row = 0; row < meal.GetCount(); ++row)
+        heights.push_back(box.visualRect(Line(box, row)).height());
     ASSERT_GT(*std::max_element(heights.begin(), heights.end()), *std::min_element(heights.begin(), heights.end()));
     const auto expectFresh = [&](const char* step) {
         CFoodListBox fresh;
@@ -275,7 +278,8 @@ TEST_F(FoodListBoxTest, EntriesAddedAndRemovedLieWhereAFreshFillPutsThem)
 TEST_F(FoodListBoxTest, KeysAndClicksChooseTheLine)
 {
     std::vector<std::string> lines;
-    for (int food = 0; food < 200; ++food) lines.push_back(std::to_string(food) + ";Food " + std::to_string(food));
+    for (int food = 0; food < 200; ++food)
+        lines.push_back(std::to_string(food) + ";Food " + std::to_string(food));
     box.SetLines(lines, -1);
     Show(200, 160);
     box.setFocus();

@@ -61,7 +61,8 @@ protected:
     {
         TestDialogStandIns().printer = [this, file](QPrinter& printer) {
             ++m_dialogs;
-            if (file.isEmpty()) return false;
+            if (file.isEmpty())
+                return false;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);
             return true;

@@ -45,10 +45,9 @@
 namespace corvane {
 namespace {
 
-constexpr const char* kAnsweredProfile =
-    "[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
-    "[NIP]\nF1=1800\nT1=2200\n"
-    "[CalExp]\nCurrent Weight=150\n";
+constexpr const char* kAnsweredProfile = "[Caloric Need]\nAge=35\nIdeal Weight=150\nActivity=5\n"
+                                         "[NIP]\nF1=1800\nT1=2200\n"
+                                         "[CalExp]\nCurrent Weight=150\n";
 
 class CVelViewTest : public ::testing::Test {
 protected:
@@ -105,10 +104,13 @@ protected:
     {
         QTimer::singleShot(50, [&seen, text] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr) return;
-            for (QAction* action : menu->actions()) seen << action->text();
+            if (menu == nullptr)
+                return;
             for (QAction* action : menu->actions())
-                if (action->text() == text) menu->setActiveAction(action);
+                seen << action->text();
+            for (QAction* action : menu->actions())
+                if (action->text() == text)
+                    menu->setActiveAction(action);
             QTest::keyClick(menu, Qt::Key_Return);
         });
     }
@@ -169,10 +171,12 @@ TEST_F(CVelViewTest, PersonalFoodsWrittenFromTheProgramAreTotalledAtOnce)
     QTest::mouseClick(view.eatButton(), Qt::LeftButton);
     ASSERT_EQ(view.state().dayTotals()[kEnergy], 35);
 
-    ASSERT_EQ(ChangePersonalFoodFile(file, [](PersonalFoodFile& foods) {
-                  return foods.Replace(0, {"Rice cake", test::NutrientValues({9, 70, 1, 7, 0, 0, 0})});
-              }),
-              "");
+    ASSERT_EQ(
+        ChangePersonalFoodFile(file,
+                               [](PersonalFoodFile& foods) {
+                                   return foods.Replace(0, {"Rice cake", test::NutrientValues({9, 70, 1, 7, 0, 0, 0})});
+                               }),
+        "");
     view.ReloadPersonalFoods();
     EXPECT_EQ(view.state().dayTotals()[kEnergy], 70);
 
@@ -309,8 +313,8 @@ TEST_F(CVelViewTest, EmptyMealsAndAnEmptyClipboardAreReported)
         test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
         view.OnCommand(id);
     }
-    EXPECT_EQ(test_hooks::MessageBoxLog(),
-              (QStringList{"Meal is empty!", "Meal is empty!", "Meal is empty!", "Clipboard is empty! Nothing to paste."}));
+    EXPECT_EQ(test_hooks::MessageBoxLog(), (QStringList{"Meal is empty!", "Meal is empty!", "Meal is empty!",
+                                                        "Clipboard is empty! Nothing to paste."}));
     EXPECT_FALSE(doc.IsModified());
 
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
@@ -395,7 +399,8 @@ TEST_F(CVelViewTest, EnterEatsAndTheMenuKeysOpenTheQuickAmounts)
     ASSERT_TRUE(view.OnCommand(cmd::OptOunceQuickInput));
     view.mealList()->setFocus();
     view.mealList()->setCurrentRow(0);
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         QStringList seen;
         ChooseInNextMenu(seen, "3 oz.");
         QTest::keyClick(view.mealList(), key, modifiers);
@@ -414,17 +419,22 @@ TEST_F(CVelViewTest, FirstRunAsksUntilTheAnswersAreStored)
     answerer.setInterval(5);
     QObject::connect(&answerer, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
+        if (dialog == nullptr)
+            return;
         const QString name = QString::fromLatin1(dialog->metaObject()->className());
         const bool again = shown.contains(name);
         shown.append(name);
-        if (again) dialog->accept(); else dialog->reject();
+        if (again)
+            dialog->accept();
+        else
+            dialog->reject();
     });
     answerer.start();
     CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
     EXPECT_FALSE(view.InitialUpdateDone());
-    for (int i = 0; i < 400 && !view.InitialUpdateDone(); ++i) QTest::qWait(10);
+    for (int i = 0; i < 400 && !view.InitialUpdateDone(); ++i)
+        QTest::qWait(10);
     answerer.stop();
     ASSERT_TRUE(view.InitialUpdateDone());
     EXPECT_EQ(shown, (QStringList{"corvane::CCaloricNeedDlg", "corvane::CCaloricNeedDlg",
@@ -446,7 +456,8 @@ TEST_F(CVelViewTest, ScreenColourIsChosenAndStoredAsTwoWords)
     QColor initial;
     QTimer::singleShot(50, [&] {
         auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) return;
+        if (dialog == nullptr)
+            return;
         initial = dialog->currentColor();
         dialog->setCurrentColor(QColor(1, 2, 3));
         dialog->accept();
@@ -630,7 +641,8 @@ TEST_F(CVelViewTest, CascadedWindowsKeepAUsableSize)
     CVelDoc second;
     QMdiArea area;
     area.resize(1200, 900);
-    QMdiSubWindow* windows[] = {area.addSubWindow(new CVelView(first, m_session)), area.addSubWindow(new CVelView(second, m_session))};
+    QMdiSubWindow* windows[] = {area.addSubWindow(new CVelView(first, m_session)),
+                                area.addSubWindow(new CVelView(second, m_session))};
     area.show();
     area.cascadeSubWindows();
     QApplication::processEvents();
