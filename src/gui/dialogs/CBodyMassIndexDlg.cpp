@@ -52,6 +52,8 @@ void CBodyMassIndexDlg::CreateControls()
 
     auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), tr("Your weight"));
     auto* heightSpin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), tr("Your height"));
+    m_weight->TakeTypingFrom(weightSpin);
+    m_height->TakeTypingFrom(heightSpin);
     for (CSpinButton* spin : {weightSpin, heightSpin}) {
         spin->SetNumProperty("Delay", CBodyMassIndexModel::kSpinDelay);
         spin->SetNumProperty("ForeColor", CBodyMassIndexModel::kSpinForeColor);

@@ -62,6 +62,8 @@ void CCaloricExpenditureDlg::CreateControls()
     m_calories = MakeValueField(this, QStringLiteral("9999"), QStringLiteral("calories"), IDC_CALORIES);
     auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), tr("Your weight"));
     auto* durationSpin = MakeSpin(this, IDC_SPINDURATION, QStringLiteral("IDC_SPINDURATION"), tr("Duration"));
+    m_weight->TakeTypingFrom(weightSpin);
+    m_duration->TakeTypingFrom(durationSpin);
     weightSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
     durationSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
 

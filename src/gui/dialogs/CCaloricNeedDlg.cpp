@@ -47,6 +47,9 @@ void CCaloricNeedDlg::CreateControls()
     auto* ageSpin = MakeSpin(this, IDC_SPINAGE, QStringLiteral("IDC_SPINAGE"), tr("Your age"));
     auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), tr("Ideal weight"));
     auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), tr("Activity level"));
+    m_age->TakeTypingFrom(ageSpin);
+    m_weight->TakeTypingFrom(weightSpin);
+    m_activity->TakeTypingFrom(activitySpin);
     weightSpin->SetNumProperty("Delay", CCaloricNeedModel::kWeightSpinDelay);
 
     auto* inputs = new QGridLayout;

@@ -40,6 +40,7 @@ void CNormalWeightDlg::CreateControls()
     m_height->SetShownText([this](int) { return CoreText(m_model.HeightShown()); });
     m_result = MakeValueField(this, tr("999 - 999 lbs.    or    999 - 999 kg."), QStringLiteral("result"), IDC_RESULT);
     auto* spin = MakeSpin(this, IDC_SPINHEIGHT, QStringLiteral("IDC_SPINHEIGHT"), tr("Height"));
+    m_height->TakeTypingFrom(spin);
     spin->SetNumProperty("Delay", CNormalWeightModel::kSpinDelay);
     spin->SetNumProperty("SpinOrientation", CNormalWeightModel::kSpinOrientation);
     spin->SetNumProperty("ForeColor", CNormalWeightModel::kSpinForeColor);

@@ -102,4 +102,27 @@ void CQuantityEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void CQuantityEdit::TakeTypingFrom(QWidget* spin)
+{
+    if (spin)
+        spin->installEventFilter(this);
+}
+
+bool CQuantityEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const bool typing = !text.isEmpty() &&
+                            (text.at(0).isDigit() || text.at(0) == QLatin1Char('.') || text.at(0) == QLatin1Char(','));
+        if (typing && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            setFocus(Qt::OtherFocusReason);
+            selectAll();
+            QLineEdit::keyPressEvent(key);
+            return true;
+        }
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
 }  // namespace corvane

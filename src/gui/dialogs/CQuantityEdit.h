@@ -49,12 +49,17 @@ public:
     // "Please enter a value from 45.4 to 136.1 kg."
     QString RangeMessage() const;
 
+    // A digit typed while `spin` (the field's spin button) has the focus starts typing here, so
+    // the keyboard reaches the field although the tab order keeps the spin buttons.
+    void TakeTypingFrom(QWidget* spin);
+
 signals:
     void valueTyped(int stored);
     void stepRequested(SpinStep step);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QuantityField m_field;

@@ -43,6 +43,8 @@ void CTargetHeartRateDlg::CreateControls()
 
     auto* ageSpin = MakeSpin(this, IDC_SPINAGE, QStringLiteral("IDC_SPINAGE"), tr("Your age"));
     auto* pulseSpin = MakeSpin(this, IDC_SPINPULSE, QStringLiteral("IDC_SPINPULSE"), tr("Your pulse"));
+    m_age->TakeTypingFrom(ageSpin);
+    m_pulse->TakeTypingFrom(pulseSpin);
     for (CSpinButton* spin : {ageSpin, pulseSpin}) {
         spin->SetNumProperty("Delay", CTargetHeartRateModel::kSpinDelay);
     }

@@ -233,6 +233,9 @@ CWeightControlPlanDlg::PlanSpins CWeightControlPlanDlg::CreateSpins()
     auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), tr("Your weight"));
     auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), tr("Activity level"));
     auto* daySpin = MakeSpin(this, IDC_SPINDAY, QStringLiteral("IDC_SPINDAY"), tr("Days"));
+    m_weight->TakeTypingFrom(weightSpin);
+    m_activity->TakeTypingFrom(activitySpin);
+    m_days->TakeTypingFrom(daySpin);
     const std::pair<CSpinButton*, int> delays[] = {{weightSpin, CWeightControlPlanModel::kWeightSpinDelay},
                                                    {activitySpin, CWeightControlPlanModel::kActivitySpinDelay},
                                                    {daySpin, CWeightControlPlanModel::kDaysSpinDelay}};

@@ -66,6 +66,27 @@ TEST_F(CalcDialogTest, CaloricNeedSpinsAndStoresOnOk)
     EXPECT_EQ(GetProfileInt("Caloric Need", "Activity", 0), 3);
 }
 
+// The spin buttons keep the first focus and the tab order; a digit typed on one starts typing in
+// its field, so the keyboard alone can enter a value.
+TEST_F(CalcDialogTest, DigitsTypedOnASpinButtonGoToItsField)
+{
+    CCaloricNeedDlg dialog;
+    Show(dialog);
+    auto* ageSpin = Find<CSpinButton>(&dialog, "IDC_SPINAGE");
+    ageSpin->setFocus();
+    QTest::keyClick(ageSpin, Qt::Key_3);
+    auto* age = Find<QLineEdit>(&dialog, "age");
+    ASSERT_EQ(QApplication::focusWidget(), age);
+    QTest::keyClick(age, Qt::Key_5);
+    EXPECT_EQ(age->text(), "35");
+    QTest::keyClick(age, Qt::Key_Tab);
+    EXPECT_EQ(Text(&dialog, "age"), "35");
+    // Other keys stay the spin button's: Up still steps.
+    ageSpin->setFocus();
+    QTest::keyClick(ageSpin, Qt::Key_Up);
+    EXPECT_EQ(Text(&dialog, "age"), "36");
+}
+
 TEST_F(CalcDialogTest, CaloricNeedCancelWritesNothing)
 {
     WriteProfile("[Caloric Need]\nAge=99\nActivity=0\n");
