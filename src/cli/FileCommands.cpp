@@ -2,6 +2,7 @@
 
 #include "core/io/AsciiCase.h"
 
+#include "core/calc/CFatWarningModel.h"
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
 #include "core/diary/DocumentResult.h"
@@ -695,6 +696,7 @@ void RunPrint(Context& context, const std::string& file, const std::string& pdf)
     OpenPersonalFoods(context);
     const OffscreenGui gui;
     AnalysisReport report = MakeAnalysisReport(day, fs::path(file).filename().string());
+    report.fatWarningLevel = LoadFatWarningLevel();
     report.energyUnit = context.units.energy;
     ReportFont font;
     WritePdf(context, WriteAnalysisPdf(report, QFile::decodeName(pdf.c_str()), font));

@@ -663,6 +663,32 @@ TEST_F(FileCommands, ReportGivesTheNumbersOfEachDayAndNamesMissingOnes)
     }
 }
 
+// The printout marks foods and says so in a footnote against the user's fat warning level, as the
+// program's own printout does; Swiss cheese has 67 % of its calories from fat.
+TEST_F(FileCommands, PrintJudgesFatByTheStoredWarningLevel)
+{
+    ASSERT_EQ(Cli({"add", "day.qvd", "lunch", "98", "50"}).status, kExitOk);
+    const std::string analysis = (m_dir / "analysis.pdf").string();
+    const struct {
+        const char* profile;
+        const char* footnote;  // nullptr: no food marked
+    } cases[] = {
+        {"", "more than 30% of its calories from fat"},
+        {"[Options]\nFat Warning Percent=50\n", "more than 50% of its calories from fat"},
+        {"[Options]\nFat Warning Percent=90\n", nullptr},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(m_dir / "test.ini", std::ios::binary | std::ios::trunc) << c.profile;
+        ASSERT_EQ(Cli({"print", "day.qvd", "--pdf", analysis.c_str()}).status, kExitOk);
+        const std::string printed = testing::PdfText(QString::fromStdString(analysis));
+        if (c.footnote) {
+            EXPECT_NE(printed.find(c.footnote), std::string::npos) << c.profile << printed;
+        } else {
+            EXPECT_EQ(printed.find("of its calories from fat"), std::string::npos) << c.profile << printed;
+        }
+    }
+}
+
 TEST_F(FileCommands, PrintAndReportWriteTheirPdfsWithoutADisplay)
 {
     m_dataFolder = "data";
