@@ -1150,6 +1150,15 @@
         <translation>Gewichtsverlust führen, wiederholt</translation>
     </message>
     <message>
+        <source>this activity should result in one</source>
+        <comment>kilogram weight loss</comment>
+        <translation>sollte diese Tätigkeit zu einem Kilogramm</translation>
+    </message>
+    <message>
+        <source>kilogram weight loss if repeated</source>
+        <translation>Gewichtsverlust führen, wiederholt</translation>
+    </message>
+    <message>
         <source>x.x times!</source>
         <translation>x,x-mal!</translation>
     </message>

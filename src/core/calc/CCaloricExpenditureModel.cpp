@@ -39,11 +39,14 @@ int32_t CCaloricExpenditureModel::Calories() const
     return IsValidActivity(m_selection) ? ComputeCaloriesExpended(m_weight, m_duration, m_selection) : 0;
 }
 
-std::string CCaloricExpenditureModel::RepetitionsText() const { return Compose(RepetitionsTemplate()); }
-
-TextTemplate CCaloricExpenditureModel::RepetitionsTemplate() const
+std::string CCaloricExpenditureModel::RepetitionsText(bool perKilogram) const
 {
-    return corvane::RepetitionsTemplate(IsValidActivity(m_selection) ? Calories() : 0);
+    return Compose(RepetitionsTemplate(perKilogram));
+}
+
+TextTemplate CCaloricExpenditureModel::RepetitionsTemplate(bool perKilogram) const
+{
+    return corvane::RepetitionsTemplate(IsValidActivity(m_selection) ? Calories() : 0, perKilogram);
 }
 
 void CCaloricExpenditureModel::SetFavoriteActivity() const

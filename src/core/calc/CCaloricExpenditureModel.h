@@ -38,8 +38,9 @@ public:
     std::string WeightText() const { return std::to_string(m_weight); }
     std::string DurationText() const { return std::to_string(m_duration); }
     std::string CaloriesText() const { return std::to_string(Calories()); }
-    std::string RepetitionsText() const;
-    TextTemplate RepetitionsTemplate() const;  // the same, to be translated
+    // How often to repeat the activity to lose a pound, or a kilogram.
+    std::string RepetitionsText(bool perKilogram = false) const;
+    TextTemplate RepetitionsTemplate(bool perKilogram = false) const;  // the same, to be translated
 
     // Stores the selection as the favourite at once; the dialog stays open.
     void SetFavoriteActivity() const;

@@ -164,14 +164,18 @@ int32_t ComputeCaloriesExpended(uint16_t weight, uint16_t minutes, int activity)
     return static_cast<int32_t>(int64_t{weight} * minutes * GetActivityFactor(activity) / 1100);
 }
 
-std::string FormatRepetitions(int32_t kcal) { return Compose(RepetitionsTemplate(kcal)); }
+std::string FormatRepetitions(int32_t kcal, bool perKilogram)
+{
+    return Compose(RepetitionsTemplate(kcal, perKilogram));
+}
 
-TextTemplate RepetitionsTemplate(int32_t kcal)
+TextTemplate RepetitionsTemplate(int32_t kcal, bool perKilogram)
 {
     if (kcal <= 0) {
         return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "? times."));
     }
-    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 times."), {FormatServings(3200.0 / kcal)});
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 times."),
+                            {FormatServings((perKilogram ? kKcalPerKilogramLost : kKcalPerPoundLost) / kcal)});
 }
 
 int32_t ComputeCaloricEquivalence(int32_t kcal, int activity, int32_t currentWeight)

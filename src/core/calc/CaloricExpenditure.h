@@ -26,10 +26,14 @@ int16_t GetActivityFactor(int index);    // 0 outside 0..129
 // weight (lb) x minutes x factor / 1100, remainder dropped; 0 for an unknown activity.
 int32_t ComputeCaloriesExpended(uint16_t weight, uint16_t minutes, int activity);
 
-// "5.8 times.": how often the activity has to be repeated to lose one pound (3200 kcal);
-// "? times." when nothing is burnt.
-std::string FormatRepetitions(int32_t kcal);
-TextTemplate RepetitionsTemplate(int32_t kcal);  // the same, to be translated
+// The energy of one pound of body weight lost, and of one kilogram (the same energy per mass).
+inline constexpr double kKcalPerPoundLost = 3200.0;
+inline constexpr double kKcalPerKilogramLost = kKcalPerPoundLost / 0.45359237;
+
+// "5.8 times.": how often the activity has to be repeated to lose one pound (3200 kcal), or one
+// kilogram (about 7055 kcal) for a user who weighs in kilograms; "? times." when nothing is burnt.
+std::string FormatRepetitions(int32_t kcal, bool perKilogram = false);
+TextTemplate RepetitionsTemplate(int32_t kcal, bool perKilogram = false);  // the same, to be translated
 
 // Minutes of the activity that burn kcal at the given weight; -1 when the weight is not known
 // (not positive) or the activity is unknown.

@@ -85,11 +85,15 @@ void CCaloricExpenditureDlg::CreateControls()
 
     auto* information = new QGroupBox(tr("[ Information only, not an advice ]"), this);
     auto* lines = new QVBoxLayout(information);
-    for (const char* line : {QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "Everything else being the same,"),
-                             QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "this activity should result in one"),
-                             QT_TRANSLATE_NOOP("corvane::CCaloricExpenditureDlg", "pound weight loss if repeated")}) {
-        lines->addWidget(new QLabel(tr(line), information));
-    }
+    // The lines speak of the unit the weight is shown in; the kilogram's second line is its own
+    // text, since a translation may name the unit there.
+    const bool kilograms = m_units.weight == WeightUnit::Kilogram;
+    lines->addWidget(new QLabel(tr("Everything else being the same,"), information));
+    lines->addWidget(new QLabel(kilograms ? tr("this activity should result in one", "kilogram weight loss")
+                                          : tr("this activity should result in one"),
+                                information));
+    lines->addWidget(new QLabel(
+        kilograms ? tr("kilogram weight loss if repeated") : tr("pound weight loss if repeated"), information));
     m_repetitions = new QLabel(tr("x.x times!"), information);
     m_repetitions->setObjectName(QStringLiteral("repetitions"));
     m_repetitions->setProperty("controlId", IDC_REPETITIONS);
@@ -180,7 +184,7 @@ void CCaloricExpenditureDlg::ShowInputs()
 void CCaloricExpenditureDlg::ShowResult()
 {
     m_calories->setText(ToQString(FormatEnergy(m_model.Calories(), m_units.energy, false)));
-    m_repetitions->setText(CoreText(m_model.RepetitionsTemplate()));
+    m_repetitions->setText(CoreText(m_model.RepetitionsTemplate(m_units.weight == WeightUnit::Kilogram)));
 }
 
 void CCaloricExpenditureDlg::accept()

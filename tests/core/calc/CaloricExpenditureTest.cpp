@@ -67,6 +67,15 @@ TEST(Repetitions, RoundsBelowTenAndTruncatesFromTen)
     EXPECT_EQ(FormatRepetitions(3200), "1.0 times.");
 }
 
+// A kilogram is told with the same energy per mass as the pound: 3200 kcal / 0.45359237 kg.
+TEST(Repetitions, PerKilogramTakesTheSameEnergyPerMass)
+{
+    EXPECT_EQ(FormatRepetitions(7055, true), "1.0 times.");
+    EXPECT_EQ(FormatRepetitions(3200, true), "2.2 times.");  // 2.2046 times the pound's count
+    EXPECT_EQ(FormatRepetitions(548, true), "12 times.");    // the pound's 5.8 times
+    EXPECT_EQ(FormatRepetitions(0, true), "? times.");
+}
+
 struct EquivalenceCase {
     int32_t kcal;
     int activity;

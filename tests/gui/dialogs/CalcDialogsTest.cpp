@@ -14,6 +14,7 @@
 #include "gui/dialogs/MessageBox.h"
 
 #include <QDialogButtonBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -322,6 +323,30 @@ TEST_F(CalcDialogTest, FirstRunAsksUntilEachAnswerIsStored)
     answerer.stop();
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(LoadPreferredIntake()->to[kCholesterol], 300);
+}
+
+// The information lines and the repetitions speak of the unit the weight is shown in: a pound
+// (3200 kcal) or a kilogram (the same energy per mass).
+TEST_F(CalcDialogTest, CaloricExpenditureSpeaksOfTheShownWeightUnit)
+{
+    const struct {
+        WeightUnit unit;
+        const char* second;
+        const char* third;
+        const char* repetitions;  // 548 kcal
+    } cases[] = {
+        {WeightUnit::Pound, "this activity should result in one", "pound weight loss if repeated", "5.8 times."},
+        {WeightUnit::Kilogram, "this activity should result in one", "kilogram weight loss if repeated", "12 times."},
+    };
+    for (const auto& c : cases) {
+        CCaloricExpenditureDlg dialog(DisplayUnits{EnergyUnit::Kilocalorie, c.unit, HeightUnit::FeetInches}, nullptr);
+        Show(dialog);
+        QStringList lines;
+        for (const QLabel* label : dialog.findChild<QGroupBox*>()->findChildren<QLabel*>()) {
+            lines << label->text();
+        }
+        EXPECT_EQ(lines, QStringList({"Everything else being the same,", c.second, c.third, c.repetitions}));
+    }
 }
 
 TEST_F(CalcDialogTest, CaloricExpenditureKeepsOneActivitySelected)
