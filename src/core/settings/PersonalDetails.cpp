@@ -2,6 +2,8 @@
 
 #include "core/settings/Profile.h"
 
+#include <string>
+
 namespace corvane {
 
 namespace {
@@ -29,6 +31,13 @@ const char* KeyOf(PersonalDetail detail)
 
 bool HasValue(std::string_view section, std::string_view key) { return !GetProfileString(section, key, "").empty(); }
 
+std::string KilogramsKey(PersonalDetail detail) { return std::string(KeyOf(detail)) + " kg"; }
+
+bool IsWeight(PersonalDetail detail)
+{
+    return detail == PersonalDetail::CurrentWeight || detail == PersonalDetail::IdealWeight;
+}
+
 }  // namespace
 
 void RememberPersonalDetail(PersonalDetail detail, int value) { WriteProfileInt(kSection, KeyOf(detail), value); }
@@ -52,6 +61,35 @@ int StartValue(std::string_view section, std::string_view key, PersonalDetail de
         return LatestPersonalDetail(other).value_or(defaultValue);
     }
     return defaultValue;
+}
+
+void RememberTypedKilograms(PersonalDetail detail, int tenths)
+{
+    if (!IsWeight(detail) || tenths <= 0)
+        return;
+    WriteProfileString(kSection, KilogramsKey(detail), std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
+}
+
+std::optional<int> TypedKilograms(PersonalDetail detail)
+{
+    if (!IsWeight(detail))
+        return std::nullopt;
+    // Only the form written above: whole kilograms, a point and one digit.
+    const std::string text = GetProfileString(kSection, KilogramsKey(detail), "");
+    const std::size_t point = text.find('.');
+    if (point == std::string::npos || point == 0 || point > 5 || point + 2 != text.size())
+        return std::nullopt;
+    int tenths = 0;
+    for (const char c : text) {
+        if (c == '.')
+            continue;
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        tenths = tenths * 10 + (c - '0');
+    }
+    if (tenths <= 0)
+        return std::nullopt;
+    return tenths;
 }
 
 }  // namespace corvane

@@ -31,4 +31,11 @@ std::optional<int> LatestPersonalDetail(PersonalDetail detail);
 // user who has just given one should not have to find it again from the tool's default.
 int StartValue(std::string_view section, std::string_view key, PersonalDetail detail, int defaultValue);
 
+// A weight typed in kilograms, as typed to a tenth ("Current Weight kg=70.0"), kept beside the
+// whole pounds that the tools store, so a tool can show the user's own figure again instead of
+// the pounds' conversion. Only weights have one; nothing when none is kept or the text is no
+// such figure (a hand edit).
+void RememberTypedKilograms(PersonalDetail detail, int tenths);
+std::optional<int> TypedKilograms(PersonalDetail detail);
+
 }  // namespace corvane

@@ -337,10 +337,18 @@ bool StepHeight(int& inches, SpinStep step, HeightUnit /*unit*/, const StoredRan
     return StepOnGrid(inches, step, range);
 }
 
-std::string QuantityField::Text(int stored) const
+bool KilogramTenthsGive(int tenths, int pounds, const StoredRange& range)
+{
+    const std::optional<int> nearest = ToInt(tenths / 10.0 / kKilogramsPerPound);
+    return tenths > 0 && nearest && SnapToRange(*nearest, range) == pounds;
+}
+
+std::string QuantityField::Text(int stored, std::optional<int> typedTenths) const
 {
     switch (quantity) {
     case Quantity::Weight:
+        if (units.weight == WeightUnit::Kilogram && typedTenths && KilogramTenthsGive(*typedTenths, stored, range))
+            return std::to_string(*typedTenths / 10) + "." + std::to_string(*typedTenths % 10);
         return FormatWeight(stored, units.weight, false);
     case Quantity::Height:
         return FormatHeight(stored, units.height, false);
@@ -394,7 +402,13 @@ QuantityField::Typed QuantityField::Parse(std::string_view text) const
         return {0, Refusal::NotANumber};
     if (*value < range.low || *value > range.high)
         return {*value, Refusal::OutOfRange};
-    return {SnapToRange(*value, range), Refusal::None};
+    Typed typed{SnapToRange(*value, range), Refusal::None, std::nullopt};
+    if (quantity == Quantity::Weight && units.weight == WeightUnit::Kilogram) {
+        const int64_t tenths = RoundHalfAway(OneNumber(text, "kg lb lbs").value_or(0.0) * 10.0);
+        if (tenths > 0 && tenths <= INT32_MAX && KilogramTenthsGive(static_cast<int>(tenths), typed.value, range))
+            typed.kilogramTenths = static_cast<int>(tenths);
+    }
+    return typed;
 }
 
 }  // namespace corvane

@@ -100,6 +100,11 @@ bool StepWeight(int& pounds, SpinStep step, WeightUnit unit, const StoredRange& 
 // The same for a height: one grid step in either unit (an inch moves the centimetres by 2 or 3).
 bool StepHeight(int& inches, SpinStep step, HeightUnit unit, const StoredRange& range);
 
+// Whether kilograms typed to a tenth (700 for 70.0 kg) are stored as `pounds`: their nearest
+// whole pound on the range's grid. While they are, a field shows the typed figure rather than
+// the conversion of the pounds (70.0, not 69.9).
+bool KilogramTenthsGive(int tenths, int pounds, const StoredRange& range);
+
 // --- One value field of a tool: what it holds, its stored range and the units it is shown in.
 enum class Quantity { Number, Weight, Height };
 
@@ -108,8 +113,9 @@ struct QuantityField {
     StoredRange range;
     DisplayUnits units;
 
-    // The stored value as the field shows it, without its unit ("81.6", 5'8", "173", "40").
-    std::string Text(int stored) const;
+    // The stored value as the field shows it, without its unit ("81.6", 5'8", "173", "40"); a
+    // weight shown in kilograms shows `typedTenths` instead while they give `stored`.
+    std::string Text(int stored, std::optional<int> typedTenths = std::nullopt) const;
     // The unit shown beside the field: "lb", "kg", "cm"; nothing for feet and inches (the text
     // carries its marks) and for plain numbers.
     std::string UnitText() const;
@@ -121,6 +127,7 @@ struct QuantityField {
     struct Typed {
         int value = 0;
         Refusal refusal = Refusal::None;
+        std::optional<int> kilogramTenths;  // a weight typed in kilograms, to a tenth, when it gives `value`
     };
     Typed Parse(std::string_view text) const;
 };

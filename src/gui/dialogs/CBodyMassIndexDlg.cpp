@@ -40,6 +40,7 @@ void CBodyMassIndexDlg::CreateControls()
     using M = CBodyMassIndexModel;
     m_weight = new CQuantityEdit({Quantity::Weight, {M::kMinWeight, M::kMaxWeight, M::kWeightStep}, m_units},
                                  QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT, this);
+    m_weight->KeepTypedKilogramsFor(PersonalDetail::CurrentWeight);
     m_height = new CQuantityEdit({Quantity::Height, {M::kMinHeight, M::kMaxHeight, M::kHeightStep}, m_units},
                                  QStringLiteral("7'11\""), QStringLiteral("height"), IDC_HEIGHT, this);
     m_index = new QLabel(QStringLiteral("bmi"), this);
@@ -205,6 +206,7 @@ void CBodyMassIndexDlg::accept()
     if (!TakeTypedTexts({m_weight, m_height}))
         return;
     m_model.Ok();
+    m_weight->StoreTypedKilograms();
     QDialog::accept();
 }
 

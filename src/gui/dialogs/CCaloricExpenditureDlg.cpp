@@ -63,6 +63,7 @@ void CCaloricExpenditureDlg::CreateControls()
     auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), tr("Your weight"));
     auto* durationSpin = MakeSpin(this, IDC_SPINDURATION, QStringLiteral("IDC_SPINDURATION"), tr("Duration"));
     m_weight->TakeTypingFrom(weightSpin);
+    m_weight->KeepTypedKilogramsFor(PersonalDetail::CurrentWeight);
     m_duration->TakeTypingFrom(durationSpin);
     weightSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
     durationSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
@@ -192,6 +193,7 @@ void CCaloricExpenditureDlg::accept()
     if (!TakeTypedTexts({m_weight, m_duration}))
         return;
     m_model.Ok();
+    m_weight->StoreTypedKilograms();
     QDialog::accept();
 }
 

@@ -33,6 +33,7 @@ void CCaloricNeedDlg::CreateControls()
                               QStringLiteral("age"), IDC_AGE, this);
     m_weight = new CQuantityEdit({Quantity::Weight, {M::kMinWeight, M::kMaxWeight, 1}, m_units}, QStringLiteral("999"),
                                  QStringLiteral("idealWeight"), IDC_WEIGHT, this);
+    m_weight->KeepTypedKilogramsFor(PersonalDetail::IdealWeight);
     m_activity = new CQuantityEdit({Quantity::Number, {M::kMinActivity, M::kMaxActivity, 1}, m_units},
                                    QStringLiteral("99"), QStringLiteral("activity"), IDC_ACTIVITY, this);
     m_energy = MakeValueField(this, QStringLiteral("9999"), QStringLiteral("energy"), IDC_ENERGY);
@@ -181,6 +182,7 @@ void CCaloricNeedDlg::accept()
     if (!TakeTypedTexts({m_age, m_weight, m_activity}))
         return;
     m_model.Ok();
+    m_weight->StoreTypedKilograms();
     QDialog::accept();
 }
 

@@ -30,8 +30,35 @@ CQuantityEdit::CQuantityEdit(const QuantityField& field, const QString& widest, 
 void CQuantityEdit::ShowValue(int stored)
 {
     m_shown = stored;
-    setText(m_shownText ? m_shownText(stored) : QString::fromStdString(m_field.Text(stored)));
+    std::optional<int> tenths;
+    auto consider = [&](int candidate) {
+        if (!tenths && KilogramTenthsGive(candidate, stored, m_field.range))
+            tenths = candidate;
+    };
+    if (m_typedTenths)
+        consider(*m_typedTenths);
+    for (const int kept : m_keptTenths)
+        consider(kept);
+    setText(m_shownText ? m_shownText(stored) : QString::fromStdString(m_field.Text(stored, tenths)));
     setModified(false);
+}
+
+void CQuantityEdit::KeepTypedKilogramsFor(PersonalDetail detail)
+{
+    m_detail = detail;
+    m_keptTenths.clear();
+    const PersonalDetail other =
+        detail == PersonalDetail::CurrentWeight ? PersonalDetail::IdealWeight : PersonalDetail::CurrentWeight;
+    for (const PersonalDetail from : {detail, other}) {
+        if (const std::optional<int> kept = TypedKilograms(from))
+            m_keptTenths.push_back(*kept);
+    }
+}
+
+void CQuantityEdit::StoreTypedKilograms() const
+{
+    if (m_detail && m_typedTenths && KilogramTenthsGive(*m_typedTenths, m_shown, m_field.range))
+        RememberTypedKilograms(*m_detail, *m_typedTenths);
 }
 
 QString CQuantityEdit::RangeMessage() const
@@ -52,6 +79,7 @@ bool CQuantityEdit::TakeTypedText()
     setModified(false);
     const QuantityField::Typed value = m_field.Parse(typed.toStdString());
     if (value.refusal == QuantityField::Refusal::None) {
+        m_typedTenths = value.kilogramTenths;
         ShowValue(value.value);
         emit valueTyped(value.value);
         return true;

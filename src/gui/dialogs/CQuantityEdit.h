@@ -6,12 +6,15 @@
 // tool's range is refused with a message that gives the range in the user's units. Up and Down
 // step the value as the spin button does.
 
+#include "core/settings/PersonalDetails.h"
 #include "core/units/Units.h"
 
 #include <QLineEdit>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 namespace corvane {
 
@@ -46,6 +49,14 @@ public:
     bool Step(int value, SpinStep step, const std::function<bool(SpinStep)>& ownStep,
               const std::function<void(int)>& set) const;
 
+    // A weight field shows kilograms the user typed as typed (70.0, not the 69.9 of the whole
+    // pounds stored) while they give the stored value: those typed here, else those kept for
+    // `detail` or for the other weight (as the tools' start values fall back). A stored value
+    // changed in pounds, by another tool or by hand, shows its own conversion.
+    void KeepTypedKilogramsFor(PersonalDetail detail);
+    // After the dialog's OK has stored the value: keeps the kilograms typed here for the detail.
+    void StoreTypedKilograms() const;
+
     // "Please enter a value from 45.4 to 136.1 kg."
     QString RangeMessage() const;
 
@@ -65,6 +76,9 @@ private:
     QuantityField m_field;
     int m_shown = 0;
     std::function<QString(int)> m_shownText;
+    std::optional<PersonalDetail> m_detail;
+    std::optional<int> m_typedTenths;
+    std::vector<int> m_keptTenths;
 };
 
 // Before a dialog accepts: takes what was typed in each field; false (the refusal shown) when a

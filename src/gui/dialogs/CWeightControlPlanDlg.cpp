@@ -234,6 +234,7 @@ CWeightControlPlanDlg::PlanSpins CWeightControlPlanDlg::CreateSpins()
     auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), tr("Activity level"));
     auto* daySpin = MakeSpin(this, IDC_SPINDAY, QStringLiteral("IDC_SPINDAY"), tr("Days"));
     m_weight->TakeTypingFrom(weightSpin);
+    m_weight->KeepTypedKilogramsFor(PersonalDetail::CurrentWeight);
     m_activity->TakeTypingFrom(activitySpin);
     m_days->TakeTypingFrom(daySpin);
     const std::pair<CSpinButton*, int> delays[] = {{weightSpin, CWeightControlPlanModel::kWeightSpinDelay},
@@ -489,6 +490,7 @@ void CWeightControlPlanDlg::accept()
     if (!TakeTypedTexts({m_weight, m_activity, m_days}))
         return;
     m_model.Done();
+    m_weight->StoreTypedKilograms();
     QDialog::accept();
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,36 @@ TEST(Units, ToolFieldsRoundTripAndRefuseWhatIsOutOfRange)
     EXPECT_EQ(kg.Text(kg.range.low) + " - " + kg.Text(kg.range.high), "45.4 - 136.1");
 }
 
+// Every figure a user can type to a tenth of a kilogram in a tool's range comes back as typed
+// while the stored pounds are still the ones it gave; other pounds, and pounds shown as pounds,
+// show as before.
+TEST(Units, TypedKilogramsComeBackAsTypedWhileTheyGiveTheStoredPounds)
+{
+    const DisplayUnits metric{EnergyUnit::Kilocalorie, WeightUnit::Kilogram, HeightUnit::Centimetre};
+    for (const StoredRange range : {StoredRange{100, 300, 1}, StoredRange{50, 400, 5}, StoredRange{100, 400, 1}}) {
+        const QuantityField field{Quantity::Weight, range, metric};
+        const int first = static_cast<int>(std::ceil(range.low * kKilogramsPerPound * 10));
+        const int last = static_cast<int>(range.high * kKilogramsPerPound * 10);
+        for (int tenths = first; tenths <= last; ++tenths) {
+            const std::string text = std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+            const QuantityField::Typed typed = field.Parse(text);
+            ASSERT_EQ(typed.refusal, QuantityField::Refusal::None) << text;
+            ASSERT_EQ(typed.kilogramTenths, tenths) << text;
+            EXPECT_EQ(field.Text(typed.value, typed.kilogramTenths), text);
+            EXPECT_EQ(field.Text(typed.value), FormatWeight(typed.value, WeightUnit::Kilogram, false));
+        }
+    }
+    const QuantityField kg{Quantity::Weight, {100, 300, 1}, metric};
+    const QuantityField lb{Quantity::Weight, {100, 300, 1}, {}};
+    EXPECT_EQ(kg.Parse("70").value, 154);
+    EXPECT_EQ(kg.Text(154, kg.Parse("70").kilogramTenths), "70.0");  // not 69.9
+    EXPECT_EQ(kg.Text(155, 700), "70.3");                            // pounds changed since
+    EXPECT_EQ(kg.Text(154, 0), "69.9");
+    EXPECT_EQ(lb.Text(154, 700), "154");
+    EXPECT_FALSE(lb.Parse("154").kilogramTenths.has_value());
+    EXPECT_FALSE(kg.Parse("40").kilogramTenths.has_value());  // refused
+}
+
 TEST(Units, ComputedWeightsOfThePlan)
 {
     EXPECT_EQ(FormatPoundsIn(0.7, WeightUnit::Pound), "0.7");
@@ -274,6 +305,22 @@ TEST_F(UnitsProfile, ToolsStartFromTheLatestAnswerOnlyWhereTheirOwnKeyIsEmpty)
     WriteProfileInt("THR", "Age", 50);
     EXPECT_EQ(StartValue("THR", "Age", PersonalDetail::Age, 40), 50);
     EXPECT_FALSE(LatestPersonalDetail(PersonalDetail::Height).has_value());
+}
+
+TEST_F(UnitsProfile, TypedKilogramsAreKeptForWeightsAndHandEditsThatAreNoFigureIgnored)
+{
+    EXPECT_FALSE(TypedKilograms(PersonalDetail::CurrentWeight).has_value());
+    RememberTypedKilograms(PersonalDetail::CurrentWeight, 700);
+    RememberTypedKilograms(PersonalDetail::IdealWeight, 655);
+    RememberTypedKilograms(PersonalDetail::Age, 400);
+    EXPECT_EQ(GetProfileString("Personal Details", "Current Weight kg", ""), "70.0");
+    EXPECT_EQ(TypedKilograms(PersonalDetail::CurrentWeight), 700);
+    EXPECT_EQ(TypedKilograms(PersonalDetail::IdealWeight), 655);
+    EXPECT_EQ(GetProfileString("Personal Details", "Age kg", ""), "");
+    for (const char* edited : {"70", "70.05", "7a.0", ".5", "-1.0", "0.0", "123456.0"}) {
+        WriteProfileString("Personal Details", "Current Weight kg", edited);
+        EXPECT_FALSE(TypedKilograms(PersonalDetail::CurrentWeight).has_value()) << edited;
+    }
 }
 
 }  // namespace

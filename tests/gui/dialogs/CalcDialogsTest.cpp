@@ -282,6 +282,60 @@ TEST_F(CalcDialogTest, CaloricNeedInKilogramsTakesTypedValues)
     EXPECT_EQ(GetProfileInt("Caloric Need", "Ideal Weight", 0), 155);
 }
 
+// 70 kg typed in a tool comes back as 70.0 (the profile keeps its 154 whole pounds, as always),
+// also in another tool that starts from that answer; a user who weighs in pounds sees pounds, and
+// pounds changed since (by a pound user or by hand) show their own conversion.
+TEST_F(CalcDialogTest, KilogramsTypedInAToolComeBackAsTyped)
+{
+    const DisplayUnits metric{EnergyUnit::Kilocalorie, WeightUnit::Kilogram, HeightUnit::Centimetre};
+    const DisplayUnits imperial;
+    auto typeWeight = [](QDialog& dialog, const char* typed) {
+        auto* weight = Find<QLineEdit>(&dialog, "weight");
+        weight->setFocus();
+        weight->selectAll();
+        QTest::keyClicks(weight, typed);
+        QTest::keyClick(weight, Qt::Key_Tab);
+    };
+    {
+        CCaloricExpenditureDlg dialog(metric, nullptr);
+        Show(dialog);
+        typeWeight(dialog, "70");
+        EXPECT_EQ(Text(&dialog, "weight"), "70.0");
+        ClickOk(dialog);
+    }
+    EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", 0), 154);
+    EXPECT_EQ(GetProfileString("Personal Details", "Current Weight kg", ""), "70.0");
+    {
+        CCaloricExpenditureDlg again(metric, nullptr);
+        Show(again);
+        EXPECT_EQ(Text(&again, "weight"), "70.0");
+        CCaloricNeedDlg ideal(metric, nullptr);  // starts from the other weight's answer
+        Show(ideal);
+        EXPECT_EQ(Text(&ideal, "idealWeight"), "70.0");
+        CCaloricExpenditureDlg pounds(imperial, nullptr);
+        Show(pounds);
+        EXPECT_EQ(Text(&pounds, "weight"), "154");
+        typeWeight(pounds, "160");
+        ClickOk(pounds);
+    }
+    EXPECT_EQ(GetProfileString("Personal Details", "Current Weight kg", ""), "70.0");
+    {
+        CCaloricExpenditureDlg changed(metric, nullptr);
+        Show(changed);
+        EXPECT_EQ(Text(&changed, "weight"), "72.6");  // 160 lb
+    }
+    WriteProfileInt("CalExp", "Current Weight", 154);
+    {
+        CCaloricExpenditureDlg back(metric, nullptr);
+        Show(back);
+        EXPECT_EQ(Text(&back, "weight"), "70.0");
+    }
+    WriteProfileInt("CalExp", "Current Weight", 153);  // by hand
+    CCaloricExpenditureDlg edited(metric, nullptr);
+    Show(edited);
+    EXPECT_EQ(Text(&edited, "weight"), "69.4");
+}
+
 TEST_F(CalcDialogTest, FirstRunAsksUntilEachAnswerIsStored)
 {
     // Every dialog is cancelled once, then confirmed.
