@@ -2104,6 +2104,10 @@
         <translation>Corvane wurde nicht ordnungsgemäß beendet. Die nicht gespeicherten Änderungen von %1 (%2) wiederherstellen?</translation>
     </message>
     <message>
+        <source>QV%1 (recovered, not saved)</source>
+        <translation>QV%1 (wiederhergestellt, nicht gespeichert)</translation>
+    </message>
+    <message>
         <source>&amp;Restore</source>
         <translation>&amp;Wiederherstellen</translation>
     </message>

@@ -185,10 +185,12 @@ void CVelApp::OfferRecoveryCopies()
             MessageBox(m_frame.get(), CoreText(result.message, result.shown), QMessageBox::Ok, QMessageBox::Warning);
             continue;
         }
+        // An untitled day comes back under a name of this run that says it was never saved (its
+        // old "QV1" may be taken by this run's own new window).
         if (!entry.info.originalPath.empty())
             document->SetPathName(entry.info.originalPath);
         else
-            document->SetTitle(entry.info.title);
+            document->SetTitle(tr("QV%1 (recovered, not saved)").arg(++m_untitledCount).toStdString());
         document->SetFileStamp(entry.info.stamp);
         CDiaryWindow* window = AddWindow(std::move(document));
         // The window's own copy is written before the old one goes.

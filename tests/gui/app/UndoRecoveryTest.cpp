@@ -456,12 +456,18 @@ TEST_F(DiaryWindowTest, CopiesOfARunThatEndedAreOfferedRestoredDiscardedOrKept)
     EXPECT_EQ(FileBytes(original), Bytes(lost));
     Stop();
 
-    // Later means the next start asks again.
+    // Later means the next start asks again. An untitled day comes back with a title that says
+    // what it is, numbered after this run's own new window.
     test_hooks::ClearMessageBoxLog();
-    test_hooks::PushMessageBoxAnswer(QMessageBox::No);
-    Start({"-e"});
+    test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
+    Start({});
     EXPECT_EQ(test_hooks::MessageBoxLog().size(), 1);
     EXPECT_TRUE(test_hooks::LastMessageBoxText().contains("QV3"));
+    QStringList titles;
+    for (const CDiaryWindow* window : frame()->DiaryWindows())
+        titles << window->windowTitle();
+    titles.sort();
+    EXPECT_EQ(titles, QStringList({"QV1", "QV2 (recovered, not saved)"}));
 }
 
 TEST_F(DiaryWindowTest, CopiesOfARunStillGoingAreNotOffered)
@@ -519,7 +525,7 @@ TEST_F(DiaryWindowTest, KilledMidEditIsRestoredAtTheNextStart)
     ASSERT_EQ(doc.meal(0).GetCount(), 2);
     EXPECT_EQ(doc.meal(0).GetAt(1).amount(), 321);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(frame()->DiaryWindows().first()->DocumentTitle(), "QV1");
+    EXPECT_EQ(frame()->DiaryWindows().first()->DocumentTitle(), "QV1 (recovered, not saved)");
 }
 
 }  // namespace
