@@ -3,6 +3,7 @@
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/food/PersonalFoodFile.h"
 #include "core/io/AtomicFile.h"
+#include "core/io/NameHash.h"
 
 #include <charconv>
 
@@ -21,16 +22,7 @@ std::filesystem::path PersonalFoodIndexPath(const std::filesystem::path& foodFil
     return foodFile.parent_path() / kPersonalFoodIndexFile;
 }
 
-uint64_t HashPersonalFoodName(std::string_view name)
-{
-    // FNV-1a: small, stable across runs and machines, and enough to tell names apart.
-    uint64_t hash = 14695981039346656037ull;
-    for (const char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
+uint64_t HashPersonalFoodName(std::string_view name) { return HashName(name); }
 
 std::string FormatPersonalFoodIndex(const std::vector<std::string>& names)
 {

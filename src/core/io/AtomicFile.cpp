@@ -47,12 +47,6 @@ bool WriteAll(int fd, std::string_view bytes, int& error)
 }
 
 // Longest file name the target's folder takes; 255 where the file system does not say.
-size_t NameLimit(const std::filesystem::path& folder)
-{
-    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
-    return limit > 0 ? static_cast<size_t>(limit) : 255;
-}
-
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr size_t kRandomLength = 8;
 
@@ -210,10 +204,16 @@ FileResult ResolveWriteTarget(const std::filesystem::path& path, std::filesystem
     return {FileErrorKind::NotFound, ELOOP};
 }
 
+size_t FileNameLimit(const std::filesystem::path& folder)
+{
+    const long limit = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<size_t>(limit) : 255;
+}
+
 std::string TemporaryNamePrefix(const std::filesystem::path& target)
 {
     std::string name = target.filename().string();
-    const size_t room = NameLimit(target.parent_path()) - 2 - kRandomLength - kTemporarySuffix.size();
+    const size_t room = FileNameLimit(target.parent_path()) - 2 - kRandomLength - kTemporarySuffix.size();
     if (name.size() > room) {
         name.resize(room);
     }

@@ -42,6 +42,9 @@ FileResult ReadWholeFile(const std::filesystem::path& path, std::string& bytes, 
 // it starts, so that a linked file stays linked and its target gets the new contents.
 FileResult ResolveWriteTarget(const std::filesystem::path& path, std::filesystem::path& target);
 
+// The longest file name the file system of `folder` takes (255 where it does not say).
+size_t FileNameLimit(const std::filesystem::path& folder);
+
 // The start of the name of every temporary file a save of `target` (resolved) makes beside it,
 // followed there by eight random characters and ".tmp". It is cut short where the target's name
 // is too long for the suffix to fit the file system's limit on names.

@@ -1,6 +1,11 @@
 #include "core/io/FileLock.h"
 
 #include "core/io/AtomicFile.h"
+#include "core/io/NameHash.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -34,6 +39,22 @@ bool IsTemporaryName(const std::string& name, const std::string& prefix)
 
 }  // namespace
 
+std::filesystem::path LockPathFor(const std::filesystem::path& file)
+{
+    constexpr std::string_view suffix = ".lock";
+    const std::string name = file.filename().string();
+    const size_t limit = FileNameLimit(file.parent_path());
+    if (name.size() + suffix.size() <= limit)
+        return file.parent_path() / (name + std::string(suffix));
+    char hash[20];
+    std::snprintf(hash, sizeof hash, "~%016llx", static_cast<unsigned long long>(HashName(name)));
+    size_t keep = std::min(name.size(), limit - std::strlen(hash) - suffix.size());
+    // Not inside a character of a UTF-8 name.
+    while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return file.parent_path() / (name.substr(0, keep) + hash + std::string(suffix));
+}
+
 FileLock::FileLock(const std::filesystem::path& file)
 {
     // A linked file is saved through the link: its lock and its temporary files are beside the
@@ -41,7 +62,7 @@ FileLock::FileLock(const std::filesystem::path& file)
     if (!ResolveWriteTarget(file, m_file)) {
         m_file = file;
     }
-    m_lockPath = m_file.string() + ".lock";
+    m_lockPath = LockPathFor(m_file);
     // The holder removes the lock file when done, so none is left beside the user's file. A run
     // that waited on a lock file removed meanwhile holds a lock nobody else sees: it starts over
     // until the file it locked is the one under the name.

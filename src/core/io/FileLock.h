@@ -6,7 +6,12 @@
 
 namespace corvane {
 
-// An exclusive lock on a file for one read-modify-write: an flock on "<file>.lock" beside it, so
+// The lock file of `file` (resolved): "<file>.lock" beside it; for a name too long for that, the
+// name cut short and a hash of the whole name ("<start>~<16 hex digits>.lock"), so that every
+// run and corvane-cli lock a long name through the same file, and two long names through two.
+std::filesystem::path LockPathFor(const std::filesystem::path& file);
+
+// An exclusive lock on a file for one read-modify-write: an flock on its lock file beside it, so
 // that several runs of the program (and corvane-cli) editing one file take turns instead of
 // undoing each other's writes. Blocks until the lock is free; the lock file goes when the lock is
 // released. Without a lock file (read-only folder, odd file system) the work still goes ahead:
@@ -28,7 +33,7 @@ public:
 
 private:
     std::filesystem::path m_file;
-    std::string m_lockPath;
+    std::filesystem::path m_lockPath;
     int m_fd = -1;
 };
 
