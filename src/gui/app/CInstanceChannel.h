@@ -2,13 +2,15 @@
 
 // Hands open requests from a second launch (or the desktop) to the running instance over a local
 // socket that only the same user can reach. The request text is [open("PATH")].
+//
+// A plain Unix domain socket watched by QSocketNotifier: this is all the program needs of a
+// network, and it keeps the network library out of every start.
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 class QTimer;
 
 namespace corvane {
@@ -28,15 +30,14 @@ public:
     // `path` is the file's name as the system's bytes.
     static bool SendOpenRequest(const QString& serverName, const QByteArray& path, int timeoutMs = 2000);
 
-    // Starts listening unless another live instance already holds the name (then false). Should
-    // the server stop (a failed accept closes it), it listens again.
+    // Starts listening at the socket path `serverName` unless another live instance already holds
+    // it (then false). Should the server stop (a failed accept closes it), it listens again.
     bool Listen(const QString& serverName);
 
     // Most clients served at once; more are hung up on at once, so that idle connections cannot
     // use up the descriptors the server needs.
     static constexpr int kMaxClients = 16;
     bool IsListening() const;
-    QString ServerName() const;
 
 signals:
     // A well-formed request arrived; anything else is dropped without a word. `path` is the
@@ -45,15 +46,18 @@ signals:
 
 private:
     bool StartListening();
-    void OnNewConnection();
-    void OnRequestComplete(QLocalSocket* socket);
+    void StopListening();
+    void AcceptPending();
+    void OnRequestComplete(const QByteArray& bytes);
 
-    QString m_serverName;
-    QLocalServer* m_server = nullptr;
+    QByteArray m_socketPath;
+    int m_listener = -1;
+    QSocketNotifier* m_listenerNotifier = nullptr;
     QTimer* m_watch = nullptr;
+    int m_clients = 0;
 };
 
-// True when the connected peer runs as the same user as this process.
-bool IsSameUserPeer(const QLocalSocket& socket);
+// True when the peer connected at socket `fd` runs as the same user as this process.
+bool IsSameUserPeer(int fd);
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <sys/resource.h>
@@ -21,6 +22,14 @@
 
 namespace corvane {
 namespace {
+
+sockaddr_un AddressOf(const QByteArray& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.constData());
+    return address;
+}
 
 class InstanceChannelTest : public ::testing::Test {
 protected:
@@ -38,6 +47,58 @@ protected:
 
     QTemporaryDir m_dir;
 };
+
+// A name left behind by an instance that was killed is taken over; the socket is this user's
+// alone, and a launch meanwhile finds nobody there (and opens its file itself).
+TEST_F(InstanceChannelTest, TakesOverAStaleNameAndKeepsTheSocketToItself)
+{
+    const QByteArray name = QFile::encodeName(Name());
+    {
+        const int stale = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address = AddressOf(name);
+        ASSERT_EQ(::bind(stale, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(stale, 1), 0);
+        ::close(stale);
+    }
+    EXPECT_FALSE(CInstanceChannel::SendOpenRequest(Name(), QFile::encodeName(m_dir.filePath(QStringLiteral("a.qvd")))));
+
+    CInstanceChannel channel;
+    ASSERT_TRUE(channel.Listen(Name()));
+    struct stat info {};
+    ASSERT_EQ(::stat(name.constData(), &info), 0);
+    EXPECT_TRUE(S_ISSOCK(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    ExpectDelivered(channel, m_dir.filePath(QStringLiteral("b.qvd")));
+}
+
+// A client that sends more than the longest request is hung up on before it is read to the end;
+// the next launch is served.
+TEST_F(InstanceChannelTest, AnOverlongRequestIsCutOff)
+{
+    CInstanceChannel channel;
+    ASSERT_TRUE(channel.Listen(Name()));
+    QSignalSpy received(&channel, &CInstanceChannel::openRequested);
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_un address = AddressOf(QFile::encodeName(Name()));
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::vector<char> chunk(4096, 'a');
+    size_t sent = 0;
+    int error = 0;
+    ASSERT_TRUE(testing::WaitUntil(
+        [&] {
+            const ssize_t n = ::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+            if (n > 0)
+                sent += static_cast<size_t>(n);
+            else if (errno != EAGAIN)
+                error = errno;
+            return error != 0;
+        },
+        3000));  // well before a slow request is dropped
+    ::close(client);
+    EXPECT_TRUE(error == EPIPE || error == ECONNRESET) << "sent " << sent << " bytes, error " << error;
+    EXPECT_EQ(received.count(), 0);
+    ExpectDelivered(channel, m_dir.filePath(QStringLiteral("next.qvd")));
+}
 
 // Idle connections beyond the cap are hung up on at once, so they cannot use up the descriptors;
 // the server keeps listening and serves the next launch.
@@ -109,9 +170,7 @@ TEST_F(InstanceChannelTest, NoRequestGoesToAServerOfAnotherUser)
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(3);
         const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name.constData());
+        sockaddr_un address = AddressOf(name);
         if (::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(server, 4) != 0)
             ::_exit(4);
         ::chmod(name.constData(), 0777);
