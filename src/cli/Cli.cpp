@@ -1,6 +1,5 @@
 #include "cli/Cli.h"
 
-#include "core/food/PersonalFoodDatabase.h"
 #include "core/settings/Profile.h"
 #include "core/settings/ProfileKeys.h"
 #include "core/system/Version.h"
@@ -15,7 +14,7 @@ std::filesystem::path PersonalFoodsPath(const Context& context) { return context
 void OpenPersonalFoods(Context& context)
 {
     const std::filesystem::path path = PersonalFoodsPath(context);
-    if (const auto problem = UnreadablePersonalFoodsMessage(path, OpenPersonalDatabase(path)))
+    if (const auto problem = UnreadablePersonalFoodsMessage(path, context.foods.OpenPersonalFoods(path)))
         context.err << *problem << '\n';
 }
 
@@ -61,7 +60,7 @@ DisplayUnits OutputUnits(const std::string& system, const std::string& energy)
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
-    Context context{out, err, kExitOk, {}, {}};
+    Context context{out, err, kExitOk, {}, {}, {}};
     CLI::App app{"Corvane nutrition diary: headless companion", "corvane-cli"};
     app.require_subcommand(1);
     app.set_help_all_flag("--help-all", "Show the help of every command");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/food/FoodCatalog.h"
 #include "core/io/DataFolder.h"
 #include "core/report/DayExport.h"
 #include "core/units/Units.h"
@@ -34,12 +35,16 @@ struct Context {
     // The units of the output: the profile's choice, or --units and --energy; never the locale,
     // so that a script means the same on every machine.
     DisplayUnits units;
+    // The foods the commands look up: the built-in ones, and the personal ones once a command
+    // has opened them (OpenPersonalFoods).
+    FoodCatalog foods;
 };
 
 // An energy in the output's unit for JSON: EnergyInUnitJson (core/report/DayExport.h).
 
-// Opens the personal food file of the data folder, as the program itself does at start; a file
-// that is there but cannot be read is said on `err` (the command goes on without it).
+// Opens the personal food file of the data folder into the context's foods, as the program
+// itself does at start; a file that is there but cannot be read is said on `err` (the command
+// goes on without it).
 void OpenPersonalFoods(Context& context);
 // The personal food file the commands read and write.
 std::filesystem::path PersonalFoodsPath(const Context& context);

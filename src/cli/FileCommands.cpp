@@ -9,7 +9,7 @@
 #include "core/food/FoodString.h"
 #include "core/food/FoodTable.h"
 #include "core/food/Nutrients.h"
-#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 #include "core/io/AtomicFile.h"
 #include "core/io/Csv.h"
 #include "core/io/FileLock.h"
@@ -91,7 +91,10 @@ std::string MealChoices()
            "\"SNACK - Evening\" (any case; \"morning\", \"lunch\"... will do)";
 }
 
-bool IsKnownFood(int16_t food) { return (food >= 0 && food < kBuiltInFoodCount) || IsPersonalFood(food); }
+bool IsKnownFood(const FoodCatalog& foods, int16_t food)
+{
+    return (food >= 0 && food < kBuiltInFoodCount) || foods.IsPersonalFood(food);
+}
 
 // The energy in the output's unit; kilojoules are named, so the line cannot be taken for kcal.
 std::string NutrientText(const CNutrients& values, EnergyUnit unit)
@@ -144,18 +147,21 @@ void PrintDayText(Context& context, const CDay& day)
         }
         context.out << GetMealName(m) << '\n';
         for (const CFood& entry : meal) {
-            context.out << "  " << GetFoodListLine(entry.food()) << '\t' << entry.amount() << " g\t"
-                        << NutrientText(GetFoodNutrients(entry.food(), entry.amount()), unit) << '\n';
+            context.out << "  " << GetFoodListLine(context.foods, entry.food()) << '\t' << entry.amount() << " g\t"
+                        << NutrientText(GetFoodNutrients(context.foods, entry.food(), entry.amount()), unit) << '\n';
         }
-        context.out << "  Meal Total\t" << NutrientText(GetMealTotals(meal), unit) << '\n';
+        context.out << "  Meal Total\t" << NutrientText(GetMealTotals(context.foods, meal), unit) << '\n';
     }
-    const CNutrients totals = GetDayTotals(day);
+    const CNutrients totals = GetDayTotals(context.foods, day);
     context.out << "Day Total\t" << NutrientText(totals, unit) << '\n';
     context.out << "Energy from fat " << GetFatPercent(totals) << "%, protein " << GetProteinPercent(totals)
                 << "%, carbohydrate " << GetCarbohydratePercent(totals) << "%\n";
 }
 
-void PrintDayJson(Context& context, const CDay& day) { context.out << DumpJson(DayJson(day, context.units)) << '\n'; }
+void PrintDayJson(Context& context, const CDay& day)
+{
+    context.out << DumpJson(DayJson(context.foods, day, context.units)) << '\n';
+}
 
 void RunShow(Context& context, ShowArguments arguments)
 {
@@ -299,14 +305,14 @@ void RunAdd(Context& context, AddArguments arguments)
     }
     OpenPersonalFoods(context);
     const auto food = static_cast<int16_t>(arguments.food);
-    if (arguments.food != food || !IsKnownFood(food)) {
+    if (arguments.food != food || !IsKnownFood(context.foods, food)) {
         Refuse(context, "add: no food number " + std::to_string(arguments.food) +
                             "; built-in foods are 0 to 960, personal foods from userfood.txt follow from 961");
         return;
     }
     // Without an amount the entry is one serving's weight, as the I Eat button does.
     const auto amount = arguments.grams ? static_cast<uint16_t>(*arguments.grams)
-                                        : static_cast<uint16_t>(GetFoodNutrients(food, 0)[kWeight]);
+                                        : static_cast<uint16_t>(GetFoodNutrients(context.foods, food, 0)[kWeight]);
     ChangeDiaryFile(context, arguments.file, MissingFile::IsEmptyDay, [&](CDay& day) {
         day.meal(*meal).Add(food, amount);
         return true;
@@ -377,7 +383,7 @@ void RunExport(Context& context, ExportArguments arguments)
     OpenPersonalFoods(context);
     context.out << DayCsvHeader();
     for (size_t i = 0; i < days.size(); ++i) {
-        context.out << DayCsvRows(arguments.files[i], days[i]);
+        context.out << DayCsvRows(context.foods, arguments.files[i], days[i]);
     }
 }
 
@@ -488,7 +494,7 @@ void RunDays(Context& context, const DaysArguments& arguments)
             Refuse(context, file.string() + ": " + result.message);
             continue;
         }
-        const CNutrients totals = GetDayTotals(day);
+        const CNutrients totals = GetDayTotals(context.foods, day);
         if (arguments.json) {
             list.push_back({{"date", FormatIsoDate(date)},
                             {"file", file.string()},
@@ -563,14 +569,6 @@ json DatesJson(const std::vector<DayDate>& dates)
     return list;
 }
 
-std::string FoodName(int16_t food)
-{
-    std::string name;
-    std::string serving;
-    SplitFoodString(food, name, serving);
-    return name;
-}
-
 void PrintReportJson(Context& context, const DaysReport& report, const DaysReportLimits& limits)
 {
     json days = json::array();
@@ -600,7 +598,7 @@ void PrintReportJson(Context& context, const DaysReport& report, const DaysRepor
         json foods = json::array();
         for (const FoodContribution& food : report.TopFoods(nutrient)) {
             foods.push_back({{"food", food.food},
-                             {"name", FoodName(food.food)},
+                             {"name", food.name},
                              {"grams", food.grams},
                              {"amount", food.amount},
                              {"share", food.share}});
@@ -680,8 +678,8 @@ void PrintReportText(Context& context, const DaysReport& report, const DaysRepor
         for (const FoodContribution& food : report.TopFoods(nutrient)) {
             char share[16];
             std::snprintf(share, sizeof share, "%.1f", food.share);
-            context.out << "  " << food.food << '\t' << FoodName(food.food) << '\t' << food.amount << '\t' << food.grams
-                        << " g\t" << share << "%\n";
+            context.out << "  " << food.food << '\t' << food.name << '\t' << food.amount << '\t' << food.grams << " g\t"
+                        << share << "%\n";
         }
     }
 }
@@ -695,7 +693,7 @@ void RunPrint(Context& context, const std::string& file, const std::string& pdf)
     }
     OpenPersonalFoods(context);
     const OffscreenGui gui;
-    AnalysisReport report = MakeAnalysisReport(day, fs::path(file).filename().string());
+    AnalysisReport report = MakeAnalysisReport(context.foods, day, fs::path(file).filename().string());
     report.fatWarningLevel = LoadFatWarningLevel();
     report.energyUnit = context.units.energy;
     ReportFont font;
@@ -719,7 +717,7 @@ void RunReport(Context& context, const ReportArguments& arguments)
     }
     OpenPersonalFoods(context);
     const DaysReportLimits limits = LoadDaysReportLimits();
-    const DaysReport report = DaysReport::Build(context.dataFolder, *from, *to, limits);
+    const DaysReport report = DaysReport::Build(context.foods, context.dataFolder, *from, *to, limits);
     if (!arguments.pdf.empty()) {
         const OffscreenGui gui;
         WritePdf(context, WriteDaysReportPdf(report, limits, QFile::decodeName(arguments.pdf.c_str())));

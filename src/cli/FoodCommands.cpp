@@ -28,8 +28,8 @@ void RunFood(Context& context, const FoodArguments& arguments)
 {
     OpenPersonalFoods(context);
     const auto food = static_cast<int16_t>(arguments.food);
-    context.out << GetFoodString(food) << '\n';
-    const CNutrients values = GetFoodNutrients(food, static_cast<uint16_t>(arguments.grams));
+    context.out << GetFoodString(context.foods, food) << '\n';
+    const CNutrients values = GetFoodNutrients(context.foods, food, static_cast<uint16_t>(arguments.grams));
     for (int i = 0; i < kNutrientCount; ++i)
         context.out << (i == 0 ? "" : " ") << values[i];
     context.out << '\n';
@@ -59,8 +59,8 @@ void RunSearch(Context& context, const SearchArguments& arguments)
     }
     OpenPersonalFoods(context);
     const SearchMethod method = arguments.words ? SearchMethod::Words : SearchMethod::NameThenWords;
-    const FoodSearchOutcome outcome = SearchFoods(*search, method, [&](int16_t food, std::string_view) {
-        context.out << GetFoodListLine(food) << '\n';
+    const FoodSearchOutcome outcome = SearchFoods(context.foods, *search, method, [&](int16_t food, std::string_view) {
+        context.out << GetFoodListLine(context.foods, food) << '\n';
         return true;
     });
     if (outcome == FoodSearchOutcome::FoundByWords) {
@@ -91,7 +91,7 @@ void RunFoodChange(Context& context, FoodChange change, const FoodChangeArgument
     };
     int written = arguments.food - kFirstPersonalFood;
     const std::string problem =
-        ChangePersonalFoodFile(PersonalFoodsPath(context), [&](PersonalFoodFile& file) -> std::string {
+        ChangePersonalFoodFile(context.foods, PersonalFoodsPath(context), [&](PersonalFoodFile& file) -> std::string {
             if (change != FoodChange::Add && (written < 0 || written >= file.Count())) {
                 return "there is no personal food number " + std::to_string(arguments.food) + ".";
             }
@@ -112,7 +112,7 @@ void RunFoodChange(Context& context, FoodChange change, const FoodChangeArgument
         });
     if (!problem.empty())
         return refuse(problem);
-    context.out << GetFoodString(static_cast<int16_t>(kFirstPersonalFood + written)) << '\n';
+    context.out << GetFoodString(context.foods, static_cast<int16_t>(kFirstPersonalFood + written)) << '\n';
 }
 
 void AddFoodChangeCommands(CLI::App& food, Context& context)

@@ -1,6 +1,5 @@
 #include "render/ReportDocuments.h"
 
-#include "core/food/FoodString.h"
 #include "render/AnalysisPrinter.h"
 #include "render/ChartPainter.h"
 
@@ -40,10 +39,9 @@ QString DatesText(const std::vector<DayDate>& dates)
     return list.isEmpty() ? Tr(QT_TRANSLATE_NOOP("DaysReport", "none")) : list.join(QStringLiteral(", "));
 }
 
-QString FoodName(int16_t food)
+QString FoodName(const FoodContribution& food)
 {
-    QString text = QString::fromStdString(GetFoodString(food));
-    text = text.mid(text.indexOf(QLatin1Char(';')) + 1);
+    const QString text = QString::fromStdString(food.name);
     return text.left(text.indexOf(QLatin1Char('['))).toHtmlEscaped();
 }
 
@@ -156,7 +154,7 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
         for (const FoodContribution& food : r.TopFoods(nutrient))
             html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>%3 g</td>"
                                    "<td align=right>%4%</td></tr>")
-                        .arg(FoodName(food.food))
+                        .arg(FoodName(food))
                         .arg(food.amount)
                         .arg(food.grams)
                         .arg(food.share, 0, 'f', 1);

@@ -2,6 +2,7 @@
 // search that takes everything, a sort by energy, the personal list and a local search must each
 // stay well under a second.
 #include "core/food/Nutrients.h"
+#include "core/food/FoodCatalog.h"
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/view/FoodListModel.h"
 
@@ -29,10 +30,11 @@ fs::path MakeLargestFile()
 
 struct LargestDatabase {
     fs::path file = MakeLargestFile();
-    LargestDatabase() { OpenPersonalDatabase(file); }
+    FoodCatalog foods;
+    LargestDatabase() { foods.OpenPersonalFoods(file); }
     ~LargestDatabase()
     {
-        ClosePersonalDatabase();
+        foods.ClosePersonalFoods();
         fs::remove_all(file.parent_path());
     }
 };
@@ -41,7 +43,7 @@ void GlobalSearchTakingEverything(benchmark::State& state)
 {
     LargestDatabase database;
     FoodBrowsingState shared;
-    CFoodListModel model(shared);
+    CFoodListModel model(shared, database.foods);
     for (auto _ : state) {
         model.SearchGlobal("!zzz");
         benchmark::DoNotOptimize(model.Lines().size());
@@ -53,7 +55,7 @@ void SortEverythingByEnergy(benchmark::State& state)
 {
     LargestDatabase database;
     FoodBrowsingState shared;
-    CFoodListModel model(shared);
+    CFoodListModel model(shared, database.foods);
     for (auto _ : state) {
         state.PauseTiming();
         model.SearchGlobal("!zzz");
@@ -68,7 +70,7 @@ void ListAndSearchPersonalFoods(benchmark::State& state)
 {
     LargestDatabase database;
     FoodBrowsingState shared;
-    CFoodListModel model(shared);
+    CFoodListModel model(shared, database.foods);
     for (auto _ : state) {
         model.ListPersonalFoods();
         model.SearchLocal("home");

@@ -2,6 +2,7 @@
 // the largest file: one lookup per name and per values, within one operation (the file checked
 // once). The file has 32,767 records; only the first 31,807 have a food number and are listed.
 #include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -34,17 +35,18 @@ fs::path MakeFile()
 void ListAndSortPersonalFoods(benchmark::State& state)
 {
     const fs::path file = MakeFile();
-    OpenPersonalDatabase(file);
-    const int count = GetPersonalFoodCount();
+    FoodCatalog foods;
+    foods.OpenPersonalFoods(file);
+    const int count = foods.GetPersonalFoodCount();
     for (auto _ : state) {
         std::vector<std::pair<std::string, int16_t>> list;
         list.reserve(static_cast<size_t>(count));
         int64_t energy = 0;
-        const PersonalFoodOperation operation;
+        const PersonalFoodOperation operation(foods.Personal());
         for (int i = 0; i < count; ++i) {
             const auto food = static_cast<int16_t>(kFirstPersonalFood + i);
-            list.emplace_back(GetPersonalFoodName(food), food);
-            energy += GetPersonalFoodValues(food)[kEnergy];
+            list.emplace_back(foods.GetPersonalFoodName(food), food);
+            energy += foods.GetPersonalFoodValues(food)[kEnergy];
         }
         std::sort(list.begin(), list.end());
         benchmark::DoNotOptimize(list.data());
@@ -52,9 +54,9 @@ void ListAndSortPersonalFoods(benchmark::State& state)
     }
     state.counters["records"] = kLines;
     state.counters["foods"] = count;
-    state.counters["file_checks"] = static_cast<double>(GetPersonalDatabase().CheckCount());
-    state.counters["scans"] = static_cast<double>(GetPersonalDatabase().ScanCount());
-    ClosePersonalDatabase();
+    state.counters["file_checks"] = static_cast<double>(foods.Personal().CheckCount());
+    state.counters["scans"] = static_cast<double>(foods.Personal().ScanCount());
+    foods.ClosePersonalFoods();
     fs::remove_all(file.parent_path());
 }
 

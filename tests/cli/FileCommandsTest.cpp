@@ -142,10 +142,11 @@ TEST_F(FileCommands, ShowJsonHasAllSixMeals)
                                                    {"energyInUnit", {{"value", 187}, {"unit", "kcal"}}}}));
     // Without GRAMS the entry is one serving's weight.
     EXPECT_EQ(lunch["entries"][1]["amount"], GetBuiltInNutrientRow(5)[0]);
-    CNutrients day = GetFoodNutrients(98, 50);
-    day.Add(GetFoodNutrients(5, 0));
+    FoodCatalog catalog;  // built-in foods only
+    CNutrients day = GetFoodNutrients(catalog, 98, 50);
+    day.Add(GetFoodNutrients(catalog, 5, 0));
     CNutrients lunchTotals = day;
-    day.Add(GetFoodNutrients(98, 28));
+    day.Add(GetFoodNutrients(catalog, 98, 28));
     EXPECT_EQ(lunch["totals"][1], lunchTotals[1]);
     EXPECT_EQ(json["meals"][5]["name"], "SNACK - Evening");
     for (int i = 0; i < 7; ++i) {
@@ -239,7 +240,8 @@ TEST_F(FileCommands, ExportCsvQuotesByTheRules)
     const std::string name(GetBuiltInFoodName(1));
     const std::string quotedName = name.find(',') != std::string::npos ? "\"" + name + "\"" : name;
     std::string plainRow = "plain.qvd,LUNCH,1," + quotedName + "," + std::string(GetBuiltInServingText(1)) + ",10";
-    const CNutrients values = GetFoodNutrients(1, 10);
+    FoodCatalog catalog;  // built-in foods only
+    const CNutrients values = GetFoodNutrients(catalog, 1, 10);
     for (int i = 0; i < 7; ++i) {
         plainRow += "," + std::to_string(values[i]);
     }

@@ -56,7 +56,6 @@ protected:
     }
     void TearDown() override
     {
-        ClosePersonalDatabase();
         std::filesystem::current_path(m_previous);
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);

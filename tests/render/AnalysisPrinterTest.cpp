@@ -1,4 +1,5 @@
 #include "core/diary/CDay.h"
+#include "core/food/FoodCatalog.h"
 #include "RenderTestApp.h"
 #include "support/PdfText.h"
 #include "core/food/FoodTable.h"
@@ -77,12 +78,13 @@ std::string Count(const std::string& text, const std::string& what)
 
 TEST(AnalysisPrinter, PdfHoldsTheHeaderMealsTotalsAndFootnote)
 {
+    FoodCatalog catalog;
     EnsureApp();
     CDay day;
-    const uint16_t twoServings = static_cast<uint16_t>(2 * GetFoodNutrients(0, 0)[kWeight]);
+    const uint16_t twoServings = static_cast<uint16_t>(2 * GetFoodNutrients(catalog, 0, 0)[kWeight]);
     day.meal(0).Add(0, twoServings);  // 100% Natural cereal, fat-rich
     day.meal(4).Add(0, 0);
-    AnalysisReport report = MakeAnalysisReport(day, "monday.qvd");
+    AnalysisReport report = MakeAnalysisReport(catalog, day, "monday.qvd");
     report.fatWarningLevel = 30;
     ReportFont font;
     const Printed printed = PrintToPdf(report, font);
@@ -95,7 +97,7 @@ TEST(AnalysisPrinter, PdfHoldsTheHeaderMealsTotalsAndFootnote)
     EXPECT_FALSE(HasLine(text, "LUNCH")) << text;
     EXPECT_TRUE(HasLine(text, "DINNER")) << text;
 
-    const CNutrients two = GetFoodNutrients(0, twoServings);
+    const CNutrients two = GetFoodNutrients(catalog, 0, twoServings);
     std::string numbers;
     for (int i = 0; i < kNutrientCount; ++i) {
         numbers += " +" + FormatLong(two[i]);
@@ -125,13 +127,14 @@ TEST(AnalysisPrinter, PdfHoldsTheHeaderMealsTotalsAndFootnote)
 
 TEST(AnalysisPrinter, ALongDayGoesOnOverPagesUnderTheHeaderAgain)
 {
+    FoodCatalog catalog;
     EnsureApp();
     CDay day;
     for (int i = 0; i < 90; ++i) {
         day.meal(i % 6).Add(static_cast<int16_t>(100 + i), 0);
     }
     ReportFont font;
-    const Printed printed = PrintToPdf(MakeAnalysisReport(day, "long.qvd"), font);
+    const Printed printed = PrintToPdf(MakeAnalysisReport(catalog, day, "long.qvd"), font);
     const std::string& text = printed.text;
     EXPECT_GE(printed.pages, 2) << text;
     EXPECT_EQ(Count(text, "NUTRITIONAL"), std::to_string(printed.pages)) << text;
@@ -146,9 +149,10 @@ TEST(AnalysisPrinter, ALongDayGoesOnOverPagesUnderTheHeaderAgain)
 
 TEST(AnalysisPrinter, AFirstPrintsWrappedLinesAreOneLayoutLineApart)
 {
+    FoodCatalog catalog;
     EnsureApp();
     CDay day;
-    day.meal(0).Add(0, static_cast<uint16_t>(2 * GetFoodNutrients(0, 0)[kWeight]));
+    day.meal(0).Add(0, static_cast<uint16_t>(2 * GetFoodNutrients(catalog, 0, 0)[kWeight]));
     day.meal(0).Add(0, 0);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("narrow.pdf"));
@@ -159,7 +163,7 @@ TEST(AnalysisPrinter, AFirstPrintsWrappedLinesAreOneLayoutLineApart)
         writer.setResolution(1200);
         writer.setPageSize(QPageSize(QSizeF(4, 11), QPageSize::Inch));
         writer.setPageMargins(QMarginsF());
-        ASSERT_TRUE(PrintAnalysisReport(writer, MakeAnalysisReport(day, "narrow.qvd"), font));
+        ASSERT_TRUE(PrintAnalysisReport(writer, MakeAnalysisReport(catalog, day, "narrow.qvd"), font));
     }
     // The first job sized the default font by the layout's line, the printer's own text height.
     const double line = font.description().height * 72.0 / 1200;
@@ -186,6 +190,7 @@ TEST(AnalysisPrinter, AFirstPrintsWrappedLinesAreOneLayoutLineApart)
 
 TEST(AnalysisPrinter, AChosenFontIsPrintedInstead)
 {
+    FoodCatalog catalog;
     EnsureApp();
     ReportFont font;
     FontDescription sans;
@@ -194,7 +199,7 @@ TEST(AnalysisPrinter, AChosenFontIsPrintedInstead)
     font.Choose(sans, 96, 96, 96, 96);
     CDay day;
     day.meal(1).Add(5, 0);
-    const Printed printed = PrintToPdf(MakeAnalysisReport(day, "x.qvd"), font);
+    const Printed printed = PrintToPdf(MakeAnalysisReport(catalog, day, "x.qvd"), font);
     EXPECT_TRUE(HasLine(printed.text, "SNACK - Morning")) << printed.text;
     EXPECT_TRUE(HasLine(printed.fonts, "LiberationSans")) << printed.fonts;
     EXPECT_FALSE(HasLine(printed.fonts, "LiberationSerif")) << printed.fonts;

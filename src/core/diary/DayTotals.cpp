@@ -4,7 +4,7 @@
 
 namespace corvane {
 
-CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& result)
+CNutrients LoadDayTotals(FoodCatalog& foods, const std::filesystem::path& path, DocumentResult& result)
 {
     result = {};
     std::string bytes;
@@ -17,7 +17,7 @@ CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& resu
     }
     CDay day;
     result = ReadDiary(bytes, day);
-    return result ? GetDayTotals(day) : CNutrients{};
+    return result ? GetDayTotals(foods, day) : CNutrients{};
 }
 
 }  // namespace corvane

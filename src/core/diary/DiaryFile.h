@@ -32,7 +32,7 @@ DocumentResult SaveDiaryFile(const std::filesystem::path& path, const CDay& day)
 
 // The day totals of a diary file. A file that cannot be opened totals to zero and is no error;
 // a damaged file (or a FIFO, a device, a huge file) gives zeros and a failed `result` for the caller to report.
-CNutrients LoadDayTotals(const std::filesystem::path& path, DocumentResult& result);
+CNutrients LoadDayTotals(FoodCatalog& foods, const std::filesystem::path& path, DocumentResult& result);
 
 // The diary files ("*.qvd", any case) a tool lists: the dated days of `home`'s "days" folder,
 // newest first ("days/2026-12-24.qvd"), those of `home` by their names, then those of

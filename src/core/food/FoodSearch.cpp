@@ -1,7 +1,7 @@
 #include "core/food/FoodSearch.h"
 
 #include "core/food/FoodTable.h"
-#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 #include "core/food/TextFolding.h"
 #include "core/food/WordSearch.h"
 
@@ -56,25 +56,26 @@ bool IsTaken(const SearchText& search, std::string_view candidate, CandidateKind
     return matches != search.negated;
 }
 
-FoodSearchOutcome SearchFoodsByName(const SearchText& search, const std::function<bool(int16_t food)>& take)
+FoodSearchOutcome SearchFoodsByName(FoodCatalog& foods, const SearchText& search,
+                                    const std::function<bool(int16_t food)>& take)
 {
-    return SearchFoodStringsByName(search, [&](int16_t food, std::string_view) { return take(food); });
+    return SearchFoodStringsByName(foods, search, [&](int16_t food, std::string_view) { return take(food); });
 }
 
 namespace {
 
 // The personal foods' strings ("961;Rice cake"), each record read once for both passes.
-std::vector<std::string> ReadPersonalFoodStrings()
+std::vector<std::string> ReadPersonalFoodStrings(FoodCatalog& foods)
 {
     std::vector<std::string> strings;
-    if (!HasPersonalDatabase())
+    if (!foods.HasPersonalDatabase())
         return strings;
     // Food numbers are 16-bit: a record beyond 32767 has no number to be listed by.
     const int count =
-        std::min<int>(GetPersonalFoodCount(), std::numeric_limits<int16_t>::max() - kFirstPersonalFood + 1);
+        std::min<int>(foods.GetPersonalFoodCount(), std::numeric_limits<int16_t>::max() - kFirstPersonalFood + 1);
     strings.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
-        strings.push_back(GetPersonalFoodName(static_cast<int16_t>(kFirstPersonalFood + i)));
+        strings.push_back(foods.GetPersonalFoodName(static_cast<int16_t>(kFirstPersonalFood + i)));
     return strings;
 }
 
@@ -141,16 +142,16 @@ FoodSearchOutcome SearchWords(const SearchText& search, const std::vector<std::s
 
 }  // namespace
 
-FoodSearchOutcome SearchFoodStringsByName(const SearchText& search, const TakeFood& take)
+FoodSearchOutcome SearchFoodStringsByName(FoodCatalog& foods, const SearchText& search, const TakeFood& take)
 {
-    return SearchFoods(search, SearchMethod::Name, take);
+    return SearchFoods(foods, search, SearchMethod::Name, take);
 }
 
-FoodSearchOutcome SearchFoods(const SearchText& search, SearchMethod method, const TakeFood& take)
+FoodSearchOutcome SearchFoods(FoodCatalog& foods, const SearchText& search, SearchMethod method, const TakeFood& take)
 {
     // The taker may look foods up again (their lines): one look at the file serves them all.
-    const PersonalFoodOperation personalFoods;
-    return SearchFoodsIn(ReadPersonalFoodStrings(), search, method, take);
+    const PersonalFoodOperation personalFoods(foods.Personal());
+    return SearchFoodsIn(ReadPersonalFoodStrings(foods), search, method, take);
 }
 
 FoodSearchOutcome SearchFoodsIn(const std::vector<std::string>& personal, const SearchText& search, SearchMethod method,
@@ -165,16 +166,19 @@ FoodSearchOutcome SearchFoodsIn(const std::vector<std::string>& personal, const 
     return byWords == FoodSearchOutcome::Found ? FoodSearchOutcome::FoundByWords : byWords;
 }
 
-std::vector<int16_t> FindFoods(const SearchText& search, SearchMethod method)
+std::vector<int16_t> FindFoods(FoodCatalog& foods, const SearchText& search, SearchMethod method)
 {
-    std::vector<int16_t> foods;
-    SearchFoods(search, method, [&](int16_t food, std::string_view) {
-        foods.push_back(food);
+    std::vector<int16_t> found;
+    SearchFoods(foods, search, method, [&](int16_t food, std::string_view) {
+        found.push_back(food);
         return true;
     });
-    return foods;
+    return found;
 }
 
-std::vector<int16_t> FindFoodsByName(const SearchText& search) { return FindFoods(search, SearchMethod::Name); }
+std::vector<int16_t> FindFoodsByName(FoodCatalog& foods, const SearchText& search)
+{
+    return FindFoods(foods, search, SearchMethod::Name);
+}
 
 }  // namespace corvane

@@ -11,6 +11,8 @@
 
 namespace corvane {
 
+class FoodCatalog;
+
 // A leading "!" takes the foods that do not match.
 inline constexpr char kSearchNegation = '!';
 
@@ -57,22 +59,23 @@ inline constexpr const char* kFoundByWordsText =
 // The global search by name: built-in foods 0..960 by their name (the serving text is not
 // searched), then the personal foods in file order. `take` receives each food taken, in that
 // order, and returns false when it cannot accept more, which ends the search.
-FoodSearchOutcome SearchFoodsByName(const SearchText& search, const std::function<bool(int16_t food)>& take);
+FoodSearchOutcome SearchFoodsByName(FoodCatalog& foods, const SearchText& search,
+                                    const std::function<bool(int16_t food)>& take);
 
 // The same search, handing over each food's string as read for matching ("98;Swiss cheese[1 oz",
 // "961;Rice cake"), so that a caller listing personal foods need not read each one again.
-FoodSearchOutcome SearchFoodStringsByName(const SearchText& search,
+FoodSearchOutcome SearchFoodStringsByName(FoodCatalog& foods, const SearchText& search,
                                           const std::function<bool(int16_t food, std::string_view foodString)>& take);
 
 // Every food the global search takes, in list order.
-std::vector<int16_t> FindFoodsByName(const SearchText& search);
+std::vector<int16_t> FindFoodsByName(FoodCatalog& foods, const SearchText& search);
 
 // The global search by `method`: built-in foods first, then personal foods, each part in the
 // method's order (see FoodWordIndex::Find for the order of a word search). `take` is called as
 // for SearchFoodStringsByName.
-FoodSearchOutcome SearchFoods(const SearchText& search, SearchMethod method,
+FoodSearchOutcome SearchFoods(FoodCatalog& foods, const SearchText& search, SearchMethod method,
                               const std::function<bool(int16_t food, std::string_view foodString)>& take);
-std::vector<int16_t> FindFoods(const SearchText& search, SearchMethod method);
+std::vector<int16_t> FindFoods(FoodCatalog& foods, const SearchText& search, SearchMethod method);
 
 // The same search over personal foods already read: their strings ("961;Rice cake") in file
 // order, the first being food 961.

@@ -1,7 +1,7 @@
 #include "core/food/FoodString.h"
 
 #include "core/food/FoodTable.h"
-#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 
 namespace corvane {
 
@@ -11,20 +11,20 @@ bool IsBuiltInFood(int16_t food) { return static_cast<uint16_t>(food) < kBuiltIn
 
 }  // namespace
 
-std::string GetFoodString(int16_t food)
+std::string GetFoodString(FoodCatalog& foods, int16_t food)
 {
     if (IsBuiltInFood(food)) {
         const char* text = GetBuiltInFoodString(food);
         return text != nullptr ? text : kNameMissingText;
     }
-    if (IsPersonalFood(food))
-        return GetPersonalFoodName(food);
+    if (foods.IsPersonalFood(food))
+        return foods.GetPersonalFoodName(food);
     return kFoodDeletedText;
 }
 
-std::string GetFoodListLine(int16_t food)
+std::string GetFoodListLine(FoodCatalog& foods, int16_t food)
 {
-    const std::string text = GetFoodString(food);
+    const std::string text = GetFoodString(foods, food);
     if (!IsBuiltInFood(food))
         return text;
     const auto bracket = text.find('[');
@@ -33,9 +33,9 @@ std::string GetFoodListLine(int16_t food)
     return text.substr(0, bracket) + " " + text.substr(bracket) + "]";
 }
 
-std::string GetFoodSortedLine(int16_t food)
+std::string GetFoodSortedLine(FoodCatalog& foods, int16_t food)
 {
-    std::string text = GetFoodString(food);
+    std::string text = GetFoodString(foods, food);
     if (!IsBuiltInFood(food))
         return text;
     const auto bracket = text.find('[');

@@ -2,7 +2,7 @@
 #include "core/io/Translatable.h"
 
 #include "core/food/FoodTable.h"
-#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 
 #include <algorithm>
 #include <array>
@@ -129,25 +129,25 @@ CNutrients CNutrients::DividedBy(uint16_t count) const
     return result;
 }
 
-CNutrients GetFoodNutrients(int16_t food, uint16_t amount)
+CNutrients GetFoodNutrients(FoodCatalog& foods, int16_t food, uint16_t amount)
 {
     if (IsBuiltInFood(food))
         return Scale(GetBuiltInNutrientRow(food), amount);
-    if (IsPersonalFood(food))
-        return Scale(GetPersonalFoodValues(food), amount);
+    if (foods.IsPersonalFood(food))
+        return Scale(foods.GetPersonalFoodValues(food), amount);
     // A personal food that no longer exists counts as one gram of nothing.
     CNutrients deleted;
     deleted[kWeight] = 1;
     return deleted;
 }
 
-double GetFoodServings(int16_t food, uint16_t amount)
+double GetFoodServings(FoodCatalog& foods, int16_t food, uint16_t amount)
 {
     double servingWeight = 0;
     if (IsBuiltInFood(food)) {
         servingWeight = GetBuiltInNutrientRow(food)[kWeight];
-    } else if (IsPersonalFood(food)) {
-        servingWeight = GetPersonalFoodValues(food)[kWeight];
+    } else if (foods.IsPersonalFood(food)) {
+        servingWeight = foods.GetPersonalFoodValues(food)[kWeight];
     } else {
         return 1.0;
     }

@@ -55,33 +55,41 @@ private:
     std::array<int64_t, 7> m_values{};
 };
 
+class FoodCatalog;
+
 // Values of `amount` grams of a food (0 means one serving).
-CNutrients GetFoodNutrients(int16_t food, uint16_t amount);
-double GetFoodServings(int16_t food, uint16_t amount);
+CNutrients GetFoodNutrients(FoodCatalog& foods, int16_t food, uint16_t amount);
+double GetFoodServings(FoodCatalog& foods, int16_t food, uint16_t amount);
 
 // Anything with an ordered range of entries exposing food() and amount() can be totalled; the
 // diary's meals and days plug in here.
-template <typename Meal> CNutrientSum GetMealSum(const Meal& meal)
+template <typename Meal> CNutrientSum GetMealSum(FoodCatalog& foods, const Meal& meal)
 {
     CNutrientSum total;
     for (const auto& entry : meal) {
-        total.Add(GetFoodNutrients(entry.food(), entry.amount()));
+        total.Add(GetFoodNutrients(foods, entry.food(), entry.amount()));
     }
     return total;
 }
 
-template <typename Meal> CNutrients GetMealTotals(const Meal& meal) { return GetMealSum(meal).Saturated(); }
+template <typename Meal> CNutrients GetMealTotals(FoodCatalog& foods, const Meal& meal)
+{
+    return GetMealSum(foods, meal).Saturated();
+}
 
-template <typename Day> CNutrientSum GetDaySum(const Day& day)
+template <typename Day> CNutrientSum GetDaySum(FoodCatalog& foods, const Day& day)
 {
     CNutrientSum total;
     for (int m = 0; m < 6; ++m) {
-        total.Add(GetMealSum(day.meal(m)));
+        total.Add(GetMealSum(foods, day.meal(m)));
     }
     return total;
 }
 
-template <typename Day> CNutrients GetDayTotals(const Day& day) { return GetDaySum(day).Saturated(); }
+template <typename Day> CNutrients GetDayTotals(FoodCatalog& foods, const Day& day)
+{
+    return GetDaySum(foods, day).Saturated();
+}
 
 uint16_t GetFatPercent(const CNutrients& v);
 uint16_t GetProteinPercent(const CNutrients& v);

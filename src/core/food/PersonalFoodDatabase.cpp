@@ -317,8 +317,6 @@ PersonalFoodOperation::PersonalFoodOperation(PersonalFoodDatabase& database) : m
     m_database.BeginOperation();
 }
 
-PersonalFoodOperation::PersonalFoodOperation() : PersonalFoodOperation(GetPersonalDatabase()) {}
-
 bool PersonalFoodDatabase::Refresh()
 {
     ++m_checks;
@@ -434,14 +432,6 @@ PersonalFoodRecord PersonalFoodDatabase::Record(int index)
     return ParseStoredPersonalFoodRecord(std::string_view(buffer, static_cast<size_t>(n)));
 }
 
-PersonalFoodDatabase& GetPersonalDatabase()
-{
-    static PersonalFoodDatabase database;
-    return database;
-}
-
-FileResult OpenPersonalDatabase(const std::filesystem::path& path) { return GetPersonalDatabase().Open(path); }
-
 std::optional<std::string> UnreadablePersonalFoodsMessage(const std::filesystem::path& path, const FileResult& opened)
 {
     const std::optional<TextTemplate> shown = UnreadablePersonalFoodsTemplate(path, opened);
@@ -459,35 +449,6 @@ std::optional<TextTemplate> UnreadablePersonalFoodsTemplate(const std::filesyste
         {path.string(), DescribeFileError(opened)});
     shown.markedArgs = 1u << 1;  // our own reasons are marked; the system's stay as they are
     return shown;
-}
-void ClosePersonalDatabase() { GetPersonalDatabase().Close(); }
-
-bool HasPersonalDatabase() { return GetPersonalDatabase().IsAvailable(); }
-int16_t GetPersonalFoodCount() { return GetPersonalDatabase().Count(); }
-
-bool IsPersonalFood(int16_t food)
-{
-    const auto number = static_cast<uint16_t>(food);
-    return number >= kFirstPersonalFood && number < kFirstPersonalFood + GetPersonalFoodCount();
-}
-
-std::string GetPersonalFoodName(int16_t food)
-{
-    if (!IsPersonalFood(food)) {
-        return kFoodDeletedText;
-    }
-    return std::to_string(food) + ";" + GetPersonalDatabase().Record(food - kFirstPersonalFood).name;
-}
-
-CNutrients GetPersonalFoodValues(int16_t food)
-{
-    if (!IsPersonalFood(food)) {
-        // A food no longer in the file counts as one gram of nothing.
-        CNutrients deleted;
-        deleted[kWeight] = 1;
-        return deleted;
-    }
-    return GetPersonalDatabase().Record(food - kFirstPersonalFood).values;
 }
 
 }  // namespace corvane

@@ -117,11 +117,10 @@ private:
     std::vector<off_t> m_bounds;  // record i spans [m_bounds[i], m_bounds[i + 1])
 };
 
-// One operation over many personal foods on the program-wide database (or another).
+// One operation over many personal foods of a database.
 class PersonalFoodOperation {
 public:
     explicit PersonalFoodOperation(PersonalFoodDatabase& database);
-    PersonalFoodOperation();
     ~PersonalFoodOperation() { m_database.EndOperation(); }
     PersonalFoodOperation(const PersonalFoodOperation&) = delete;
     PersonalFoodOperation& operator=(const PersonalFoodOperation&) = delete;
@@ -130,21 +129,11 @@ private:
     PersonalFoodDatabase& m_database;
 };
 
-// The program-wide instance, opened at start (before the main window) and closed at the end.
-PersonalFoodDatabase& GetPersonalDatabase();
-FileResult OpenPersonalDatabase(const std::filesystem::path& path = kPersonalFoodFile);
 // What to tell the user, once, about a personal food file that is there but cannot be read;
 // nothing when it was opened or simply is not there.
 std::optional<std::string> UnreadablePersonalFoodsMessage(const std::filesystem::path& path, const FileResult& opened);
 // The same as a template with its arguments, for the GUI to translate.
 std::optional<TextTemplate> UnreadablePersonalFoodsTemplate(const std::filesystem::path& path,
                                                             const FileResult& opened);
-void ClosePersonalDatabase();
-
-bool HasPersonalDatabase();
-int16_t GetPersonalFoodCount();
-bool IsPersonalFood(int16_t food);               // 961 .. 960 + count, compared as unsigned 16-bit
-std::string GetPersonalFoodName(int16_t food);   // "961;Apple pie home made"
-CNutrients GetPersonalFoodValues(int16_t food);  // per serving; serving weight never 0
 
 }  // namespace corvane

@@ -276,13 +276,13 @@ bool PersonalFoodFile::Save()
     return true;
 }
 
-void PublishPersonalFoodFile(const PersonalFoodFile& file)
+void PublishPersonalFoodFile(FoodCatalog& foods, const PersonalFoodFile& file)
 {
-    GetPersonalDatabase().Open(file.Path());
+    foods.OpenPersonalFoods(file.Path());
     StorePersonalFoodIndex(file.Path(), file.Names());
 }
 
-std::string ChangePersonalFoodFile(const std::filesystem::path& path,
+std::string ChangePersonalFoodFile(FoodCatalog& foods, const std::filesystem::path& path,
                                    const std::function<std::string(PersonalFoodFile& file)>& change)
 {
     PersonalFoodFile file;
@@ -292,7 +292,7 @@ std::string ChangePersonalFoodFile(const std::filesystem::path& path,
         return problem;
     if (!file.Save())
         return file.Error();
-    PublishPersonalFoodFile(file);
+    PublishPersonalFoodFile(foods, file);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "core/io/Translatable.h"
 #include "core/food/FoodTable.h"
 #include "core/food/Nutrients.h"
+#include "core/food/FoodCatalog.h"
 #include "core/food/PersonalFoodDatabase.h"
 #include "core/io/AtomicFile.h"
 
@@ -99,14 +100,14 @@ private:
     TextTemplate m_errorShown;
 };
 
-// After the program saved the file: the program-wide database is opened again, so the count
+// After the program saved the file: the catalog's personal foods are opened again, so the count
 // follows the file at once, and the index remembers the names at their numbers.
-void PublishPersonalFoodFile(const PersonalFoodFile& file);
+void PublishPersonalFoodFile(FoodCatalog& foods, const PersonalFoodFile& file);
 
 // One change in one go: reads the file at `path`, applies `change` (which returns an empty text
-// or why it cannot be made), saves and publishes. Empty on success, else why not; the file on
-// disk is then as it was.
-std::string ChangePersonalFoodFile(const std::filesystem::path& path,
+// or why it cannot be made), saves and publishes it to `foods`. Empty on success, else why not;
+// the file on disk is then as it was.
+std::string ChangePersonalFoodFile(FoodCatalog& foods, const std::filesystem::path& path,
                                    const std::function<std::string(PersonalFoodFile& file)>& change);
 
 }  // namespace corvane

@@ -30,14 +30,15 @@ uint16_t ReadStart(const char* key, PersonalDetail detail, uint16_t defaultValue
 
 }  // namespace
 
-CWeightControlPlanModel::CWeightControlPlanModel(std::filesystem::path folder, DayTotalsLoader loader,
+CWeightControlPlanModel::CWeightControlPlanModel(FoodCatalog& foods, std::filesystem::path folder,
+                                                 DayTotalsLoader loader,
                                                  const std::vector<std::filesystem::path>& moreFolders)
     : m_folder(std::move(folder)), m_loader(std::move(loader))
 {
     if (!m_loader) {
-        m_loader = [dir = m_folder](const std::string& name) {
+        m_loader = [&foods, dir = m_folder](const std::string& name) {
             DocumentResult ignored;  // a damaged day simply counts as zeros
-            return LoadDayTotals(dir / name, ignored);
+            return LoadDayTotals(foods, dir / name, ignored);
         };
     }
     for (const std::filesystem::path& file : corvane::ListDiaryFiles(m_folder, moreFolders)) {

@@ -61,8 +61,8 @@ public:
 
     // Reads the settings from the profile (clamped) and lists the diary files of `folder` by name,
     // then those of `moreFolders` (the folders of the open diary windows) by full path. Without a
-    // loader the files are read with LoadDayTotals, a name from `folder`.
-    explicit CWeightControlPlanModel(std::filesystem::path folder = std::filesystem::current_path(),
+    // loader the files are read with LoadDayTotals, a name from `folder`, their foods from `foods`.
+    explicit CWeightControlPlanModel(FoodCatalog& foods, std::filesystem::path folder = std::filesystem::current_path(),
                                      DayTotalsLoader loader = {},
                                      const std::vector<std::filesystem::path>& moreFolders = {});
 

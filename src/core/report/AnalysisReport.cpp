@@ -1,5 +1,6 @@
 #include "core/report/AnalysisReport.h"
 
+#include "core/food/FoodCatalog.h"
 #include "core/food/FoodString.h"
 #include "core/food/FoodTable.h"
 #include "core/food/Format.h"
@@ -136,7 +137,7 @@ private:
     bool Meals()
     {
         for (; m_state.meal < kMealCount; NextMeal()) {
-            const std::vector<CFood>& entries = m_report.meals[static_cast<std::size_t>(m_state.meal)];
+            const std::vector<AnalysisEntry>& entries = m_report.meals[static_cast<std::size_t>(m_state.meal)];
             if (entries.empty()) {
                 continue;
             }
@@ -179,10 +180,9 @@ private:
         m_state.mealTotalPrinted = false;
     }
 
-    bool Entry(const CFood& entry)
+    bool Entry(const AnalysisEntry& entry)
     {
-        const std::vector<std::string> lines = WrapAnalysisText(
-            m_canvas, GetAnalysisEntryText(entry.food(), entry.amount()), m_g.nameRight - m_g.nameLeft);
+        const std::vector<std::string> lines = WrapAnalysisText(m_canvas, entry.text, m_g.nameRight - m_g.nameLeft);
         const int lineHeight = m_canvas.TextHeight();
         const int h = static_cast<int>(lines.size()) * lineHeight;
         if (!Fits(m_y + h < m_g.bottomEdge)) {
@@ -191,7 +191,7 @@ private:
         for (std::size_t i = 0; i < lines.size(); ++i) {
             m_canvas.DrawText(m_g.nameLeft, m_y + static_cast<int>(i) * lineHeight, lines[i]);
         }
-        const CNutrients values = GetFoodNutrients(entry.food(), entry.amount());
+        const CNutrients& values = entry.values;
         Values(values);
         const bool marked = IsAnalysisEntryMarked(values, m_report.fatWarningLevel);
         m_canvas.DrawText(m_g.markX, m_y, marked ? analysis_report::kMarked : analysis_report::kNotMarked);
@@ -268,26 +268,32 @@ private:
 
 }  // namespace
 
-AnalysisReport MakeAnalysisReport(const CDay& day, std::string title)
+AnalysisReport MakeAnalysisReport(FoodCatalog& foods, const CDay& day, std::string title)
 {
+    // One look at the personal food file serves every entry.
+    const PersonalFoodOperation personalFoods(foods.Personal());
     AnalysisReport report;
     for (int m = 0; m < kMealCount; ++m) {
         const CMeal& meal = day.meal(m);
-        report.meals[static_cast<std::size_t>(m)].assign(meal.begin(), meal.end());
-        report.mealTotals[static_cast<std::size_t>(m)] = GetMealTotals(meal);
+        for (const CFood& entry : meal) {
+            report.meals[static_cast<std::size_t>(m)].push_back(
+                {GetAnalysisEntryText(foods, entry.food(), entry.amount()),
+                 GetFoodNutrients(foods, entry.food(), entry.amount())});
+        }
+        report.mealTotals[static_cast<std::size_t>(m)] = GetMealTotals(foods, meal);
     }
-    report.dayTotals = GetDayTotals(day);
+    report.dayTotals = GetDayTotals(foods, day);
     report.title = std::move(title);
     return report;
 }
 
-std::string GetAnalysisEntryText(int16_t food, uint16_t amount)
+std::string GetAnalysisEntryText(FoodCatalog& foods, int16_t food, uint16_t amount)
 {
-    std::string text = GetFoodString(food);
+    std::string text = GetFoodString(foods, food);
     // An entry stored with 0 grams counts as one serving, so its values are a serving's; its
     // servings must say so too.
-    const uint16_t grams = amount != 0 ? amount : static_cast<uint16_t>(GetFoodNutrients(food, 0)[kWeight]);
-    const std::string servings = FormatServings(GetFoodServings(food, grams));
+    const uint16_t grams = amount != 0 ? amount : static_cast<uint16_t>(GetFoodNutrients(foods, food, 0)[kWeight]);
+    const std::string servings = FormatServings(GetFoodServings(foods, food, grams));
     if (static_cast<uint16_t>(food) < kBuiltInFoodCount) {
         text += " x " + servings + "]";
     } else {

@@ -32,10 +32,16 @@ public:
     virtual void SelectFont(const FontDescription& font) = 0;
 };
 
-// The day as the view shows it. The totals are the view's running totals; MakeAnalysisReport
-// computes them from the entries.
+// An entry as printed: its line (see GetAnalysisEntryText) and its values as eaten.
+struct AnalysisEntry {
+    std::string text;
+    CNutrients values;
+};
+
+// The day as the view shows it, its foods looked up when it was made. The totals are the view's
+// running totals; MakeAnalysisReport computes them from the entries.
 struct AnalysisReport {
-    std::array<std::vector<CFood>, kMealCount> meals;
+    std::array<std::vector<AnalysisEntry>, kMealCount> meals;
     std::array<CNutrients, kMealCount> mealTotals{};
     CNutrients dayTotals;
     std::string title;                                // the file name shown in the window caption
@@ -45,7 +51,7 @@ struct AnalysisReport {
 
 // A report of `day` with its totals; the caller sets the fat warning level (none is marked above 0
 // until it does).
-AnalysisReport MakeAnalysisReport(const CDay& day, std::string title);
+AnalysisReport MakeAnalysisReport(FoodCatalog& foods, const CDay& day, std::string title);
 
 // The texts of the report.
 namespace analysis_report {
@@ -69,7 +75,7 @@ inline constexpr const char* kNotPrinted =
 
 // The line of an entry: the food's name and serving with the number of servings eaten,
 // "100% Natural cereal[1 oz x 2.0]" or, for a personal food, "Rice cake [ x 1.5]".
-std::string GetAnalysisEntryText(int16_t food, uint16_t amount);
+std::string GetAnalysisEntryText(FoodCatalog& foods, int16_t food, uint16_t amount);
 
 // The percentage of calories from fat is above the warning level.
 bool IsAnalysisEntryMarked(const CNutrients& values, uint16_t fatWarningLevel);

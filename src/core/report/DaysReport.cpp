@@ -4,6 +4,7 @@
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
 #include "core/io/Csv.h"
+#include "core/report/DayExport.h"
 
 #include <algorithm>
 
@@ -19,7 +20,8 @@ size_t RankIndex(int nutrient)
 
 }  // namespace
 
-DaysReport DaysReport::Build(const DataFolder& data, DayDate from, DayDate to, const DaysReportLimits& limits)
+DaysReport DaysReport::Build(FoodCatalog& catalog, const DataFolder& data, DayDate from, DayDate to,
+                             const DaysReportLimits& limits)
 {
     DaysReport report;
     report.m_from = from;
@@ -36,13 +38,19 @@ DaysReport DaysReport::Build(const DataFolder& data, DayDate from, DayDate to, c
             report.m_days.push_back({date, DaysReportDay::State::Unreadable, {}, 0, 0, 0, result.message});
             continue;
         }
-        report.AddDay(date, day);
+        report.AddDay(catalog, date, day);
     }
     report.Finish(limits);
+    for (std::vector<FoodContribution>& top : report.m_top) {
+        for (FoodContribution& food : top) {
+            std::string serving;
+            SplitFoodString(catalog, food.food, food.name, serving);
+        }
+    }
     return report;
 }
 
-void DaysReport::AddDay(DayDate date, const CDay& day)
+void DaysReport::AddDay(FoodCatalog& catalog, DayDate date, const CDay& day)
 {
     DaysReportDay row{date, DaysReportDay::State::Empty, {}, 0, 0, 0, {}};
     bool hasEntries = false;
@@ -56,12 +64,12 @@ void DaysReport::AddDay(DayDate date, const CDay& day)
                 it = m_foods.end() - 1;
             }
             it->second.grams += entry.amount();
-            it->second.nutrients.Add(GetFoodNutrients(entry.food(), entry.amount()));
+            it->second.nutrients.Add(GetFoodNutrients(catalog, entry.food(), entry.amount()));
         }
     }
     if (hasEntries) {
         row.state = DaysReportDay::State::Entries;
-        row.totals = GetDayTotals(day);
+        row.totals = GetDayTotals(catalog, day);
         row.fatPercent = GetFatPercent(row.totals);
         row.proteinPercent = GetProteinPercent(row.totals);
         row.carbohydratePercent = GetCarbohydratePercent(row.totals);
@@ -120,7 +128,7 @@ void DaysReport::Finish(const DaysReportLimits& limits)
                 const double share = all[nutrient] > 0 ? 100.0 * static_cast<double>(totals.nutrients[nutrient]) /
                                                              static_cast<double>(all[nutrient])
                                                        : 0.0;
-                top.push_back({food, totals.grams, totals.nutrients[nutrient], share});
+                top.push_back({food, totals.grams, totals.nutrients[nutrient], share, {}});
             }
         }
         std::sort(top.begin(), top.end(), [](const FoodContribution& a, const FoodContribution& b) {

@@ -41,6 +41,7 @@ struct FoodContribution {
     int64_t grams = 0;
     int64_t amount = 0;  // of the nutrient ranked by
     double share = 0;    // percent of that nutrient over the range
+    std::string name;    // as the food was named when the report was made, without its serving
 };
 
 // What the days are set against: the preferred range of nutrients 1 to 6 and the recommended
@@ -63,7 +64,8 @@ public:
     static constexpr uint16_t kLeastCarbohydratePercent = 50;
 
     // Reads the dated days from `from` to `to` (both included) of `data`.
-    static DaysReport Build(const DataFolder& data, DayDate from, DayDate to, const DaysReportLimits& limits = {});
+    static DaysReport Build(FoodCatalog& catalog, const DataFolder& data, DayDate from, DayDate to,
+                            const DaysReportLimits& limits = {});
 
     DayDate from() const { return m_from; }
     DayDate to() const { return m_to; }
@@ -94,7 +96,7 @@ public:
     const std::vector<FoodContribution>& TopFoods(int nutrient) const;
 
     // Adds one day's diary; Build does this for each day found.
-    void AddDay(DayDate date, const CDay& day);
+    void AddDay(FoodCatalog& catalog, DayDate date, const CDay& day);
 
 private:
     void Finish(const DaysReportLimits& limits);

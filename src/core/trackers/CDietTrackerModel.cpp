@@ -199,7 +199,8 @@ CDietTrackerModel::AddDayOutcome CDietTrackerModel::AddDayTotals(const CNutrient
     return AddDayOutcome::Added;
 }
 
-CDietTrackerModel::AddDayResult CDietTrackerModel::AddDiaryFile(int fileIndex, DietChartTarget& chart)
+CDietTrackerModel::AddDayResult CDietTrackerModel::AddDiaryFile(FoodCatalog& foods, int fileIndex,
+                                                                DietChartTarget& chart)
 {
     AddDayResult result;
     if (!Current()) {
@@ -218,7 +219,7 @@ CDietTrackerModel::AddDayResult CDietTrackerModel::AddDiaryFile(int fileIndex, D
     // A file that has gone since the list was made totals to zero and is recorded as such; a
     // damaged one is reported and not recorded.
     const std::filesystem::path file = m_folder / m_diaryFiles[static_cast<size_t>(fileIndex)];
-    const CNutrients totals = LoadDayTotals(file, result.problem);
+    const CNutrients totals = LoadDayTotals(foods, file, result.problem);
     if (!result.problem) {
         result.problem.message = NameFileInMessage(file, result.problem.message);
         result.outcome = AddDayOutcome::Unreadable;

@@ -113,8 +113,8 @@ public:
         AddDayOutcome outcome = AddDayOutcome::NoUser;
         DocumentResult problem;  // why an unreadable diary file was not recorded
     };
-    // Records the day of DiaryFiles()[fileIndex] for the current user.
-    AddDayResult AddDiaryFile(int fileIndex, DietChartTarget& chart);
+    // Records the day of DiaryFiles()[fileIndex] for the current user, its foods from `foods`.
+    AddDayResult AddDiaryFile(FoodCatalog& foods, int fileIndex, DietChartTarget& chart);
     // Records a day's totals (what AddDiaryFile does once the file is totalled).
     AddDayOutcome AddDayTotals(const CNutrients& totals, DietChartTarget& chart);
 

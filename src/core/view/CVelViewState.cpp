@@ -1,7 +1,7 @@
 #include "core/view/CVelViewState.h"
 #include "core/io/Translatable.h"
 
-#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 
 #include "core/food/Format.h"
 #include "core/view/AmountEntry.h"
@@ -23,7 +23,7 @@ std::string GetMealEditMessage(MealEditResult result)
     return {};
 }
 
-CVelViewState::CVelViewState(CVelDoc& day) : m_day(day)
+CVelViewState::CVelViewState(CVelDoc& day, FoodCatalog& foods) : m_day(day), m_foods(foods)
 {
     TotalDay();
     m_day.AddObserver(this);
@@ -33,12 +33,12 @@ CVelViewState::~CVelViewState() { m_day.RemoveObserver(this); }
 
 void CVelViewState::TotalDay()
 {
-    const PersonalFoodOperation personalFoods;
+    const PersonalFoodOperation personalFoods(m_foods.Personal());
     m_mealTotals = {};
     m_dayTotals = {};
     for (int m = 0; m < kMealCount; ++m) {
         for (const CFood& entry : m_day.meal(m)) {
-            const CNutrients v = GetFoodNutrients(entry.food(), entry.amount());
+            const CNutrients v = GetFoodNutrients(m_foods, entry.food(), entry.amount());
             m_mealTotals[static_cast<size_t>(m)].Add(v);
             m_dayTotals.Add(v);
         }
@@ -65,7 +65,7 @@ TextTemplate CVelViewState::ServingsTemplate() const
     }
     const CFood& entry = CurrentMeal().GetAt(m_selected);
     return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1 units"),
-                            {FormatServings(GetFoodServings(entry.food(), entry.amount()))});
+                            {FormatServings(GetFoodServings(m_foods, entry.food(), entry.amount()))});
 }
 
 void CVelViewState::AddToTotals(const CNutrients& v)
@@ -99,7 +99,7 @@ void CVelViewState::SelectEntry(int entry)
     }
     m_selected = entry;
     const CFood& food = CurrentMeal().GetAt(entry);
-    m_itemTotals = GetFoodNutrients(food.food(), food.amount());
+    m_itemTotals = GetFoodNutrients(m_foods, food.food(), food.amount());
 }
 
 DiaryEdit CVelViewState::MakeEdit(DiaryEdit::Kind kind, const char* name) const
@@ -118,25 +118,25 @@ void CVelViewState::OnDiaryEdited(const DiaryEdit& edit)
     switch (edit.kind) {
     case DiaryEdit::Kind::Insert:
         for (const CFood& entry : edit.entries) {
-            AddToTotals(GetFoodNutrients(entry.food(), entry.amount()));
+            AddToTotals(GetFoodNutrients(m_foods, entry.food(), entry.amount()));
         }
         break;
     case DiaryEdit::Kind::Remove:
         for (const CFood& entry : edit.entries) {
-            SubtractFromTotals(GetFoodNutrients(entry.food(), entry.amount()));
+            SubtractFromTotals(GetFoodNutrients(m_foods, entry.food(), entry.amount()));
         }
         break;
     case DiaryEdit::Kind::SetAmount: {
         const int16_t food = CurrentMeal().GetAt(edit.position).food();
-        SubtractFromTotals(GetFoodNutrients(food, edit.oldAmount));
-        AddToTotals(GetFoodNutrients(food, edit.newAmount));
+        SubtractFromTotals(GetFoodNutrients(m_foods, food, edit.oldAmount));
+        AddToTotals(GetFoodNutrients(m_foods, food, edit.newAmount));
         break;
     }
     }
     SelectEntry(edit.selectedAfter);
     if (edit.eaten && HasSelection()) {
         // Right after I Eat the item shows one serving, as the food list offered it.
-        m_itemTotals = GetFoodNutrients(CurrentMeal().GetAt(m_selected).food(), 0);
+        m_itemTotals = GetFoodNutrients(m_foods, CurrentMeal().GetAt(m_selected).food(), 0);
         m_justEaten = true;
     }
 }
@@ -149,7 +149,7 @@ void CVelViewState::OnDiaryReplaced()
 
 int CVelViewState::EatFood(int16_t food)
 {
-    const CNutrients serving = GetFoodNutrients(food, 0);
+    const CNutrients serving = GetFoodNutrients(m_foods, food, 0);
     // The entry keeps the serving's grams; a serving weight no entry can hold stays "one
     // serving" (amount 0), which has the same values.
     const int32_t weight = serving[kWeight];
@@ -190,7 +190,8 @@ bool CVelViewState::QuickInput(int command)
         return false;
     }
     const CFood& entry = CurrentMeal().GetAt(m_selected);
-    const std::optional<uint16_t> grams = GetQuickInputGrams(command, GetFoodNutrients(entry.food(), 0)[kWeight]);
+    const std::optional<uint16_t> grams =
+        GetQuickInputGrams(command, GetFoodNutrients(m_foods, entry.food(), 0)[kWeight]);
     if (!grams) {
         return false;
     }
@@ -268,7 +269,7 @@ void CVelViewState::SetFindDirection(bool highest)
 
 std::optional<FoundEntry> CVelViewState::FindExtreme(int nutrient)
 {
-    const std::optional<FoundEntry> found = FindExtremeEntry(m_day, nutrient, m_findHighest, m_lastFoundMeal);
+    const std::optional<FoundEntry> found = FindExtremeEntry(m_foods, m_day, nutrient, m_findHighest, m_lastFoundMeal);
     if (!found) {
         return found;
     }

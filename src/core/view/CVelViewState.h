@@ -5,7 +5,7 @@
 // through the operations here, so the modified flag and the totals follow from the same place.
 //
 // The totals are kept by adding and subtracting single entries (never by re-adding the day):
-// mealTotals(m) always equals GetMealTotals(day.meal(m)) and dayTotals() GetDayTotals(day).
+// mealTotals(m) always equals GetMealTotals(foods, day.meal(m)) and dayTotals() GetDayTotals(foods, day).
 
 #include "core/diary/CVelDoc.h"
 #include "core/food/Nutrients.h"
@@ -30,8 +30,9 @@ std::string GetMealEditMessage(MealEditResult result);
 
 class CVelViewState : public CDiaryObserver {
 public:
-    // Shows the first meal with nothing selected and totals the whole day once.
-    explicit CVelViewState(CVelDoc& day);
+    // Shows the first meal with nothing selected and totals the whole day once, its foods
+    // looked up in `foods`.
+    CVelViewState(CVelDoc& day, FoodCatalog& foods);
     ~CVelViewState();
     CVelViewState(const CVelViewState&) = delete;
     CVelViewState& operator=(const CVelViewState&) = delete;
@@ -111,6 +112,7 @@ private:
     MealEditResult RemoveMeal(const char* editName);
 
     CVelDoc& m_day;
+    FoodCatalog& m_foods;
     int m_currentMeal = 0;
     int m_selected = -1;
     bool m_justEaten = false;

@@ -6,7 +6,7 @@
 #include "core/food/FoodTable.h"
 #include "core/food/Format.h"
 #include "core/food/Nutrients.h"
-#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,11 +35,11 @@ std::string LimitLineLength(std::string text)
     return text;
 }
 
-int PersonalListCount()
+int PersonalListCount(const FoodCatalog& foods)
 {
-    if (!HasPersonalDatabase())
+    if (!foods.HasPersonalDatabase())
         return 0;
-    return std::min<int>(GetPersonalFoodCount(), kMaxPersonalFoods);
+    return std::min<int>(foods.GetPersonalFoodCount(), kMaxPersonalFoods);
 }
 
 }  // namespace
@@ -73,8 +73,8 @@ std::optional<int16_t> ParseListLineFood(std::string_view line)
     return static_cast<int16_t>(value);
 }
 
-CFoodListModel::CFoodListModel(FoodBrowsingState& shared)
-    : m_shared(shared), m_groupOrder(shared.groupOrderNormal ? GroupOrder::Normal : GroupOrder::Reverse)
+CFoodListModel::CFoodListModel(FoodBrowsingState& shared, FoodCatalog& foods)
+    : m_shared(shared), m_foods(foods), m_groupOrder(shared.groupOrderNormal ? GroupOrder::Normal : GroupOrder::Reverse)
 {}
 
 std::optional<int16_t> CFoodListModel::SelectedFood() const
@@ -100,7 +100,7 @@ SortedValueOutcome CFoodListModel::ShowSortedValue() const
     const int nutrient = m_shared.sortNutrient;
     if (!food || nutrient < 0 || nutrient >= kNutrientCount)
         return outcome;
-    const CNutrients values = GetFoodNutrients(*food, kSortAmount);
+    const CNutrients values = GetFoodNutrients(m_foods, *food, kSortAmount);
     outcome.popupLines.push_back(std::string(GetNutrientName(nutrient)) + ":");
     outcome.popupLines.push_back(FormatLong(values[nutrient]) + " " + GetNutrientUnitAbbreviation(nutrient));
     return outcome;
@@ -125,7 +125,7 @@ int CFoodListModel::GroupAtPosition(int position) const
 
 FoodListOutcome CFoodListModel::FillGroup(int position)
 {
-    const PersonalFoodOperation personalFoods;
+    const PersonalFoodOperation personalFoods(m_foods.Personal());
     FoodListOutcome outcome;
     const int group = GroupAtPosition(position);
     if (group < 0)
@@ -134,7 +134,7 @@ FoodListOutcome CFoodListModel::FillGroup(int position)
     const FoodGroup& foods = GetFoodGroups()[static_cast<size_t>(group)];
     m_lines.clear();
     for (int food = foods.first; food < foods.first + foods.count; ++food) {
-        if (!AddLine(GetFoodListLine(static_cast<int16_t>(food))))
+        if (!AddLine(GetFoodListLine(m_foods, static_cast<int16_t>(food))))
             break;
     }
     m_selection = m_lines.empty() ? -1 : 0;
@@ -185,9 +185,9 @@ FoodListOutcome CFoodListModel::SearchGlobal(std::string_view searchText, Search
     m_lines.clear();
     // A personal food's line is its string as the search read it: one read of each record.
     const auto take = [this](int16_t food, std::string_view text) {
-        return AddLine(IsPersonalFood(food) ? std::string(text) : GetFoodListLine(food));
+        return AddLine(m_foods.IsPersonalFood(food) ? std::string(text) : GetFoodListLine(m_foods, food));
     };
-    const FoodSearchOutcome found = SearchFoods(*search, method, take);
+    const FoodSearchOutcome found = SearchFoods(m_foods, *search, method, take);
     if (found == FoodSearchOutcome::Refused) {
         outcome.message = kNotEnoughMemoryToDisplayText;
     } else if (m_lines.empty()) {
@@ -222,16 +222,16 @@ FoodListOutcome CFoodListModel::SearchLocal(std::string_view searchText)
 
 FoodListOutcome CFoodListModel::ListPersonalFoods()
 {
-    const PersonalFoodOperation personalFoods;
+    const PersonalFoodOperation personalFoods(m_foods.Personal());
     FoodListOutcome outcome;
-    if (!HasPersonalDatabase()) {
+    if (!m_foods.HasPersonalDatabase()) {
         outcome.message = kNoPersonalDatabaseText;
         return outcome;
     }
     m_lines.clear();
-    const int count = PersonalListCount();
+    const int count = PersonalListCount(m_foods);
     for (int i = 0; i < count; ++i) {
-        if (!AddLine(GetFoodListLine(static_cast<int16_t>(kFirstPersonalFood + i)))) {
+        if (!AddLine(GetFoodListLine(m_foods, static_cast<int16_t>(kFirstPersonalFood + i)))) {
             outcome.message = kNotEnoughMemoryToDisplayText;
             break;
         }
@@ -272,7 +272,7 @@ FoodListOutcome CFoodListModel::SortFoodListCommand(int command)
 
 FoodListOutcome CFoodListModel::SortFoodList(int nutrient)
 {
-    const PersonalFoodOperation personalFoods;
+    const PersonalFoodOperation personalFoods(m_foods.Personal());
     FoodListOutcome outcome;
     // Only the menu's nutrients have a value to sort by; any other number changes nothing.
     if (!IsSortNutrient(nutrient) || m_lines.size() <= 1)
@@ -291,9 +291,9 @@ FoodListOutcome CFoodListModel::SortFoodList(int nutrient)
         // A personal food's sorted line is the line the list already shows, so its record is not
         // read a second time; any other line is made from the table.
         for (const FoodListLine& line : m_lines) {
-            const int32_t value = GetFoodNutrients(line.food, kSortAmount)[nutrient];
-            const bool personal = IsPersonalFood(line.food);
-            table.push_back({line.food, value, personal ? line.text : GetFoodSortedLine(line.food)});
+            const int32_t value = GetFoodNutrients(m_foods, line.food, kSortAmount)[nutrient];
+            const bool personal = m_foods.IsPersonalFood(line.food);
+            table.push_back({line.food, value, personal ? line.text : GetFoodSortedLine(m_foods, line.food)});
         }
         const bool ascending = m_shared.sortAscending;
         std::stable_sort(table.begin(), table.end(), [ascending](const SortRecord& a, const SortRecord& b) {

@@ -12,6 +12,8 @@
 
 namespace corvane {
 
+class FoodCatalog;
+
 // Messages of the food list, shown by the view in a plain message box.
 inline constexpr const char* kNoEntryFoundText = QT_TRANSLATE_NOOP("corvane::core", "No entry found!");
 inline constexpr const char* kNoPersonalDatabaseText =
@@ -97,7 +99,8 @@ enum class SortPicture { Idle, Sorted };
 // FoodBrowsingState; each window keeps its own lines, selection and pictures.
 class CFoodListModel {
 public:
-    explicit CFoodListModel(FoodBrowsingState& shared);
+    // Foods are looked up in `foods`.
+    CFoodListModel(FoodBrowsingState& shared, FoodCatalog& foods);
 
     // Lines and selection (-1: none).
     const std::vector<FoodListLine>& Lines() const { return m_lines; }
@@ -160,6 +163,7 @@ private:
     void SetSortPictures(bool sorted);
 
     FoodBrowsingState& m_shared;
+    FoodCatalog& m_foods;
     std::vector<FoodListLine> m_lines;
     int m_selection = -1;
     int m_groupSelection = 0;

@@ -7,7 +7,8 @@
 
 namespace corvane {
 
-std::optional<FoundEntry> FindExtremeEntry(const CDay& day, int nutrient, bool highest, int lastFoundMeal)
+std::optional<FoundEntry> FindExtremeEntry(FoodCatalog& foods, const CDay& day, int nutrient, bool highest,
+                                           int lastFoundMeal)
 {
     if (nutrient < 0 || nutrient > kCholesterol) {
         return std::nullopt;
@@ -22,7 +23,7 @@ std::optional<FoundEntry> FindExtremeEntry(const CDay& day, int nutrient, bool h
         const CMeal& meal = day.meal(m);
         for (int j = 0; j < meal.GetCount(); ++j) {
             const CFood& entry = meal.GetAt(j);
-            const int32_t x = GetFoodNutrients(entry.food(), entry.amount())[nutrient];
+            const int32_t x = GetFoodNutrients(foods, entry.food(), entry.amount())[nutrient];
             // The first entry always counts, even when its value equals the starting bound.
             if (!found || (highest ? x > best : x < best)) {
                 best = x;

@@ -3,6 +3,7 @@
 // The search for the entry of a day that gives the least or the most of one nutrient as eaten.
 
 #include "core/diary/CDay.h"
+#include "core/food/Nutrients.h"
 #include "core/io/Translatable.h"
 
 #include <cstdint>
@@ -24,7 +25,8 @@ struct FoundEntry {
 // Searches the meals from the one after `lastFoundMeal` (-1: from breakfast) round to
 // `lastFoundMeal`, entries in order; only a strictly better value replaces the one found, so the
 // first of equal values in that order wins. Nothing for an empty day or a nutrient outside 0..6.
-std::optional<FoundEntry> FindExtremeEntry(const CDay& day, int nutrient, bool highest, int lastFoundMeal);
+std::optional<FoundEntry> FindExtremeEntry(FoodCatalog& foods, const CDay& day, int nutrient, bool highest,
+                                           int lastFoundMeal);
 
 // The find menu: its inert title, then the nutrients 1..6. Its items are no menu commands: each
 // names the nutrient to look for.

@@ -1,12 +1,14 @@
 #pragma once
 
 // What the windows of one running program share: the command router the menus run through, the
+// foods (built-in and personal) every window lists and totals, the
 // printer that Print Setup changes and every printout uses, the report font, the data folder of the user's files,
 // the units quantities are shown in, whose turn it is to ask the first-run questions, the meal
 // clipboard and view options of the diary views, and the news
 // that a setting every diary view draws from (or the personal food file) has changed. CVelApp owns the one instance and hands it to the main window, which passes it on to
 // the diary windows and the tool commands; nothing reaches it through a global.
 
+#include "core/food/FoodCatalog.h"
 #include "core/io/DataFolder.h"
 #include "core/report/ReportFont.h"
 #include "core/units/Units.h"
@@ -25,6 +27,9 @@ class AppContext : public QObject {
     Q_OBJECT
 public:
     CommandRouter& router() { return m_router; }
+    // The built-in and personal foods; CVelApp opens the personal food file of the data folder
+    // at start and closes it at the end.
+    FoodCatalog& foods() { return m_foods; }
     // Made when first asked for: a printer loads the print system's plugin and libraries, which
     // the start has no use for.
     QPrinter& printer()
@@ -67,6 +72,7 @@ signals:
 
 private:
     CommandRouter m_router;
+    FoodCatalog m_foods;
     std::unique_ptr<QPrinter> m_printer;
     ReportFont m_reportFont;
     FirstRunQuestions m_firstRun;

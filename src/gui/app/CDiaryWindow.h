@@ -19,6 +19,7 @@ class QUndoStack;
 namespace corvane {
 
 class DataFolder;
+class FoodCatalog;
 class RecoveryStore;
 struct DiarySession;
 class CVelView;
@@ -28,10 +29,10 @@ class CDiaryWindow : public QMdiSubWindow, public CCommandTarget, private CDiary
 public:
     // With a recovery folder, the window keeps a recovery copy of its document there while it
     // has unsaved changes. `dataFolder` (may be null) tells which files are dated days and where
-    // new days are saved. The view shares `session` (the meal clipboard, the view's options) with
-    // the other diary windows.
-    CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& session, QWidget* parent = nullptr,
-                 RecoveryStore* recovery = nullptr, const DataFolder* dataFolder = nullptr);
+    // new days are saved. The view shares `session` (the meal clipboard, the view's options) and
+    // `foods` with the other diary windows.
+    CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& session, FoodCatalog& foods,
+                 QWidget* parent = nullptr, RecoveryStore* recovery = nullptr, const DataFolder* dataFolder = nullptr);
     ~CDiaryWindow() override;
 
     // The document's undo history; its clean state is the saved state.

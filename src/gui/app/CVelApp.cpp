@@ -3,7 +3,6 @@
 
 #include "core/diary/CVelDoc.h"
 #include "core/diary/RecoveryStore.h"
-#include "core/food/PersonalFoodDatabase.h"
 #include "core/food/PersonalFoodIndex.h"
 #include "core/settings/Profile.h"
 #include "core/settings/ProfileKeys.h"
@@ -129,9 +128,9 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     }
 
     // The user's data: its folder, files to bring in from the start folder, the personal food
-    // file (opened and counted once, for the whole process).
+    // file (opened and counted once, for the whole run).
     SetUpDataFolder();
-    m_personalFoods = OpenPersonalDatabase(m_context.dataFolder().PersonalFoodFile());
+    m_personalFoods = m_context.foods().OpenPersonalFoods(m_context.dataFolder().PersonalFoodFile());
 
     // 9. The command line.
     switch (commandLine.kind) {
@@ -202,7 +201,7 @@ void CVelApp::OfferRecoveryCopies()
 void CVelApp::ExitInstance()
 {
     m_recent.WriteList();
-    ClosePersonalDatabase();
+    m_context.foods().ClosePersonalFoods();
 }
 
 void CVelApp::ResolveDataFolderOf(const CommandLineAction& commandLine)
@@ -263,8 +262,8 @@ void CVelApp::OfferMoveIn()
 
 CDiaryWindow* CVelApp::AddWindow(std::unique_ptr<CVelDoc> document)
 {
-    auto* window = new CDiaryWindow(std::move(document), m_context.diarySession(), nullptr, m_recovery.get(),
-                                    &m_context.dataFolder());
+    auto* window = new CDiaryWindow(std::move(document), m_context.diarySession(), m_context.foods(), nullptr,
+                                    m_recovery.get(), &m_context.dataFolder());
     connect(window, &CDiaryWindow::documentSaved, this,
             [this](const QByteArray& path) { AddToRecentFiles(path.toStdString()); });
     m_frame->AddDiaryWindow(window);

@@ -67,8 +67,8 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
     const DataFolder& data = context.dataFolder();
     add(
         cmd::ToolDietTracker,
-        [&data, diaryFolders] {
-            CDietTrackerDlg dialog(data.Root(), DialogOwner(), diaryFolders());
+        [&context, &data, diaryFolders] {
+            CDietTrackerDlg dialog(context.foods(), data.Root(), DialogOwner(), diaryFolders());
             dialog.exec();
         },
         false);
@@ -82,22 +82,22 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
     add(
         cmd::ToolDaysReport,
         [&data, &context] {
-            CDaysReportDlg dialog(data, LoadDaysReportLimits(), context.displayUnits(), DialogOwner());
+            CDaysReportDlg dialog(context.foods(), data, LoadDaysReportLimits(), context.displayUnits(), DialogOwner());
             dialog.exec();
         },
         false);
     add(
         cmd::ToolWeightControlPlan,
         [&context, &data, diaryFolders] {
-            CWeightControlPlanDlg dialog(data.Root(), DialogOwner(), &context.printer(), diaryFolders(),
-                                         &context.reportFont());
+            CWeightControlPlanDlg dialog(context.foods(), data.Root(), DialogOwner(), &context.printer(),
+                                         diaryFolders(), &context.reportFont());
             dialog.exec();
         },
         false);
     add(
         cmd::OptPersonalFoods,
         [&data, &context] {
-            CPersonalFoodsDlg dialog(data.PersonalFoodFile(), DialogOwner());
+            CPersonalFoodsDlg dialog(context.foods(), data.PersonalFoodFile(), DialogOwner());
             QObject::connect(&dialog, &CPersonalFoodsDlg::personalFoodsChanged, &context,
                              &AppContext::NotifyPersonalFoodsChanged);
             dialog.exec();

@@ -42,9 +42,9 @@ QString DateText(DayDate date) { return QLocale().toString(ToQDate(date), QLocal
 
 }  // namespace
 
-CDaysReportDlg::CDaysReportDlg(const DataFolder& data, const DaysReportLimits& limits, const DisplayUnits& units,
-                               QWidget* parent)
-    : QDialog(parent), m_data(data), m_limits(limits), m_weightUnit(units.weight)
+CDaysReportDlg::CDaysReportDlg(FoodCatalog& foods, const DataFolder& data, const DaysReportLimits& limits,
+                               const DisplayUnits& units, QWidget* parent)
+    : QDialog(parent), m_foods(foods), m_data(data), m_limits(limits), m_weightUnit(units.weight)
 {
     PrepareToolDialog(this, tr("Days Report"));
     setObjectName(QStringLiteral("CDaysReportDlg"));
@@ -228,7 +228,7 @@ void CDaysReportDlg::Refresh()
     DayDate to = FromQDate(m_to->date());
     if (from > to)
         std::swap(from, to);
-    m_report = DaysReport::Build(m_data, from, to, m_limits);
+    m_report = DaysReport::Build(m_foods, m_data, from, to, m_limits);
     FillTable();
     FillChart();
     FillSharesChart();

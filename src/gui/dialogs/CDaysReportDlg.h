@@ -29,9 +29,9 @@ class CChart;
 class CDaysReportDlg : public QDialog {
     Q_OBJECT
 public:
-    // Weights are shown in `units`.
-    CDaysReportDlg(const DataFolder& data, const DaysReportLimits& limits, const DisplayUnits& units = {},
-                   QWidget* parent = nullptr);
+    // Weights are shown in `units`; the days' foods are looked up in `foods`.
+    CDaysReportDlg(FoodCatalog& foods, const DataFolder& data, const DaysReportLimits& limits,
+                   const DisplayUnits& units = {}, QWidget* parent = nullptr);
 
     const DaysReport& report() const { return m_report; }
     // Shows the range and its report; "from" after "to" is swapped.
@@ -56,6 +56,7 @@ private:
     void FillWeightChart();
     const WeightLine* ChosenWeight() const { return m_weight ? &*m_weight : nullptr; }
 
+    FoodCatalog& m_foods;
     const DataFolder& m_data;
     DaysReportLimits m_limits;
     DaysReport m_report;

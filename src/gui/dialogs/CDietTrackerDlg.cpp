@@ -45,11 +45,13 @@ private:
     CChart* m_chart;
 };
 
-CDietTrackerDlg::CDietTrackerDlg(QWidget* parent) : CDietTrackerDlg(std::filesystem::path(), parent) {}
+CDietTrackerDlg::CDietTrackerDlg(FoodCatalog& foods, QWidget* parent)
+    : CDietTrackerDlg(foods, std::filesystem::path(), parent)
+{}
 
-CDietTrackerDlg::CDietTrackerDlg(std::filesystem::path folder, QWidget* parent,
+CDietTrackerDlg::CDietTrackerDlg(FoodCatalog& foods, std::filesystem::path folder, QWidget* parent,
                                  std::vector<std::filesystem::path> moreFolders)
-    : QDialog(parent), m_model(std::move(folder), std::move(moreFolders))
+    : QDialog(parent), m_foods(foods), m_model(std::move(folder), std::move(moreFolders))
 {
     PrepareToolDialog(this, tr("Diet Tracker"));
     // The chart follows the chosen energy unit; "dt.dat" keeps kilocalories.
@@ -317,7 +319,7 @@ void CDietTrackerDlg::OnDeleteUser()
 void CDietTrackerDlg::OnAddFile()
 {
     ChartTarget chart(m_chart);
-    const auto result = m_model.AddDiaryFile(m_diaryFiles->currentIndex(), chart);
+    const auto result = m_model.AddDiaryFile(m_foods, m_diaryFiles->currentIndex(), chart);
     switch (result.outcome) {
     case CDietTrackerModel::AddDayOutcome::Unreadable:
         MessageBox(this, CoreText(result.problem.message, result.problem.shown), QMessageBox::Ok, QMessageBox::Warning);

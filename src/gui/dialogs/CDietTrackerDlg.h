@@ -43,9 +43,11 @@ public:
     };
 
     // Works in the current folder, or in `folder` ("dt.dat" and the diaries listed); the diaries
-    // of `moreFolders` (the folders of the open diary windows) are listed too.
-    explicit CDietTrackerDlg(QWidget* parent = nullptr);
-    CDietTrackerDlg(std::filesystem::path folder, QWidget* parent, std::vector<std::filesystem::path> moreFolders = {});
+    // of `moreFolders` (the folders of the open diary windows) are listed too, their foods looked
+    // up in `foods`.
+    explicit CDietTrackerDlg(FoodCatalog& foods, QWidget* parent = nullptr);
+    CDietTrackerDlg(FoodCatalog& foods, std::filesystem::path folder, QWidget* parent,
+                    std::vector<std::filesystem::path> moreFolders = {});
 
     const CDietTrackerModel& model() const { return m_model; }
 
@@ -85,6 +87,7 @@ private:
     void OnPrintGraph();
     bool OnSave();
 
+    FoodCatalog& m_foods;
     CDietTrackerModel m_model;
     bool m_openProblemShown = false;
 

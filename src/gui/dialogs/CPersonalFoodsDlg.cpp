@@ -72,7 +72,8 @@ QVariant CPersonalFoodTableModel::headerData(int section, Qt::Orientation orient
                              QString::fromUtf8(GetNutrientUnitAbbreviation(nutrient)));
 }
 
-CPersonalFoodsDlg::CPersonalFoodsDlg(std::filesystem::path file, QWidget* parent) : QDialog(parent)
+CPersonalFoodsDlg::CPersonalFoodsDlg(FoodCatalog& foods, std::filesystem::path file, QWidget* parent)
+    : QDialog(parent), m_foods(foods)
 {
     setWindowTitle(tr("Personal Foods"));
     m_model = new CPersonalFoodTableModel(this);
@@ -240,7 +241,7 @@ bool CPersonalFoodsDlg::Commit(const std::function<std::string(PersonalFoodFile&
         return false;
     }
     m_file = std::move(changed);
-    PublishPersonalFoodFile(m_file);
+    PublishPersonalFoodFile(m_foods, m_file);
     Reload();
     emit personalFoodsChanged();
     return true;

@@ -40,7 +40,7 @@ private:
 class CPersonalFoodsDlg : public QDialog {
     Q_OBJECT
 public:
-    CPersonalFoodsDlg(std::filesystem::path file, QWidget* parent = nullptr);
+    CPersonalFoodsDlg(FoodCatalog& foods, std::filesystem::path file, QWidget* parent = nullptr);
 
     // The changes the buttons make, after their dialogs; false when nothing was written (the
     // reason has been shown).
@@ -69,6 +69,7 @@ private:
     void OnDelete();
     void SelectFood(int index);
 
+    FoodCatalog& m_foods;  // follows each change written
     PersonalFoodFile m_file;
     CPersonalFoodTableModel* m_model = nullptr;
     QSortFilterProxyModel* m_filter = nullptr;

@@ -13,8 +13,9 @@
 
 namespace corvane {
 
-CSaveMealAsFoodDlg::CSaveMealAsFoodDlg(const CNutrients& mealTotals, std::filesystem::path file, QWidget* parent)
-    : QDialog(parent), m_totals(mealTotals), m_file(std::move(file))
+CSaveMealAsFoodDlg::CSaveMealAsFoodDlg(const CNutrients& mealTotals, FoodCatalog& foods, std::filesystem::path file,
+                                       QWidget* parent)
+    : QDialog(parent), m_totals(mealTotals), m_foods(foods), m_file(std::move(file))
 {
     setWindowTitle(tr("Save Meal as Personal Food"));
     m_name = new QLineEdit(this);
@@ -70,7 +71,7 @@ void CSaveMealAsFoodDlg::accept()
         return;
     }
     int index = -1;
-    const std::string problem = ChangePersonalFoodFile(m_file, [&](PersonalFoodFile& file) {
+    const std::string problem = ChangePersonalFoodFile(m_foods, m_file, [&](PersonalFoodFile& file) {
         index = file.Count();
         return file.Append(*check.record);
     });

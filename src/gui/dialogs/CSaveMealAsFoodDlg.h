@@ -17,7 +17,8 @@ namespace corvane {
 class CSaveMealAsFoodDlg : public QDialog {
     Q_OBJECT
 public:
-    CSaveMealAsFoodDlg(const CNutrients& mealTotals, std::filesystem::path file, QWidget* parent = nullptr);
+    CSaveMealAsFoodDlg(const CNutrients& mealTotals, FoodCatalog& foods, std::filesystem::path file,
+                       QWidget* parent = nullptr);
 
     QLineEdit* nameField() const { return m_name; }
     QSpinBox* portionsField() const { return m_portions; }
@@ -31,6 +32,7 @@ private:
     void ShowServing();
 
     CNutrients m_totals;
+    FoodCatalog& m_foods;  // follows the file once it is written
     std::filesystem::path m_file;
     QLineEdit* m_name = nullptr;
     QSpinBox* m_portions = nullptr;

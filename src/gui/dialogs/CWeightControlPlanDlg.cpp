@@ -68,15 +68,15 @@ QLabel* MakeText(QWidget* parent, const QString& widest, const QString& objectNa
 
 }  // namespace
 
-CWeightControlPlanDlg::CWeightControlPlanDlg(QWidget* parent)
-    : CWeightControlPlanDlg(std::filesystem::current_path(), parent)
+CWeightControlPlanDlg::CWeightControlPlanDlg(FoodCatalog& foods, QWidget* parent)
+    : CWeightControlPlanDlg(foods, std::filesystem::current_path(), parent)
 {}
 
-CWeightControlPlanDlg::CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent, QPrinter* printer,
-                                             const std::vector<std::filesystem::path>& moreFolders,
+CWeightControlPlanDlg::CWeightControlPlanDlg(FoodCatalog& foods, std::filesystem::path folder, QWidget* parent,
+                                             QPrinter* printer, const std::vector<std::filesystem::path>& moreFolders,
                                              const ReportFont* reportFont)
     : QDialog(parent),
-      m_model(std::move(folder), {}, moreFolders),
+      m_model(foods, std::move(folder), {}, moreFolders),
       m_printer(printer),
       m_reportFont(reportFont),
       m_units(StoredDisplayUnits())

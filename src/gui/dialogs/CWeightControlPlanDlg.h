@@ -58,13 +58,13 @@ public:
         IDC_SPINDAY = 134,
     };
 
-    // Lists the diary files of the current folder.
-    explicit CWeightControlPlanDlg(QWidget* parent = nullptr);
+    // Lists the diary files of the current folder, their foods looked up in `foods`.
+    explicit CWeightControlPlanDlg(FoodCatalog& foods, QWidget* parent = nullptr);
     // The diary files of `folder`, then those of `moreFolders` (the folders of the open diary
     // windows). "&Print Plan" prints on `printer`, the program's printer (one of its own when null),
     // in `reportFont`, the program's report font (the plan's own font when null or not made yet).
-    CWeightControlPlanDlg(std::filesystem::path folder, QWidget* parent, QPrinter* printer = nullptr,
-                          const std::vector<std::filesystem::path>& moreFolders = {},
+    CWeightControlPlanDlg(FoodCatalog& foods, std::filesystem::path folder, QWidget* parent,
+                          QPrinter* printer = nullptr, const std::vector<std::filesystem::path>& moreFolders = {},
                           const ReportFont* reportFont = nullptr);
 
     const CWeightControlPlanModel& model() const { return m_model; }

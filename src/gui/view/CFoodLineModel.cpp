@@ -2,11 +2,11 @@
 
 #include "core/diary/CMeal.h"
 #include "core/food/FoodString.h"
-#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 
 namespace corvane {
 
-CFoodLineModel::CFoodLineModel(QObject* parent) : QAbstractListModel(parent) {}
+CFoodLineModel::CFoodLineModel(FoodCatalog& foods, QObject* parent) : QAbstractListModel(parent), m_foods(foods) {}
 
 void CFoodLineModel::ShowLines(const std::vector<FoodListLine>* lines)
 {
@@ -89,7 +89,7 @@ int CFoodLineModel::FoodAt(int row) const
 
 uint64_t CFoodLineModel::TextVersion() const
 {
-    const uint64_t scans = GetPersonalDatabase().ScanCount();
+    const uint64_t scans = m_foods.Personal().ScanCount();
     if (scans != m_personalScans) {
         // The personal file changed: its names may have too.
         m_mealTexts.clear();
@@ -109,7 +109,9 @@ const QString& CFoodLineModel::MealDisplayText(int16_t food) const
     TextVersion();
     auto found = m_mealTexts.find(food);
     if (found == m_mealTexts.end()) {
-        found = m_mealTexts.emplace(food, QString::fromStdString(GetListLineDisplayText(GetFoodListLine(food)))).first;
+        found =
+            m_mealTexts.emplace(food, QString::fromStdString(GetListLineDisplayText(GetFoodListLine(m_foods, food))))
+                .first;
     }
     return found->second;
 }
@@ -128,7 +130,7 @@ std::string CFoodLineModel::LineAt(int row) const
     if (row < 0 || row >= std::min(m_rows, SourceCount()))
         return {};
     if (m_meal != nullptr)
-        return GetFoodListLine(m_meal->GetAt(row).food());
+        return GetFoodListLine(m_foods, m_meal->GetAt(row).food());
     return (*m_lines)[static_cast<size_t>(row)].text;
 }
 

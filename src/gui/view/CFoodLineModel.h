@@ -13,6 +13,7 @@
 namespace corvane {
 
 class CMeal;
+class FoodCatalog;
 
 // The lines of a food list box without an item object per line: a view over a meal's entries or
 // over a food list's lines, either owned by someone else. Display text is "- text" of the line
@@ -22,7 +23,10 @@ class CFoodLineModel : public QAbstractListModel {
 public:
     static constexpr int FoodRole = Qt::UserRole + 1;
 
-    explicit CFoodLineModel(QObject* parent = nullptr);
+    // Meal lines are the foods' lines in `foods`.
+    explicit CFoodLineModel(FoodCatalog& foods, QObject* parent = nullptr);
+
+    FoodCatalog& foods() const { return m_foods; }
 
     // Shows other lines (a reset); the lines or the meal must outlive their showing.
     void ShowLines(const std::vector<FoodListLine>* lines);
@@ -56,6 +60,7 @@ private:
     // The meal list shows the same few foods many times: one text per food.
     const QString& MealDisplayText(int16_t food) const;
 
+    FoodCatalog& m_foods;
     const std::vector<FoodListLine>* m_lines = nullptr;
     const CMeal* m_meal = nullptr;
     std::vector<FoodListLine> m_ownLines;

@@ -1,7 +1,7 @@
 #include "gui/view/CFoodListBox.h"
 
 #include "core/diary/CMeal.h"
-#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 #include "core/view/FoodListModel.h"
 #include "gui/view/CFoodLineModel.h"
 #include "gui/controls/CoreText.h"
@@ -227,7 +227,8 @@ int CFoodListBox::LineMeasure::Height(const QString& text)
 
 // ---- The box --------------------------------------------------------------------------------
 
-CFoodListBox::CFoodListBox(QWidget* parent) : QAbstractItemView(parent), m_lines(new CFoodLineModel(this))
+CFoodListBox::CFoodListBox(FoodCatalog& foods, QWidget* parent)
+    : QAbstractItemView(parent), m_lines(new CFoodLineModel(foods, this))
 {
     setVerticalScrollBar(new LongListScrollBar(Qt::Vertical, this));
     setModel(m_lines);
@@ -474,7 +475,7 @@ int CFoodListBox::RowHeight(int row) const
 
 void CFoodListBox::LayOut() const
 {
-    const PersonalFoodOperation personalFoods;
+    const PersonalFoodOperation personalFoods(m_lines->foods().Personal());
     m_measure.SetWidth(TextWidth());
     if (const uint64_t version = m_lines->TextVersion(); version != m_textVersion) {
         m_measure.ForgetFoods();
@@ -637,7 +638,7 @@ void CFoodListBox::updateGeometries()
 
 void CFoodListBox::paintEvent(QPaintEvent* event)
 {
-    const PersonalFoodOperation personalFoods;
+    const PersonalFoodOperation personalFoods(m_lines->foods().Personal());
     EnsureLayout();
     QPainter painter(viewport());
     const int offset = verticalOffset();

@@ -31,7 +31,8 @@ class CFoodListBox : public QAbstractItemView {
 public:
     static constexpr int FoodRole = CFoodLineModel::FoodRole;
 
-    explicit CFoodListBox(QWidget* parent = nullptr);
+    // The lines of meals name their foods as `foods` has them.
+    explicit CFoodListBox(FoodCatalog& foods, QWidget* parent = nullptr);
 
     // Replaces every line (no selection signal is sent) and selects `selection` (-1: none).
     void SetLines(const std::vector<std::string>& lines, int selection);

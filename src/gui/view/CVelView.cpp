@@ -1,6 +1,6 @@
 #include "gui/view/CVelView.h"
 
-#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 #include "gui/dialogs/CSaveMealAsFoodDlg.h"
 
 #include "core/food/FoodString.h"
@@ -74,8 +74,12 @@ const QColor kPanelLightGrey(192, 192, 192);
 
 }  // namespace
 
-CVelView::CVelView(CVelDoc& document, DiarySession& session, QWidget* parent)
-    : QWidget(parent), m_session(session), m_state(document), m_foodList(session.foodBrowsing)
+CVelView::CVelView(CVelDoc& document, DiarySession& session, FoodCatalog& foods, QWidget* parent)
+    : QWidget(parent),
+      m_session(session),
+      m_foods(foods),
+      m_state(document, foods),
+      m_foodList(session.foodBrowsing, foods)
 {
     setObjectName(QStringLiteral("CVelView"));
     m_session.fatWarningLevel = LoadFatWarningLevel();
@@ -120,9 +124,9 @@ void CVelView::CreateControls()
     m_groupSelector = new QComboBox(this);
     m_groupSelector->setObjectName(QStringLiteral("groupSelector"));
     m_groupSelector->setMaxVisibleItems(30);
-    m_mealList = new CFoodListBox(this);
+    m_mealList = new CFoodListBox(m_foods, this);
     m_mealList->setObjectName(QStringLiteral("mealList"));
-    m_foodListBox = new CFoodListBox(this);
+    m_foodListBox = new CFoodListBox(m_foods, this);
     m_foodListBox->setObjectName(QStringLiteral("foodList"));
     m_delete = new QPushButton(tr("&Delete"), this);
     m_search = new QPushButton(tr("&Search"), this);
@@ -519,7 +523,7 @@ void CVelView::ClearMeal()
 void CVelView::SaveMealAsPersonalFood()
 {
     // Written to the file the program reads its personal foods from.
-    CSaveMealAsFoodDlg dialog(m_state.CurrentMealTotals(), GetPersonalDatabase().Path(), this);
+    CSaveMealAsFoodDlg dialog(m_state.CurrentMealTotals(), m_foods, m_foods.Personal().Path(), this);
     if (dialog.exec() == QDialog::Accepted) {
         emit statusText(tr("Saved as personal food %1.").arg(dialog.SavedFood()));
         emit personalFoodsChanged();
@@ -764,7 +768,7 @@ void CVelView::ChooseScreenColor()
 // The day as this view totals it, for the printout and its PDF.
 AnalysisReport CVelView::MakeReport() const
 {
-    AnalysisReport report = MakeAnalysisReport(document(), document().GetTitle());
+    AnalysisReport report = MakeAnalysisReport(m_foods, document(), document().GetTitle());
     report.fatWarningLevel = m_session.fatWarningLevel;
     for (int m = 0; m < kMealCount; ++m) {
         report.mealTotals[static_cast<size_t>(m)] = m_state.mealTotals(m);
@@ -783,11 +787,11 @@ std::string CVelView::ExportTo(const QString& file)
     }
     std::string bytes;
     if (suffix == QLatin1String("csv")) {
-        bytes =
-            DayCsvHeader() +
-            DayCsvRows(QFileInfo(QString::fromStdString(document().GetTitle())).fileName().toStdString(), document());
+        bytes = DayCsvHeader() +
+                DayCsvRows(m_foods, QFileInfo(QString::fromStdString(document().GetTitle())).fileName().toStdString(),
+                           document());
     } else if (suffix == QLatin1String("json")) {
-        bytes = DumpJson(DayJson(document(), DisplayUnits{m_energyUnit})) + "\n";
+        bytes = DumpJson(DayJson(m_foods, document(), DisplayUnits{m_energyUnit})) + "\n";
     } else {
         return tr("Export to .csv, .json or .pdf.").toStdString();
     }

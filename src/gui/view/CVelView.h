@@ -63,8 +63,8 @@ public:
     };
 
     // The session is the meal clipboard, the options and the food browsing state every diary view
-    // of the run shares.
-    CVelView(CVelDoc& document, DiarySession& session, QWidget* parent = nullptr);
+    // of the run shares; `foods` the foods it lists and totals.
+    CVelView(CVelDoc& document, DiarySession& session, FoodCatalog& foods, QWidget* parent = nullptr);
     ~CVelView() override;
 
     bool OnCommand(CommandId id) override;
@@ -203,6 +203,7 @@ private:
     void ShowMessage(const std::string& text);
 
     DiarySession& m_session;
+    FoodCatalog& m_foods;
     CVelViewState m_state;
     CFoodListModel m_foodList;
     CNutrients m_recommendedIntake;

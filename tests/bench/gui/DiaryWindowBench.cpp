@@ -12,6 +12,7 @@
 // CORVANE_BENCH_SHORT=1 runs two iterations of each (for CI: that they run, not how fast);
 // CORVANE_BENCH_DIR=FOLDER makes and keeps the measured files there.
 #include "core/diary/CVelDoc.h"
+#include "core/food/FoodCatalog.h"
 #include "core/diary/DiaryFile.h"
 #include "core/food/FoodTable.h"
 #include "core/food/Nutrients.h"
@@ -282,13 +283,14 @@ double TimeMs(const std::function<void()>& work)
 struct ShownView {
     std::unique_ptr<CVelDoc> day = std::make_unique<CVelDoc>();
     DiarySession session;
+    FoodCatalog foods;  // built-in foods only
     std::unique_ptr<CVelView> view;
 
     explicit ShownView(const fs::path& file)
     {
         if (!day->OnOpenDocument(file))
             std::abort();
-        view = std::make_unique<CVelView>(*day, session);
+        view = std::make_unique<CVelView>(*day, session, foods);
         view->resize(790, 620);
         view->show();
         view->foodList()->setCurrentRow(1);
@@ -378,10 +380,11 @@ struct FoodListCase {
 
 void FoodList(benchmark::State& state, const FoodListCase* list)
 {
-    OpenPersonalDatabase(Files().personalFile);
+    FoodCatalog foods;
+    foods.OpenPersonalFoods(Files().personalFile);
     FoodBrowsingState shared;
-    CFoodListModel model(shared);
-    CFoodListBox box;
+    CFoodListModel model(shared, foods);
+    CFoodListBox box(foods);
     QListView bare;
     QStringListModel bareLines;
     bare.setUniformItemSizes(true);
@@ -417,7 +420,6 @@ void FoodList(benchmark::State& state, const FoodListCase* list)
     }
     state.counters["lines"] = static_cast<double>(model.Lines().size());
     pairs.Report(state, "ms");
-    ClosePersonalDatabase();
 }
 
 void FillFirstGroup(CFoodListModel& model) { model.FillGroup(0); }

@@ -1,4 +1,5 @@
 #include "core/diary/CVelDoc.h"
+#include "core/food/FoodCatalog.h"
 #include "core/diary/DiaryFile.h"
 #include "DiaryTestSupport.h"
 
@@ -187,6 +188,7 @@ TEST(DiaryFile, MissingFileOrFolderIsNotFound)
 
 TEST(DiaryFile, FifosDevicesAndHugeFilesAreNoDiaries)
 {
+    FoodCatalog catalog;
     TempDir dir;
     for (const fs::path& file : MakeHostileFiles(dir.path, "day.qvd")) {
         CDay day;
@@ -195,7 +197,7 @@ TEST(DiaryFile, FifosDevicesAndHugeFilesAreNoDiaries)
         EXPECT_EQ(result.message, "Unexpected file format.") << file;
         EXPECT_EQ(day.GetEntryCount(), 1) << file;
         DocumentResult totals;
-        LoadDayTotals(file, totals);
+        LoadDayTotals(catalog, file, totals);
         EXPECT_EQ(totals.message, "Unexpected file format.") << file;
     }
 }

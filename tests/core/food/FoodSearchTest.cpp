@@ -1,4 +1,5 @@
 #include "core/food/FoodSearch.h"
+#include "core/food/FoodCatalog.h"
 
 #include "UserFoodFile.h"
 #include "core/food/FoodString.h"
@@ -67,12 +68,13 @@ TEST(SearchMatchTest, NumberedCandidatesHideTheirNumber)
 
 TEST(GlobalSearchTest, MatchesNamesButNotServings)
 {
-    const std::vector<int16_t> foods = FindFoodsByName(Search("apple"));
+    FoodCatalog catalog;
+    const std::vector<int16_t> foods = FindFoodsByName(catalog, Search("apple"));
     ASSERT_FALSE(foods.empty());
     EXPECT_TRUE(std::is_sorted(foods.begin(), foods.end()));
     for (int food = 0; food < kBuiltInFoodCount; ++food) {
         const bool inName = Lower(GetBuiltInFoodName(food)).find("apple") != std::string::npos;
-        EXPECT_EQ(Contains(foods, static_cast<int16_t>(food)), inName) << GetFoodString(food);
+        EXPECT_EQ(Contains(foods, static_cast<int16_t>(food)), inName) << GetFoodString(catalog, food);
     }
     const auto named = [&](std::string_view start) {
         return std::any_of(foods.begin(), foods.end(),
@@ -84,30 +86,33 @@ TEST(GlobalSearchTest, MatchesNamesButNotServings)
 
 TEST(GlobalSearchTest, AddsPersonalFoodsAfterTheBuiltInOnes)
 {
-    test::UserFoodFile file(test::kThreeUserFoods);
-    const std::vector<int16_t> foods = FindFoodsByName(Search("APPLE"));
+    FoodCatalog catalog;
+    test::UserFoodFile file(catalog, test::kThreeUserFoods);
+    const std::vector<int16_t> foods = FindFoodsByName(catalog, Search("APPLE"));
     ASSERT_FALSE(foods.empty());
     EXPECT_EQ(foods.back(), 962);
     EXPECT_EQ(std::count_if(foods.begin(), foods.end(), [](int16_t f) { return f >= 961; }), 1);
 
-    const std::vector<int16_t> withoutOil = FindFoodsByName(Search("!oil"));
+    const std::vector<int16_t> withoutOil = FindFoodsByName(catalog, Search("!oil"));
     EXPECT_TRUE(Contains(withoutOil, 961));
     EXPECT_TRUE(Contains(withoutOil, 962));
     EXPECT_FALSE(Contains(withoutOil, 963));
     for (int food = 0; food < kBuiltInFoodCount; ++food) {
         const bool hasOil = Lower(GetBuiltInFoodName(food)).find("oil") != std::string::npos;
-        EXPECT_NE(Contains(withoutOil, static_cast<int16_t>(food)), hasOil) << GetFoodString(food);
+        EXPECT_NE(Contains(withoutOil, static_cast<int16_t>(food)), hasOil) << GetFoodString(catalog, food);
     }
 }
 
 TEST(GlobalSearchTest, ReportsNothingFoundAndStopsWhenRefused)
 {
-    test::UserFoodFile file(test::kThreeUserFoods);
-    EXPECT_EQ(SearchFoodsByName(Search("zzzz"), [](int16_t) { return true; }), FoodSearchOutcome::NoEntryFound);
-    EXPECT_EQ(SearchFoodsByName(Search("rice cake"), [](int16_t) { return true; }), FoodSearchOutcome::Found);
+    FoodCatalog catalog;
+    test::UserFoodFile file(catalog, test::kThreeUserFoods);
+    EXPECT_EQ(SearchFoodsByName(catalog, Search("zzzz"), [](int16_t) { return true; }),
+              FoodSearchOutcome::NoEntryFound);
+    EXPECT_EQ(SearchFoodsByName(catalog, Search("rice cake"), [](int16_t) { return true; }), FoodSearchOutcome::Found);
 
     std::vector<int16_t> offered;
-    const auto outcome = SearchFoodsByName(Search("!zzzz"), [&](int16_t food) {
+    const auto outcome = SearchFoodsByName(catalog, Search("!zzzz"), [&](int16_t food) {
         offered.push_back(food);
         return offered.size() < 3;
     });

@@ -1,4 +1,5 @@
 #include "core/food/FoodString.h"
+#include "core/food/FoodCatalog.h"
 
 #include "UserFoodFile.h"
 
@@ -11,28 +12,31 @@ constexpr const char* kDeleted = "9999;Food has been deleted from personal datab
 
 TEST(FoodStringTest, BuiltInFoodsCarryTheirServing)
 {
-    EXPECT_EQ(GetFoodString(98), "98;Swiss cheese[1 oz");
-    EXPECT_EQ(GetFoodString(960), "960;Yeast, brewers, dry[1 Tbsp");
-    EXPECT_EQ(GetFoodListLine(98), "98;Swiss cheese [1 oz]");
-    EXPECT_EQ(GetFoodSortedLine(98), "98;Swiss cheese");
+    FoodCatalog catalog;
+    EXPECT_EQ(GetFoodString(catalog, 98), "98;Swiss cheese[1 oz");
+    EXPECT_EQ(GetFoodString(catalog, 960), "960;Yeast, brewers, dry[1 Tbsp");
+    EXPECT_EQ(GetFoodListLine(catalog, 98), "98;Swiss cheese [1 oz]");
+    EXPECT_EQ(GetFoodSortedLine(catalog, 98), "98;Swiss cheese");
 }
 
 TEST(FoodStringTest, NumbersWithoutAFoodGiveTheDeletedText)
 {
+    FoodCatalog catalog;
     for (int16_t food : {int16_t{961}, int16_t{-1}, int16_t{-32768}, int16_t{32767}}) {
-        EXPECT_EQ(GetFoodString(food), kDeleted) << food;
-        EXPECT_EQ(GetFoodListLine(food), kDeleted) << food;
-        EXPECT_EQ(GetFoodSortedLine(food), kDeleted) << food;
+        EXPECT_EQ(GetFoodString(catalog, food), kDeleted) << food;
+        EXPECT_EQ(GetFoodListLine(catalog, food), kDeleted) << food;
+        EXPECT_EQ(GetFoodSortedLine(catalog, food), kDeleted) << food;
     }
 }
 
 TEST(FoodStringTest, PersonalFoodsHaveNoServing)
 {
-    test::UserFoodFile file(test::kThreeUserFoods);
-    EXPECT_EQ(GetFoodString(961), "961;Rice cake");
-    EXPECT_EQ(GetFoodListLine(962), "962;Apple crumble PIE");
-    EXPECT_EQ(GetFoodSortedLine(963), "963;Olive oil dressing");
-    EXPECT_EQ(GetFoodString(964), kDeleted);
+    FoodCatalog catalog;
+    test::UserFoodFile file(catalog, test::kThreeUserFoods);
+    EXPECT_EQ(GetFoodString(catalog, 961), "961;Rice cake");
+    EXPECT_EQ(GetFoodListLine(catalog, 962), "962;Apple crumble PIE");
+    EXPECT_EQ(GetFoodSortedLine(catalog, 963), "963;Olive oil dressing");
+    EXPECT_EQ(GetFoodString(catalog, 964), kDeleted);
 }
 
 }  // namespace

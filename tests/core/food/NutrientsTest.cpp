@@ -1,4 +1,5 @@
 #include "core/food/Nutrients.h"
+#include "core/food/FoodCatalog.h"
 #include "support/NutrientValues.h"
 
 #include "UserFoodFile.h"
@@ -59,9 +60,10 @@ class FoodScalingTest : public ::testing::TestWithParam<ScalingCase> {};
 
 TEST_P(FoodScalingTest, ScalesTheServingAndRoundsDown)
 {
+    FoodCatalog catalog;
     const ScalingCase& c = GetParam();
-    EXPECT_EQ(GetFoodNutrients(c.food, c.amount), Values(c.values));
-    EXPECT_DOUBLE_EQ(GetFoodServings(c.food, c.amount), c.servings);
+    EXPECT_EQ(GetFoodNutrients(catalog, c.food, c.amount), Values(c.values));
+    EXPECT_DOUBLE_EQ(GetFoodServings(catalog, c.food, c.amount), c.servings);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,15 +82,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FoodScalingPersonalTest, ScalesPersonalFoodsByTheirOwnServing)
 {
-    test::UserFoodFile file(test::kThreeUserFoods);
-    ASSERT_EQ(GetPersonalFoodCount(), 3);
-    EXPECT_EQ(GetFoodNutrients(961, 18), Values({18, 70, 2, 14, 0, 0, 0}));
-    EXPECT_EQ(GetFoodNutrients(961, 0), Values({9, 35, 1, 7, 0, 0, 0}));
-    EXPECT_DOUBLE_EQ(GetFoodServings(961, 18), 2.0);
-    EXPECT_EQ(GetFoodNutrients(963, 10), Values({10, 53, 0, 0, 6, 0, 0}));
+    FoodCatalog catalog;
+    test::UserFoodFile file(catalog, test::kThreeUserFoods);
+    ASSERT_EQ(catalog.GetPersonalFoodCount(), 3);
+    EXPECT_EQ(GetFoodNutrients(catalog, 961, 18), Values({18, 70, 2, 14, 0, 0, 0}));
+    EXPECT_EQ(GetFoodNutrients(catalog, 961, 0), Values({9, 35, 1, 7, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(GetFoodServings(catalog, 961, 18), 2.0);
+    EXPECT_EQ(GetFoodNutrients(catalog, 963, 10), Values({10, 53, 0, 0, 6, 0, 0}));
     // One past the last record is a deleted food.
-    EXPECT_EQ(GetFoodNutrients(964, 18), Values({1, 0, 0, 0, 0, 0, 0}));
-    EXPECT_DOUBLE_EQ(GetFoodServings(964, 18), 1.0);
+    EXPECT_EQ(GetFoodNutrients(catalog, 964, 18), Values({1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_DOUBLE_EQ(GetFoodServings(catalog, 964, 18), 1.0);
 }
 
 struct Entry {
@@ -105,12 +108,13 @@ struct Day {
 
 TEST(TotalsTest, MealAndDayTotalsAddEveryEntry)
 {
+    FoodCatalog catalog;
     Day day;
     day.meals[0] = {{98, 50}, {-1, 300}, {860, 10}};
     day.meals[5] = {{98, 0}};
-    EXPECT_EQ(GetMealTotals(day.meal(0)), Values({61, 187, 14, 1, 14, 8, 46}));
-    EXPECT_EQ(GetMealTotals(day.meal(1)), CNutrients{});
-    EXPECT_EQ(GetDayTotals(day), Values({89, 292, 22, 2, 22, 13, 72}));
+    EXPECT_EQ(GetMealTotals(catalog, day.meal(0)), Values({61, 187, 14, 1, 14, 8, 46}));
+    EXPECT_EQ(GetMealTotals(catalog, day.meal(1)), CNutrients{});
+    EXPECT_EQ(GetDayTotals(catalog, day), Values({89, 292, 22, 2, 22, 13, 72}));
 }
 
 // A personal food of 32767 kcal per gram, eaten at 10000 g: 327,670,000 kcal an entry, so
@@ -120,19 +124,20 @@ constexpr int64_t kDenseEntryEnergy = 327'670'000;
 
 TEST(TotalsTest, TotalsBeyond32BitsStopAtTheLargestValueAndStayExactUnderneath)
 {
-    test::UserFoodFile file(kDenseUserFood);
+    FoodCatalog catalog;
+    test::UserFoodFile file(catalog, kDenseUserFood);
     Day day;
     day.meals[1].assign(7, Entry{961, 10000});
     day.meals[3] = {{961, 10000}};
-    EXPECT_EQ(GetMealSum(day.meal(1))[kEnergy], 7 * kDenseEntryEnergy);
-    EXPECT_EQ(GetMealTotals(day.meal(1))[kEnergy], INT32_MAX);
-    EXPECT_EQ(GetMealTotals(day.meal(1))[kWeight], 70000);
-    EXPECT_EQ(GetDayTotals(day)[kEnergy], INT32_MAX);
-    EXPECT_EQ(GetDayTotals(day)[kProtein], 80000);
+    EXPECT_EQ(GetMealSum(catalog, day.meal(1))[kEnergy], 7 * kDenseEntryEnergy);
+    EXPECT_EQ(GetMealTotals(catalog, day.meal(1))[kEnergy], INT32_MAX);
+    EXPECT_EQ(GetMealTotals(catalog, day.meal(1))[kWeight], 70000);
+    EXPECT_EQ(GetDayTotals(catalog, day)[kEnergy], INT32_MAX);
+    EXPECT_EQ(GetDayTotals(catalog, day)[kProtein], 80000);
 
-    CNutrientSum sum = GetDaySum(day);
-    sum.Subtract(GetFoodNutrients(961, 10000));
-    sum.Subtract(GetFoodNutrients(961, 10000));
+    CNutrientSum sum = GetDaySum(catalog, day);
+    sum.Subtract(GetFoodNutrients(catalog, 961, 10000));
+    sum.Subtract(GetFoodNutrients(catalog, 961, 10000));
     EXPECT_EQ(sum.Saturated()[kEnergy], 6 * kDenseEntryEnergy);
     EXPECT_EQ(sum.DividedBy(2)[kEnergy], 3 * kDenseEntryEnergy);
     EXPECT_EQ(sum.DividedBy(0), CNutrients{});

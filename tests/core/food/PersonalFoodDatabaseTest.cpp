@@ -1,4 +1,5 @@
 #include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 
 #include "core/food/FoodString.h"
 
@@ -46,7 +47,7 @@ protected:
     }
     void TearDown() override
     {
-        ClosePersonalDatabase();
+        m_catalog.ClosePersonalFoods();
         fs::remove_all(m_dir);
     }
     // Replaces the file as an editor saving through a rename does.
@@ -59,6 +60,7 @@ protected:
 
     fs::path m_dir;
     fs::path m_file;
+    FoodCatalog m_catalog;
 };
 
 struct ParseCase {
@@ -195,22 +197,22 @@ TEST_F(TempFolder, OnlyRecordsWithAFoodNumberCount)
         bytes += "\"F" + std::to_string(i) + "\"," + std::to_string(i % 300 + 1) + "\n";
     }
     Write(m_file, bytes);
-    OpenPersonalDatabase(m_file);
-    ASSERT_EQ(GetPersonalFoodCount(), kMaxPersonalFoods);
-    EXPECT_EQ(GetPersonalFoodCount(), 31807);
-    EXPECT_TRUE(IsPersonalFood(32767));
-    EXPECT_EQ(GetPersonalFoodName(32767), "32767;F31806");
-    EXPECT_EQ(GetPersonalFoodValues(32767)[kWeight], 31806 % 300 + 1);
-    EXPECT_FALSE(IsPersonalFood(-32768));
-    EXPECT_FALSE(IsPersonalFood(-1));
+    m_catalog.OpenPersonalFoods(m_file);
+    ASSERT_EQ(m_catalog.GetPersonalFoodCount(), kMaxPersonalFoods);
+    EXPECT_EQ(m_catalog.GetPersonalFoodCount(), 31807);
+    EXPECT_TRUE(m_catalog.IsPersonalFood(32767));
+    EXPECT_EQ(m_catalog.GetPersonalFoodName(32767), "32767;F31806");
+    EXPECT_EQ(m_catalog.GetPersonalFoodValues(32767)[kWeight], 31806 % 300 + 1);
+    EXPECT_FALSE(m_catalog.IsPersonalFood(-32768));
+    EXPECT_FALSE(m_catalog.IsPersonalFood(-1));
 }
 
 TEST_F(TempFolder, FoodNumbersAndTheDeletedFoodFallbacks)
 {
     Write(m_file, "\"Rice cake\",9,35,1,7,0,0,0\n\n\"Third\",20\n");
-    OpenPersonalDatabase(m_file);
-    ASSERT_TRUE(HasPersonalDatabase());
-    ASSERT_EQ(GetPersonalFoodCount(), 3);
+    m_catalog.OpenPersonalFoods(m_file);
+    ASSERT_TRUE(m_catalog.HasPersonalDatabase());
+    ASSERT_EQ(m_catalog.GetPersonalFoodCount(), 3);
     const struct {
         int16_t food;
         bool personal;
@@ -224,27 +226,27 @@ TEST_F(TempFolder, FoodNumbersAndTheDeletedFoodFallbacks)
         {32767, false, kFoodDeletedText, 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsPersonalFood(c.food), c.personal) << c.food;
-        EXPECT_EQ(GetPersonalFoodName(c.food), c.name) << c.food;
-        EXPECT_EQ(GetPersonalFoodValues(c.food)[kWeight], c.weight) << c.food;
+        EXPECT_EQ(m_catalog.IsPersonalFood(c.food), c.personal) << c.food;
+        EXPECT_EQ(m_catalog.GetPersonalFoodName(c.food), c.name) << c.food;
+        EXPECT_EQ(m_catalog.GetPersonalFoodValues(c.food)[kWeight], c.weight) << c.food;
     }
-    EXPECT_EQ(Describe(GetPersonalFoodValues(961)), "9,35,1,7,0,0,0");
-    EXPECT_EQ(Describe(GetFoodNutrients(961, 18)), "18,70,2,14,0,0,0");
-    EXPECT_EQ(GetFoodString(963), "963;Third");
+    EXPECT_EQ(Describe(m_catalog.GetPersonalFoodValues(961)), "9,35,1,7,0,0,0");
+    EXPECT_EQ(Describe(GetFoodNutrients(m_catalog, 961, 18)), "18,70,2,14,0,0,0");
+    EXPECT_EQ(GetFoodString(m_catalog, 963), "963;Third");
 }
 
 TEST_F(TempFolder, WithoutAFileThereAreNoPersonalFoods)
 {
-    OpenPersonalDatabase(m_file);
-    EXPECT_FALSE(HasPersonalDatabase());
-    EXPECT_EQ(GetPersonalFoodCount(), 0);
-    EXPECT_FALSE(IsPersonalFood(961));
-    EXPECT_EQ(GetFoodString(961), kFoodDeletedText);
-    EXPECT_EQ(GetFoodNutrients(961, 0)[kWeight], 1);
+    m_catalog.OpenPersonalFoods(m_file);
+    EXPECT_FALSE(m_catalog.HasPersonalDatabase());
+    EXPECT_EQ(m_catalog.GetPersonalFoodCount(), 0);
+    EXPECT_FALSE(m_catalog.IsPersonalFood(961));
+    EXPECT_EQ(GetFoodString(m_catalog, 961), kFoodDeletedText);
+    EXPECT_EQ(GetFoodNutrients(m_catalog, 961, 0)[kWeight], 1);
 
     fs::create_directory(m_file);  // a folder by that name is no file either
-    OpenPersonalDatabase(m_file);
-    EXPECT_FALSE(HasPersonalDatabase());
+    m_catalog.OpenPersonalFoods(m_file);
+    EXPECT_FALSE(m_catalog.HasPersonalDatabase());
 }
 
 TEST_F(TempFolder, LookupsFollowTheFileAsItChanges)

@@ -50,7 +50,8 @@ protected:
         return foods;
     }
 
-    test::UserFoodFile m_file{""};
+    FoodCatalog m_catalog;
+    test::UserFoodFile m_file{m_catalog, ""};
 };
 
 void ExpectSame(const PersonalFoodRecord& a, const PersonalFoodRecord& b, int index)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/food/PersonalFoodDatabase.h"
+#include "core/food/FoodCatalog.h"
 
 #include <atomic>
 #include <filesystem>
@@ -11,22 +11,22 @@
 
 namespace corvane::test {
 
-// A personal food file in a folder of its own, opened as the program-wide database for the
+// A personal food file in a folder of its own, opened as the personal foods of `foods` for the
 // lifetime of the object and closed again afterwards.
 class UserFoodFile {
 public:
-    explicit UserFoodFile(const std::string& content)
+    UserFoodFile(FoodCatalog& foods, const std::string& content) : m_foods(foods)
     {
         static std::atomic<int> counter{0};
         m_folder = std::filesystem::temp_directory_path() /
                    ("corvane-userfood-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::create_directories(m_folder);
         std::ofstream(path(), std::ios::binary) << content;
-        OpenPersonalDatabase(path());
+        m_foods.OpenPersonalFoods(path());
     }
     ~UserFoodFile()
     {
-        ClosePersonalDatabase();
+        m_foods.ClosePersonalFoods();
         std::error_code ignored;
         std::filesystem::remove_all(m_folder, ignored);
     }
@@ -45,6 +45,7 @@ public:
     }
 
 private:
+    FoodCatalog& m_foods;
     std::filesystem::path m_folder;
 };
 

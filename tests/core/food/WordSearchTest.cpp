@@ -1,4 +1,5 @@
 #include "core/food/WordSearch.h"
+#include "core/food/FoodCatalog.h"
 
 #include "UserFoodFile.h"
 #include "core/food/FoodSearch.h"
@@ -72,6 +73,7 @@ TEST(WordSearchTest, EveryWordMustBeginAWordOfTheName)
 
 TEST(WordSearchTest, MostRelevantFirst)
 {
+    FoodCatalog catalog;
     FoodWordIndex index;
     index.Add(1, "Fried pie, apple");
     index.Add(2, "Applesauce pie");
@@ -88,21 +90,21 @@ TEST(WordSearchTest, MostRelevantFirst)
 // The built-in foods and a personal file, searched as the food list and the command line do.
 class BuiltInWordSearchTest : public ::testing::Test {
 protected:
-    static std::vector<std::string> Names(const std::vector<int16_t>& foods)
+    std::vector<std::string> Names(const std::vector<int16_t>& foods)
     {
         std::vector<std::string> names;
         for (const int16_t food : foods) {
-            const std::string text = GetFoodString(food);
+            const std::string text = GetFoodString(catalog, food);
             names.push_back(text.substr(text.find(';') + 1, text.find('[') - text.find(';') - 1));
         }
         return names;
     }
 
-    static std::vector<int16_t> Find(const char* typed, SearchMethod method, FoodSearchOutcome* outcome = nullptr)
+    std::vector<int16_t> Find(const char* typed, SearchMethod method, FoodSearchOutcome* outcome = nullptr)
     {
         std::vector<int16_t> foods;
         const FoodSearchOutcome result =
-            SearchFoods(*ParseSearchText(typed), method, [&](int16_t food, std::string_view) {
+            SearchFoods(catalog, *ParseSearchText(typed), method, [&](int16_t food, std::string_view) {
                 foods.push_back(food);
                 return true;
             });
@@ -111,9 +113,10 @@ protected:
         return foods;
     }
 
-    test::UserFoodFile file{"\"Café au lait\",250,90,5,8,4,3,15\r\n"
-                            "\"Apple pie, Granny's\",120,300,3,40,14,5,30\r\n"
-                            "\"Grilled breast of chicken\",100,165,31,0,4,1,85\r\n"};
+    FoodCatalog catalog;
+    test::UserFoodFile file{catalog, "\"Café au lait\",250,90,5,8,4,3,15\r\n"
+                                     "\"Apple pie, Granny's\",120,300,3,40,14,5,30\r\n"
+                                     "\"Grilled breast of chicken\",100,165,31,0,4,1,85\r\n"};
 };
 
 TEST_F(BuiltInWordSearchTest, WordsFindWhatTheNameSearchMisses)
@@ -187,19 +190,19 @@ TEST_F(BuiltInWordSearchTest, TheNameSearchStandsWheneverItFindsSomething)
     FoodSearchOutcome outcome{};
     const std::vector<int16_t> foods = Find("whole milk", SearchMethod::NameThenWords, &outcome);
     EXPECT_EQ(outcome, FoodSearchOutcome::Found);
-    EXPECT_EQ(foods, FindFoodsByName(search));
+    EXPECT_EQ(foods, FindFoodsByName(catalog, search));
     const std::vector<std::string> names = Names(foods);
     EXPECT_EQ(std::count(names.begin(), names.end(), "Milk, whole, 3.3% fat"), 0);
     for (const char* typed : {"apple", "!oil", " apple", "eggs", "apple pie"}) {
-        EXPECT_EQ(Find(typed, SearchMethod::NameThenWords), FindFoodsByName(*ParseSearchText(typed))) << typed;
+        EXPECT_EQ(Find(typed, SearchMethod::NameThenWords), FindFoodsByName(catalog, *ParseSearchText(typed))) << typed;
     }
 }
 
 TEST_F(BuiltInWordSearchTest, RefusalStopsTheWordSearchToo)
 {
     std::vector<int16_t> offered;
-    const FoodSearchOutcome outcome = SearchFoods(*ParseSearchText("chicken breast"), SearchMethod::NameThenWords,
-                                                  [&](int16_t food, std::string_view) {
+    const FoodSearchOutcome outcome = SearchFoods(catalog, *ParseSearchText("chicken breast"),
+                                                  SearchMethod::NameThenWords, [&](int16_t food, std::string_view) {
                                                       offered.push_back(food);
                                                       return offered.size() < 2;
                                                   });

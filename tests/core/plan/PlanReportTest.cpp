@@ -1,6 +1,7 @@
 #include "support/CalcProfileFixture.h"
 
 #include "core/plan/CWeightControlPlanModel.h"
+#include "core/food/FoodCatalog.h"
 #include "core/plan/PlanReport.h"
 
 #include <gtest/gtest.h>
@@ -280,7 +281,8 @@ using PlanReportProfileTest = testing::CalcProfileTest;
 TEST_F(PlanReportProfileTest, AReportReadsThePlanDaysAnewAndTakesTheDialogsFigures)
 {
     std::map<std::string, CNutrients> days{{"a.qvd", Totals(2000)}, {"b.qvd", Totals(2400)}};
-    CWeightControlPlanModel model(m_dir, [&](const std::string& name) { return days[name]; });
+    FoodCatalog catalog;
+    CWeightControlPlanModel model(catalog, m_dir, [&](const std::string& name) { return days[name]; });
     model.AddToPlan("a.qvd");
     model.AddToPlan("b.qvd");
     model.AddToPlan("a.qvd");

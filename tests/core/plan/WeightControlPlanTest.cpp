@@ -4,6 +4,7 @@
 #include "core/diary/DiaryFile.h"
 #include "core/settings/Profile.h"
 #include "core/plan/CWeightControlPlanModel.h"
+#include "core/food/FoodCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -33,13 +34,14 @@ class PlanTest : public CalcProfileTest {
 protected:
     CWeightControlPlanModel MakeModel()
     {
-        return CWeightControlPlanModel(m_dir, [this](const std::string& name) {
+        return CWeightControlPlanModel(catalog, m_dir, [this](const std::string& name) {
             ++reads[name];
             const auto it = days.find(name);
             return it == days.end() ? CNutrients{} : it->second;
         });
     }
 
+    FoodCatalog catalog;
     std::map<std::string, CNutrients> days;
     std::map<std::string, int> reads;
 };
@@ -344,6 +346,8 @@ protected:
     {
         std::ofstream(m_dir / name, std::ios::binary) << bytes;
     }
+
+    FoodCatalog catalog;
 };
 
 TEST_F(PlanFolderTest, ListsTheDiaryFilesOfTheFolderSortedWithoutRegardToCase)
@@ -369,11 +373,11 @@ TEST_F(PlanFolderTest, FoldersOfOpenDiariesAddTheirFilesByFullPath)
     ASSERT_TRUE(SaveDiaryFile(week / "Monday.qvd", day));
     std::ofstream(week / "b.qvd") << "";
     // The home folder and a folder given twice are listed once.
-    CWeightControlPlanModel model(m_dir, {}, {week, m_dir, week / ".", m_dir / "missing"});
+    CWeightControlPlanModel model(catalog, m_dir, {}, {week, m_dir, week / ".", m_dir / "missing"});
     const std::vector<std::string> expected{"home.qvd", (week / "b.qvd").string(), (week / "Monday.qvd").string()};
     EXPECT_EQ(model.diaryFiles(), expected);
     ASSERT_TRUE(model.AddDiaryFile(2));
-    EXPECT_EQ(model.planSum(), GetDayTotals(day));
+    EXPECT_EQ(model.planSum(), GetDayTotals(catalog, day));
 }
 
 TEST_F(PlanFolderTest, DatedDaysComeFirstNewestFirstAndDiariesFromElsewhereCanBeListed)
@@ -388,13 +392,13 @@ TEST_F(PlanFolderTest, DatedDaysComeFirstNewestFirstAndDiariesFromElsewhereCanBe
     std::filesystem::create_directory(elsewhere);
     ASSERT_TRUE(SaveDiaryFile(elsewhere / "old.qvd", day));
 
-    CWeightControlPlanModel model(m_dir);
+    CWeightControlPlanModel model(catalog, m_dir);
     EXPECT_EQ(model.diaryFiles(),
               (std::vector<std::string>{"days/2026-12-24.qvd", "days/2026-12-20.qvd", "A.qvd", "z.qvd"}));
     EXPECT_EQ(model.AddListedDiary(elsewhere / "old.qvd"), 4);
     EXPECT_EQ(model.AddListedDiary(elsewhere / "old.qvd"), 4);  // listed once
     ASSERT_TRUE(model.AddDiaryFile(4));
-    EXPECT_EQ(model.planSum(), GetDayTotals(day));
+    EXPECT_EQ(model.planSum(), GetDayTotals(catalog, day));
 }
 
 TEST_F(PlanFolderTest, TotalsRealDiaryFilesAndCountsBrokenOnesAsZero)
@@ -404,10 +408,10 @@ TEST_F(PlanFolderTest, TotalsRealDiaryFilesAndCountsBrokenOnesAsZero)
     day.meal(4).Add(98, 200);
     ASSERT_TRUE(SaveDiaryFile(m_dir / "good.qvd", day));
     Touch("broken.qvd", "not a diary");
-    const CNutrients expected = GetDayTotals(day);
+    const CNutrients expected = GetDayTotals(catalog, day);
     ASSERT_GT(expected[kEnergy], 0);
 
-    CWeightControlPlanModel model(m_dir);
+    CWeightControlPlanModel model(catalog, m_dir);
     ASSERT_EQ(model.diaryFiles(), (std::vector<std::string>{"broken.qvd", "good.qvd"}));
     ASSERT_TRUE(model.AddDiaryFile(1));
     ASSERT_TRUE(model.AddDiaryFile(0));

@@ -1,4 +1,5 @@
 #include "core/diary/CDay.h"
+#include "core/food/FoodCatalog.h"
 #include "core/food/FoodString.h"
 #include "core/food/FoodTable.h"
 #include "core/food/Format.h"
@@ -143,9 +144,9 @@ int Lay(const AnalysisReport& report, FakeAnalysisCanvas& canvas)
     return LayOutAnalysisReport(report, canvas, font);
 }
 
-AnalysisReport Report(const CDay& day, uint16_t level = 30)
+AnalysisReport Report(FoodCatalog& catalog, const CDay& day, uint16_t level = 30)
 {
-    AnalysisReport report = MakeAnalysisReport(day, "monday.qvd");
+    AnalysisReport report = MakeAnalysisReport(catalog, day, "monday.qvd");
     report.fatWarningLevel = level;
     return report;
 }
@@ -160,13 +161,13 @@ std::vector<std::string> Numbers(const CNutrients& values)
 }
 
 // Entry texts of one line in the name column of the fake canvas (45 characters).
-bool IsShort(int16_t food) { return GetAnalysisEntryText(food, 0).size() <= 40; }
+bool IsShort(FoodCatalog& catalog, int16_t food) { return GetAnalysisEntryText(catalog, food, 0).size() <= 40; }
 
 // A built-in food of a one-line entry whose values satisfy `test`.
-int16_t FindFood(bool (*test)(const CNutrients&))
+int16_t FindFood(FoodCatalog& catalog, bool (*test)(const CNutrients&))
 {
     for (int16_t food = 0; food < kBuiltInFoodCount; ++food) {
-        if (IsShort(food) && test(GetFoodNutrients(food, 0))) {
+        if (IsShort(catalog, food) && test(GetFoodNutrients(catalog, food, 0))) {
             return food;
         }
     }
@@ -176,21 +177,23 @@ int16_t FindFood(bool (*test)(const CNutrients&))
 
 TEST(AnalysisEntryText, NameServingAndServingsEaten)
 {
+    FoodCatalog catalog;
     const struct {
         int16_t food;
         uint16_t amount;
         std::string text;
     } cases[] = {
-        {0, static_cast<uint16_t>(2 * GetFoodNutrients(0, 0)[kWeight]), "100% Natural cereal[1 oz x 2.0]"},
-        {0, static_cast<uint16_t>(GetFoodNutrients(0, 0)[kWeight] / 2), "100% Natural cereal[1 oz x 0.5]"},
+        {0, static_cast<uint16_t>(2 * GetFoodNutrients(catalog, 0, 0)[kWeight]), "100% Natural cereal[1 oz x 2.0]"},
+        {0, static_cast<uint16_t>(GetFoodNutrients(catalog, 0, 0)[kWeight] / 2), "100% Natural cereal[1 oz x 0.5]"},
         // Stored with 0 grams: one serving, as its values are.
         {0, 0, "100% Natural cereal[1 oz x 1.0]"},
         // A personal food that is gone counts as one serving; the fallback name is kept.
         {2000, 100, "Food has been deleted from personal database! [ x 1.0]"},
-        {-3, 100, std::string(GetFoodString(-3)).substr(GetFoodString(-3).find(';') + 1) + " [ x 1.0]"},
+        {-3, 100,
+         std::string(GetFoodString(catalog, -3)).substr(GetFoodString(catalog, -3).find(';') + 1) + " [ x 1.0]"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(GetAnalysisEntryText(c.food, c.amount), c.text) << c.food;
+        EXPECT_EQ(GetAnalysisEntryText(catalog, c.food, c.amount), c.text) << c.food;
     }
 }
 
@@ -222,9 +225,10 @@ TEST(AnalysisWrap, BreaksAtBlanksAndCutsOnlyWordsTooWide)
 
 TEST(AnalysisLayout, EmptyDayIsOnePageWithHeaderAndDaySection)
 {
+    FoodCatalog catalog;
     CDay day;
     FakeAnalysisCanvas canvas;
-    EXPECT_EQ(Lay(Report(day), canvas), 1);
+    EXPECT_EQ(Lay(Report(catalog, day), canvas), 1);
 
     const auto* title = canvas.Find("NUTRITIONAL  ANALYSIS");
     ASSERT_TRUE(title);
@@ -287,13 +291,15 @@ TEST(AnalysisLayout, EmptyDayIsOnePageWithHeaderAndDaySection)
 
 TEST(AnalysisLayout, MealBlockEntriesTotalsAndFootnote)
 {
-    const int16_t lean = FindFood([](const CNutrients& v) { return v[kTotalFat] > 0 && GetFatPercent(v) == 30; });
-    const int16_t rich = FindFood([](const CNutrients& v) { return GetFatPercent(v) == 31; });
+    FoodCatalog catalog;
+    const int16_t lean =
+        FindFood(catalog, [](const CNutrients& v) { return v[kTotalFat] > 0 && GetFatPercent(v) == 30; });
+    const int16_t rich = FindFood(catalog, [](const CNutrients& v) { return GetFatPercent(v) == 31; });
     CDay day;
     day.meal(2).Add(lean, 0);
     day.meal(2).Add(rich, 0);
     FakeAnalysisCanvas canvas;
-    const AnalysisReport report = Report(day, 30);
+    const AnalysisReport report = Report(catalog, day, 30);
     EXPECT_EQ(Lay(report, canvas), 1);
 
     EXPECT_EQ(canvas.Find("BREAKFAST"), nullptr);
@@ -304,16 +310,16 @@ TEST(AnalysisLayout, MealBlockEntriesTotalsAndFootnote)
     EXPECT_EQ(lunch->font->weight, 600);
 
     // Mark, name and seven values on each entry's line; 30 % is not above the level, 31 % is.
-    std::vector<std::string> first{"-", GetAnalysisEntryText(lean, 0)};
-    for (const auto& n : Numbers(GetFoodNutrients(lean, 0)))
+    std::vector<std::string> first{"-", GetAnalysisEntryText(catalog, lean, 0)};
+    for (const auto& n : Numbers(GetFoodNutrients(catalog, lean, 0)))
         first.push_back(n);
     EXPECT_EQ(canvas.TextsAt(0, kFirstEntry), first);
-    std::vector<std::string> second{"*", GetAnalysisEntryText(rich, 0)};
-    for (const auto& n : Numbers(GetFoodNutrients(rich, 0)))
+    std::vector<std::string> second{"*", GetAnalysisEntryText(catalog, rich, 0)};
+    for (const auto& n : Numbers(GetFoodNutrients(catalog, rich, 0)))
         second.push_back(n);
     EXPECT_EQ(canvas.TextsAt(0, kFirstEntry + kEntryStep), second);
     EXPECT_EQ(canvas.Find("*")->x, kMarginX + 40);
-    EXPECT_EQ(canvas.Find(GetAnalysisEntryText(lean, 0))->x, kNameLeft);
+    EXPECT_EQ(canvas.Find(GetAnalysisEntryText(catalog, lean, 0))->x, kNameLeft);
 
     const int totalY = kFirstEntry + 2 * kEntryStep + kLine / 2;
     std::vector<std::string> total{"Total"};
@@ -346,13 +352,14 @@ TEST(AnalysisLayout, MealBlockEntriesTotalsAndFootnote)
 
 TEST(AnalysisLayout, FatWithoutProteinOrCarbohydrateIsMarkedBelowAHundred)
 {
-    const int16_t fat =
-        FindFood([](const CNutrients& v) { return v[kTotalFat] > 0 && v[kProtein] == 0 && v[kCarbohydrate] == 0; });
+    FoodCatalog catalog;
+    const int16_t fat = FindFood(
+        catalog, [](const CNutrients& v) { return v[kTotalFat] > 0 && v[kProtein] == 0 && v[kCarbohydrate] == 0; });
     for (const uint16_t level : {uint16_t{0}, uint16_t{99}, uint16_t{100}}) {
         CDay day;
         day.meal(0).Add(fat, 0);
         FakeAnalysisCanvas canvas;
-        Lay(Report(day, level), canvas);
+        Lay(Report(catalog, day, level), canvas);
         EXPECT_EQ(canvas.TextsAt(0, kFirstEntry).front(), level < 100 ? "*" : "-") << level;
         EXPECT_EQ(
             canvas.FindAll("* Food item has more than " + std::to_string(level) + "% of its calories from fat.").size(),
@@ -362,9 +369,10 @@ TEST(AnalysisLayout, FatWithoutProteinOrCarbohydrateIsMarkedBelowAHundred)
 
 TEST(AnalysisLayout, NotAvailableTotalsPrintNA)
 {
+    FoodCatalog catalog;
     CDay day;
     day.meal(0).Add(0, 0);
-    AnalysisReport report = Report(day);
+    AnalysisReport report = Report(catalog, day);
     report.mealTotals[0][kCholesterol] = -1;
     report.dayTotals[kSaturatedFat] = -1;
     FakeAnalysisCanvas canvas;
@@ -378,12 +386,13 @@ TEST(AnalysisLayout, NotAvailableTotalsPrintNA)
 
 TEST(AnalysisLayout, TotalsPastThirtyTwoBitsPrintTheLargestValue)
 {
-    test::UserFoodFile file("\"Dense\",1,32767,1,1,32767,1,1\n");
+    FoodCatalog catalog;
+    test::UserFoodFile file(catalog, "\"Dense\",1,32767,1,1,32767,1,1\n");
     CDay day;
     for (int i = 0; i < 7; ++i)
         day.meal(0).Add(961, 10000);
     FakeAnalysisCanvas canvas;
-    Lay(Report(day), canvas);
+    Lay(Report(catalog, day), canvas);
     const auto* total = canvas.Find("Total");
     ASSERT_TRUE(total);
     const std::vector<std::string> meal = canvas.TextsAt(0, total->y);
@@ -400,9 +409,10 @@ TEST(AnalysisLayout, TotalsPastThirtyTwoBitsPrintTheLargestValue)
 
 TEST(AnalysisLayout, EnergyLinesInKilojoules)
 {
+    FoodCatalog catalog;
     CDay day;
     day.meal(0).Add(98, 50);  // 187 kcal
-    AnalysisReport report = Report(day);
+    AnalysisReport report = Report(catalog, day);
     report.energyUnit = EnergyUnit::Kilojoule;
     FakeAnalysisCanvas canvas;
     Lay(report, canvas);
@@ -420,13 +430,14 @@ TEST(AnalysisLayout, EnergyLinesInKilojoules)
 
 TEST(AnalysisLayout, WrappedEntryKeepsItsNumbersOnItsFirstLine)
 {
+    FoodCatalog catalog;
     CDay day;
-    const uint16_t twoServings = static_cast<uint16_t>(2 * GetFoodNutrients(0, 0)[kWeight]);
+    const uint16_t twoServings = static_cast<uint16_t>(2 * GetFoodNutrients(catalog, 0, 0)[kWeight]);
     day.meal(0).Add(0, twoServings);
     day.meal(0).Add(0, twoServings);
     // 40 units a character: the name column holds 21 characters.
     FakeAnalysisCanvas canvas(3000, 40);
-    Lay(Report(day), canvas);
+    Lay(Report(catalog, day), canvas);
     EXPECT_EQ(canvas.FindAll("100% Natural cereal[1").size(), 2u);
     const auto first = canvas.TextsAt(0, kFirstEntry);
     ASSERT_EQ(first.size(), 9u);
@@ -435,12 +446,13 @@ TEST(AnalysisLayout, WrappedEntryKeepsItsNumbersOnItsFirstLine)
     EXPECT_EQ(canvas.TextsAt(0, kFirstEntry + 2 * kLine + 8).size(), 9u);
 }
 
-// The first `count` foods of one-line entries.
+// The first `count` built-in foods of one-line entries.
 std::vector<int16_t> ShortFoods(int count)
 {
+    FoodCatalog catalog;
     std::vector<int16_t> foods;
     for (int16_t food = 1; food < kBuiltInFoodCount && static_cast<int>(foods.size()) < count; ++food) {
-        if (IsShort(food)) {
+        if (IsShort(catalog, food)) {
             foods.push_back(food);
         }
     }
@@ -460,37 +472,39 @@ CDay LongBreakfast(int count)
 
 TEST(AnalysisLayout, MealGoesOnOverTheNextPageWithoutItsName)
 {
+    FoodCatalog catalog;
     // Entry k (from 0) stands at kFirstEntry + k × 56; with the foot at kFirstEntry + 10 × 56 + 48
     // the eleventh entry would touch it and opens page 2.
     const int bottom = kFirstEntry + 10 * kEntryStep + kLine;
     FakeAnalysisCanvas canvas(bottom + 150);
     const CDay day = LongBreakfast(14);
     ASSERT_EQ(day.meal(0).GetCount(), 14);
-    EXPECT_GE(Lay(Report(day), canvas), 2);
+    EXPECT_GE(Lay(Report(catalog, day), canvas), 2);
 
     const std::vector<int16_t> foods = ShortFoods(14);
-    const auto* moved = canvas.Find(GetAnalysisEntryText(foods[10], 0));
+    const auto* moved = canvas.Find(GetAnalysisEntryText(catalog, foods[10], 0));
     ASSERT_TRUE(moved);
     EXPECT_EQ(moved->page, 1);
     EXPECT_EQ(moved->y, kBodyTop);  // right under the header
-    EXPECT_EQ(canvas.Find(GetAnalysisEntryText(foods[9], 0))->page, 0);
+    EXPECT_EQ(canvas.Find(GetAnalysisEntryText(catalog, foods[9], 0))->page, 0);
     EXPECT_EQ(canvas.FindAll("BREAKFAST").size(), 1u);
     EXPECT_EQ(canvas.FindAll("NUTRITIONAL  ANALYSIS").size(), static_cast<size_t>(canvas.pages()));
     EXPECT_EQ(canvas.FindAll("Food Name").size(), static_cast<size_t>(canvas.pages()));
     // Every entry exactly once.
     for (const int16_t food : foods) {
-        EXPECT_EQ(canvas.FindAll(GetAnalysisEntryText(food, 0)).size(), 1u) << food;
+        EXPECT_EQ(canvas.FindAll(GetAnalysisEntryText(catalog, food, 0)).size(), 1u) << food;
     }
 }
 
 TEST(AnalysisLayout, MealTotalOpensTheNextPageWhenThreeLinesDoNotFit)
 {
+    FoodCatalog catalog;
     // After 3 entries y = kFirstEntry + 3 × 56; the total needs 3 lines below it.
     const int afterEntries = kFirstEntry + 3 * kEntryStep;
     for (const int spare : {0, -1}) {
         FakeAnalysisCanvas canvas(afterEntries + 3 * kLine + spare + 150);
         CDay day = LongBreakfast(3);
-        Lay(Report(day), canvas);
+        Lay(Report(catalog, day), canvas);
         const auto totals = canvas.FindAll("Total");
         ASSERT_EQ(totals.size(), 2u);
         if (spare == 0) {
@@ -506,6 +520,7 @@ TEST(AnalysisLayout, MealTotalOpensTheNextPageWhenThreeLinesDoNotFit)
 
 TEST(AnalysisLayout, DaySectionNeedsRoomForTheFootnoteWhenAnEntryIsMarked)
 {
+    FoodCatalog catalog;
     // Breakfast of one entry: the rule under its total, then half a line.
     const int sectionTop = kFirstEntry + kEntryStep + kLine / 2 + kLine + 60 + kLine / 2;
     for (const bool marked : {false, true}) {
@@ -514,7 +529,7 @@ TEST(AnalysisLayout, DaySectionNeedsRoomForTheFootnoteWhenAnEntryIsMarked)
         const uint16_t level = marked ? 0 : 100;
         // Room for six lines exactly.
         FakeAnalysisCanvas canvas(sectionTop + 6 * kLine + 150);
-        EXPECT_EQ(Lay(Report(day, level), canvas), marked ? 2 : 1);
+        EXPECT_EQ(Lay(Report(catalog, day, level), canvas), marked ? 2 : 1);
         const auto* dayTotal = canvas.Find("TOTAL FOR DAY");
         ASSERT_TRUE(dayTotal);
         EXPECT_EQ(dayTotal->page, marked ? 1 : 0);
@@ -524,13 +539,14 @@ TEST(AnalysisLayout, DaySectionNeedsRoomForTheFootnoteWhenAnEntryIsMarked)
 
 TEST(AnalysisLayout, PageEndingAfterAMealGoesOnWithTheNextMeal)
 {
+    FoodCatalog catalog;
     // The meal's total rule falls so that the half line after it reaches the foot.
     const int rule = kFirstEntry + kEntryStep + kLine / 2 + kLine + 60;
     FakeAnalysisCanvas canvas(rule + kLine / 2 + 150);
     CDay day;
     day.meal(0).Add(1, 0);
     day.meal(1).Add(2, 0);
-    Lay(Report(day), canvas);
+    Lay(Report(catalog, day), canvas);
     const auto* snack = canvas.Find("SNACK - Morning");
     ASSERT_TRUE(snack);
     EXPECT_EQ(snack->page, 1);
@@ -541,11 +557,12 @@ TEST(AnalysisLayout, PageEndingAfterAMealGoesOnWithTheNextMeal)
 
 TEST(AnalysisLayout, AnEntryTallerThanAPageStillPrintsAndTheJobEnds)
 {
+    FoodCatalog catalog;
     CDay day;
     day.meal(0).Add(0, 0);
     // A body of 90 units takes neither the meal name and an entry together nor a two-line entry.
     FakeAnalysisCanvas canvas(kBodyTop + 90 + 150, 40);
-    const int pages = Lay(Report(day), canvas);
+    const int pages = Lay(Report(catalog, day), canvas);
     EXPECT_GT(pages, 1);
     EXPECT_LT(pages, 10);
     const auto* entry = canvas.Find("100% Natural cereal[1");
@@ -557,13 +574,14 @@ TEST(AnalysisLayout, AnEntryTallerThanAPageStillPrintsAndTheJobEnds)
 
 TEST(AnalysisLayout, EachJobStartsAfreshAndStopsWhenNoPageCanFollow)
 {
+    FoodCatalog catalog;
     const CDay day = LongBreakfast(40);
     FakeAnalysisCanvas interrupted(1200);
     interrupted.pagesAllowed = 1;
-    EXPECT_EQ(Lay(Report(day), interrupted), 0);
+    EXPECT_EQ(Lay(Report(catalog, day), interrupted), 0);
 
     FakeAnalysisCanvas next(1200);
-    const int pages = Lay(Report(day), next);
+    const int pages = Lay(Report(catalog, day), next);
     EXPECT_GT(pages, 2);
     EXPECT_EQ(next.pages(), pages);
     const auto* breakfast = next.Find("BREAKFAST");
@@ -574,6 +592,7 @@ TEST(AnalysisLayout, EachJobStartsAfreshAndStopsWhenNoPageCanFollow)
 
 TEST(AnalysisBegin, MeasuresThePrintersFontAndMakesTheDefaultOnce)
 {
+    FoodCatalog catalog;
     FakeAnalysisCanvas canvas;
     ReportFont font;
     const AnalysisMetrics m = BeginAnalysisPrint(canvas, font);
@@ -597,7 +616,7 @@ TEST(AnalysisBegin, MeasuresThePrintersFontAndMakesTheDefaultOnce)
     CDay day;
     day.meal(0).Add(0, 0);
     FakeAnalysisCanvas printed;
-    LayOutAnalysisReport(Report(day), printed, chosen);
+    LayOutAnalysisReport(Report(catalog, day), printed, chosen);
     EXPECT_EQ(printed.Find("NUTRITIONAL  ANALYSIS")->font->faceName, "Arial");
     EXPECT_EQ(printed.Find("NUTRITIONAL  ANALYSIS")->font->height, -37);
     EXPECT_EQ(printed.Find("BREAKFAST")->font->height, -30);
@@ -605,7 +624,8 @@ TEST(AnalysisBegin, MeasuresThePrintersFontAndMakesTheDefaultOnce)
 
 TEST(AnalysisLayout, ItalicFormsKeepTheChosenWeight)
 {
-    const int16_t rich = FindFood([](const CNutrients& v) { return GetFatPercent(v) > 50; });
+    FoodCatalog catalog;
+    const int16_t rich = FindFood(catalog, [](const CNutrients& v) { return GetFatPercent(v) > 50; });
     CDay day;
     day.meal(0).Add(rich, 0);
     for (const uint16_t weight : {400, 700, 900}) {
@@ -616,9 +636,9 @@ TEST(AnalysisLayout, ItalicFormsKeepTheChosenWeight)
         chosen.weight = weight;
         font.Choose(chosen, 96, 96, 96, 96);
         FakeAnalysisCanvas canvas;
-        LayOutAnalysisReport(Report(day), canvas, font);
+        LayOutAnalysisReport(Report(catalog, day), canvas, font);
         const std::string mealFat =
-            "Calories from fat:   " + std::to_string(GetFatPercent(GetFoodNutrients(rich, 0))) + "%";
+            "Calories from fat:   " + std::to_string(GetFatPercent(GetFoodNutrients(catalog, rich, 0))) + "%";
         ASSERT_TRUE(canvas.Find(mealFat)) << weight;
         EXPECT_EQ(canvas.Find(mealFat)->font->italic, 1) << weight;
         EXPECT_EQ(canvas.Find(mealFat)->font->weight, weight);

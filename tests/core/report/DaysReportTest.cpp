@@ -1,4 +1,5 @@
 #include "core/report/DaysReport.h"
+#include "core/food/FoodCatalog.h"
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
@@ -49,13 +50,14 @@ protected:
 
     TempDir m_dir;
     DataFolder m_data{m_dir.path};
+    FoodCatalog m_catalog;
     // 100 g of it: 600 kcal, 30 g protein, 50 g carbohydrate, 30 g fat, 12 g saturated, 90 mg.
-    test::UserFoodFile m_personal{"\"Granny lasagne\",100,600,30,50,30,12,90\r\n"};
+    test::UserFoodFile m_personal{m_catalog, "\"Granny lasagne\",100,600,30,50,30,12,90\r\n"};
 };
 
 TEST_F(DaysReportTest, DaysAreMissingEmptyUnreadableOrTotalled)
 {
-    const DaysReport report = DaysReport::Build(m_data, Dec(19), Dec(24));
+    const DaysReport report = DaysReport::Build(m_catalog, m_data, Dec(19), Dec(24));
     using State = DaysReportDay::State;
     ASSERT_EQ(report.days().size(), 6u);
     const State expected[] = {State::Unreadable, State::Missing, State::Entries,
@@ -74,7 +76,7 @@ TEST_F(DaysReportTest, DaysAreMissingEmptyUnreadableOrTotalled)
 
 TEST_F(DaysReportTest, AverageAndExtremesCountOnlyDaysWithEntries)
 {
-    const DaysReport report = DaysReport::Build(m_data, Dec(19), Dec(24));
+    const DaysReport report = DaysReport::Build(m_catalog, m_data, Dec(19), Dec(24));
     // (297 + 600 + 374) / 3 and so on, the empty and the missing day left out.
     EXPECT_EQ(report.average(), Values({92, 423, 25, 24, 24, 12, 76}));
     struct Case {
@@ -98,7 +100,7 @@ TEST_F(DaysReportTest, AverageAndExtremesCountOnlyDaysWithEntries)
         EXPECT_EQ(report.maximum(c.nutrient)->date, c.highDate) << c.nutrient;
     }
 
-    const DaysReport nothing = DaysReport::Build(m_data, Dec(19), Dec(20));
+    const DaysReport nothing = DaysReport::Build(m_catalog, m_data, Dec(19), Dec(20));
     EXPECT_EQ(nothing.DaysWithEntries(), 0);
     EXPECT_EQ(nothing.average(), CNutrients{});
     EXPECT_FALSE(nothing.minimum(kEnergy));
@@ -114,7 +116,7 @@ TEST_F(DaysReportTest, DaysOutsideTheRangesAndTheFoodsOfMost)
     limits.preferredFrom[kProtein] = 10;
     limits.preferredTo[kProtein] = 25;
     limits.recommended[kCholesterol] = 90;
-    const DaysReport report = DaysReport::Build(m_data, Dec(19), Dec(24), limits);
+    const DaysReport report = DaysReport::Build(m_catalog, m_data, Dec(19), Dec(24), limits);
     EXPECT_EQ(report.AbovePreferred(), std::vector<DayDate>{Dec(23)});
     EXPECT_EQ(report.BelowPreferred(), std::vector<DayDate>{Dec(21)});
     EXPECT_EQ(report.AboveRecommended(), std::vector<DayDate>{Dec(23)});
@@ -125,7 +127,7 @@ TEST_F(DaysReportTest, DaysOutsideTheRangesAndTheFoodsOfMost)
     EXPECT_EQ(report.AboveRecommended(kCholesterol), std::vector<DayDate>{Dec(24)});
     EXPECT_EQ(report.BelowRecommended(kCholesterol), std::vector<DayDate>{Dec(21)});
     EXPECT_TRUE(report.AbovePreferred(kTotalFat).empty());
-    EXPECT_TRUE(DaysReport::Build(m_data, Dec(19), Dec(24)).AbovePreferred().empty());  // no preference set
+    EXPECT_TRUE(DaysReport::Build(m_catalog, m_data, Dec(19), Dec(24)).AbovePreferred().empty());  // no preference set
 
     const std::vector<FoodContribution>& energy = report.TopFoods(kEnergy);
     ASSERT_EQ(energy.size(), 3u);
@@ -147,6 +149,7 @@ TEST_F(DaysReportTest, DaysOutsideTheRangesAndTheFoodsOfMost)
 
 TEST(DaysReportTop, KeepsTheTenFoodsOfMostTiesByNumber)
 {
+    FoodCatalog catalog;
     TempDir dir;
     const DataFolder data(dir.path);
     ASSERT_EQ(data.CreateDaysFolder(), "");
@@ -156,7 +159,7 @@ TEST(DaysReportTop, KeepsTheTenFoodsOfMostTiesByNumber)
         day.meal(1).Add(food, 0);
     }
     ASSERT_TRUE(SaveDiaryFile(data.DayFile(Dec(1)), day));
-    const DaysReport report = DaysReport::Build(data, Dec(1), Dec(1));
+    const DaysReport report = DaysReport::Build(catalog, data, Dec(1), Dec(1));
     const std::vector<FoodContribution>& top = report.TopFoods(kEnergy);
     ASSERT_EQ(top.size(), 10u);
     EXPECT_EQ(top[0].food, 5);

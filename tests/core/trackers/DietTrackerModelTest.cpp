@@ -3,6 +3,7 @@
 #include "core/io/AtomicFile.h"
 #include "core/charts/CChartModel.h"
 #include "core/trackers/CDietTrackerModel.h"
+#include "core/food/FoodCatalog.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ protected:
     std::string FileBytes() const { return ReadBytes(dir.path / "dt.dat"); }
 
     TempDir dir;
+    FoodCatalog catalog;
     ChartSpy chart;
     std::unique_ptr<CDietTrackerModel> model;
     DocumentResult openResult;
@@ -223,13 +225,13 @@ TEST_F(DietTrackerModelTest, RecordsTheTotalsOfADiaryFileAndZerosForAVanishedOne
     WriteFile(dir.path / "tuesday.qvd", "");
     CDietTrackerModel& m = Open();
     ASSERT_EQ(m.DiaryFiles().size(), 2u);
-    EXPECT_EQ(m.AddDiaryFile(0, chart).outcome, CDietTrackerModel::AddDayOutcome::NoUser);
+    EXPECT_EQ(m.AddDiaryFile(catalog, 0, chart).outcome, CDietTrackerModel::AddDayOutcome::NoUser);
     m.AddUser("Dad", chart);
     EXPECT_TRUE(m.Buttons().addFile);
 
-    EXPECT_EQ(m.AddDiaryFile(0, chart).outcome, CDietTrackerModel::AddDayOutcome::Added);
+    EXPECT_EQ(m.AddDiaryFile(catalog, 0, chart).outcome, CDietTrackerModel::AddDayOutcome::Added);
     DocumentResult ignored;
-    const CNutrients totals = LoadDayTotals(dir.path / "monday.qvd", ignored);
+    const CNutrients totals = LoadDayTotals(catalog, dir.path / "monday.qvd", ignored);
     ASSERT_GT(totals[kProtein], 0);
     EXPECT_EQ(
         m.tracker().GetAt(0).values(),
@@ -237,13 +239,13 @@ TEST_F(DietTrackerModelTest, RecordsTheTotalsOfADiaryFileAndZerosForAVanishedOne
 
     // Later changes to a diary file do not change what was recorded; the same day can be added again.
     fs::remove(dir.path / "monday.qvd");
-    EXPECT_EQ(m.AddDiaryFile(0, chart).outcome, CDietTrackerModel::AddDayOutcome::Added);
+    EXPECT_EQ(m.AddDiaryFile(catalog, 0, chart).outcome, CDietTrackerModel::AddDayOutcome::Added);
     EXPECT_EQ(m.DayCount(), 2);
     EXPECT_EQ(m.tracker().GetAt(0).values()[3], 0);
     EXPECT_EQ(m.tracker().GetAt(0).values()[0], GetProteinCalories(totals));
 
     const int draws = chart.draws;
-    EXPECT_EQ(m.AddDiaryFile(-1, chart).outcome, CDietTrackerModel::AddDayOutcome::NoFile);
+    EXPECT_EQ(m.AddDiaryFile(catalog, -1, chart).outcome, CDietTrackerModel::AddDayOutcome::NoFile);
     EXPECT_EQ(chart.draws, draws + 1) << "without a file the chart is only redrawn";
     EXPECT_EQ(m.DayCount(), 2);
 }
@@ -253,7 +255,7 @@ TEST_F(DietTrackerModelTest, ADamagedDiaryFileIsReportedAndNotRecorded)
     WriteFile(dir.path / "broken.qvd", "not a diary");
     CDietTrackerModel& m = Open();
     m.AddUser("Dad", chart);
-    const auto result = m.AddDiaryFile(0, chart);
+    const auto result = m.AddDiaryFile(catalog, 0, chart);
     EXPECT_EQ(result.outcome, CDietTrackerModel::AddDayOutcome::Unreadable);
     EXPECT_FALSE(result.problem);
     EXPECT_EQ(result.problem.message, "\"broken.qvd\" could not be read: Unexpected file format.");

@@ -50,13 +50,17 @@ std::string Lower(std::string_view text)
     return lower;
 }
 
-int32_t Per100g(int16_t food, int nutrient) { return GetFoodNutrients(food, 100)[nutrient]; }
+int32_t Per100g(FoodCatalog& catalog, int16_t food, int nutrient)
+{
+    return GetFoodNutrients(catalog, food, 100)[nutrient];
+}
 
-// Each test gets its own program-wide state, so the order of tests does not matter.
+// Each test gets its own foods and browsing state, so the order of tests does not matter.
 class FoodListModelTest : public ::testing::Test {
 protected:
+    FoodCatalog catalog;
     FoodBrowsingState shared;
-    CFoodListModel model{shared};
+    CFoodListModel model{shared, catalog};
 };
 
 TEST(FoodListTextTest, LinesShowWithoutTheirNumberAndGiveItBack)
@@ -94,7 +98,7 @@ TEST_F(FoodListModelTest, GroupListsItsFoodsWithServingsFirstSelected)
         for (int i = 0; i < group.count; ++i) {
             const auto food = static_cast<int16_t>(group.first + i);
             EXPECT_EQ(model.Lines()[static_cast<size_t>(i)].food, food);
-            EXPECT_EQ(model.Lines()[static_cast<size_t>(i)].text, GetFoodListLine(food));
+            EXPECT_EQ(model.Lines()[static_cast<size_t>(i)].text, GetFoodListLine(catalog, food));
         }
         EXPECT_EQ(model.Selection(), 0);
         EXPECT_EQ(model.SelectedFood(), group.first);
@@ -151,7 +155,7 @@ TEST_F(FoodListModelTest, GroupOrderIsProgramWideYetEachSelectorKeepsItsNames)
 {
     model.SetGroupOrder(GroupOrder::Reverse);
     // A window opened now starts in reverse order.
-    CFoodListModel second(shared);
+    CFoodListModel second(shared, catalog);
     EXPECT_EQ(second.CurrentGroupOrder(), GroupOrder::Reverse);
     EXPECT_EQ(second.GroupSelectorNames().front(), "MISCELLANEOUS ITEMS");
 
@@ -193,7 +197,7 @@ TEST_F(FoodListModelTest, GlobalSearchMatchesNamesNotServings)
     EXPECT_EQ(model.Lines().size(), 17u);
     EXPECT_EQ(model.Selection(), 0);
     for (const FoodListLine& line : model.Lines()) {
-        EXPECT_EQ(line.text, GetFoodListLine(line.food));  // with the serving
+        EXPECT_EQ(line.text, GetFoodListLine(catalog, line.food));  // with the serving
         EXPECT_NE(Lower(GetBuiltInFoodName(line.food)).find("apple"), std::string::npos) << line.text;
     }
     const auto foods = Foods(model);
@@ -210,7 +214,7 @@ TEST_F(FoodListModelTest, GlobalSearchMatchesNamesNotServings)
 
 TEST_F(FoodListModelTest, GlobalSearchFallsBackToWordsAndSaysSo)
 {
-    UserFoodFile file(kThreeUserFoods);
+    UserFoodFile file(catalog, kThreeUserFoods);
     // No name holds "chicken breast": the foods with both words, lines as always.
     FoodListOutcome outcome = model.SearchGlobal("chicken breast");
     EXPECT_TRUE(outcome.message.empty());
@@ -299,7 +303,7 @@ TEST_F(FoodListModelTest, SearchTextRules)
 
 TEST_F(FoodListModelTest, NegatedSearchTakesEveryOtherFoodPersonalIncluded)
 {
-    UserFoodFile file(kThreeUserFoods);
+    UserFoodFile file(catalog, kThreeUserFoods);
     const FoodListOutcome outcome = model.SearchGlobal("!OIL");
     EXPECT_TRUE(outcome.message.empty());
     int withOil = 0;
@@ -318,7 +322,7 @@ TEST_F(FoodListModelTest, NegatedSearchTakesEveryOtherFoodPersonalIncluded)
 
 TEST_F(FoodListModelTest, PersonalNamesAreSearchedAsTheyStand)
 {
-    UserFoodFile file(kThreeUserFoods);
+    UserFoodFile file(catalog, kThreeUserFoods);
     model.SearchGlobal("pie");
     EXPECT_TRUE(Lists(model, 435));  // Apple pie
     EXPECT_TRUE(Lists(model, 962));  // Apple crumble PIE
@@ -330,7 +334,7 @@ TEST_F(FoodListModelTest, PersonalNamesAreSearchedAsTheyStand)
 
 TEST_F(FoodListModelTest, RefusedLineStopsTheSearchAndSaysSo)
 {
-    UserFoodFile file(kThreeUserFoods);
+    UserFoodFile file(catalog, kThreeUserFoods);
     model.SetLineLimit(3);
     FoodListOutcome outcome = model.SearchGlobal("e");
     EXPECT_EQ(outcome.message, kNotEnoughMemoryToDisplayText);  // and not "No entry found!"
@@ -362,7 +366,7 @@ TEST_F(FoodListModelTest, PersonalFoodsAreListedInFileOrder)
     EXPECT_FALSE(outcome.linesChanged);
     EXPECT_EQ(Texts(model), before);
 
-    UserFoodFile file(kThreeUserFoods);
+    UserFoodFile file(catalog, kThreeUserFoods);
     model.EnterSearchMode();
     outcome = model.ListPersonalFoods();
     EXPECT_TRUE(outcome.message.empty());
@@ -419,12 +423,13 @@ TEST_F(FoodListModelTest, SortOrdersByValuePer100gAndDropsServings)
         // Expected order: by value, equal values in their former order.
         auto expected = groupFoods;
         std::stable_sort(expected.begin(), expected.end(), [&](int16_t a, int16_t b) {
-            return c.direction == SortDirection::Ascending ? Per100g(a, c.nutrient) < Per100g(b, c.nutrient)
-                                                           : Per100g(a, c.nutrient) > Per100g(b, c.nutrient);
+            return c.direction == SortDirection::Ascending
+                       ? Per100g(catalog, a, c.nutrient) < Per100g(catalog, b, c.nutrient)
+                       : Per100g(catalog, a, c.nutrient) > Per100g(catalog, b, c.nutrient);
         });
         EXPECT_EQ(sortedFoods, expected);
         for (const FoodListLine& line : model.Lines()) {
-            EXPECT_EQ(line.text, GetFoodSortedLine(line.food));
+            EXPECT_EQ(line.text, GetFoodSortedLine(catalog, line.food));
             EXPECT_EQ(line.text.find('['), std::string::npos);
         }
         const bool up = c.direction == SortDirection::Ascending;
@@ -486,14 +491,14 @@ TEST_F(FoodListModelTest, SortedListShowsTheSelectedValue)
     EXPECT_TRUE(shown.disarmQuickInput);
     ASSERT_EQ(shown.popupLines.size(), 2u);
     EXPECT_EQ(shown.popupLines[0], "Energy:");
-    EXPECT_EQ(shown.popupLines[1], FormatLong(Per100g(food, kEnergy)) + " kcal");
+    EXPECT_EQ(shown.popupLines[1], FormatLong(Per100g(catalog, food, kEnergy)) + " kcal");
 
     model.OpenSortMenu(SortDirection::Ascending);
     model.SortFoodList(kCholesterol);
     shown = model.SetSelection(0);
     ASSERT_EQ(shown.popupLines.size(), 2u);
     EXPECT_EQ(shown.popupLines[0], "Cholesterol:");
-    EXPECT_EQ(shown.popupLines[1], FormatLong(Per100g(model.Lines()[0].food, kCholesterol)) + " mg");
+    EXPECT_EQ(shown.popupLines[1], FormatLong(Per100g(catalog, model.Lines()[0].food, kCholesterol)) + " mg");
 
     // A local search keeps the sort state.
     model.SearchLocal("a");
@@ -517,7 +522,7 @@ TEST_F(FoodListModelTest, NoSortedPictureIsLeftBehind)
 
 TEST_F(FoodListModelTest, SortStateIsSharedBetweenWindows)
 {
-    CFoodListModel other(shared);
+    CFoodListModel other(shared, catalog);
     model.FillGroup(3);
     other.FillGroup(5);
     model.OpenSortMenu(SortDirection::Ascending);
@@ -538,9 +543,9 @@ TEST_F(FoodListModelTest, WholeDatabaseIsReadWithoutRescans)
         content << "\"Food " << (i * 7919) % 32767 << " home made\"," << i % 250 + 1 << "," << (i * 31) % 900
                 << ",4,60,18,5," << i % 90 << "\r\n";
     }
-    UserFoodFile file(content.str());
-    ASSERT_EQ(GetPersonalFoodCount(), kMaxPersonalFoods);
-    const uint64_t scans = GetPersonalDatabase().ScanCount();
+    UserFoodFile file(catalog, content.str());
+    ASSERT_EQ(catalog.GetPersonalFoodCount(), kMaxPersonalFoods);
+    const uint64_t scans = catalog.Personal().ScanCount();
 
     model.SearchGlobal("!zzz");
     ASSERT_EQ(model.Lines().size(), static_cast<size_t>(kBuiltInFoodCount + kMaxPersonalFoods));
@@ -551,17 +556,19 @@ TEST_F(FoodListModelTest, WholeDatabaseIsReadWithoutRescans)
     model.ListPersonalFoods();
     model.SearchLocal("home");
     EXPECT_EQ(model.Lines().size(), static_cast<size_t>(kMaxPersonalFoods));
-    EXPECT_EQ(GetPersonalDatabase().ScanCount(), scans);
+    EXPECT_EQ(catalog.Personal().ScanCount(), scans);
 }
 
 TEST_F(FoodListModelTest, SortMixesBuiltInAndPersonalFoods)
 {
-    UserFoodFile file(kThreeUserFoods);
+    UserFoodFile file(catalog, kThreeUserFoods);
     model.SearchGlobal("apple");
     model.OpenSortMenu(SortDirection::Descending);
     model.SortFoodList(kEnergy);
     const auto foods = Foods(model);
-    const auto moreEnergy = [](int16_t a, int16_t b) { return Per100g(a, kEnergy) > Per100g(b, kEnergy); };
+    const auto moreEnergy = [this](int16_t a, int16_t b) {
+        return Per100g(catalog, a, kEnergy) > Per100g(catalog, b, kEnergy);
+    };
     EXPECT_TRUE(std::is_sorted(foods.begin(), foods.end(), moreEnergy));
     const auto texts = Texts(model);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "962;Apple crumble PIE"), texts.end());

@@ -1,4 +1,5 @@
 #include "core/diary/DiaryFile.h"
+#include "core/food/FoodCatalog.h"
 #include "core/food/FoodTable.h"
 #include "core/view/AmountEntry.h"
 #include "core/view/CVelViewState.h"
@@ -63,13 +64,14 @@ std::string Bytes(const CDay& day)
 // the history by edits alone.
 TEST(UndoSequenceTest, LongRandomSequencesKeepTotalsAndSavedBytesExact)
 {
+    FoodCatalog catalog;
     const std::vector<QuickInputItem> quick = GetQuickInputItems(QuickInputMenu::Ounces);
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         std::mt19937 random(seed);
         const auto pick = [&random](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
         CVelDoc doc;
         doc.meal(1).Add(98, 50);
-        CVelViewState view(doc);
+        CVelViewState view(doc, catalog);
         History history(doc);
         CMeal clipboard;
         // reached[i]: the day's bytes after the first i edits of the history, made without undo.
@@ -123,14 +125,15 @@ TEST(UndoSequenceTest, LongRandomSequencesKeepTotalsAndSavedBytesExact)
             ASSERT_LT(history.index(), reached.size());
             ASSERT_EQ(Bytes(doc), reached[history.index()]) << "seed " << seed << " step " << step;
             for (int m = 0; m < kMealCount; ++m)
-                ASSERT_EQ(view.mealTotals(m), GetMealTotals(doc.meal(m))) << "seed " << seed << " step " << step;
-            ASSERT_EQ(view.dayTotals(), GetDayTotals(doc)) << "seed " << seed << " step " << step;
+                ASSERT_EQ(view.mealTotals(m), GetMealTotals(catalog, doc.meal(m)))
+                    << "seed " << seed << " step " << step;
+            ASSERT_EQ(view.dayTotals(), GetDayTotals(catalog, doc)) << "seed " << seed << " step " << step;
         }
         EXPECT_GT(undos, 100);
         // Everything undone: the day as it was at the start.
         while (history.Undo()) {}
         EXPECT_EQ(Bytes(doc), reached[0]);
-        EXPECT_EQ(view.dayTotals(), GetDayTotals(doc));
+        EXPECT_EQ(view.dayTotals(), GetDayTotals(catalog, doc));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "core/view/CVelViewState.h"
+#include "core/food/FoodCatalog.h"
 
 #include "core/food/FoodTable.h"
 #include "../food/UserFoodFile.h"
@@ -18,31 +19,32 @@ constexpr int16_t kCheese = 98;
 int ServingWeight(int16_t food) { return GetBuiltInNutrientRow(food)[kWeight]; }
 
 // The running totals must always be what totalling the diary afresh gives.
-void ExpectTotalsMatchDay(const CVelViewState& view)
+void ExpectTotalsMatchDay(FoodCatalog& catalog, const CVelViewState& view)
 {
     for (int m = 0; m < kMealCount; ++m) {
-        EXPECT_EQ(view.mealTotals(m), GetMealTotals(view.currentDay().meal(m))) << "meal " << m;
+        EXPECT_EQ(view.mealTotals(m), GetMealTotals(catalog, view.currentDay().meal(m))) << "meal " << m;
     }
-    EXPECT_EQ(view.dayTotals(), GetDayTotals(view.currentDay()));
+    EXPECT_EQ(view.dayTotals(), GetDayTotals(catalog, view.currentDay()));
 }
 
 TEST(ViewStateTest, NewViewTotalsTheLoadedDayAndShowsBreakfast)
 {
+    FoodCatalog catalog;
     CVelDoc doc;
     doc.meal(0).Add(kApples, 200);
     doc.meal(2).Add(kCheese, 0);  // one serving
     doc.meal(4).Add(kCheese, 56);
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     EXPECT_EQ(view.currentMealIndex(), 0);
     EXPECT_FALSE(view.HasSelection());
     EXPECT_EQ(view.CurrentFoodEnergy(), -1);
     EXPECT_EQ(view.AmountText(), "");
     EXPECT_FALSE(doc.IsModified());
-    ExpectTotalsMatchDay(view);
+    ExpectTotalsMatchDay(catalog, view);
     EXPECT_TRUE(view.CanFindExtreme());
 
     CVelDoc empty;
-    CVelViewState emptyView(empty);
+    CVelViewState emptyView(empty, catalog);
     EXPECT_EQ(emptyView.dayTotals(), CNutrients{});
     EXPECT_FALSE(emptyView.CanFindExtreme());
     EXPECT_FALSE(emptyView.CanEditMeal());
@@ -50,8 +52,9 @@ TEST(ViewStateTest, NewViewTotalsTheLoadedDayAndShowsBreakfast)
 
 TEST(ViewStateTest, EatingAppendsOneServingAndSelectsIt)
 {
+    FoodCatalog catalog;
     CVelDoc doc;
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     view.ShowMeal(2);
     EXPECT_EQ(view.EatFood(kApples), 0);
     EXPECT_TRUE(doc.IsModified());
@@ -60,9 +63,9 @@ TEST(ViewStateTest, EatingAppendsOneServingAndSelectsIt)
     EXPECT_EQ(view.selectedEntry(), 0);
     EXPECT_EQ(view.AmountText(), std::to_string(ServingWeight(kApples)) + "g");
     EXPECT_EQ(view.ServingsText(), "1 unit ");
-    EXPECT_EQ(view.itemTotals(), GetFoodNutrients(kApples, 0));
-    EXPECT_EQ(view.CurrentFoodEnergy(), GetFoodNutrients(kApples, 0)[kEnergy]);
-    ExpectTotalsMatchDay(view);
+    EXPECT_EQ(view.itemTotals(), GetFoodNutrients(catalog, kApples, 0));
+    EXPECT_EQ(view.CurrentFoodEnergy(), GetFoodNutrients(catalog, kApples, 0)[kEnergy]);
+    ExpectTotalsMatchDay(catalog, view);
 
     // Selecting the entry again shows its servings.
     view.SelectEntry(0);
@@ -71,6 +74,7 @@ TEST(ViewStateTest, EatingAppendsOneServingAndSelectsIt)
 
 TEST(ViewStateTest, ApplyingAnAmountKeepsTheTotalsExact)
 {
+    FoodCatalog catalog;
     struct Case {
         const char* text;
         uint16_t stored;
@@ -80,22 +84,23 @@ TEST(ViewStateTest, ApplyingAnAmountKeepsTheTotalsExact)
         CVelDoc doc;
         doc.meal(0).Add(kCheese, 28);
         doc.meal(0).Add(kApples, 120);
-        CVelViewState view(doc);
+        CVelViewState view(doc, catalog);
         view.SelectEntry(1);
         ASSERT_TRUE(view.ApplyAmount(c.text)) << c.text;
         EXPECT_EQ(doc.meal(0).GetAt(1).amount(), c.stored) << c.text;
         EXPECT_EQ(view.AmountText(), std::to_string(c.stored) + "g");
-        EXPECT_EQ(view.itemTotals(), GetFoodNutrients(kApples, c.stored));
+        EXPECT_EQ(view.itemTotals(), GetFoodNutrients(catalog, kApples, c.stored));
         EXPECT_TRUE(doc.IsModified());
-        ExpectTotalsMatchDay(view);
+        ExpectTotalsMatchDay(catalog, view);
     }
 }
 
 TEST(ViewStateTest, CommandsWithoutASelectedEntryDoNothing)
 {
+    FoodCatalog catalog;
     CVelDoc doc;
     doc.meal(0).Add(kCheese, 28);
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     EXPECT_FALSE(view.ApplyAmount("250"));
     EXPECT_FALSE(view.QuickInput(32829));
     EXPECT_FALSE(view.DeleteEntry());
@@ -105,6 +110,7 @@ TEST(ViewStateTest, CommandsWithoutASelectedEntryDoNothing)
 
 TEST(ViewStateTest, QuickInputGoesThroughTheAmountField)
 {
+    FoodCatalog catalog;
     struct Case {
         int command;
         int grams;
@@ -119,17 +125,17 @@ TEST(ViewStateTest, QuickInputGoesThroughTheAmountField)
     for (const Case& c : cases) {
         CVelDoc doc;
         doc.meal(1).Add(kApples, 50);
-        CVelViewState view(doc);
+        CVelViewState view(doc, catalog);
         view.ShowMeal(1);
         view.SelectEntry(0);
         ASSERT_TRUE(view.QuickInput(c.command));
         EXPECT_EQ(doc.meal(1).GetAt(0).amount(), c.grams) << c.command;
-        ExpectTotalsMatchDay(view);
+        ExpectTotalsMatchDay(catalog, view);
     }
     // The inert " units" line and foreign commands change nothing.
     CVelDoc doc;
     doc.meal(0).Add(kApples, 50);
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     view.SelectEntry(0);
     EXPECT_FALSE(view.QuickInput(0));
     EXPECT_FALSE(view.QuickInput(32944));
@@ -138,10 +144,11 @@ TEST(ViewStateTest, QuickInputGoesThroughTheAmountField)
 
 TEST(ViewStateTest, DeletingTheOnlyEntryLeavesZeroTotals)
 {
+    FoodCatalog catalog;
     CVelDoc doc;
     doc.meal(3).Add(kCheese, 28);
     doc.meal(0).Add(kApples, 100);
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     view.ShowMeal(3);
     view.SelectEntry(0);
     ASSERT_TRUE(view.DeleteEntry());
@@ -150,15 +157,16 @@ TEST(ViewStateTest, DeletingTheOnlyEntryLeavesZeroTotals)
     EXPECT_FALSE(view.HasSelection());
     EXPECT_EQ(view.CurrentFoodEnergy(), -1);
     EXPECT_TRUE(doc.IsModified());
-    ExpectTotalsMatchDay(view);
+    ExpectTotalsMatchDay(catalog, view);
 }
 
 TEST(ViewStateTest, EmptyMealAndEmptyClipboardChangeNothing)
 {
+    FoodCatalog catalog;
     CMeal clipboard;
     clipboard.Add(kCheese, 10);
     CVelDoc doc;
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     EXPECT_EQ(view.CopyMeal(clipboard), MealEditResult::MealEmpty);
     EXPECT_EQ(view.CutMeal(clipboard), MealEditResult::MealEmpty);
     EXPECT_EQ(view.ClearMeal(), MealEditResult::MealEmpty);
@@ -176,6 +184,7 @@ TEST(ViewStateTest, EmptyMealAndEmptyClipboardChangeNothing)
 
 TEST(ViewStateTest, CopyFromOneDiaryPastesAfterTheSelectedEntryOfAnother)
 {
+    FoodCatalog catalog;
     CMeal clipboard;
     CVelDoc a;
     a.meal(0).Add(kApples, 100);
@@ -184,8 +193,8 @@ TEST(ViewStateTest, CopyFromOneDiaryPastesAfterTheSelectedEntryOfAnother)
     b.meal(2).Add(kCheese, 10);
     b.meal(2).Add(kCheese, 20);
     b.meal(2).Add(kCheese, 30);
-    CVelViewState viewA(a);
-    CVelViewState viewB(b);
+    CVelViewState viewA(a, catalog);
+    CVelViewState viewB(b, catalog);
     ASSERT_EQ(viewA.CopyMeal(clipboard), MealEditResult::Done);
     EXPECT_FALSE(a.IsModified());
 
@@ -202,33 +211,34 @@ TEST(ViewStateTest, CopyFromOneDiaryPastesAfterTheSelectedEntryOfAnother)
     EXPECT_EQ(lunch.GetAt(3), CFood(kCheese, 28));
     EXPECT_EQ(lunch.GetAt(4), CFood(kCheese, 30));
     CNutrients grown = lunchBefore;
-    grown.Add(GetMealTotals(a.meal(0)));
+    grown.Add(GetMealTotals(catalog, a.meal(0)));
     EXPECT_EQ(viewB.CurrentMealTotals(), grown);
     CNutrients dayGrown = dayBefore;
-    dayGrown.Add(GetMealTotals(a.meal(0)));
+    dayGrown.Add(GetMealTotals(catalog, a.meal(0)));
     EXPECT_EQ(viewB.dayTotals(), dayGrown);
     EXPECT_TRUE(b.IsModified());
     EXPECT_FALSE(viewB.HasSelection());
-    ExpectTotalsMatchDay(viewB);
+    ExpectTotalsMatchDay(catalog, viewB);
 
     // The clipboard keeps its copies: pasting again (nothing selected) puts them first.
     ASSERT_EQ(viewB.PasteMeal(clipboard), MealEditResult::Done);
     EXPECT_EQ(lunch.GetCount(), 7);
     EXPECT_EQ(lunch.GetAt(0), CFood(kApples, 100));
-    ExpectTotalsMatchDay(viewB);
+    ExpectTotalsMatchDay(catalog, viewB);
     EXPECT_EQ(a.meal(0).GetCount(), 2);
     EXPECT_EQ(clipboard.GetCount(), 2);
 }
 
 TEST(ViewStateTest, CutMovesTheMealToTheClipboard)
 {
+    FoodCatalog catalog;
     CMeal clipboard;
     clipboard.Add(kCheese, 1);
     CVelDoc doc;
     doc.meal(4).Add(kApples, 100);
     doc.meal(4).Add(kCheese, 28);
     doc.meal(0).Add(kCheese, 56);
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     view.ShowMeal(4);
     view.SelectEntry(0);
     CNutrients expectedDay = view.dayTotals();
@@ -241,7 +251,7 @@ TEST(ViewStateTest, CutMovesTheMealToTheClipboard)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_FALSE(view.HasSelection());
     EXPECT_EQ(view.CurrentFoodEnergy(), -1);
-    ExpectTotalsMatchDay(view);
+    ExpectTotalsMatchDay(catalog, view);
     EXPECT_FALSE(view.CanEditMeal());
 
     // Clear empties without touching the clipboard.
@@ -253,11 +263,12 @@ TEST(ViewStateTest, CutMovesTheMealToTheClipboard)
 
 TEST(ViewStateTest, EveryEditKeepsTheRunningTotalsEqualToTheDay)
 {
+    FoodCatalog catalog;
     CMeal clipboard;
     CVelDoc doc;
     doc.meal(0).Add(kApples, 0);
     doc.meal(1).Add(kCheese, 9000);
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     const std::vector<std::function<void()>> steps = {
         [&] { view.EatFood(kCheese); },
         [&] { view.ApplyAmount("333"); },
@@ -282,17 +293,18 @@ TEST(ViewStateTest, EveryEditKeepsTheRunningTotalsEqualToTheDay)
     for (size_t i = 0; i < steps.size(); ++i) {
         steps[i]();
         SCOPED_TRACE("step " + std::to_string(i));
-        ExpectTotalsMatchDay(view);
+        ExpectTotalsMatchDay(catalog, view);
     }
 }
 
 TEST(ViewStateTest, ExtremesVisitEqualValuesMealByMeal)
 {
+    FoodCatalog catalog;
     CVelDoc doc;
     doc.meal(0).Add(kApples, 10);   // small
     doc.meal(2).Add(kCheese, 100);  // lunch and dinner equal
     doc.meal(4).Add(kCheese, 100);
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     view.SetFindDirection(true);
     const int expectedMeals[] = {2, 4, 2, 4};
     for (int meal : expectedMeals) {
@@ -304,7 +316,7 @@ TEST(ViewStateTest, ExtremesVisitEqualValuesMealByMeal)
         EXPECT_EQ(view.selectedEntry(), 0);
         EXPECT_EQ(view.lastFoundMeal(), meal);
     }
-    EXPECT_EQ(view.itemTotals(), GetFoodNutrients(kCheese, 100));
+    EXPECT_EQ(view.itemTotals(), GetFoodNutrients(catalog, kCheese, 100));
     EXPECT_FALSE(doc.IsModified());
 
     // A change of direction starts again at breakfast.
@@ -317,6 +329,7 @@ TEST(ViewStateTest, ExtremesVisitEqualValuesMealByMeal)
 
 TEST(ViewStateTest, ExtremeSearchOrderAndLimits)
 {
+    FoodCatalog catalog;
     CVelDoc doc;
     doc.meal(1).Add(kApples, 0);  // amount 0 counts as one serving
     doc.meal(3).Add(kApples, 10);
@@ -341,7 +354,7 @@ TEST(ViewStateTest, ExtremeSearchOrderAndLimits)
         {-1, true, -1, -1, 0},
     };
     for (const Case& c : cases) {
-        const auto found = FindExtremeEntry(doc, c.nutrient, c.highest, c.lastFoundMeal);
+        const auto found = FindExtremeEntry(catalog, doc, c.nutrient, c.highest, c.lastFoundMeal);
         if (c.meal < 0) {
             EXPECT_FALSE(found) << c.nutrient;
             continue;
@@ -350,14 +363,14 @@ TEST(ViewStateTest, ExtremeSearchOrderAndLimits)
         EXPECT_EQ(found->meal, c.meal) << c.nutrient << " " << c.lastFoundMeal;
         EXPECT_EQ(found->entry, c.entry);
     }
-    EXPECT_EQ(FindExtremeEntry(doc, kWeight, true, -1)->value, 300);
-    EXPECT_EQ(FindExtremeEntry(doc, kWeight, false, 0)->value, 10);
+    EXPECT_EQ(FindExtremeEntry(catalog, doc, kWeight, true, -1)->value, 300);
+    EXPECT_EQ(FindExtremeEntry(catalog, doc, kWeight, false, 0)->value, 10);
 
     CDay empty;
-    EXPECT_FALSE(FindExtremeEntry(empty, kEnergy, true, -1));
+    EXPECT_FALSE(FindExtremeEntry(catalog, empty, kEnergy, true, -1));
 
     // A number that is no nutrient changes nothing.
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     view.SetFindDirection(true);
     EXPECT_FALSE(view.FindExtreme(7));
     EXPECT_EQ(view.lastFoundMeal(), -1);
@@ -377,20 +390,21 @@ TEST(ViewStateTest, ExtremeSearchOrderAndLimits)
 
 TEST(ViewStateTest, TotalsPastThirtyTwoBitsShowTheLargestValueAndComeBackExactly)
 {
-    test::UserFoodFile file("\"Dense\",1,32767,1,1,32767,1,1\n");
+    FoodCatalog catalog;
+    test::UserFoodFile file(catalog, "\"Dense\",1,32767,1,1,32767,1,1\n");
     CVelDoc doc;
     for (int i = 0; i < 7; ++i)
         doc.meal(1).Add(961, 10000);
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     view.ShowMeal(1);
     EXPECT_EQ(view.CurrentMealTotals()[kEnergy], INT32_MAX);
     EXPECT_EQ(view.dayTotals()[kEnergy], INT32_MAX);
-    ExpectTotalsMatchDay(view);
+    ExpectTotalsMatchDay(catalog, view);
     // Deleting one entry gives the exact six entries, not the largest value less one entry.
     view.SelectEntry(0);
     ASSERT_TRUE(view.DeleteEntry());
     EXPECT_EQ(view.dayTotals()[kEnergy], 6 * 327'670'000);
-    ExpectTotalsMatchDay(view);
+    ExpectTotalsMatchDay(catalog, view);
     view.SelectEntry(0);
     ASSERT_TRUE(view.ApplyAmount("1g"));
     EXPECT_EQ(view.dayTotals()[kEnergy], 5 * 327'670'000 + 32767);
@@ -398,16 +412,17 @@ TEST(ViewStateTest, TotalsPastThirtyTwoBitsShowTheLargestValueAndComeBackExactly
     ASSERT_EQ(view.CopyMeal(clipboard), MealEditResult::Done);
     ASSERT_EQ(view.PasteMeal(clipboard), MealEditResult::Done);
     EXPECT_EQ(view.dayTotals()[kEnergy], INT32_MAX);
-    ExpectTotalsMatchDay(view);
+    ExpectTotalsMatchDay(catalog, view);
     ASSERT_EQ(view.ClearMeal(), MealEditResult::Done);
     EXPECT_EQ(view.dayTotals(), CNutrients{});
 }
 
 TEST(ViewStateTest, AnEmptyOrBlankAmountChangesNothing)
 {
+    FoodCatalog catalog;
     CVelDoc doc;
     doc.meal(0).Add(kApples, 200);
-    CVelViewState view(doc);
+    CVelViewState view(doc, catalog);
     view.SelectEntry(0);
     for (const char* text : {"", " ", "\t "}) {
         EXPECT_FALSE(view.ApplyAmount(text)) << '"' << text << '"';
@@ -416,7 +431,7 @@ TEST(ViewStateTest, AnEmptyOrBlankAmountChangesNothing)
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(view.ApplyAmount("x"));
     EXPECT_EQ(doc.meal(0).GetAt(0).amount(), 100);
-    ExpectTotalsMatchDay(view);
+    ExpectTotalsMatchDay(catalog, view);
 }
 
 }  // namespace

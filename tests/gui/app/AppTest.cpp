@@ -282,7 +282,6 @@ TEST_F(AppTest, RenumberedPersonalFoodsAreSaidOnceAtStart)
     Start({"--data-dir", m_dir.path().toStdString()});
     EXPECT_EQ(test_hooks::MessageBoxLog().size(), 1);  // not again
     m_app.reset();
-    ClosePersonalDatabase();
 }
 
 // A personal food file that is there but cannot be read is said once, at start, with its name.
@@ -297,7 +296,6 @@ TEST_F(AppTest, AnUnreadablePersonalFoodFileIsSaidOnceAtStart)
                              "Personal foods are not available.")
                   .arg(m_dir.path()));
     m_app.reset();
-    ClosePersonalDatabase();
 }
 
 // Requests that fail while a message box is up wait for it to close, then show in one box: no
@@ -1095,7 +1093,8 @@ TEST_F(DatedDaysTest, ThePlanAndTheDietTrackerListTheDiariesOfTheOpenWindowsFold
             list->setCurrentRow(0);
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("addToPlan")), Qt::LeftButton);
             DocumentResult read;
-            const CNutrients mondayTotals = LoadDayTotals(QFile::encodeName(monday).toStdString(), read);
+            const CNutrients mondayTotals =
+                LoadDayTotals(m_app->context().foods(), QFile::encodeName(monday).toStdString(), read);
             EXPECT_GT(mondayTotals[kEnergy], 0);
             EXPECT_EQ(dialog->model().planSum()[kEnergy], mondayTotals[kEnergy]);
             dialog->reject();

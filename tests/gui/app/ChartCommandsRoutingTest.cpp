@@ -2,6 +2,7 @@
 // button the caloric analysis of the selected entry once the tool commands are registered.
 
 #include "support/TemporaryProfile.h"
+#include "core/food/FoodCatalog.h"
 #include "support/ChartValues.h"
 #include "core/io/DataFolder.h"
 #include "core/diary/CVelDoc.h"
@@ -68,12 +69,13 @@ protected:
 
 TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)
 {
+    FoodCatalog catalog;
     CVelDoc doc;
     doc.meal(0).Add(98, 100);
     doc.meal(2).Add(1, 200);
     doc.meal(2).Add(98, 28);
     DiarySession session;
-    CVelView view(doc, session);
+    CVelView view(doc, session, catalog);
     view.resize(1024, 700);
     view.show();
     ASSERT_TRUE(view.InitialUpdateDone());
@@ -90,13 +92,13 @@ TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)
                                                EXPECT_EQ(dialog.nutrientList()->currentText(), "Energy");
                                                std::vector<double> expected;
                                                for (int m = 0; m < 6; ++m)
-                                                   expected.push_back(GetMealTotals(doc.meal(m))[kEnergy]);
+                                                   expected.push_back(GetMealTotals(catalog, doc.meal(m))[kEnergy]);
                                                EXPECT_EQ(Values(dialog.chart()), expected);
                                                EXPECT_GT(expected[2], 0);
                                            }));
 
     // The caloric analysis of the whole day.
-    const CNutrients day = GetDayTotals(doc);
+    const CNutrients day = GetDayTotals(catalog, doc);
     EXPECT_TRUE(Inspect<CCaloricAnalysisDlg>([&] { EXPECT_TRUE(view.OnCommand(cmd::ViewCaloricAnalysis)); },
                                              [&](CCaloricAnalysisDlg& dialog) {
                                                  EXPECT_EQ(dialog.model().label(), "current day");
@@ -109,7 +111,7 @@ TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)
     view.mealSelector()->setCurrentIndex(2);
     view.mealList()->setCurrentRow(1);
     ASSERT_TRUE(view.chartButton()->isVisible());
-    const CNutrients entry = GetFoodNutrients(98, 28);
+    const CNutrients entry = GetFoodNutrients(catalog, 98, 28);
     EXPECT_EQ(view.state().itemTotals(), entry);
     EXPECT_TRUE(Inspect<CCaloricAnalysisDlg>([&] { QTest::mouseClick(view.chartButton(), Qt::LeftButton); },
                                              [&](CCaloricAnalysisDlg& dialog) {

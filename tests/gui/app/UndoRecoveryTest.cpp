@@ -147,7 +147,7 @@ TEST_F(DiaryWindowTest, EveryEditKindIsOneStepThatUndoTakesBackAndRedoMakesAgain
     for (size_t i = steps.size(); i-- > 0;) {
         ASSERT_TRUE(frame()->Route(cmd::EditUndo)) << steps[i].name;
         EXPECT_EQ(Bytes(doc), states[i]) << "undo " << steps[i].name;
-        EXPECT_EQ(v->state().dayTotals(), GetDayTotals(doc));
+        EXPECT_EQ(v->state().dayTotals(), GetDayTotals(m_app->context().foods(), doc));
     }
     EXPECT_FALSE(doc.IsModified()) << "undone back to the saved day";
     frame()->UpdateAllActions();
@@ -266,7 +266,7 @@ TEST_F(DiaryWindowTest, RandomEditsUndosRedosAndSavesKeepFileTotalsAndModifiedFl
                 saved = -1;
         }
         ASSERT_EQ(Bytes(doc), reached[static_cast<size_t>(stack->index())]) << "step " << step;
-        ASSERT_EQ(v->state().dayTotals(), GetDayTotals(doc)) << "step " << step;
+        ASSERT_EQ(v->state().dayTotals(), GetDayTotals(m_app->context().foods(), doc)) << "step " << step;
         ASSERT_EQ(doc.IsModified(), stack->index() != saved) << "step " << step;
     }
     EXPECT_GT(saves, 5);
@@ -357,7 +357,7 @@ TEST_F(DiaryWindowTest, AnUnmodifiedWindowOffersToReloadAFileChangedOnDisk)
     window()->CheckFileOnDisk();
     EXPECT_TRUE(window()->document() == changed);
     EXPECT_FALSE(window()->document().IsModified());
-    EXPECT_EQ(view()->state().dayTotals(), GetDayTotals(changed));
+    EXPECT_EQ(view()->state().dayTotals(), GetDayTotals(m_app->context().foods(), changed));
     EXPECT_FALSE(window()->undoStack()->canRedo()) << "the history was of the old contents";
 
     // With unsaved changes nothing is asked: Save asks instead.

@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "core/food/FoodCatalog.h"
 #include "support/ChartValues.h"
 
 #include "core/diary/CDay.h"
@@ -113,11 +114,12 @@ TEST_F(CaloricAnalysisDlgTest, ChartEventClosesToo)
 
 TEST_F(CaloricAnalysisDlgTest, PlanChartButtonOpensThePlanDay)
 {
+    FoodCatalog catalog;
     CDay day;
     day.meal(0).Add(98, 300);
     ASSERT_TRUE(SaveDiaryFile(m_dir / "Sunday.qvd", day));
 
-    CWeightControlPlanDlg plan(m_dir, nullptr);
+    CWeightControlPlanDlg plan(catalog, m_dir, nullptr);
     Show(plan);
     Find<QListWidget>(&plan, "diaryFiles")->setCurrentRow(0);
     QTest::mouseClick(Find<QPushButton>(&plan, "addToPlan"), Qt::LeftButton);
@@ -136,7 +138,7 @@ TEST_F(CaloricAnalysisDlgTest, PlanChartButtonOpensThePlanDay)
     chart->setFocus();
     QTest::keyClick(chart, Qt::Key_Space);
     EXPECT_EQ(title, "Nutrients from Sunday.qvd");
-    const CNutrients totals = GetDayTotals(day);
+    const CNutrients totals = GetDayTotals(catalog, day);
     EXPECT_EQ(grams,
               (std::vector<double>{static_cast<double>(totals[kProtein]), static_cast<double>(totals[kCarbohydrate]),
                                    static_cast<double>(totals[kTotalFat])}));

@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "core/food/FoodCatalog.h"
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
@@ -56,13 +57,14 @@ TEST_F(CaloricContentDlgTest, ShowsTheAveragesAndTheirShares)
 
 TEST_F(CaloricContentDlgTest, DietTrackerPercentButtonOpensIt)
 {
+    FoodCatalog catalog;
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(m_dir);
     CDay day;
     day.meal(2).Add(98, 100);
     ASSERT_TRUE(SaveDiaryFile(m_dir / "monday.qvd", day));
     {
-        CDietTrackerDlg tracker;
+        CDietTrackerDlg tracker(catalog);
         Show(tracker);
         Find<QLineEdit>(&tracker, "IDC_NAME")->setText(QStringLiteral("Dad"));
         QTest::mouseClick(Find<QPushButton>(&tracker, "IDC_ADDUSER"), Qt::LeftButton);
@@ -76,7 +78,7 @@ TEST_F(CaloricContentDlgTest, DietTrackerPercentButtonOpensIt)
             }
         });
         QTest::mouseClick(Find<QPushButton>(&tracker, "IDC_PERCENT"), Qt::LeftButton);
-        const CNutrients totals = GetDayTotals(day);
+        const CNutrients totals = GetDayTotals(catalog, day);
         EXPECT_EQ(shown["fatCalories"].toStdString(), std::to_string(GetFatCalories(totals)));
         EXPECT_EQ(shown["proteinCalories"].toStdString(), std::to_string(GetProteinCalories(totals)));
         const int total = GetFatCalories(totals) + GetCarbohydrateCalories(totals) + GetProteinCalories(totals);

@@ -1,4 +1,5 @@
 #include "gui/dialogs/CDaysReportDlg.h"
+#include "core/food/FoodCatalog.h"
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
@@ -48,6 +49,7 @@ protected:
 
     TempDir m_dir;
     DataFolder m_data{m_dir.path};
+    FoodCatalog m_catalog;
 };
 
 TEST_F(DaysReportDlgTest, ShowsTheDaysOfTheRangeWithMissingOnesAndTheAverage)
@@ -56,7 +58,7 @@ TEST_F(DaysReportDlgTest, ShowsTheDaysOfTheRangeWithMissingOnesAndTheAverage)
     limits.preferredFrom[kEnergy] = 100;
     limits.preferredTo[kEnergy] = 150;
     limits.recommended[kEnergy] = 2000;
-    CDaysReportDlg dialog(m_data, limits);
+    CDaysReportDlg dialog(m_catalog, m_data, limits);
     dialog.SetRange(Dec(24), Dec(20));  // the other way round is the same range
     auto* table = dialog.findChild<QTableWidget*>("days");
     ASSERT_EQ(table->rowCount(), 5);
@@ -82,7 +84,7 @@ TEST_F(DaysReportDlgTest, ShowsTheDaysOfTheRangeWithMissingOnesAndTheAverage)
 
 TEST_F(DaysReportDlgTest, ALongRangeIsPaginatedWithAHeaderOnEveryPage)
 {
-    CDaysReportDlg dialog(m_data, {});
+    CDaysReportDlg dialog(m_catalog, m_data, {});
     dialog.SetRange(AddDays(Dec(23), -120), Dec(23));
     const QString pdf = QString::fromStdString((m_dir.path / "long.pdf").string());
     ASSERT_EQ(dialog.SavePdf(pdf), "");
@@ -102,7 +104,7 @@ TEST_F(DaysReportDlgTest, ALongRangeIsPaginatedWithAHeaderOnEveryPage)
 
 TEST_F(DaysReportDlgTest, ExportsTheTableAsCsvAndTheReportAsPdf)
 {
-    CDaysReportDlg dialog(m_data, {});
+    CDaysReportDlg dialog(m_catalog, m_data, {});
     dialog.SetRange(Dec(20), Dec(23));
     const std::filesystem::path csv = m_dir.path / "days.csv";
     ASSERT_EQ(dialog.ExportCsv(csv), "");
@@ -140,7 +142,7 @@ TEST_F(DaysReportDlgTest, APickedWeightTrackerUserAddsTheWeightLineOnScreenAndIn
     ASSERT_TRUE(tracker.Save(m_data.WeightTrackerFile()));
     DisplayUnits units;
     units.weight = WeightUnit::Kilogram;
-    CDaysReportDlg dialog(m_data, {}, units);
+    CDaysReportDlg dialog(m_catalog, m_data, {}, units);
     dialog.SetRange(Dec(20), Dec(23));
     dialog.show();
     auto* user = dialog.findChild<QComboBox*>("weightUser");
@@ -198,7 +200,7 @@ TEST_F(DaysReportDlgTest, WithoutUsersToPickTheDialogSaysWhyInsteadOfOfferingAnE
         std::filesystem::remove(m_data.WeightTrackerFile());
         if (c.bytes)
             std::ofstream(m_data.WeightTrackerFile(), std::ios::binary) << c.bytes;
-        CDaysReportDlg dialog(m_data, {});
+        CDaysReportDlg dialog(m_catalog, m_data, {});
         EXPECT_EQ(dialog.findChild<QComboBox*>("weightUser"), nullptr);
         auto* status = dialog.findChild<QLabel*>("weightStatus");
         ASSERT_NE(status, nullptr);

@@ -1,4 +1,5 @@
 #include "DialogTestSupport.h"
+#include "core/food/FoodCatalog.h"
 
 #include "core/charts/CCaloricContentModel.h"
 #include "gui/dialogs/CBodyMassIndexDlg.h"
@@ -24,11 +25,12 @@ class DialogCaptionTest : public testing::ProfileDialogTest {};
 // A window manager shows the whole caption only in a title bar that wide.
 TEST_F(DialogCaptionTest, ToolDialogsAreWideEnoughForTheirCaptions)
 {
+    FoodCatalog catalog;
     WriteProfile("[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\n");
     const CCaloricContentModel averages(360, 1050, 665, 2075);
     const std::filesystem::path weights = m_dir / "wt.dat";
     const std::vector<std::function<std::unique_ptr<QDialog>()>> makers = {
-        [&] { return std::make_unique<CDietTrackerDlg>(m_dir, nullptr); },
+        [&] { return std::make_unique<CDietTrackerDlg>(catalog, m_dir, nullptr); },
         [&] { return std::make_unique<CWeightTrackerDlg>(weights, nullptr); },
         [] { return std::make_unique<CFatWarningDlg>(); },
         [&] { return std::make_unique<CCaloricContentDlg>(averages); },

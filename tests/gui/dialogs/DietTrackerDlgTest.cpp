@@ -1,4 +1,5 @@
 #include "DialogTestApp.h"
+#include "core/food/FoodCatalog.h"
 
 #include "core/diary/CDay.h"
 #include "core/diary/DiaryFile.h"
@@ -73,7 +74,7 @@ protected:
         day.meal(2).Add(std::make_unique<CFood>(food, grams));
         EXPECT_TRUE(SaveDiaryFile(m_dir / name, day));
         DocumentResult result;
-        const CNutrients totals = LoadDayTotals(m_dir / name, result);
+        const CNutrients totals = LoadDayTotals(m_catalog, m_dir / name, result);
         return {GetProteinCalories(totals), GetCarbohydrateCalories(totals), GetFatCalories(totals)};
     }
 
@@ -115,6 +116,7 @@ protected:
 
     fs::path m_previous;
     fs::path m_dir;
+    FoodCatalog m_catalog;
 };
 
 TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
@@ -123,7 +125,7 @@ TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
     const std::vector<uint16_t> friday = WriteDiary("Friday.qvd", 1, 300);
     WriteFile(m_dir / "notes.txt", "not a diary");
 
-    CDietTrackerDlg dialog;
+    CDietTrackerDlg dialog(m_catalog);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Diet Tracker");
     auto* files = Find<QComboBox>(&dialog, "IDC_DIARYFILES");
@@ -187,7 +189,7 @@ TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
     EXPECT_EQ(test_hooks::MessageBoxLog(), QStringList{});
 
     // Reopened, the record is back and the first user chosen.
-    CDietTrackerDlg again;
+    CDietTrackerDlg again(m_catalog);
     Show(again);
     auto* againUsers = Find<QComboBox>(&again, "IDC_USERS");
     ASSERT_EQ(againUsers->count(), 1);
@@ -209,7 +211,7 @@ TEST_F(DietTrackerDlgTest, TheChartShowsTheChosenEnergyUnitAndTheFileKeepsKiloca
         profile.Write(std::string("[Units]\nEnergy=") + energy + "\n");
         fs::remove(m_dir / "dt.dat");
         const double factor = std::string(energy) == "kJ" ? 4.184 : 1.0;
-        CDietTrackerDlg dialog;
+        CDietTrackerDlg dialog(m_catalog);
         Show(dialog);
         auto* unit = dialog.findChild<QLabel*>(QStringLiteral("energyUnit"));
         if (factor == 1.0) {
@@ -241,7 +243,7 @@ TEST_F(DietTrackerDlgTest, DatedDaysComeFirstWithTheirDatesAndOtherFilesCanBeRec
     WriteDiary("days/2026-12-23.qvd", 98, 50);
     fs::create_directory(m_dir / "elsewhere");
     const std::vector<uint16_t> other = WriteDiary("elsewhere/old.qvd", 1, 300);
-    CDietTrackerDlg dialog(m_dir, nullptr);
+    CDietTrackerDlg dialog(m_catalog, m_dir, nullptr);
     Show(dialog);
     auto* files = Find<QComboBox>(&dialog, "IDC_DIARYFILES");
     ASSERT_EQ(files->count(), 2);
@@ -264,7 +266,7 @@ TEST_F(DietTrackerDlgTest, AveragesOfAStoredRecordOpenTheCaloricContent)
     tracker.AddUser("Dad");
     tracker.GetAt(0).values() = {320, 1100, 630, 400, 1000, 700};
     ASSERT_TRUE(tracker.Save(m_dir / "dt.dat"));
-    CDietTrackerDlg dialog;
+    CDietTrackerDlg dialog(m_catalog);
     Show(dialog);
     std::optional<CCaloricContentModel> shown;
     QTimer::singleShot(0, [&] {
@@ -282,7 +284,7 @@ TEST_F(DietTrackerDlgTest, AveragesOfAStoredRecordOpenTheCaloricContent)
 
 TEST_F(DietTrackerDlgTest, AnEmptyNameAsksForOneAndTheKeyboardReachesEverything)
 {
-    CDietTrackerDlg dialog;
+    CDietTrackerDlg dialog(m_catalog);
     Show(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
@@ -318,7 +320,7 @@ TEST_F(DietTrackerDlgTest, CancelWritesNothing)
     tracker.AddUser("Dad");
     ASSERT_TRUE(tracker.Save(m_dir / "dt.dat"));
     const std::string before = ReadFile(m_dir / "dt.dat");
-    CDietTrackerDlg dialog;
+    CDietTrackerDlg dialog(m_catalog);
     Show(dialog);
     AddUser(dialog, "Mom");
     Click(&dialog, "IDC_DELETEUSER");
@@ -330,7 +332,7 @@ TEST_F(DietTrackerDlgTest, CancelWritesNothing)
 TEST_F(DietTrackerDlgTest, DeletingTheLastUserEmptiesListChartAndButtons)
 {
     WriteDiary("day.qvd", 98, 100);
-    CDietTrackerDlg dialog;
+    CDietTrackerDlg dialog(m_catalog);
     Show(dialog);
     AddUser(dialog, "Dad");
     Click(&dialog, "IDC_ADDFILE");
@@ -355,7 +357,7 @@ TEST_F(DietTrackerDlgTest, DeletingTheLastUserEmptiesListChartAndButtons)
 TEST_F(DietTrackerDlgTest, DeleteLastEntryAndClearAll)
 {
     WriteDiary("day.qvd", 98, 100);
-    CDietTrackerDlg dialog;
+    CDietTrackerDlg dialog(m_catalog);
     Show(dialog);
     AddUser(dialog, "Dad");
     for (int i = 0; i < 3; ++i) {
@@ -372,7 +374,7 @@ TEST_F(DietTrackerDlgTest, DeleteLastEntryAndClearAll)
 
 TEST_F(DietTrackerDlgTest, WithoutDiaryFilesAddingAFileStaysDisabled)
 {
-    CDietTrackerDlg dialog;
+    CDietTrackerDlg dialog(m_catalog);
     Show(dialog);
     EXPECT_EQ(Find<QComboBox>(&dialog, "IDC_DIARYFILES")->count(), 0);
     AddUser(dialog, "Dad");
@@ -383,7 +385,7 @@ TEST_F(DietTrackerDlgTest, WithoutDiaryFilesAddingAFileStaysDisabled)
 TEST_F(DietTrackerDlgTest, ADamagedDiaryFileIsReportedAndNotRecorded)
 {
     WriteFile(m_dir / "broken.qvd", "garbage");
-    CDietTrackerDlg dialog;
+    CDietTrackerDlg dialog(m_catalog);
     Show(dialog);
     AddUser(dialog, "Dad");
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
@@ -399,7 +401,7 @@ TEST_F(DietTrackerDlgTest, AnUnreadableFileIsReportedAndReplacedOnlyWhenTheUserS
     const std::string damaged = std::string("\x02\x00\xff\xff\x00\x00\x10\x00", 8) + "CUserDietHistory\x03" + "Dad";
     WriteFile(m_dir / "dt.dat", damaged);
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
-    CDietTrackerDlg dialog;
+    CDietTrackerDlg dialog(m_catalog);
     Show(dialog);
     EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0) << "the problem is told when the dialog opens";
     EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("\"dt.dat\" could not be read: Unexpected file format."));
@@ -429,7 +431,7 @@ TEST_F(DietTrackerDlgTest, AFailedSaveIsReportedAndKeepsTheDialogAndTheOldFile)
     tracker.AddUser("Dad");
     ASSERT_TRUE(tracker.Save(m_dir / "dt.dat"));
     const std::string before = ReadFile(m_dir / "dt.dat");
-    CDietTrackerDlg dialog;
+    CDietTrackerDlg dialog(m_catalog);
     Show(dialog);
     AddUser(dialog, "Mom");
     test_hooks::FailNextAtomicWriteAfter(3, ENOSPC);

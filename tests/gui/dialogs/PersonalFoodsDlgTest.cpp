@@ -1,4 +1,5 @@
 #include "DialogTestApp.h"
+#include "core/food/FoodCatalog.h"
 #include "support/NutrientValues.h"
 
 #include "core/food/PersonalFoodDatabase.h"
@@ -55,12 +56,13 @@ protected:
         });
     }
 
-    test::UserFoodFile m_file{"\"Green tea\",240,2,0,0,0,0,0\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n"};
+    FoodCatalog m_catalog;
+    test::UserFoodFile m_file{m_catalog, "\"Green tea\",240,2,0,0,0,0,0\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n"};
 };
 
 TEST_F(PersonalFoodsDlgTest, NewEditDeleteAndSearchAsAUserDoes)
 {
-    CPersonalFoodsDlg dialog(Path());
+    CPersonalFoodsDlg dialog(m_catalog, Path());
     ASSERT_EQ(dialog.foods().rowCount(), 2);
     EXPECT_EQ(dialog.table()->model()->index(1, 1).data().toString(), "Rice cake");
     EXPECT_EQ(dialog.table()->model()->index(1, 0).data().toInt(), 962);
@@ -77,8 +79,8 @@ TEST_F(PersonalFoodsDlgTest, NewEditDeleteAndSearchAsAUserDoes)
             button->click();
     }
     ASSERT_EQ(dialog.foods().rowCount(), 3);
-    EXPECT_EQ(GetPersonalFoodCount(), 3);
-    EXPECT_EQ(GetPersonalFoodName(963), "963;Granny lasagne");
+    EXPECT_EQ(m_catalog.GetPersonalFoodCount(), 3);
+    EXPECT_EQ(m_catalog.GetPersonalFoodName(963), "963;Granny lasagne");
     EXPECT_EQ(dialog.CurrentFood(), 2);
 
     // Deleting a food above it keeps the lasagne at 963, so a saved day still shows it.
@@ -89,15 +91,15 @@ TEST_F(PersonalFoodsDlgTest, NewEditDeleteAndSearchAsAUserDoes)
             button->click();
     }
     EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("Delete 961 Green tea?"));
-    EXPECT_EQ(GetPersonalFoodName(961), "961;(deleted)");
-    EXPECT_EQ(GetPersonalFoodName(963), "963;Granny lasagne");
-    EXPECT_EQ(GetPersonalFoodValues(963), Values({350, 600, 30, 50, 30, 14, 90}));
+    EXPECT_EQ(m_catalog.GetPersonalFoodName(961), "961;(deleted)");
+    EXPECT_EQ(m_catalog.GetPersonalFoodName(963), "963;Granny lasagne");
+    EXPECT_EQ(m_catalog.GetPersonalFoodValues(963), Values({350, 600, 30, 50, 30, 14, 90}));
     EXPECT_EQ(Read(),
               "\"(deleted)\",100\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n\"Granny lasagne\",350,600,30,50,30,14,90\r\n");
 
     // Edit in place.
     ASSERT_TRUE(dialog.EditFood(1, {"Rice cakes", Values({10, 38, 1, 8, 0, 0, 0})}));
-    EXPECT_EQ(GetPersonalFoodName(962), "962;Rice cakes");
+    EXPECT_EQ(m_catalog.GetPersonalFoodName(962), "962;Rice cakes");
 
     // The search field narrows the table to the names that hold its text; Delete on the table
     // deletes the current food after asking.
@@ -123,14 +125,14 @@ TEST_F(PersonalFoodsDlgTest, NewEditDeleteAndSearchAsAUserDoes)
     test_hooks::PushMessageBoxAnswer(QMessageBox::No);
     QTest::keyClick(dialog.table(), Qt::Key_Delete);
     EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("Delete 963 Granny lasagne?"));
-    EXPECT_EQ(GetPersonalFoodName(963), "963;Granny lasagne");
+    EXPECT_EQ(m_catalog.GetPersonalFoodName(963), "963;Granny lasagne");
     dialog.searchField()->clear();
     EXPECT_EQ(dialog.table()->model()->rowCount(), 3);
 }
 
 TEST_F(PersonalFoodsDlgTest, AFileChangedMeanwhileIsNeverOverwrittenUnasked)
 {
-    CPersonalFoodsDlg dialog(Path());
+    CPersonalFoodsDlg dialog(m_catalog, Path());
     const std::string edited =
         "\"Inserted by hand\",1\r\n\"Green tea\",240,2,0,0,0,0,0\r\n\"Rice cake\",9,35,1,7,0,0,0\r\n";
     Write(edited);
@@ -187,25 +189,25 @@ TEST_F(PersonalFoodsDlgTest, TheEditDialogSaysWhatTheFileCannotHold)
 TEST_F(PersonalFoodsDlgTest, AMealIsSavedAsOneFoodPerPortion)
 {
     const CNutrients meal = Values({1200, 2400, 120, 200, 110, 50, 360});
-    CSaveMealAsFoodDlg save(meal, Path());
+    CSaveMealAsFoodDlg save(meal, m_catalog, Path());
     save.nameField()->setText(QStringLiteral("Granny lasagne"));
     save.portionsField()->setValue(4);
     EXPECT_TRUE(save.serving()->text().startsWith("300 g, 600 kcal energy"));
     save.accept();
     EXPECT_EQ(save.SavedFood(), 963);
-    EXPECT_EQ(GetPersonalFoodValues(963), Values({300, 600, 30, 50, 28, 13, 90}));
+    EXPECT_EQ(m_catalog.GetPersonalFoodValues(963), Values({300, 600, 30, 50, 28, 13, 90}));
 
     // Too large for a record: said, and saved cut to 32767 only when the user agrees.
-    CSaveMealAsFoodDlg big(Values({900, 40000, 10, 10, 10, 10, 10}), Path());
+    CSaveMealAsFoodDlg big(Values({900, 40000, 10, 10, 10, 10, 10}), m_catalog, Path());
     big.nameField()->setText(QStringLiteral("Feast"));
     test_hooks::PushMessageBoxAnswer(QMessageBox::Cancel);
     big.accept();
     EXPECT_EQ(big.SavedFood(), -1);
-    EXPECT_EQ(GetPersonalFoodCount(), 3);
+    EXPECT_EQ(m_catalog.GetPersonalFoodCount(), 3);
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
     big.accept();
     EXPECT_EQ(big.SavedFood(), 964);
-    EXPECT_EQ(GetPersonalFoodValues(964)[kEnergy], 32767);
+    EXPECT_EQ(m_catalog.GetPersonalFoodValues(964)[kEnergy], 32767);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "support/TestApplication.h"
+#include "core/food/FoodCatalog.h"
 #include "gui/view/CFoodListBox.h"
 
 #include "core/diary/CMeal.h"
@@ -40,7 +41,8 @@ protected:
         QApplication::processEvents();
     }
 
-    CFoodListBox box;
+    FoodCatalog catalog;  // built-in foods only
+    CFoodListBox box{catalog};
 };
 
 QModelIndex Line(const CFoodListBox& box, int row) { return box.model()->index(row, 0); }
@@ -82,7 +84,7 @@ TEST_F(FoodListBoxTest, ShowsLinesWithoutNumbersAndKeepsTheirFoods)
 TEST_F(FoodListBoxTest, ShowsTheModelAndReportsTheUsersChoice)
 {
     FoodBrowsingState shared;
-    CFoodListModel model(shared);
+    CFoodListModel model(shared, catalog);
     model.FillGroup(0);
     box.ShowModel(model);
     ASSERT_EQ(static_cast<size_t>(box.count()), model.Lines().size());
@@ -122,7 +124,7 @@ TEST_F(FoodListBoxTest, BackgroundStaysWhiteUnderADarkPalette)
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
     const QPalette saved = QApplication::palette();
     QApplication::setPalette(dark);
-    CFoodListBox fresh;
+    CFoodListBox fresh(catalog);
     fresh.SetLines({"1;MMMMMMMM"}, 0);
     fresh.resize(240, 160);
     fresh.show();
@@ -153,7 +155,7 @@ TEST_F(FoodListBoxTest, SortMenuOpensBesideTheListAndGivesTheChosenCommand)
 {
     Show(300, 400);
     FoodBrowsingState shared;
-    CFoodListModel model(shared);
+    CFoodListModel model(shared, catalog);
     const auto items = model.OpenSortMenu(SortDirection::Ascending);
     struct Case {
         int item;  // -1: closed without a choice
@@ -242,7 +244,7 @@ TEST_F(FoodListBoxTest, EntriesAddedAndRemovedLieWhereAFreshFillPutsThem)
         heights.push_back(box.visualRect(Line(box, row)).height());
     ASSERT_GT(*std::max_element(heights.begin(), heights.end()), *std::min_element(heights.begin(), heights.end()));
     const auto expectFresh = [&](const char* step) {
-        CFoodListBox fresh;
+        CFoodListBox fresh(catalog);
         fresh.setFocusPolicy(Qt::NoFocus);
         fresh.resize(box.size());
         fresh.show();

@@ -1,4 +1,5 @@
 #include "support/TemporaryProfile.h"
+#include "core/food/FoodCatalog.h"
 #include "support/TestApplication.h"
 #include "core/diary/CVelDoc.h"
 #include "support/PdfText.h"
@@ -50,7 +51,7 @@ protected:
 
     CVelView& Open()
     {
-        m_view = std::make_unique<CVelView>(m_doc, m_session);
+        m_view = std::make_unique<CVelView>(m_doc, m_session, m_catalog);
         m_view->SetReportFont(&m_font);
         m_view->show();
         return *m_view;
@@ -75,6 +76,7 @@ protected:
     testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
     CVelDoc m_doc;
     DiarySession m_session;
+    FoodCatalog m_catalog;
     ReportFont m_font;  // the program's report font, as the main window gives it
     std::unique_ptr<CVelView> m_view;
     int m_dialogs = 0;

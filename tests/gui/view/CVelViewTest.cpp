@@ -80,7 +80,7 @@ protected:
 
     CVelView& Open(CVelDoc& doc)
     {
-        m_views.push_back(std::make_unique<CVelView>(doc, m_session));
+        m_views.push_back(std::make_unique<CVelView>(doc, m_session, m_catalog));
         CVelView& view = *m_views.back();
         // What the view has reported while it was being built, then every report.
         m_energies.push_back(view.state().CurrentFoodEnergy());
@@ -117,8 +117,9 @@ protected:
 
     QTemporaryDir m_dir;
     testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
-    // The views of one test share a meal clipboard and options, as the program's windows do.
+    // The views of one test share a meal clipboard, options and foods, as the program's windows do.
     DiarySession m_session;
+    FoodCatalog m_catalog;
     std::vector<std::unique_ptr<CVelDoc>> m_docs;
     std::vector<std::unique_ptr<CVelView>> m_views;
     std::vector<CommandId> m_commands;
@@ -163,7 +164,7 @@ TEST_F(CVelViewTest, PersonalFoodsWrittenFromTheProgramAreTotalledAtOnce)
     QTemporaryDir folder;
     const std::filesystem::path file = folder.filePath("userfood.txt").toStdString();
     std::ofstream(file, std::ios::binary) << "\"Rice cake\",9,35,1,7,0,0,0\n";
-    OpenPersonalDatabase(file);
+    m_catalog.OpenPersonalFoods(file);
     CVelDoc& doc = NewDoc();
     CVelView& view = Open(doc);
     ASSERT_TRUE(view.OnCommand(cmd::OptPersonalFoodDatabase));
@@ -172,7 +173,7 @@ TEST_F(CVelViewTest, PersonalFoodsWrittenFromTheProgramAreTotalledAtOnce)
     ASSERT_EQ(view.state().dayTotals()[kEnergy], 35);
 
     ASSERT_EQ(
-        ChangePersonalFoodFile(file,
+        ChangePersonalFoodFile(m_catalog, file,
                                [](PersonalFoodFile& foods) {
                                    return foods.Replace(0, {"Rice cake", test::NutrientValues({9, 70, 1, 7, 0, 0, 0})});
                                }),
@@ -191,11 +192,11 @@ TEST_F(CVelViewTest, PersonalFoodsWrittenFromTheProgramAreTotalledAtOnce)
     });
     ASSERT_TRUE(view.OnCommand(cmd::EditSaveMealAsFood));
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(GetPersonalFoodName(962), "962;Rice cake breakfast");
+    EXPECT_EQ(m_catalog.GetPersonalFoodName(962), "962;Rice cake breakfast");
     view.ReloadPersonalFoods();
     EXPECT_EQ(view.foodList()->count(), 2);  // the list of personal foods shows the new one
-    EXPECT_EQ(GetPersonalFoodValues(962), test::NutrientValues({9, 70, 1, 7, 0, 0, 0}));
-    ClosePersonalDatabase();
+    EXPECT_EQ(m_catalog.GetPersonalFoodValues(962), test::NutrientValues({9, 70, 1, 7, 0, 0, 0}));
+    m_catalog.ClosePersonalFoods();
 }
 
 TEST_F(CVelViewTest, EatingAFoodThroughTheButtonsUpdatesListTotalsAndDocument)
@@ -218,9 +219,9 @@ TEST_F(CVelViewTest, EatingAFoodThroughTheButtonsUpdatesListTotalsAndDocument)
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(view.amountField()->text(), QString::number(serving) + "g");
     EXPECT_EQ(view.state().ServingsText(), "1 unit ");
-    EXPECT_EQ(view.state().dayTotals(), GetDayTotals(doc));
-    EXPECT_EQ(view.state().mealTotals(2), GetMealTotals(doc.meal(2)));
-    EXPECT_EQ(m_energies.back(), GetFoodNutrients(static_cast<int16_t>(food), 0)[kEnergy]);
+    EXPECT_EQ(view.state().dayTotals(), GetDayTotals(m_catalog, doc));
+    EXPECT_EQ(view.state().mealTotals(2), GetMealTotals(m_catalog, doc.meal(2)));
+    EXPECT_EQ(m_energies.back(), GetFoodNutrients(m_catalog, static_cast<int16_t>(food), 0)[kEnergy]);
     EXPECT_TRUE(view.chartButton()->isVisible());
     EXPECT_NE(view.fatIndicatorBelow()->isVisible(), view.fatIndicatorAtOrAbove()->isVisible());
     // The shown indicator asks for the menus' Fat Warning Level, the one route to its dialog.
@@ -236,7 +237,7 @@ TEST_F(CVelViewTest, EatingAFoodThroughTheButtonsUpdatesListTotalsAndDocument)
     QTest::mouseClick(view.amountOkButton(), Qt::LeftButton);
     EXPECT_EQ(doc.meal(2).GetAt(0).amount(), 250);
     EXPECT_EQ(view.amountField()->text(), "250g");
-    EXPECT_EQ(view.state().dayTotals(), GetDayTotals(doc));
+    EXPECT_EQ(view.state().dayTotals(), GetDayTotals(m_catalog, doc));
     view.amountField()->setText(QStringLiteral("abc"));
     QTest::keyClick(view.amountField(), Qt::Key_Return);
     EXPECT_EQ(doc.meal(2).GetAt(0).amount(), 100);
@@ -283,7 +284,7 @@ TEST_F(CVelViewTest, MealsMoveBetweenDiariesThroughTheMealClipboard)
     EXPECT_EQ(b.meal(2).GetAt(1), CFood(245, 100));
     EXPECT_EQ(b.meal(2).GetAt(2), CFood(98, 28));
     EXPECT_EQ(viewB.mealList()->count(), 4);
-    EXPECT_EQ(viewB.state().dayTotals(), GetDayTotals(b));
+    EXPECT_EQ(viewB.state().dayTotals(), GetDayTotals(m_catalog, b));
     EXPECT_TRUE(b.IsModified());
 
     // Cut empties the source meal; pasting into the same diary's dinner brings it back there.
@@ -295,7 +296,7 @@ TEST_F(CVelViewTest, MealsMoveBetweenDiariesThroughTheMealClipboard)
     viewA.mealSelector()->setCurrentIndex(4);
     viewA.OnCommand(cmd::EditPasteMeal);
     EXPECT_EQ(a.meal(4).GetCount(), 2);
-    EXPECT_EQ(viewA.state().dayTotals(), GetDayTotals(a));
+    EXPECT_EQ(viewA.state().dayTotals(), GetDayTotals(m_catalog, a));
 
     // Closing the diary that was copied from leaves the clipboard alone.
     m_views.front().reset();
@@ -338,7 +339,7 @@ TEST_F(CVelViewTest, FindingTheHighestOpensItsMealAndSelectsTheEntry)
         EXPECT_EQ(view.amountField()->text(), "100g");
         EXPECT_EQ(view.amountField()->selectedText(), "100g");
     }
-    EXPECT_EQ(m_energies.back(), GetFoodNutrients(98, 100)[kEnergy]);
+    EXPECT_EQ(m_energies.back(), GetFoodNutrients(m_catalog, 98, 100)[kEnergy]);
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -379,7 +380,7 @@ TEST_F(CVelViewTest, QuickInputMenusFollowTheOptions)
     view.QuickInput(32795);
     const int serving = GetBuiltInNutrientRow(245)[kWeight];
     EXPECT_EQ(doc.meal(0).GetAt(0).amount(), std::max(1, serving / 10));
-    EXPECT_EQ(view.state().dayTotals(), GetDayTotals(doc));
+    EXPECT_EQ(view.state().dayTotals(), GetDayTotals(m_catalog, doc));
 }
 
 // From the keyboard alone: Enter on a highlighted food eats it; the menu key and Shift+F10 on
@@ -550,7 +551,8 @@ TEST_F(CVelViewTest, EveryFullPaintShowsTheIntakeAndFatLevelOfNow)
     EXPECT_EQ(view.analysisPanel()->Input().recommendedIntake, recommended);
     const int after = view.analysisPanel()->Model().rda[0].percent;
     EXPECT_NE(after, before);
-    EXPECT_EQ(after, doc.meal(0).GetCount() * GetFoodNutrients(98, 100)[kEnergy] * 100 / recommended[kEnergy]);
+    EXPECT_EQ(after,
+              doc.meal(0).GetCount() * GetFoodNutrients(m_catalog, 98, 100)[kEnergy] * 100 / recommended[kEnergy]);
     EXPECT_EQ(view.analysisPanel()->Input().fatWarningLevel, 45);
     // Every window reads the same stored values when it paints.
     other.repaint();
@@ -641,8 +643,8 @@ TEST_F(CVelViewTest, CascadedWindowsKeepAUsableSize)
     CVelDoc second;
     QMdiArea area;
     area.resize(1200, 900);
-    QMdiSubWindow* windows[] = {area.addSubWindow(new CVelView(first, m_session)),
-                                area.addSubWindow(new CVelView(second, m_session))};
+    QMdiSubWindow* windows[] = {area.addSubWindow(new CVelView(first, m_session, m_catalog)),
+                                area.addSubWindow(new CVelView(second, m_session, m_catalog))};
     area.show();
     area.cascadeSubWindows();
     QApplication::processEvents();
@@ -674,7 +676,7 @@ TEST_F(CVelViewTest, ExportWritesTheDayAsCsvJsonOrThePrintedAnalysisAsPdf)
     ASSERT_EQ(view.ExportTo(csv), "");
     QFile csvFile(csv);
     ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(csvFile.readAll().toStdString(), DayCsvHeader() + DayCsvRows("2026-12-24.qvd", doc));
+    EXPECT_EQ(csvFile.readAll().toStdString(), DayCsvHeader() + DayCsvRows(m_catalog, "2026-12-24.qvd", doc));
 
     const QString json = m_dir.filePath("day.json");
     ASSERT_EQ(view.ExportTo(json), "");
