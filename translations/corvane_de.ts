@@ -870,6 +870,30 @@
 <context>
     <name>DaysReport</name>
     <message>
+        <source>Energy per day (kcal)</source>
+        <translation>Energie pro Tag (kcal)</translation>
+    </message>
+    <message>
+        <source>Preferred range</source>
+        <translation>Bevorzugter Bereich</translation>
+    </message>
+    <message>
+        <source>Energy shares per day (%)</source>
+        <translation>Energieanteile pro Tag (%)</translation>
+    </message>
+    <message>
+        <source>Fat</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Protein</source>
+        <translation>Eiweiß</translation>
+    </message>
+    <message>
+        <source>Carbohydrate</source>
+        <translation>Kohlenhydrate</translation>
+    </message>
+    <message>
         <source>missing</source>
         <translation>fehlt</translation>
     </message>

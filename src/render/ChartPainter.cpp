@@ -159,6 +159,10 @@ private:
     void DrawBars(const AxisChart& chart);
     void DrawAreas(const AxisChart& chart);
     void DrawLinesAndMarks(const AxisChart& chart);
+    bool HasBand() const { return o.band.low <= o.band.high; }
+    QColor BandColour() const { return o.monochrome ? Grey(QColor(0x2e, 0x8b, 0x57)) : QColor(0x2e, 0x8b, 0x57); }
+    // The band's shade (behind the data) or its bounds (over it).
+    void DrawBand(const AxisChart& chart, bool bounds);
 
     QPainter& p;
     QRectF area;
@@ -204,12 +208,14 @@ QRectF Painter::DrawTitle(QRectF r)
 std::vector<std::pair<QString, QColor>> Painter::LegendEntries() const
 {
     std::vector<std::pair<QString, QColor>> entries;
-    if (!m.HasLegends())
-        return entries;
-    const int count = m.ColorsBySet() ? m.NumSets() : m.NumPoints();
-    for (int i = 0; i < count; ++i)
-        if (!m.Legend(i).empty())
-            entries.emplace_back(Text(m.Legend(i)), Colour(i));
+    if (m.HasLegends()) {
+        const int count = m.ColorsBySet() ? m.NumSets() : m.NumPoints();
+        for (int i = 0; i < count; ++i)
+            if (!m.Legend(i).empty())
+                entries.emplace_back(Text(m.Legend(i)), Colour(i));
+    }
+    if (HasBand() && !o.band.legend.isEmpty())
+        entries.emplace_back(o.band.legend, BandColour());
     return entries;
 }
 
@@ -489,6 +495,11 @@ void Painter::FitValueAxis(AxisChart& c) const
             hi = any ? std::max(hi, pos) : pos;
             any = true;
         }
+    }
+    if (HasBand() && !c.logAxis) {
+        lo = any ? std::min(lo, o.band.low) : o.band.low;
+        hi = any ? std::max(hi, o.band.high) : o.band.high;
+        any = true;
     }
     // A fitted axis shows a trend (a weight history) that a zero-based one would flatten;
     // stacked charts keep zero, since their layers are read from it.
@@ -783,13 +794,36 @@ void Painter::DrawAxisChart(QRectF r)
 
     p.save();
     p.setClipRect(r.adjusted(-2 * unit, -2 * unit - chart.depth3d, 2 * unit + chart.depth3d, 2 * unit));
+    DrawBand(chart, false);
     if (chart.bars)
         DrawBars(chart);
     else if (chart.area)
         DrawAreas(chart);
     else
         DrawLinesAndMarks(chart);
+    DrawBand(chart, true);
     p.restore();
+}
+
+void Painter::DrawBand(const AxisChart& c, bool bounds)
+{
+    if (!HasBand() || c.logAxis)
+        return;
+    const double a = c.ValuePos(o.band.low);
+    const double b = c.ValuePos(o.band.high);
+    const QRectF& plot = c.plot;
+    const QLineF low = c.horizontal ? QLineF(a, plot.top(), a, plot.bottom()) : QLineF(plot.left(), a, plot.right(), a);
+    const QLineF high =
+        c.horizontal ? QLineF(b, plot.top(), b, plot.bottom()) : QLineF(plot.left(), b, plot.right(), b);
+    if (bounds) {
+        p.setPen(QPen(BandColour(), unit * 1.2, Qt::DashLine));
+        p.drawLine(low);
+        p.drawLine(high);
+        return;
+    }
+    QColor shade = BandColour();
+    shade.setAlpha(45);
+    p.fillRect(QRectF(low.p1(), high.p2()).normalized(), shade);
 }
 
 }  // namespace

@@ -22,6 +22,15 @@ struct ChartPaintOptions {
     QColor textColor{0x33, 0x33, 0x33};  // titles, labels and legend
     QColor background;                   // invalid: leave the area as it is
     bool monochrome = false;             // greys instead of colours (printers without colour)
+    // A range of values shaded across an axis chart behind its data, its bounds drawn as lines
+    // over it, and named in the legend (a preferred range); the value axis reaches its top.
+    // None while low > high.
+    struct Band {
+        double low = 0;
+        double high = -1;
+        QString legend;
+    };
+    Band band;
 };
 
 // The colour of a set or point: its colour number when the model has one, else a default

@@ -1,5 +1,6 @@
 #include "render/ReportDocuments.h"
 
+#include "core/report/DaysReportCharts.h"
 #include "render/AnalysisPrinter.h"
 #include "render/ChartPainter.h"
 
@@ -75,6 +76,32 @@ void PaintWeightLine(QPainter& painter, const QRectF& area, const WeightLine& we
     options.font = font;
     PaintChart(painter, QRectF(area.topLeft(), QSizeF(area.width(), std::min(area.height(), area.width() / 2))), chart,
                options);
+}
+
+// The window's two charts on a page of their own: energy per day against the preferred range
+// above, the energy shares per day below.
+void PaintDaysCharts(QPainter& painter, const QRectF& area, const DaysReport& report, const DaysReportLimits& limits,
+                     const QFont& font)
+{
+    const QRectF top(area.topLeft(), QSizeF(area.width(), area.height() / 2));
+    const QRectF bottom(QPointF(area.left(), top.bottom()), top.size());
+    ChartPaintOptions options;
+    options.font = font;
+    CChartModel energy;
+    PlayChartCalls(energy, DaysEnergyChartCalls(
+                               report, Tr(QT_TRANSLATE_NOOP("DaysReport", "Energy per day (kcal)")).toStdString()));
+    if (const auto range = PreferredEnergyRange(limits))
+        options.band = {static_cast<double>(range->first), static_cast<double>(range->second),
+                        Tr(QT_TRANSLATE_NOOP("DaysReport", "Preferred range"))};
+    PaintChart(painter, top, energy, options);
+    options.band = {};
+    CChartModel shares;
+    PlayChartCalls(shares, DaysSharesChartCalls(
+                               report, Tr(QT_TRANSLATE_NOOP("DaysReport", "Energy shares per day (%)")).toStdString(),
+                               {Tr(QT_TRANSLATE_NOOP("DaysReport", "Fat")).toStdString(),
+                                Tr(QT_TRANSLATE_NOOP("DaysReport", "Protein")).toStdString(),
+                                Tr(QT_TRANSLATE_NOOP("DaysReport", "Carbohydrate")).toStdString()}));
+    PaintChart(painter, bottom, shares, options);
 }
 
 QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, bool withDays)
@@ -210,8 +237,9 @@ void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const 
     const qreal headerHeight = QFontMetricsF(headerFont, &device).height() * 2;
     document.setPageSize(QSizeF(area.width(), area.height() - headerHeight));
     const int textPages = document.pageCount();
+    const int chartsPage = report.days().empty() ? -1 : textPages;
     const bool weightPage = weight && !weight->empty();
-    const int pages = textPages + (weightPage ? 1 : 0);
+    const int pages = textPages + (chartsPage >= 0 ? 1 : 0) + (weightPage ? 1 : 0);
     const QString title =
         Tr(QT_TRANSLATE_NOOP("DaysReport", "Days report %1 to %2")).arg(DateText(report.from()), DateText(report.to()));
     for (int page = 0; page < pages; ++page) {
@@ -222,9 +250,13 @@ void PaintDaysReport(QPagedPaintDevice& device, const DaysReport& report, const 
         painter.drawText(QRectF(0, 0, area.width(), headerHeight), Qt::AlignLeft | Qt::AlignTop, title);
         painter.drawText(QRectF(0, 0, area.width(), headerHeight), Qt::AlignRight | Qt::AlignTop,
                          Tr(QT_TRANSLATE_NOOP("DaysReport", "Page %1 of %2")).arg(page + 1).arg(pages));
-        if (page == textPages) {
-            PaintWeightLine(painter, QRectF(0, headerHeight, area.width(), area.height() - headerHeight), *weight,
-                            document.defaultFont());
+        const QRectF below(0, headerHeight, area.width(), area.height() - headerHeight);
+        if (page == chartsPage) {
+            PaintDaysCharts(painter, below, report, limits, document.defaultFont());
+            continue;
+        }
+        if (page >= textPages) {
+            PaintWeightLine(painter, below, *weight, document.defaultFont());
             continue;
         }
         painter.save();

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -294,6 +295,47 @@ TEST(PaintChart, BarsWithoutColourNumbersShareOneColourAndEachSetHasItsOwn)
     EXPECT_NEAR(static_cast<double>(PixelsOf(img, first)) / PixelsOf(img, second), 1.0, 0.1);
     // In greys for a printer without colour.
     EXPECT_EQ(ChartColor(m, 0, true).saturation(), 0);
+}
+
+// A preferred range is shaded across the plot behind the bars, its bounds lie within the value
+// axis even above every bar, and the legend names it.
+TEST(PaintChart, ABandShadesItsRangeAndTheAxisReachesIt)
+{
+    App();
+    CChartModel m;
+    m.SetNumber("GraphType", 3);
+    m.SetNumber("NumPoints", 3);
+    for (double v : {800.0, 1200.0, 1000.0})
+        m.SetReal("GraphData", v);
+    ChartPaintOptions options;
+    const QImage plain = RenderChartImage(m, QSize(400, 300), options);
+    options.band = {2000, 2500, QStringLiteral("Preferred range")};
+    const QImage banded = RenderChartImage(m, QSize(400, 300), options);
+    // The shade over white: the band colour at a low opacity.
+    const auto shaded = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c(img.pixel(x, y));
+                n += std::abs(c.red() - 218) <= 4 && std::abs(c.green() - 235) <= 4 && std::abs(c.blue() - 225) <= 4;
+            }
+        return n;
+    };
+    EXPECT_EQ(shaded(plain), 0);
+    EXPECT_GT(shaded(banded), 2000);
+    // Bars drawn at the same colour, lower on a taller axis.
+    EXPECT_GT(PixelsOf(plain, ChartColor(m, 0)), PixelsOf(banded, ChartColor(m, 0)));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("band.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        QPainter painter(&writer);
+        PaintChart(painter, QRectF(0, 0, writer.width(), writer.height()), m, options);
+    }
+    const std::string text = testing::PdfText(pdf);
+    EXPECT_NE(text.find("Preferred range"), std::string::npos) << text;
+    EXPECT_NE(text.find("2500"), std::string::npos) << text;
 }
 
 // A weight history as the weight tracker charts it.

@@ -1,4 +1,5 @@
 #include "core/report/DaysReport.h"
+#include "core/report/DaysReportCharts.h"
 #include "core/food/FoodCatalog.h"
 
 #include "core/diary/CDay.h"
@@ -168,6 +169,39 @@ TEST(DaysReportTop, KeepsTheTenFoodsOfMostTiesByNumber)
         EXPECT_TRUE(top[i - 1].amount > top[i].amount ||
                     (top[i - 1].amount == top[i].amount && top[i - 1].food < top[i].food));
     }
+}
+
+// The printed charts: one bar per day of the range (none for a day without entries), labelled by
+// the day of the month; the shares stacked set by set.
+TEST_F(DaysReportTest, ChartsHaveABarPerDayAndTheSharesStacked)
+{
+    const DaysReport report = DaysReport::Build(m_catalog, m_data, Dec(19), Dec(24));
+    CChartModel energy;
+    PlayChartCalls(energy, DaysEnergyChartCalls(report, "Energy"));
+    ASSERT_EQ(energy.NumPoints(), 6);
+    EXPECT_EQ(energy.Title(), "Energy");
+    const double kcal[] = {0, 0, 297, 0, 600, 374};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(energy.Value(0, i), kcal[i]) << i;
+        EXPECT_EQ(energy.Label(i), std::to_string(19 + i));
+    }
+    CChartModel shares;
+    PlayChartCalls(shares, DaysSharesChartCalls(report, "Shares", {"Fat", "Protein", "Carbohydrate"}));
+    ASSERT_EQ(shares.NumSets(), 3);
+    EXPECT_EQ(shares.GraphStyle(), 1);  // stacked
+    EXPECT_EQ(shares.Legend(2), "Carbohydrate");
+    const DaysReportDay& lasagne = report.days()[4];
+    EXPECT_EQ(shares.Value(0, 4), lasagne.fatPercent);
+    EXPECT_EQ(shares.Value(1, 4), lasagne.proteinPercent);
+    EXPECT_EQ(shares.Value(2, 4), lasagne.carbohydratePercent);
+    EXPECT_EQ(shares.Value(0, 1) + shares.Value(1, 1) + shares.Value(2, 1), 0);
+
+    DaysReportLimits limits;
+    EXPECT_FALSE(PreferredEnergyRange(limits).has_value());
+    limits.preferredFrom[kEnergy] = 2000;
+    EXPECT_FALSE(PreferredEnergyRange(limits).has_value());
+    limits.preferredTo[kEnergy] = 2500;
+    EXPECT_EQ(PreferredEnergyRange(limits), (std::pair<int32_t, int32_t>{2000, 2500}));
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ TEST_F(DaysReportDlgTest, ExportsTheTableAsCsvAndTheReportAsPdf)
     EXPECT_NE(text.find("Days report"), std::string::npos) << text;
     EXPECT_NE(text.find("missing"), std::string::npos);
     EXPECT_NE(text.find("187"), std::string::npos);
-    EXPECT_NE(text.find("Page 1 of 1"), std::string::npos);
+    EXPECT_NE(text.find("Page 2 of 2"), std::string::npos);  // the charts' page
+    EXPECT_NE(text.find("Energy shares per day (%)"), std::string::npos);
     EXPECT_NE(dialog.SavePdf(QString::fromStdString((m_dir.path / "no" / "days.pdf").string())), "");
 
     // Print goes through the print dialog to the printer, here a PDF file.
@@ -131,6 +132,7 @@ TEST_F(DaysReportDlgTest, ExportsTheTableAsCsvAndTheReportAsPdf)
     dialog.Print(printer);
     TestDialogStandIns().printer = nullptr;
     EXPECT_NE(corvane::testing::PdfText(printed).find("Days report"), std::string::npos);
+    EXPECT_NE(corvane::testing::PdfText(printed).find("Energy per day (kcal)"), std::string::npos);
     EXPECT_NE(dialog.findChild<QChartView*>("sharesChart")->chart(), nullptr);
 }
 
@@ -170,7 +172,7 @@ TEST_F(DaysReportDlgTest, APickedWeightTrackerUserAddsTheWeightLineOnScreenAndIn
     EXPECT_EQ(dialog.report().DaysWithEntries(), 2);  // the days are what they were
     std::string text = pdf();
     EXPECT_NE(text.find("Weight of Ann by week (kg)"), std::string::npos) << text;
-    EXPECT_NE(text.find("Page 2 of 2"), std::string::npos) << text;  // the chart's own page
+    EXPECT_NE(text.find("Page 3 of 3"), std::string::npos) << text;  // after the charts, a page of its own
 
     QTest::keyClick(user, Qt::Key_Down);
     EXPECT_EQ(user->currentText(), "Bob");
@@ -182,7 +184,7 @@ TEST_F(DaysReportDlgTest, APickedWeightTrackerUserAddsTheWeightLineOnScreenAndIn
     EXPECT_EQ(summary().find("Weight of"), std::string::npos);
     text = pdf();
     EXPECT_EQ(text.find("Weight of"), std::string::npos);
-    EXPECT_NE(text.find("Page 1 of 1"), std::string::npos);
+    EXPECT_NE(text.find("Page 2 of 2"), std::string::npos);
 }
 
 TEST_F(DaysReportDlgTest, WithoutUsersToPickTheDialogSaysWhyInsteadOfOfferingAnEmptyList)
