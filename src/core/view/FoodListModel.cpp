@@ -139,6 +139,7 @@ FoodListOutcome CFoodListModel::FillGroup(int position)
     }
     m_selection = m_lines.empty() ? -1 : 0;
     m_contents = FoodListContents::Group;
+    m_steps.clear();
     outcome.linesChanged = true;
     SetSortPictures(false);
     return outcome;
@@ -197,6 +198,7 @@ FoodListOutcome CFoodListModel::SearchGlobal(std::string_view searchText, Search
     }
     m_selection = m_lines.empty() ? -1 : 0;
     m_contents = m_lines.empty() ? FoodListContents::Empty : FoodListContents::Search;
+    m_steps.assign(1, {.kind = ListStep::Kind::Global, .text = std::string(searchText), .method = method});
     outcome.linesChanged = true;
     outcome.focusSearchField = true;
     SetSortPictures(false);
@@ -212,6 +214,9 @@ FoodListOutcome CFoodListModel::SearchLocal(std::string_view searchText)
     if (!search)
         return outcome;
     std::erase_if(m_lines, [&](const FoodListLine& line) { return !IsLineTaken(*search, line.text); });
+    // A group's list holds built-in foods only: it has no steps to make again.
+    if (!m_steps.empty())
+        m_steps.push_back({.kind = ListStep::Kind::Local, .text = std::string(searchText)});
     m_selection = m_lines.empty() ? -1 : 0;
     if (m_lines.empty())
         m_contents = FoodListContents::Empty;
@@ -238,6 +243,7 @@ FoodListOutcome CFoodListModel::ListPersonalFoods()
     }
     m_selection = m_lines.empty() ? -1 : 0;
     m_contents = m_lines.empty() ? FoodListContents::Empty : FoodListContents::Personal;
+    m_steps.assign(1, {.kind = ListStep::Kind::Personal});
     outcome.linesChanged = true;
     SetSortPictures(false);
     return outcome;
@@ -311,9 +317,60 @@ FoodListOutcome CFoodListModel::SortFoodList(int nutrient)
     }
     m_selection = -1;
     m_contents = FoodListContents::Sorted;
+    if (!m_steps.empty())
+        m_steps.push_back({.kind = ListStep::Kind::Sort, .nutrient = nutrient, .ascending = m_shared.sortAscending});
     outcome.linesChanged = true;
     SetSortPictures(true);
     return outcome;
+}
+
+bool CFoodListModel::RefreshLines()
+{
+    if (m_steps.empty())
+        return false;
+    const std::optional<int16_t> selected = SelectedFood();
+    // Making the lines again changes nothing else: the state every window shares, this window's
+    // pictures and the steps stay as they were.
+    const FoodBrowsingState shared = m_shared;
+    const SortPicture ascendingPicture = m_ascendingPicture;
+    const SortPicture descendingPicture = m_descendingPicture;
+    const std::vector<ListStep> steps = m_steps;
+    {
+        const PersonalFoodOperation personalFoods(m_foods.Personal());
+        for (const ListStep& step : steps)
+            Replay(step);
+    }
+    m_shared = shared;
+    m_ascendingPicture = ascendingPicture;
+    m_descendingPicture = descendingPicture;
+    m_steps = steps;
+    if (!selected) {
+        m_selection = -1;
+    } else if (const auto found = std::find_if(m_lines.begin(), m_lines.end(),
+                                               [&](const FoodListLine& line) { return line.food == *selected; });
+               found != m_lines.end()) {
+        m_selection = static_cast<int>(found - m_lines.begin());
+    }
+    return true;
+}
+
+void CFoodListModel::Replay(const ListStep& step)
+{
+    switch (step.kind) {
+    case ListStep::Kind::Global:
+        SearchGlobal(step.text, step.method);
+        break;
+    case ListStep::Kind::Personal:
+        ListPersonalFoods();
+        break;
+    case ListStep::Kind::Local:
+        SearchLocal(step.text);
+        break;
+    case ListStep::Kind::Sort:
+        m_shared.sortAscending = step.ascending;
+        SortFoodList(step.nutrient);
+        break;
+    }
 }
 
 bool CFoodListModel::AddLine(std::string text)

@@ -155,10 +155,29 @@ public:
     // Group order buttons: which of the two shows the active picture.
     bool NormalButtonActive() const { return CurrentGroupOrder() == GroupOrder::Normal; }
 
+    // The personal food file was written: a list that may hold personal foods is made again the
+    // way it was made (its search or listing, then its narrowings and sorts), so a food deleted
+    // or renamed meanwhile shows as a new search would show it. The selection stays on its food
+    // where that is still listed. Nothing is said; false when nothing needed making again (a
+    // group's foods are all built in).
+    bool RefreshLines();
+
     // At most this many lines fit the list (tests lower it to see a refusal).
     void SetLineLimit(size_t limit) { m_lineLimit = limit; }
 
 private:
+    // One step of how the lines were made: a search or listing starts them, narrowings and sorts
+    // follow. A group's list has no steps.
+    struct ListStep {
+        enum class Kind { Global, Personal, Local, Sort };
+        Kind kind = Kind::Global;
+        std::string text = {};  // of a search
+        SearchMethod method = SearchMethod::NameThenWords;
+        int nutrient = 0;  // of a sort
+        bool ascending = false;
+    };
+    void Replay(const ListStep& step);
+
     bool AddLine(std::string text);
     void SetSortPictures(bool sorted);
 
@@ -173,6 +192,7 @@ private:
     SortPicture m_ascendingPicture = SortPicture::Idle;
     SortPicture m_descendingPicture = SortPicture::Idle;
     size_t m_lineLimit = static_cast<size_t>(-1);
+    std::vector<ListStep> m_steps;
 };
 
 }  // namespace corvane

@@ -377,9 +377,14 @@ void CVelView::ReloadPersonalFoods()
     m_state.OnDiaryReplaced();
     OnDiaryReplaced();
     RefreshPanel();
-    // A list of the personal foods shows the file as it is now.
-    if (m_foodList.Contents() == FoodListContents::Personal)
-        ApplyFoodListOutcome(m_foodList.ListPersonalFoods());
+    // A list that may hold personal foods shows the file as it is now, made as it was made; the
+    // status bar and the focus stay as they are.
+    if (m_foodList.RefreshLines()) {
+        m_foodListBox->ShowModel(m_foodList);
+        if (m_foodListBox->currentIndex().isValid())
+            m_foodListBox->scrollTo(m_foodListBox->currentIndex());
+        ShowPictures();
+    }
 }
 
 void CVelView::ReloadSettings()

@@ -147,7 +147,8 @@ public slots:
     // Draws the panel and the background again from the stored settings (recommended intake,
     // preferred ranges, fat warning level, screen colour) after a dialog changed one of them.
     void ReloadSettings();
-    // The personal food file changed: the day's entries are totalled and shown again.
+    // The personal food file changed: the day's entries are totalled and shown again, and the food
+    // list is made again where it may hold personal foods.
     void ReloadPersonalFoods();
 
 signals:

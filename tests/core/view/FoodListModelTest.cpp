@@ -5,11 +5,13 @@
 #include "core/food/Format.h"
 #include "core/food/Nutrients.h"
 #include "core/food/PersonalFoodDatabase.h"
+#include "core/food/PersonalFoodFile.h"
 #include "core/food/UserFoodFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -573,6 +575,104 @@ TEST_F(FoodListModelTest, SortMixesBuiltInAndPersonalFoods)
     const auto texts = Texts(model);
     EXPECT_NE(std::find(texts.begin(), texts.end(), "962;Apple crumble PIE"), texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "245;Apples, raw, peeled, sliced"), texts.end());
+}
+
+// After the personal food file was written, a list is what making it again the same way gives,
+// in this window as in any other, and it keeps its selected food where that is still listed.
+TEST_F(FoodListModelTest, AChangedPersonalFoodFileMakesTheListAgainTheWayItWasMade)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CFoodListModel&)> make;
+        int16_t selected;       // the food selected before the change; -1 none
+        int expectedSelection;  // its line afterwards, or the list's own first choice
+        const char* notListed;  // a line the list must no longer hold
+        const char* listed;     // a line it must hold
+    };
+    const auto sortBy = [](CFoodListModel& m, SortDirection direction, int nutrient) {
+        m.OpenSortMenu(direction);
+        m.SortFoodList(nutrient);
+    };
+    const Case cases[] = {
+        {"a global search, the deleted food selected", [](CFoodListModel& m) { m.SearchGlobal("rice"); }, 961, 0,
+         "961;Rice cake", nullptr},
+        {"a global search narrowed locally, a built-in food selected",
+         [](CFoodListModel& m) {
+             m.SearchGlobal("!oil");
+             m.SearchLocal("pie");
+         },
+         435, -2, "962;Apple crumble PIE", nullptr},
+        {"the personal foods sorted by energy, the renamed food selected",
+         [&](CFoodListModel& m) {
+             m.ListPersonalFoods();
+             sortBy(m, SortDirection::Descending, kEnergy);
+         },
+         962, -2, "962;Apple crumble PIE", "962;Pear crumble"},
+        {"a search by words, nothing selected",
+         [](CFoodListModel& m) { m.SearchGlobal("crumble", SearchMethod::Words); }, -1, -1, "962;Apple crumble PIE",
+         "962;Pear crumble"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FoodCatalog foods;
+        UserFoodFile file(foods, kThreeUserFoods);
+        FoodBrowsingState browsing;
+        CFoodListModel list(browsing, foods);
+        c.make(list);
+        int row = -1;
+        for (size_t i = 0; i < list.Lines().size(); ++i) {
+            if (list.Lines()[i].food == c.selected) {
+                row = static_cast<int>(i);
+                break;
+            }
+        }
+        ASSERT_EQ(row >= 0, c.selected >= 0);
+        list.SetSelection(row);
+        // Another window's search since: the shared state is its, and stays so.
+        CFoodListModel other(browsing, foods);
+        other.SearchGlobal("cake");
+        const bool sorted = browsing.listSorted;
+        const auto pictures = std::pair(list.AscendingPicture(), list.DescendingPicture());
+
+        ASSERT_EQ(ChangePersonalFoodFile(
+                      foods, file.path(),
+                      [](PersonalFoodFile& f) {
+                          const std::string deleted = f.Delete(0);
+                          return deleted.empty() ? f.Replace(1, {"Pear crumble", f.Record(1).values}) : deleted;
+                      }),
+                  "");
+        ASSERT_TRUE(list.RefreshLines());
+
+        FoodBrowsingState freshBrowsing;
+        CFoodListModel fresh(freshBrowsing, foods);
+        c.make(fresh);
+        const std::vector<std::string> texts = Texts(list);
+        EXPECT_EQ(texts, Texts(fresh));
+        EXPECT_EQ(list.Contents(), fresh.Contents());
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), c.notListed), 0);
+        if (c.listed != nullptr)
+            EXPECT_EQ(std::count(texts.begin(), texts.end(), c.listed), 1);
+        if (c.expectedSelection == -2) {
+            ASSERT_TRUE(list.SelectedFood());
+            EXPECT_EQ(*list.SelectedFood(), c.selected);
+        } else {
+            EXPECT_EQ(list.Selection(), c.expectedSelection);
+        }
+        EXPECT_EQ(browsing.listSorted, sorted);
+        EXPECT_EQ(std::pair(list.AscendingPicture(), list.DescendingPicture()), pictures);
+    }
+}
+
+TEST_F(FoodListModelTest, AGroupsListIsNotMadeAgainForAPersonalFoodChange)
+{
+    UserFoodFile file(catalog, kThreeUserFoods);
+    model.FillGroup(3);
+    model.SearchLocal("a");
+    model.SetSelection(1);
+    const std::vector<std::string> before = Texts(model);
+    EXPECT_FALSE(model.RefreshLines());
+    EXPECT_EQ(Texts(model), before);
+    EXPECT_EQ(model.Selection(), 1);
 }
 
 }  // namespace

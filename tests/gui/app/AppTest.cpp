@@ -21,6 +21,8 @@
 #include "gui/view/CPictureButton.h"
 #include "gui/app/CUnitsDlg.h"
 #include "gui/dialogs/CGoToDayDlg.h"
+#include "gui/dialogs/CPersonalFoodsDlg.h"
+#include "gui/dialogs/CSaveMealAsFoodDlg.h"
 #include "gui/dialogs/CWeightControlPlanDlg.h"
 #include "gui/dialogs/CWeightTrackerDlg.h"
 #include "core/settings/ProfileKeys.h"
@@ -30,6 +32,7 @@
 #include "gui/dialogs/MessageBox.h"
 #include "gui/view/CFoodListBox.h"
 #include "gui/view/CVelView.h"
+#include "support/NutrientValues.h"
 #include "support/WaitUntil.h"
 
 #include <QApplication>
@@ -296,6 +299,69 @@ TEST_F(AppTest, AnUnreadablePersonalFoodFileIsSaidOnceAtStart)
                              "Personal foods are not available.")
                   .arg(m_dir.path()));
     m_app.reset();
+}
+
+// The lines of a window's food list as the list box holds them.
+QStringList FoodListLines(const CVelView& view)
+{
+    QStringList lines;
+    for (int row = 0; row < view.foodList()->model()->rowCount(); ++row)
+        lines << view.foodList()->model()->index(row, 0).data(Qt::UserRole).toString();
+    return lines;
+}
+
+QString CurrentFoodListLine(const CVelView& view)
+{
+    return view.foodList()->currentIndex().data(Qt::UserRole).toString();
+}
+
+// A personal food deleted or renamed in Options > Personal Foods, or added by Save Meal as
+// Personal Food, shows in every window's list at once, as searching again would show it.
+TEST_F(AppTest, EveryWindowsFoodListFollowsTheChangedPersonalFoods)
+{
+    WriteFile("userfood.txt", "\"Rice cake\",9,35,1,7,0,0,0\n\"Apple crumble\",100,250,3,35,11,4,20\n"
+                              "\"Rice pudding\",150,180,5,30,4,2,15\n");
+    Start({"--data-dir", m_dir.path().toStdString()});
+    m_app->OnFileNew();
+    ASSERT_EQ(frame()->DiaryWindows().size(), 2);
+    CVelView& searched = *frame()->DiaryWindows()[0]->diaryView();
+    CVelView& listed = *frame()->DiaryWindows()[1]->diaryView();
+    ASSERT_TRUE(searched.OnCommand(cmd::OptSearchFoodByName));
+    searched.searchField()->setText(QStringLiteral("rice"));
+    QTest::mouseClick(searched.globalButton(), Qt::LeftButton);
+    const QStringList found = FoodListLines(searched);
+    ASSERT_TRUE(found.contains("961;Rice cake"));
+    searched.foodList()->setCurrentRow(static_cast<int>(found.indexOf("963;Rice pudding")));
+    ASSERT_TRUE(listed.OnCommand(cmd::OptPersonalFoodDatabase));
+    listed.foodList()->setCurrentRow(1);
+
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CPersonalFoodsDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->DeleteFood(0));
+        EXPECT_TRUE(dialog->EditFood(1, {"Apple tart", test::NutrientValues({100, 250, 3, 35, 11, 4, 20})}));
+        dialog->reject();
+    });
+    frame()->Route(cmd::OptPersonalFoods);
+    QStringList expected = found;
+    expected.removeAll("961;Rice cake");
+    EXPECT_EQ(FoodListLines(searched), expected);
+    EXPECT_EQ(CurrentFoodListLine(searched), "963;Rice pudding");
+    EXPECT_EQ(FoodListLines(listed), (QStringList{"961;(deleted)", "962;Apple tart", "963;Rice pudding"}));
+    EXPECT_EQ(CurrentFoodListLine(listed), "962;Apple tart");
+
+    // A meal saved as a personal food from one window is listed by the other's search at once.
+    QTest::mouseClick(listed.eatButton(), Qt::LeftButton);
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<CSaveMealAsFoodDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->nameField()->setText(QStringLiteral("Rice tart breakfast"));
+        dialog->accept();
+    });
+    ASSERT_TRUE(listed.OnCommand(cmd::EditSaveMealAsFood));
+    EXPECT_EQ(FoodListLines(searched), expected + QStringList{"964;Rice tart breakfast"});
+    EXPECT_EQ(CurrentFoodListLine(searched), "963;Rice pudding");
+    EXPECT_EQ(FoodListLines(listed).size(), 4);
 }
 
 // Requests that fail while a message box is up wait for it to close, then show in one box: no
