@@ -41,9 +41,9 @@ std::optional<std::filesystem::path> DayFileOf(Context& context, const std::stri
 namespace {
 
 // The stored units, then what the options ask for.
-DisplayUnits OutputUnits(const std::string& system, const std::string& energy)
+DisplayUnits OutputUnits(const Profile& profile, const std::string& system, const std::string& energy)
 {
-    DisplayUnits units = ReadDisplayUnits(DisplayUnits{});
+    DisplayUnits units = ReadDisplayUnits(profile, DisplayUnits{});
     if (system == "metric") {
         units.weight = WeightUnit::Kilogram;
         units.height = HeightUnit::Centimetre;
@@ -60,7 +60,7 @@ DisplayUnits OutputUnits(const std::string& system, const std::string& energy)
 
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
 {
-    Context context{out, err, kExitOk, {}, {}, {}};
+    Context context{out, err, kExitOk, {}, {}, {}, {}};
     CLI::App app{"Corvane nutrition diary: headless companion", "corvane-cli"};
     app.require_subcommand(1);
     app.set_help_all_flag("--help-all", "Show the help of every command");
@@ -92,10 +92,11 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
 
     // The profile has to be in place before any command's callback runs.
     app.parse_complete_callback([&] {
-        SetProfilePath(profile.empty() ? DefaultProfilePath("corvane") : std::filesystem::path(profile));
+        const Profile& settings =
+            context.profile.emplace(profile.empty() ? DefaultProfilePath("corvane") : std::filesystem::path(profile));
         context.dataFolder = DataFolder(ResolveDataFolder(DataFolderSources::FromEnvironment(
-            dataDir, GetProfileString(profile::kOptions, profile::kDataFolder, ""))));
-        context.units = OutputUnits(unitSystem, energyUnit);
+            dataDir, settings.GetString(profile::kOptions, profile::kDataFolder, ""))));
+        context.units = OutputUnits(settings, unitSystem, energyUnit);
     });
 
     try {

@@ -3,6 +3,7 @@
 #include "core/food/FoodCatalog.h"
 #include "core/io/DataFolder.h"
 #include "core/report/DayExport.h"
+#include "core/settings/Profile.h"
 #include "core/units/Units.h"
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,9 @@ struct Context {
     // The foods the commands look up: the built-in ones, and the personal ones once a command
     // has opened them (OpenPersonalFoods).
     FoodCatalog foods;
+    // The settings profile of this run: --profile, else the default one. In place before any
+    // command's callback runs.
+    std::optional<Profile> profile;
 };
 
 // An energy in the output's unit for JSON: EnergyInUnitJson (core/report/DayExport.h).

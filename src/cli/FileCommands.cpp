@@ -694,7 +694,7 @@ void RunPrint(Context& context, const std::string& file, const std::string& pdf)
     OpenPersonalFoods(context);
     const OffscreenGui gui;
     AnalysisReport report = MakeAnalysisReport(context.foods, day, fs::path(file).filename().string());
-    report.fatWarningLevel = LoadFatWarningLevel();
+    report.fatWarningLevel = LoadFatWarningLevel(*context.profile);
     report.energyUnit = context.units.energy;
     ReportFont font;
     WritePdf(context, WriteAnalysisPdf(report, QFile::decodeName(pdf.c_str()), font));
@@ -716,7 +716,7 @@ void RunReport(Context& context, const ReportArguments& arguments)
         return;
     }
     OpenPersonalFoods(context);
-    const DaysReportLimits limits = LoadDaysReportLimits();
+    const DaysReportLimits limits = LoadDaysReportLimits(*context.profile);
     const DaysReport report = DaysReport::Build(context.foods, context.dataFolder, *from, *to, limits);
     if (!arguments.pdf.empty()) {
         const OffscreenGui gui;

@@ -13,55 +13,47 @@
 
 namespace corvane::testing {
 
-// A settings profile of one test's own: while the object lives, the profile is corvane.INI in a
-// folder of its own (made here and removed at the end, or one the test already has); the path
-// before comes back when it goes, also when a failed assertion ends the test early.
-class TemporaryProfile {
+// A settings profile of one test's own, to hand to whatever the test reads or writes settings
+// through: corvane.INI in a folder of its own (made here and removed when the object goes, also
+// when a failed assertion ends the test early), or in a folder the test already has.
+class TemporaryProfile : public Profile {
 public:
-    TemporaryProfile() : m_ownsFolder(true)
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-profile-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "no temporary folder for the profile";
-        }
-        Use(pattern);
-    }
-    explicit TemporaryProfile(const std::filesystem::path& folder) { Use(folder); }
+    TemporaryProfile() : TemporaryProfile(MakeFolder(), true) {}
+    explicit TemporaryProfile(const std::filesystem::path& folder) : TemporaryProfile(folder, false) {}
     ~TemporaryProfile()
     {
-        SetProfilePath(m_previous);
         if (m_ownsFolder) {
             std::error_code ignored;
             std::filesystem::remove_all(m_folder, ignored);
         }
     }
-    TemporaryProfile(const TemporaryProfile&) = delete;
-    TemporaryProfile& operator=(const TemporaryProfile&) = delete;
 
     const std::filesystem::path& folder() const { return m_folder; }
-    const std::filesystem::path& path() const { return m_path; }
 
     // Replaces the profile's bytes, as a hand edit would.
-    void Write(std::string_view text) const { std::ofstream(m_path, std::ios::binary) << text; }
+    void Write(std::string_view text) const { std::ofstream(path(), std::ios::binary) << text; }
     std::string Read() const
     {
-        std::ifstream in(m_path, std::ios::binary);
+        std::ifstream in(path(), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
 private:
-    void Use(const std::filesystem::path& folder)
+    TemporaryProfile(const std::filesystem::path& folder, bool ownsFolder)
+        : Profile(folder / "corvane.INI"), m_ownsFolder(ownsFolder), m_folder(folder)
+    {}
+
+    static std::filesystem::path MakeFolder()
     {
-        m_folder = folder;
-        m_path = folder / "corvane.INI";
-        m_previous = GetProfilePath();
-        SetProfilePath(m_path);
+        std::string pattern = (std::filesystem::temp_directory_path() / "corvane-profile-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "no temporary folder for the profile";
+        }
+        return pattern;
     }
 
     bool m_ownsFolder = false;
     std::filesystem::path m_folder;
-    std::filesystem::path m_path;
-    std::filesystem::path m_previous;
 };
 
 }  // namespace corvane::testing

@@ -66,8 +66,6 @@ int main(int argc, char** argv)
     const corvane::CommandLineAction action =
         corvane::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
 
-    corvane::SetProfilePath(corvane::DefaultProfilePath("corvane"));
-
     // A running instance takes the file over; this launch then has nothing left to do.
     // A measured launch does its own work instead.
     if (action.kind == corvane::CommandLineAction::Kind::OpenFile && !action.quitAfterFirstPaint) {
@@ -80,7 +78,10 @@ int main(int argc, char** argv)
 
     if (action.quitAfterFirstPaint)
         new corvane::CFirstPaintQuit(action.kind != corvane::CommandLineAction::Kind::WaitForRequest, &app);
-    corvane::CVelApp velApp;
+    // The program's one settings profile is the application context's.
+    corvane::CVelApp::Options options;
+    options.profilePath = corvane::DefaultProfilePath("corvane");
+    corvane::CVelApp velApp(options);
     if (!velApp.InitInstance(action))
         return 1;
     const int result = QApplication::exec();

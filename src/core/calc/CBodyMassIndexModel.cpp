@@ -25,10 +25,12 @@ constexpr const char* kBarTexts[] = {QT_TRANSLATE_NOOP("corvane::core", "Avg."),
                                      QT_TRANSLATE_NOOP("corvane::core", "Obese"),
                                      QT_TRANSLATE_NOOP("corvane::core", "You")};
 
-uint16_t ReadClamped(const char* key, PersonalDetail detail, uint16_t defaultValue, uint16_t low, uint16_t high)
+uint16_t ReadClamped(const Profile& profile, const char* key, PersonalDetail detail, uint16_t defaultValue,
+                     uint16_t low, uint16_t high)
 {
     // A negative stored number reads as a large unsigned one, so it shows as the upper bound.
-    const auto stored = static_cast<uint16_t>(static_cast<int16_t>(StartValue(kSection, key, detail, defaultValue)));
+    const auto stored =
+        static_cast<uint16_t>(static_cast<int16_t>(StartValue(profile, kSection, key, detail, defaultValue)));
     return std::clamp(stored, low, high);
 }
 
@@ -54,11 +56,11 @@ bool StepBy(uint16_t& value, SpinStep step, uint16_t amount, uint16_t low, uint1
 
 // The tool's own key when the profile has one (the tool never writes it), else the sex the user
 // gave another tool.
-int16_t StartSexCode()
+int16_t StartSexCode(const Profile& profile)
 {
-    if (!GetProfileString(kSection, kSexKey, "").empty())
-        return GetProfileInt(kSection, kSexKey, CBodyMassIndexModel::kDefaultSex);
-    if (const std::optional<int> female = LatestPersonalDetail(PersonalDetail::Female))
+    if (!profile.GetString(kSection, kSexKey, "").empty())
+        return profile.GetInt(kSection, kSexKey, CBodyMassIndexModel::kDefaultSex);
+    if (const std::optional<int> female = LatestPersonalDetail(profile, PersonalDetail::Female))
         return *female != 0 ? CBodyMassIndexModel::kFemale : CBodyMassIndexModel::kMale;
     return CBodyMassIndexModel::kDefaultSex;
 }
@@ -69,10 +71,11 @@ ChartCall Text(const char* name, const char* text) { return TextCall(name, text)
 
 }  // namespace
 
-CBodyMassIndexModel::CBodyMassIndexModel()
-    : m_weight(ReadClamped(kWeightKey, PersonalDetail::CurrentWeight, kDefaultWeight, kMinWeight, kMaxWeight)),
-      m_height(ReadClamped(kHeightKey, PersonalDetail::Height, kDefaultHeight, kMinHeight, kMaxHeight)),
-      m_sexCode(StartSexCode())
+CBodyMassIndexModel::CBodyMassIndexModel(Profile& profile)
+    : m_profile(profile),
+      m_weight(ReadClamped(profile, kWeightKey, PersonalDetail::CurrentWeight, kDefaultWeight, kMinWeight, kMaxWeight)),
+      m_height(ReadClamped(profile, kHeightKey, PersonalDetail::Height, kDefaultHeight, kMinHeight, kMaxHeight)),
+      m_sexCode(StartSexCode(profile))
 {
     Compute();
 }
@@ -138,11 +141,11 @@ CBodyMassIndexModel::ChartCalls CBodyMassIndexModel::ChartPrint()
 
 void CBodyMassIndexModel::Ok() const
 {
-    WriteProfileInt(kSection, kWeightKey, m_weight);
-    WriteProfileInt(kSection, kHeightKey, m_height);
-    RememberPersonalDetail(PersonalDetail::CurrentWeight, m_weight);
-    RememberPersonalDetail(PersonalDetail::Height, m_height);
-    RememberPersonalDetail(PersonalDetail::Female, IsFemale() ? 1 : 0);
+    m_profile.WriteInt(kSection, kWeightKey, m_weight);
+    m_profile.WriteInt(kSection, kHeightKey, m_height);
+    RememberPersonalDetail(m_profile, PersonalDetail::CurrentWeight, m_weight);
+    RememberPersonalDetail(m_profile, PersonalDetail::Height, m_height);
+    RememberPersonalDetail(m_profile, PersonalDetail::Female, IsFemale() ? 1 : 0);
 }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include "core/charts/ChartCall.h"
 #include "core/calc/SpinStep.h"
 #include "core/io/Translatable.h"
+#include "core/settings/Profile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -37,7 +38,7 @@ public:
     using ChartCalls = corvane::ChartCalls;
 
     // Reads "BMI" from the profile.
-    CBodyMassIndexModel();
+    explicit CBodyMassIndexModel(Profile& profile);
 
     // Kilograms over metres squared, in single precision.
     static float ComputeIndex(uint16_t pounds, uint16_t inches);
@@ -91,6 +92,7 @@ public:
 private:
     void Compute() { m_index = ComputeIndex(m_weight, m_height); }
 
+    Profile& m_profile;
     uint16_t m_weight = kDefaultWeight;
     uint16_t m_height = kDefaultHeight;
     int16_t m_sexCode = kDefaultSex;

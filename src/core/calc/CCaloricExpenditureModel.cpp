@@ -11,19 +11,20 @@
 namespace corvane {
 
 namespace {
-uint16_t ReadUnsigned(const char* key, int16_t defaultValue)
+uint16_t ReadUnsigned(const Profile& profile, const char* key, int16_t defaultValue)
 {
-    return static_cast<uint16_t>(GetProfileInt(profile::kCalExp, key, defaultValue));
+    return static_cast<uint16_t>(profile.GetInt(profile::kCalExp, key, defaultValue));
 }
 }  // namespace
 
-CCaloricExpenditureModel::CCaloricExpenditureModel()
-    : m_weight(
-          std::clamp(static_cast<uint16_t>(static_cast<int16_t>(StartValue(
-                         profile::kCalExp, profile::kCurrentWeight, PersonalDetail::CurrentWeight, kDefaultWeight))),
-                     kMinWeight, kMaxWeight)),
-      m_duration(std::clamp(ReadUnsigned(profile::kDuration, kDefaultDuration), kMinDuration, kMaxDuration)),
-      m_selection(std::min<int>(ReadUnsigned(profile::kActivity, 0), kActivityCount - 1))
+CCaloricExpenditureModel::CCaloricExpenditureModel(Profile& profile)
+    : m_profile(profile),
+      m_weight(std::clamp(
+          static_cast<uint16_t>(static_cast<int16_t>(StartValue(profile, profile::kCalExp, profile::kCurrentWeight,
+                                                                PersonalDetail::CurrentWeight, kDefaultWeight))),
+          kMinWeight, kMaxWeight)),
+      m_duration(std::clamp(ReadUnsigned(profile, profile::kDuration, kDefaultDuration), kMinDuration, kMaxDuration)),
+      m_selection(std::min<int>(ReadUnsigned(profile, profile::kActivity, 0), kActivityCount - 1))
 {}
 
 bool CCaloricExpenditureModel::SpinWeight(SpinStep step) { return StepWithin(m_weight, step, kMinWeight, kMaxWeight); }
@@ -51,15 +52,15 @@ TextTemplate CCaloricExpenditureModel::RepetitionsTemplate(bool perKilogram) con
 
 void CCaloricExpenditureModel::SetFavoriteActivity() const
 {
-    WriteProfileInt(profile::kCalExp, profile::kFavoriteActivity, m_selection);
+    m_profile.WriteInt(profile::kCalExp, profile::kFavoriteActivity, m_selection);
 }
 
 void CCaloricExpenditureModel::Ok() const
 {
-    WriteProfileInt(profile::kCalExp, profile::kCurrentWeight, m_weight);
-    WriteProfileInt(profile::kCalExp, profile::kDuration, m_duration);
-    WriteProfileInt(profile::kCalExp, profile::kActivity, m_selection);
-    RememberPersonalDetail(PersonalDetail::CurrentWeight, m_weight);
+    m_profile.WriteInt(profile::kCalExp, profile::kCurrentWeight, m_weight);
+    m_profile.WriteInt(profile::kCalExp, profile::kDuration, m_duration);
+    m_profile.WriteInt(profile::kCalExp, profile::kActivity, m_selection);
+    RememberPersonalDetail(m_profile, PersonalDetail::CurrentWeight, m_weight);
 }
 
 }  // namespace corvane

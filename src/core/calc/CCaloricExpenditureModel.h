@@ -2,6 +2,7 @@
 
 #include "core/io/Translatable.h"
 #include "core/calc/SpinStep.h"
+#include "core/settings/Profile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,7 +20,7 @@ public:
     static constexpr int kSpinDelay = 50;  // both spins
 
     // Reads "CalExp" from the profile.
-    CCaloricExpenditureModel();
+    explicit CCaloricExpenditureModel(Profile& profile);
 
     uint16_t weight() const { return m_weight; }
     uint16_t duration() const { return m_duration; }
@@ -49,6 +50,7 @@ public:
     void Ok() const;
 
 private:
+    Profile& m_profile;
     uint16_t m_weight = kDefaultWeight;
     uint16_t m_duration = kDefaultDuration;
     int m_selection = 0;

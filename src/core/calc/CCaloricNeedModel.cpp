@@ -9,17 +9,18 @@
 namespace corvane {
 
 namespace {
-uint16_t ReadUnsigned(const char* key, PersonalDetail detail, int16_t defaultValue)
+uint16_t ReadUnsigned(const Profile& profile, const char* key, PersonalDetail detail, int16_t defaultValue)
 {
-    return static_cast<uint16_t>(static_cast<int16_t>(StartValue(profile::kCaloricNeed, key, detail, defaultValue)));
+    return static_cast<uint16_t>(
+        static_cast<int16_t>(StartValue(profile, profile::kCaloricNeed, key, detail, defaultValue)));
 }
 }  // namespace
 
-CCaloricNeedModel::CCaloricNeedModel()
+CCaloricNeedModel::CCaloricNeedModel(Profile& profile) : m_profile(profile)
 {
-    m_inputs = Clamp({ReadUnsigned(profile::kAge, PersonalDetail::Age, kDefaultAge),
-                      ReadUnsigned(profile::kWeight, PersonalDetail::IdealWeight, kDefaultWeight),
-                      ReadUnsigned(profile::kActivity, PersonalDetail::Activity, kDefaultActivity)});
+    m_inputs = Clamp({ReadUnsigned(profile, profile::kAge, PersonalDetail::Age, kDefaultAge),
+                      ReadUnsigned(profile, profile::kWeight, PersonalDetail::IdealWeight, kDefaultWeight),
+                      ReadUnsigned(profile, profile::kActivity, PersonalDetail::Activity, kDefaultActivity)});
 }
 
 CaloricNeedInputs CCaloricNeedModel::Clamp(CaloricNeedInputs inputs)
@@ -55,13 +56,13 @@ std::string CCaloricNeedModel::FatText() const { return std::to_string(Results()
 
 CaloricNeedInputs CCaloricNeedModel::Ok() const
 {
-    WriteProfileInt(profile::kCaloricNeed, profile::kAge, m_inputs.age);
-    WriteProfileInt(profile::kCaloricNeed, profile::kWeight, m_inputs.idealWeight);
-    WriteProfileInt(profile::kCaloricNeed, profile::kIdealWeight, m_inputs.idealWeight);
-    WriteProfileInt(profile::kCaloricNeed, profile::kActivity, m_inputs.activity);
-    RememberPersonalDetail(PersonalDetail::Age, m_inputs.age);
-    RememberPersonalDetail(PersonalDetail::IdealWeight, m_inputs.idealWeight);
-    RememberPersonalDetail(PersonalDetail::Activity, m_inputs.activity);
+    m_profile.WriteInt(profile::kCaloricNeed, profile::kAge, m_inputs.age);
+    m_profile.WriteInt(profile::kCaloricNeed, profile::kWeight, m_inputs.idealWeight);
+    m_profile.WriteInt(profile::kCaloricNeed, profile::kIdealWeight, m_inputs.idealWeight);
+    m_profile.WriteInt(profile::kCaloricNeed, profile::kActivity, m_inputs.activity);
+    RememberPersonalDetail(m_profile, PersonalDetail::Age, m_inputs.age);
+    RememberPersonalDetail(m_profile, PersonalDetail::IdealWeight, m_inputs.idealWeight);
+    RememberPersonalDetail(m_profile, PersonalDetail::Activity, m_inputs.activity);
     return m_inputs;
 }
 

@@ -3,6 +3,7 @@
 #include "core/food/Nutrients.h"
 #include "core/calc/RecommendedIntake.h"
 #include "core/calc/SpinStep.h"
+#include "core/settings/Profile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     static constexpr int kWeightSpinDelay = 100;  // the other two spins keep their own
 
     // Reads "Caloric Need" from the profile.
-    CCaloricNeedModel();
+    explicit CCaloricNeedModel(Profile& profile);
 
     static CaloricNeedInputs Clamp(CaloricNeedInputs inputs);
 
@@ -49,6 +50,7 @@ public:
     CaloricNeedInputs Ok() const;
 
 private:
+    Profile& m_profile;
     CaloricNeedInputs m_inputs;
 };
 

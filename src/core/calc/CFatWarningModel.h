@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/SpinStep.h"
+#include "core/settings/Profile.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,7 @@ public:
     static constexpr int kSpinDelay = 50;
 
     // Reads "Options" / "Fat Warning Percent"; 100 or more (a negative number too) shows as 99.
-    CFatWarningModel();
+    explicit CFatWarningModel(Profile& profile);
 
     uint16_t level() const { return m_level; }
     std::string LevelText() const { return std::to_string(m_level); }
@@ -28,10 +29,11 @@ public:
     void Ok() const;
 
 private:
+    Profile& m_profile;
     uint16_t m_level = 0;
 };
 
 // The level a new diary view starts with: the stored one as it stands, 30 when missing.
-uint16_t LoadFatWarningLevel();
+uint16_t LoadFatWarningLevel(const Profile& profile);
 
 }  // namespace corvane

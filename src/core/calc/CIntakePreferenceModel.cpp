@@ -47,14 +47,14 @@ IntegerCheck CheckIntegerText(std::string_view text, int32_t low, int32_t high, 
     return IntegerCheck::Valid;
 }
 
-CIntakePreferenceModel::CIntakePreferenceModel(CaloricNeedDialogRunner askCaloricNeed)
-    : m_askCaloricNeed(std::move(askCaloricNeed))
+CIntakePreferenceModel::CIntakePreferenceModel(Profile& profile, CaloricNeedDialogRunner askCaloricNeed)
+    : m_profile(profile), m_askCaloricNeed(std::move(askCaloricNeed))
 {
     const RecommendedRanges ranges = ComputeRanges();
     for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
         const auto i = static_cast<size_t>(n);
-        const std::string from = GetProfileString(profile::kNip, FromKey(n), "");
-        const std::string to = GetProfileString(profile::kNip, ToKey(n), "");
+        const std::string from = profile.GetString(profile::kNip, FromKey(n), "");
+        const std::string to = profile.GetString(profile::kNip, ToKey(n), "");
         m_from[i] = from.empty() ? ranges.lower[n] : ParseStoredBound(from);
         m_to[i] = to.empty() ? ranges.upper[n] : ParseStoredBound(to);
     }
@@ -62,7 +62,7 @@ CIntakePreferenceModel::CIntakePreferenceModel(CaloricNeedDialogRunner askCalori
 
 RecommendedRanges CIntakePreferenceModel::ComputeRanges() const
 {
-    return ComputeRecommendedRanges(LoadRecommendedIntake(m_askCaloricNeed));
+    return ComputeRecommendedRanges(LoadRecommendedIntake(m_profile, m_askCaloricNeed));
 }
 
 CIntakePreferenceModel::EditTexts CIntakePreferenceModel::Texts() const
@@ -114,8 +114,8 @@ std::optional<CIntakePreferenceModel::InvalidEdit> CIntakePreferenceModel::Ok(co
     m_to = to;
     for (int n = kFirstNutrient; n <= kLastNutrient; ++n) {
         const auto i = static_cast<size_t>(n);
-        WriteProfileString(profile::kNip, FromKey(n), std::to_string(from[i]));
-        WriteProfileString(profile::kNip, ToKey(n), std::to_string(to[i]));
+        m_profile.WriteString(profile::kNip, FromKey(n), std::to_string(from[i]));
+        m_profile.WriteString(profile::kNip, ToKey(n), std::to_string(to[i]));
     }
     return std::nullopt;
 }

@@ -40,7 +40,7 @@ public:
 
     // Computes the recommended ranges and reads "NIP" from the profile. While the caloric need
     // data is not stored, `askCaloricNeed` asks for it first (here and at "Use RDA").
-    explicit CIntakePreferenceModel(CaloricNeedDialogRunner askCaloricNeed = {});
+    explicit CIntakePreferenceModel(Profile& profile, CaloricNeedDialogRunner askCaloricNeed = {});
 
     int32_t from(int nutrient) const { return m_from[static_cast<size_t>(nutrient)]; }
     int32_t to(int nutrient) const { return m_to[static_cast<size_t>(nutrient)]; }
@@ -60,6 +60,7 @@ public:
 private:
     RecommendedRanges ComputeRanges() const;
 
+    Profile& m_profile;
     CaloricNeedDialogRunner m_askCaloricNeed;
     std::array<int32_t, 7> m_from{};
     std::array<int32_t, 7> m_to{};

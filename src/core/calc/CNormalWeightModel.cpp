@@ -67,19 +67,19 @@ TextTemplate WeightRangeTemplate(const WeightRange& range)
                              std::to_string(range.lowerKilograms), std::to_string(range.upperKilograms)});
 }
 
-CNormalWeightModel::CNormalWeightModel()
+CNormalWeightModel::CNormalWeightModel(Profile& profile) : m_profile(profile)
 {
     // Read as unsigned, so a negative stored height is a tall one.
     const auto height = static_cast<uint16_t>(
-        static_cast<int16_t>(StartValue(kRecommendedWeight, kHeight, PersonalDetail::Height, kDefaultHeight)));
+        static_cast<int16_t>(StartValue(profile, kRecommendedWeight, kHeight, PersonalDetail::Height, kDefaultHeight)));
     m_inputs.height = std::clamp(height, kMinHeight, kMaxHeight);
-    m_inputs.sex =
-        StartValue(kRecommendedWeight, kSex, PersonalDetail::Female, kDefaultSex) == 1 ? Sex::Female : Sex::Male;
+    m_inputs.sex = StartValue(profile, kRecommendedWeight, kSex, PersonalDetail::Female, kDefaultSex) == 1 ? Sex::Female
+                                                                                                           : Sex::Male;
     // An age given elsewhere picks the group: 1 is 19 to 34.
-    const std::optional<int> age = LatestPersonalDetail(PersonalDetail::Age);
-    const int ageGroup = GetProfileString(kRecommendedWeight, kAge, "").empty() && age
+    const std::optional<int> age = LatestPersonalDetail(profile, PersonalDetail::Age);
+    const int ageGroup = profile.GetString(kRecommendedWeight, kAge, "").empty() && age
                              ? (*age <= 34 ? 1 : 0)
-                             : GetProfileInt(kRecommendedWeight, kAge, kDefaultAgeGroup);
+                             : profile.GetInt(kRecommendedWeight, kAge, kDefaultAgeGroup);
     m_inputs.ageGroup = ageGroup != 0 ? AgeGroup::From19To34 : AgeGroup::Over34;
 }
 
@@ -87,11 +87,11 @@ bool CNormalWeightModel::SpinHeight(SpinStep step) { return StepWithin(m_inputs.
 
 void CNormalWeightModel::Ok() const
 {
-    WriteProfileInt(kRecommendedWeight, kHeight, m_inputs.height);
-    WriteProfileInt(kRecommendedWeight, kAge, static_cast<int>(m_inputs.ageGroup));
-    WriteProfileInt(kRecommendedWeight, kSex, static_cast<int>(m_inputs.sex));
-    RememberPersonalDetail(PersonalDetail::Height, m_inputs.height);
-    RememberPersonalDetail(PersonalDetail::Female, m_inputs.sex == Sex::Female ? 1 : 0);
+    m_profile.WriteInt(kRecommendedWeight, kHeight, m_inputs.height);
+    m_profile.WriteInt(kRecommendedWeight, kAge, static_cast<int>(m_inputs.ageGroup));
+    m_profile.WriteInt(kRecommendedWeight, kSex, static_cast<int>(m_inputs.sex));
+    RememberPersonalDetail(m_profile, PersonalDetail::Height, m_inputs.height);
+    RememberPersonalDetail(m_profile, PersonalDetail::Female, m_inputs.sex == Sex::Female ? 1 : 0);
 }
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include "core/calc/SpinStep.h"
 #include "core/io/Translatable.h"
+#include "core/settings/Profile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -59,7 +60,7 @@ public:
     static constexpr long kSpinTdThickness = 2;
 
     // Reads "Recommended Weight" from the profile.
-    CNormalWeightModel();
+    explicit CNormalWeightModel(Profile& profile);
 
     const NormalWeightInputs& inputs() const { return m_inputs; }
 
@@ -80,6 +81,7 @@ public:
     void Ok() const;
 
 private:
+    Profile& m_profile;
     NormalWeightInputs m_inputs;
 };
 

@@ -15,11 +15,11 @@ constexpr const char* kAge = "Age";
 constexpr const char* kPulse = "Pulse";
 
 // Read as unsigned, so a negative stored value clamps to the top of the range.
-uint16_t ReadClamped(const char* key, std::optional<PersonalDetail> detail, uint16_t defaultValue, uint16_t low,
-                     uint16_t high)
+uint16_t ReadClamped(const Profile& profile, const char* key, std::optional<PersonalDetail> detail,
+                     uint16_t defaultValue, uint16_t low, uint16_t high)
 {
-    const int16_t start = detail ? static_cast<int16_t>(StartValue(kThr, key, *detail, defaultValue))
-                                 : GetProfileInt(kThr, key, static_cast<int16_t>(defaultValue));
+    const int16_t start = detail ? static_cast<int16_t>(StartValue(profile, kThr, key, *detail, defaultValue))
+                                 : profile.GetInt(kThr, key, static_cast<int16_t>(defaultValue));
     const auto stored = static_cast<uint16_t>(start);
     return std::clamp(stored, low, high);
 }
@@ -46,9 +46,10 @@ long ExerciseShareColor(uint16_t share)
     return share <= 85 ? kHeartRateOnTarget : kHeartRateAboveTarget;
 }
 
-CTargetHeartRateModel::CTargetHeartRateModel()
-    : m_age(ReadClamped(kAge, PersonalDetail::Age, kDefaultAge, kMinAge, kMaxAge)),
-      m_pulse(ReadClamped(kPulse, std::nullopt, kDefaultPulse, kMinPulse, kMaxPulse))
+CTargetHeartRateModel::CTargetHeartRateModel(Profile& profile)
+    : m_profile(profile),
+      m_age(ReadClamped(profile, kAge, PersonalDetail::Age, kDefaultAge, kMinAge, kMaxAge)),
+      m_pulse(ReadClamped(profile, kPulse, std::nullopt, kDefaultPulse, kMinPulse, kMaxPulse))
 {}
 
 bool CTargetHeartRateModel::SpinAge(SpinStep step) { return StepWithin(m_age, step, kMinAge, kMaxAge); }
@@ -68,9 +69,9 @@ std::string CTargetHeartRateModel::TargetPer10SecondsText() const
 
 void CTargetHeartRateModel::Ok() const
 {
-    WriteProfileInt(kThr, kAge, m_age);
-    WriteProfileInt(kThr, kPulse, m_pulse);
-    RememberPersonalDetail(PersonalDetail::Age, m_age);
+    m_profile.WriteInt(kThr, kAge, m_age);
+    m_profile.WriteInt(kThr, kPulse, m_pulse);
+    RememberPersonalDetail(m_profile, PersonalDetail::Age, m_age);
 }
 
 }  // namespace corvane

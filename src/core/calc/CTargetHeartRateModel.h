@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/SpinStep.h"
+#include "core/settings/Profile.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
     static constexpr long kSpinDelay = 80;  // both spin buttons
 
     // Reads "THR" from the profile.
-    CTargetHeartRateModel();
+    explicit CTargetHeartRateModel(Profile& profile);
 
     uint16_t age() const { return m_age; }
     uint16_t pulse() const { return m_pulse; }
@@ -59,6 +60,7 @@ public:
     void Ok() const;
 
 private:
+    Profile& m_profile;
     uint16_t m_age = kDefaultAge;
     uint16_t m_pulse = kDefaultPulse;
 };

@@ -188,28 +188,31 @@ int32_t ComputeCaloricEquivalence(int32_t kcal, int activity, int32_t currentWei
     return static_cast<int32_t>(std::clamp<int64_t>(minutes, INT32_MIN, INT32_MAX));
 }
 
-int32_t ComputeCaloricEquivalence(int32_t kcal, int activity)
+int32_t ComputeCaloricEquivalence(const Profile& profile, int32_t kcal, int activity)
 {
-    const std::optional<int32_t> weight = LoadCurrentWeight();
+    const std::optional<int32_t> weight = LoadCurrentWeight(profile);
     return weight ? ComputeCaloricEquivalence(kcal, activity, *weight) : -1;
 }
 
-std::optional<int32_t> LoadCurrentWeight()
+std::optional<int32_t> LoadCurrentWeight(const Profile& profile)
 {
     // -1 is what marks "never stored"; 0 or another non-positive value could only come from a
     // hand-edited profile and would leave nothing to divide by, so it counts as unknown too.
-    const int16_t weight = GetProfileInt(profile::kCalExp, profile::kCurrentWeight, -1);
+    const int16_t weight = profile.GetInt(profile::kCalExp, profile::kCurrentWeight, -1);
     if (weight <= 0) {
         return std::nullopt;
     }
     return weight;
 }
 
-bool IsCurrentWeightStored() { return GetProfileInt(profile::kCalExp, profile::kCurrentWeight, -1) != -1; }
-
-int LoadFavoriteActivity()
+bool IsCurrentWeightStored(const Profile& profile)
 {
-    const int favorite = GetProfileInt(profile::kCalExp, profile::kFavoriteActivity, -1);
+    return profile.GetInt(profile::kCalExp, profile::kCurrentWeight, -1) != -1;
+}
+
+int LoadFavoriteActivity(const Profile& profile)
+{
+    const int favorite = profile.GetInt(profile::kCalExp, profile::kFavoriteActivity, -1);
     return IsValidActivity(favorite) ? favorite : -1;
 }
 
@@ -234,11 +237,14 @@ std::string FormatCaloricEquivalenceText(int32_t energy, std::optional<int32_t> 
     return Compose(CaloricEquivalenceTemplate(energy, currentWeight, favoriteActivity));
 }
 
-std::string BuildCaloricEquivalenceText(int32_t energy) { return Compose(BuildCaloricEquivalenceTemplate(energy)); }
-
-TextTemplate BuildCaloricEquivalenceTemplate(int32_t energy)
+std::string BuildCaloricEquivalenceText(const Profile& profile, int32_t energy)
 {
-    return CaloricEquivalenceTemplate(energy, LoadCurrentWeight(), LoadFavoriteActivity());
+    return Compose(BuildCaloricEquivalenceTemplate(profile, energy));
+}
+
+TextTemplate BuildCaloricEquivalenceTemplate(const Profile& profile, int32_t energy)
+{
+    return CaloricEquivalenceTemplate(energy, LoadCurrentWeight(profile), LoadFavoriteActivity(profile));
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/io/Translatable.h"
+#include "core/settings/Profile.h"
 
 #include <array>
 #include <cstdint>
@@ -40,23 +41,23 @@ TextTemplate RepetitionsTemplate(int32_t kcal, bool perKilogram = false);  // th
 int32_t ComputeCaloricEquivalence(int32_t kcal, int activity, int32_t currentWeight);
 
 // The same with the weight stored by the caloric expenditure dialog ("CalExp" / "Current Weight").
-int32_t ComputeCaloricEquivalence(int32_t kcal, int activity);
+int32_t ComputeCaloricEquivalence(const Profile& profile, int32_t kcal, int activity);
 
 // The stored current weight, nothing when none has been stored (or a weight that is not positive).
-std::optional<int32_t> LoadCurrentWeight();
+std::optional<int32_t> LoadCurrentWeight(const Profile& profile);
 
 // Whether the caloric expenditure dialog has stored a current weight (a diary view asks for it
 // until then).
-bool IsCurrentWeightStored();
+bool IsCurrentWeightStored(const Profile& profile);
 
 // The stored favourite activity, -1 when there is none.
-int LoadFavoriteActivity();
+int LoadFavoriteActivity(const Profile& profile);
 
 // The status bar text for the energy of the food entry the user is looking at (energy -1: none).
 std::string FormatCaloricEquivalenceText(int32_t energy, std::optional<int32_t> currentWeight, int favoriteActivity);
-std::string BuildCaloricEquivalenceText(int32_t energy);
+std::string BuildCaloricEquivalenceText(const Profile& profile, int32_t energy);
 // The same as a template with its arguments (minutes, the activity's marked name), for the GUI.
 TextTemplate CaloricEquivalenceTemplate(int32_t energy, std::optional<int32_t> currentWeight, int favoriteActivity);
-TextTemplate BuildCaloricEquivalenceTemplate(int32_t energy);
+TextTemplate BuildCaloricEquivalenceTemplate(const Profile& profile, int32_t energy);
 
 }  // namespace corvane

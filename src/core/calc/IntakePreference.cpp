@@ -35,20 +35,23 @@ int32_t ParseStoredBound(std::string_view text)
     return static_cast<int32_t>(number.negative ? -value : value);
 }
 
-bool IsCaloricNeedAgeStored() { return GetProfileInt(profile::kCaloricNeed, profile::kAge, 0) != 0; }
-
-bool IsPreferredIntakeStored() { return !GetProfileString(profile::kNip, "F1", "").empty(); }
-
-std::optional<PreferredIntake> LoadPreferredIntake()
+bool IsCaloricNeedAgeStored(const Profile& profile)
 {
-    if (!IsPreferredIntakeStored()) {
+    return profile.GetInt(profile::kCaloricNeed, profile::kAge, 0) != 0;
+}
+
+bool IsPreferredIntakeStored(const Profile& profile) { return !profile.GetString(profile::kNip, "F1", "").empty(); }
+
+std::optional<PreferredIntake> LoadPreferredIntake(const Profile& profile)
+{
+    if (!IsPreferredIntakeStored(profile)) {
         return std::nullopt;
     }
     PreferredIntake preferred;
     for (int i = 1; i <= 6; ++i) {
         const std::string n = std::to_string(i);
-        preferred.from[i] = ParseStoredBound(GetProfileString(profile::kNip, "F" + n, "1"));
-        preferred.to[i] = ParseStoredBound(GetProfileString(profile::kNip, "T" + n, "9999"));
+        preferred.from[i] = ParseStoredBound(profile.GetString(profile::kNip, "F" + n, "1"));
+        preferred.to[i] = ParseStoredBound(profile.GetString(profile::kNip, "T" + n, "9999"));
     }
     return preferred;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/food/Nutrients.h"
+#include "core/settings/Profile.h"
 
 #include <cstdint>
 #include <optional>
@@ -28,11 +29,11 @@ int32_t ParseStoredBound(std::string_view text);
 
 // The stored preference: when "NIP" / "F1" holds text, both vectors from the profile (a missing
 // lower bound reads 1, a missing upper bound 9999); nothing while no preference has been set.
-std::optional<PreferredIntake> LoadPreferredIntake();
+std::optional<PreferredIntake> LoadPreferredIntake(const Profile& profile);
 
 // Whether the first-run questions of a diary view have been answered: "Caloric Need" / "Age"
 // stored and not 0; "NIP" / "F1" not empty.
-bool IsCaloricNeedAgeStored();
-bool IsPreferredIntakeStored();
+bool IsCaloricNeedAgeStored(const Profile& profile);
+bool IsPreferredIntakeStored(const Profile& profile);
 
 }  // namespace corvane

@@ -13,11 +13,11 @@ namespace corvane {
 
 namespace {
 
-CaloricNeedInputs ReadStoredInputs()
+CaloricNeedInputs ReadStoredInputs(const Profile& profile)
 {
-    return {static_cast<uint16_t>(GetProfileInt(profile::kCaloricNeed, profile::kAge, 0)),
-            static_cast<uint16_t>(GetProfileInt(profile::kCaloricNeed, profile::kIdealWeight, 0)),
-            static_cast<uint16_t>(GetProfileInt(profile::kCaloricNeed, profile::kActivity, 0))};
+    return {static_cast<uint16_t>(profile.GetInt(profile::kCaloricNeed, profile::kAge, 0)),
+            static_cast<uint16_t>(profile.GetInt(profile::kCaloricNeed, profile::kIdealWeight, 0)),
+            static_cast<uint16_t>(profile.GetInt(profile::kCaloricNeed, profile::kActivity, 0))};
 }
 
 bool IsComplete(const CaloricNeedInputs& inputs) { return inputs.age != 0 && inputs.idealWeight != 0; }
@@ -42,26 +42,26 @@ CNutrients ComputeRecommendedIntake(uint16_t age, uint16_t idealWeight, uint16_t
     return intake;
 }
 
-std::optional<CNutrients> LoadStoredRecommendedIntake()
+std::optional<CNutrients> LoadStoredRecommendedIntake(const Profile& profile)
 {
-    const CaloricNeedInputs inputs = ReadStoredInputs();
+    const CaloricNeedInputs inputs = ReadStoredInputs(profile);
     if (!IsComplete(inputs)) {
         return std::nullopt;
     }
     return ComputeRecommendedIntake(inputs.age, inputs.idealWeight, inputs.activity);
 }
 
-CNutrients LoadRecommendedIntake(const CaloricNeedDialogRunner& runner)
+CNutrients LoadRecommendedIntake(Profile& profile, const CaloricNeedDialogRunner& runner)
 {
-    CaloricNeedInputs inputs = ReadStoredInputs();
+    CaloricNeedInputs inputs = ReadStoredInputs(profile);
     while (!IsComplete(inputs)) {
         if (!runner) {
             // Nobody can ask (command line, tests): take what the dialog would open with.
-            inputs = CCaloricNeedModel().inputs();
+            inputs = CCaloricNeedModel(profile).inputs();
             break;
         }
         const std::optional<CaloricNeedInputs> confirmed = runner();
-        inputs = ReadStoredInputs();
+        inputs = ReadStoredInputs(profile);
         if (confirmed && !IsComplete(inputs)) {
             // Confirmed but not stored (the profile could not be written): use what the user
             // confirmed rather than asking forever.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/food/Nutrients.h"
+#include "core/settings/Profile.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,10 +28,10 @@ using CaloricNeedDialogRunner = std::function<std::optional<CaloricNeedInputs>()
 // The recommended intake from the stored "Caloric Need" inputs. While age or ideal weight is not
 // stored, `askUser` is run again and again until the user confirms it; without one (command
 // line, tests), the values the dialog would open with are taken.
-CNutrients LoadRecommendedIntake(const CaloricNeedDialogRunner& askUser);
+CNutrients LoadRecommendedIntake(Profile& profile, const CaloricNeedDialogRunner& askUser);
 
 // The recommended intake from the stored inputs without asking anybody; nothing while age or
 // ideal weight is not stored.
-std::optional<CNutrients> LoadStoredRecommendedIntake();
+std::optional<CNutrients> LoadStoredRecommendedIntake(const Profile& profile);
 
 }  // namespace corvane

@@ -11,9 +11,10 @@ bool IsNutrient(int index) { return index >= 0 && index < CNutrientGraphModel::k
 
 }  // namespace
 
-CNutrientGraphModel::CNutrientGraphModel(const MealTotals& mealTotals) : m_mealTotals(mealTotals)
+CNutrientGraphModel::CNutrientGraphModel(const MealTotals& mealTotals, Profile& profile)
+    : m_profile(profile), m_mealTotals(mealTotals)
 {
-    const int stored = GetProfileInt(kSection, kNutrientKey, kDefaultNutrient);
+    const int stored = profile.GetInt(kSection, kNutrientKey, kDefaultNutrient);
     m_selected = IsNutrient(stored) ? stored : kDefaultNutrient;
 }
 
@@ -59,6 +60,6 @@ ChartCalls CNutrientGraphModel::Select(int nutrient)
 
 ChartCalls CNutrientGraphModel::ChartPrint() { return {NumberCall("PrintStyle", 1), NumberCall("DrawMode", 5)}; }
 
-void CNutrientGraphModel::Ok() const { WriteProfileInt(kSection, kNutrientKey, m_selected); }
+void CNutrientGraphModel::Ok() const { m_profile.WriteInt(kSection, kNutrientKey, m_selected); }
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include "core/food/Nutrients.h"
 #include "core/charts/ChartCall.h"
 #include "core/io/Translatable.h"
+#include "core/settings/Profile.h"
 
 #include <array>
 #include <string>
@@ -24,7 +25,7 @@ public:
     using MealTotals = std::array<CNutrients, kMeals>;
 
     // Reads the stored nutrient; one outside the list becomes energy.
-    explicit CNutrientGraphModel(const MealTotals& mealTotals);
+    CNutrientGraphModel(const MealTotals& mealTotals, Profile& profile);
 
     // The list's entries, in nutrient order: "Weight", "Energy", ...
     static std::string NutrientName(int nutrient);
@@ -47,6 +48,7 @@ public:
     void Ok() const;
 
 private:
+    Profile& m_profile;
     MealTotals m_mealTotals;
     int m_selected = kDefaultNutrient;
 };

@@ -16,24 +16,24 @@ namespace corvane {
 
 namespace {
 
-uint16_t ReadUnsigned(const char* key, uint16_t defaultValue)
+uint16_t ReadUnsigned(const Profile& profile, const char* key, uint16_t defaultValue)
 {
     // A stored negative number reads as a large one, so it clamps to the top of the range.
-    return static_cast<uint16_t>(GetProfileInt(profile::kWeightControlPlan, key, static_cast<int16_t>(defaultValue)));
+    return static_cast<uint16_t>(profile.GetInt(profile::kWeightControlPlan, key, static_cast<int16_t>(defaultValue)));
 }
 
-uint16_t ReadStart(const char* key, PersonalDetail detail, uint16_t defaultValue)
+uint16_t ReadStart(const Profile& profile, const char* key, PersonalDetail detail, uint16_t defaultValue)
 {
     return static_cast<uint16_t>(
-        static_cast<int16_t>(StartValue(profile::kWeightControlPlan, key, detail, defaultValue)));
+        static_cast<int16_t>(StartValue(profile, profile::kWeightControlPlan, key, detail, defaultValue)));
 }
 
 }  // namespace
 
-CWeightControlPlanModel::CWeightControlPlanModel(FoodCatalog& foods, std::filesystem::path folder,
+CWeightControlPlanModel::CWeightControlPlanModel(FoodCatalog& foods, Profile& profile, std::filesystem::path folder,
                                                  DayTotalsLoader loader,
                                                  const std::vector<std::filesystem::path>& moreFolders)
-    : m_folder(std::move(folder)), m_loader(std::move(loader))
+    : m_profile(profile), m_folder(std::move(folder)), m_loader(std::move(loader))
 {
     if (!m_loader) {
         m_loader = [&foods, dir = m_folder](const std::string& name) {
@@ -44,9 +44,9 @@ CWeightControlPlanModel::CWeightControlPlanModel(FoodCatalog& foods, std::filesy
     for (const std::filesystem::path& file : corvane::ListDiaryFiles(m_folder, moreFolders)) {
         m_diaryFiles.push_back(file.string());
     }
-    m_settings = Clamp({ReadStart(profile::kPlanCurrentWeight, PersonalDetail::CurrentWeight, 180),
-                        ReadStart(profile::kPlanActivityLevel, PersonalDetail::Activity, 5),
-                        ReadUnsigned(profile::kPlanDays, 60)});
+    m_settings = Clamp({ReadStart(profile, profile::kPlanCurrentWeight, PersonalDetail::CurrentWeight, 180),
+                        ReadStart(profile, profile::kPlanActivityLevel, PersonalDetail::Activity, 5),
+                        ReadUnsigned(profile, profile::kPlanDays, 60)});
 }
 
 std::vector<std::string> CWeightControlPlanModel::ListDiaryFiles(const std::filesystem::path& folder)
@@ -242,11 +242,11 @@ std::string CWeightControlPlanModel::ProjectedWeightText() const
 
 WeightControlPlanSettings CWeightControlPlanModel::Done() const
 {
-    WriteProfileInt(profile::kWeightControlPlan, profile::kPlanCurrentWeight, m_settings.currentWeight);
-    WriteProfileInt(profile::kWeightControlPlan, profile::kPlanActivityLevel, m_settings.activityLevel);
-    WriteProfileInt(profile::kWeightControlPlan, profile::kPlanDays, m_settings.projectionDays);
-    RememberPersonalDetail(PersonalDetail::CurrentWeight, m_settings.currentWeight);
-    RememberPersonalDetail(PersonalDetail::Activity, m_settings.activityLevel);
+    m_profile.WriteInt(profile::kWeightControlPlan, profile::kPlanCurrentWeight, m_settings.currentWeight);
+    m_profile.WriteInt(profile::kWeightControlPlan, profile::kPlanActivityLevel, m_settings.activityLevel);
+    m_profile.WriteInt(profile::kWeightControlPlan, profile::kPlanDays, m_settings.projectionDays);
+    RememberPersonalDetail(m_profile, PersonalDetail::CurrentWeight, m_settings.currentWeight);
+    RememberPersonalDetail(m_profile, PersonalDetail::Activity, m_settings.activityLevel);
     return m_settings;
 }
 

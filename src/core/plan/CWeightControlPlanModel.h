@@ -3,6 +3,7 @@
 #include "core/food/Nutrients.h"
 #include "core/calc/SpinStep.h"
 #include "core/io/Translatable.h"
+#include "core/settings/Profile.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -62,7 +63,8 @@ public:
     // Reads the settings from the profile (clamped) and lists the diary files of `folder` by name,
     // then those of `moreFolders` (the folders of the open diary windows) by full path. Without a
     // loader the files are read with LoadDayTotals, a name from `folder`, their foods from `foods`.
-    explicit CWeightControlPlanModel(FoodCatalog& foods, std::filesystem::path folder = std::filesystem::current_path(),
+    explicit CWeightControlPlanModel(FoodCatalog& foods, Profile& profile,
+                                     std::filesystem::path folder = std::filesystem::current_path(),
                                      DayTotalsLoader loader = {},
                                      const std::vector<std::filesystem::path>& moreFolders = {});
 
@@ -128,6 +130,7 @@ private:
     void RecomputePlan();
     void RecomputeProjection();
 
+    Profile& m_profile;
     std::filesystem::path m_folder;
     DayTotalsLoader m_loader;
     std::vector<std::string> m_diaryFiles;

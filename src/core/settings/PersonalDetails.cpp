@@ -29,7 +29,10 @@ const char* KeyOf(PersonalDetail detail)
     return "";
 }
 
-bool HasValue(std::string_view section, std::string_view key) { return !GetProfileString(section, key, "").empty(); }
+bool HasValue(const Profile& profile, std::string_view section, std::string_view key)
+{
+    return !profile.GetString(section, key, "").empty();
+}
 
 std::string KilogramsKey(PersonalDetail detail) { return std::string(KeyOf(detail)) + " kg"; }
 
@@ -40,42 +43,47 @@ bool IsWeight(PersonalDetail detail)
 
 }  // namespace
 
-void RememberPersonalDetail(PersonalDetail detail, int value) { WriteProfileInt(kSection, KeyOf(detail), value); }
-
-std::optional<int> LatestPersonalDetail(PersonalDetail detail)
+void RememberPersonalDetail(Profile& profile, PersonalDetail detail, int value)
 {
-    if (!HasValue(kSection, KeyOf(detail)))
-        return std::nullopt;
-    return GetProfileInt(kSection, KeyOf(detail), 0);
+    profile.WriteInt(kSection, KeyOf(detail), value);
 }
 
-int StartValue(std::string_view section, std::string_view key, PersonalDetail detail, int defaultValue)
+std::optional<int> LatestPersonalDetail(const Profile& profile, PersonalDetail detail)
 {
-    if (HasValue(section, key))
-        return GetProfileInt(section, key, static_cast<int16_t>(defaultValue));
-    if (const std::optional<int> latest = LatestPersonalDetail(detail))
+    if (!HasValue(profile, kSection, KeyOf(detail)))
+        return std::nullopt;
+    return profile.GetInt(kSection, KeyOf(detail), 0);
+}
+
+int StartValue(const Profile& profile, std::string_view section, std::string_view key, PersonalDetail detail,
+               int defaultValue)
+{
+    if (HasValue(profile, section, key))
+        return profile.GetInt(section, key, static_cast<int16_t>(defaultValue));
+    if (const std::optional<int> latest = LatestPersonalDetail(profile, detail))
         return *latest;
     if (detail == PersonalDetail::CurrentWeight || detail == PersonalDetail::IdealWeight) {
         const PersonalDetail other =
             detail == PersonalDetail::CurrentWeight ? PersonalDetail::IdealWeight : PersonalDetail::CurrentWeight;
-        return LatestPersonalDetail(other).value_or(defaultValue);
+        return LatestPersonalDetail(profile, other).value_or(defaultValue);
     }
     return defaultValue;
 }
 
-void RememberTypedKilograms(PersonalDetail detail, int tenths)
+void RememberTypedKilograms(Profile& profile, PersonalDetail detail, int tenths)
 {
     if (!IsWeight(detail) || tenths <= 0)
         return;
-    WriteProfileString(kSection, KilogramsKey(detail), std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
+    profile.WriteString(kSection, KilogramsKey(detail),
+                        std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
 }
 
-std::optional<int> TypedKilograms(PersonalDetail detail)
+std::optional<int> TypedKilograms(const Profile& profile, PersonalDetail detail)
 {
     if (!IsWeight(detail))
         return std::nullopt;
     // Only the form written above: whole kilograms, a point and one digit.
-    const std::string text = GetProfileString(kSection, KilogramsKey(detail), "");
+    const std::string text = profile.GetString(kSection, KilogramsKey(detail), "");
     const std::size_t point = text.find('.');
     if (point == std::string::npos || point == 0 || point > 5 || point + 2 != text.size())
         return std::nullopt;

@@ -13,8 +13,6 @@ namespace corvane {
 
 namespace {
 
-std::filesystem::path g_profilePath;
-
 constexpr size_t kMaxTextLength = 259;
 // A profile holds a few dozen short keys; a far larger file is not read (nor written over).
 constexpr size_t kMaxProfileBytes = 1u << 20;
@@ -33,23 +31,10 @@ std::string LimitText(std::string text)
     return text;
 }
 
-// The profile as last parsed, with the stamp of the file it came from. Reads are frequent (the
-// diary view asks on every paint); the file changes rarely. A change made by another run or by
-// hand gives the file another stamp: another inode (an atomic save), size or modification time.
-// A file modified within the last moment may still change within the same clock tick without a
-// new time, so such a young file is parsed again on every read until it has aged.
-struct ParsedProfile {
-    std::filesystem::path path;
-    FileStamp stamp;
-    bool young = true;
-    std::optional<IniFile> file;  // nothing: the file could not be read
-};
-
-ParsedProfile g_parsed;
-long g_parseCount = 0;
-
 constexpr std::chrono::nanoseconds kClockTick = std::chrono::milliseconds(100);
 
+// A file modified within the last moment may still change within the same clock tick without a new
+// time, so such a young file is parsed again on every read until it has aged.
 bool IsYoung(const FileStamp& stamp)
 {
     const auto now =
@@ -57,54 +42,54 @@ bool IsYoung(const FileStamp& stamp)
     return !stamp.exists || now.count() - stamp.modifiedNs < kClockTick.count();
 }
 
-const std::optional<IniFile>& ParsedProfileFile()
+}  // namespace
+
+// A change made by another run or by hand gives the file another stamp: another inode (an atomic
+// save), size or modification time.
+const std::optional<IniFile>& Profile::Parsed() const
 {
-    const std::filesystem::path& path = GetProfilePath();
-    const FileStamp stamp = GetFileStamp(path);
-    if (g_parsed.path == path && g_parsed.stamp == stamp && !g_parsed.young) {
-        return g_parsed.file;
+    const FileStamp stamp = GetFileStamp(m_path);
+    if (m_stamp == stamp && !m_young) {
+        return m_file;
     }
-    ++g_parseCount;
-    g_parsed.path = path;
-    g_parsed.stamp = stamp;
+    ++m_parseCount;
+    m_stamp = stamp;
     // Judged before reading: a write after this point changes the stamp.
-    g_parsed.young = IsYoung(stamp);
+    m_young = IsYoung(stamp);
     std::string bytes;
-    if (stamp.exists && ReadWholeFile(path, bytes, kMaxProfileBytes)) {
-        g_parsed.file = IniFile::Parse(bytes);
+    if (stamp.exists && ReadWholeFile(m_path, bytes, kMaxProfileBytes)) {
+        m_file = IniFile::Parse(bytes);
     } else {
-        g_parsed.file.reset();
+        m_file.reset();
         // A file that is there but cannot be read now is tried again at the next read.
-        g_parsed.young = g_parsed.young || stamp.exists;
+        m_young = m_young || stamp.exists;
     }
-    return g_parsed.file;
+    return m_file;
 }
 
-std::optional<std::string> ReadValue(std::string_view section, std::string_view key)
+std::optional<std::string> Profile::ReadValue(std::string_view section, std::string_view key) const
 {
-    const std::optional<IniFile>& file = ParsedProfileFile();
+    const std::optional<IniFile>& file = Parsed();
     if (!file) {
         return std::nullopt;
     }
     return file->Find(section, key);
 }
 
-void WriteValue(std::string_view section, std::string_view key, std::string_view value)
+void Profile::WriteValue(std::string_view section, std::string_view key, std::string_view value)
 {
-    UpdateProfile([&](IniFile& file) {
+    Update([&](IniFile& file) {
         // An unchanged value is not written again (nor is a file made for it).
         return file.Find(section, key) != value && file.Set(section, key, value);
     });
 }
 
-}  // namespace
-
-void UpdateProfile(const std::function<bool(IniFile&)>& change)
+void Profile::Update(const std::function<bool(IniFile&)>& change)
 {
     // A link to the profile (a managed dotfile) stays a link: the lock and the save are beside the
     // file it points to.
     std::filesystem::path path;
-    if (!ResolveWriteTarget(GetProfilePath(), path)) {
+    if (!ResolveWriteTarget(m_path, path)) {
         return;
     }
     std::error_code error;
@@ -125,21 +110,7 @@ void UpdateProfile(const std::function<bool(IniFile&)>& change)
     }
     // Failures are not reported: the setting is simply not remembered.
     (void)WriteFileAtomically(path, file.Serialize());
-    g_parsed = {};
-}
-
-void SetProfilePath(const std::filesystem::path& path)
-{
-    g_profilePath = path;
-    g_parsed = {};
-}
-
-const std::filesystem::path& GetProfilePath()
-{
-    if (g_profilePath.empty()) {
-        g_profilePath = DefaultProfilePath("corvane");
-    }
-    return g_profilePath;
+    m_young = true;
 }
 
 std::filesystem::path DefaultProfilePath(std::string_view exeBaseName)
@@ -158,7 +129,7 @@ std::filesystem::path DefaultProfilePath(std::string_view exeBaseName)
     return config / "corvane" / (std::string(exeBaseName) + ".INI");
 }
 
-int16_t GetProfileInt(std::string_view section, std::string_view key, int16_t defaultValue)
+int16_t Profile::GetInt(std::string_view section, std::string_view key, int16_t defaultValue) const
 {
     const std::optional<std::string> value = ReadValue(section, key);
     // An empty value holds no number at all; it counts as missing, like an absent key.
@@ -168,32 +139,28 @@ int16_t GetProfileInt(std::string_view section, std::string_view key, int16_t de
     return ParseProfileInt(LimitText(*value));
 }
 
-void WriteProfileInt(std::string_view section, std::string_view key, int value)
+void Profile::WriteInt(std::string_view section, std::string_view key, int value)
 {
     // Stored as the signed 16-bit value, so 65535 is written "-1" and reads back the same.
     WriteValue(section, key, std::to_string(static_cast<int16_t>(value)));
 }
 
-std::string GetProfileString(const IniFile& file, std::string_view section, std::string_view key,
-                             std::string_view defaultValue)
+std::string Profile::GetString(const IniFile& file, std::string_view section, std::string_view key,
+                               std::string_view defaultValue)
 {
     std::optional<std::string> value = file.Find(section, key);
     return LimitText(value ? std::move(*value) : std::string(defaultValue));
 }
 
-std::string GetProfileString(std::string_view section, std::string_view key, std::string_view defaultValue)
+std::string Profile::GetString(std::string_view section, std::string_view key, std::string_view defaultValue) const
 {
     std::optional<std::string> value = ReadValue(section, key);
     return LimitText(value ? std::move(*value) : std::string(defaultValue));
 }
 
-void WriteProfileString(std::string_view section, std::string_view key, std::string_view value)
+void Profile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     WriteValue(section, key, value);
 }
-
-namespace test_hooks {
-long ProfileParseCount() { return g_parseCount; }
-}  // namespace test_hooks
 
 }  // namespace corvane

@@ -16,7 +16,7 @@ std::vector<std::string> ReadEntries(const IniFile& file)
 {
     std::vector<std::string> entries;
     for (int i = 0; i < CRecentFileList::kSize; ++i) {
-        std::string path = GetProfileString(file, kSection, KeyName(i), "");
+        std::string path = Profile::GetString(file, kSection, KeyName(i), "");
         if (path.empty() || std::find(entries.begin(), entries.end(), path) != entries.end())
             continue;
         entries.push_back(std::move(path));
@@ -36,28 +36,28 @@ bool WriteEntries(IniFile& file, const std::vector<std::string>& entries)
         write(i, entries[static_cast<size_t>(i)]);
     // A file dropped from the list (it failed to open) must not come back at the next start.
     for (int i = static_cast<int>(entries.size()); i < CRecentFileList::kSize; ++i) {
-        if (!GetProfileString(file, kSection, KeyName(i), "").empty())
+        if (!Profile::GetString(file, kSection, KeyName(i), "").empty())
             write(i, "");
     }
     return changed;
 }
 }  // namespace
 
-void CRecentFileList::ReadList()
+void CRecentFileList::ReadList(const Profile& profile)
 {
     m_changes.clear();
     m_entries.clear();
     for (int i = 0; i < kSize; ++i) {
-        std::string path = GetProfileString(kSection, KeyName(i), "");
+        std::string path = profile.GetString(kSection, KeyName(i), "");
         if (path.empty() || std::find(m_entries.begin(), m_entries.end(), path) != m_entries.end())
             continue;
         m_entries.push_back(std::move(path));
     }
 }
 
-void CRecentFileList::WriteList()
+void CRecentFileList::WriteList(Profile& profile)
 {
-    UpdateProfile([this](IniFile& file) {
+    profile.Update([this](IniFile& file) {
         std::vector<std::string> entries = ReadEntries(file);
         for (const Change& change : m_changes)
             Apply(entries, change);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/settings/Profile.h"
+
 #include <string>
 #include <vector>
 
@@ -12,12 +14,12 @@ public:
     static constexpr int kSize = 4;
 
     // Reads File1..File4; empty keys and repeated paths are skipped.
-    void ReadList();
+    void ReadList(const Profile& profile);
     // Writes the entries as File1, File2, ...; keys beyond the list that still name a file are
     // emptied rather than deleted (the profile never loses keys). Another run of the program may
     // have written its own list since ours was read: the list is read again under the profile's
     // lock and this run's additions and removals are made on it, so neither run's files are lost.
-    void WriteList();
+    void WriteList(Profile& profile);
 
     // Puts `path` in front, removing an older copy of it and the oldest entry beyond kSize.
     void Add(const std::string& path);

@@ -124,23 +124,23 @@ DisplayUnits DefaultDisplayUnits(std::string_view localeName, bool localeIsMetri
     return units;
 }
 
-DisplayUnits ReadDisplayUnits(const DisplayUnits& defaults)
+DisplayUnits ReadDisplayUnits(const Profile& profile, const DisplayUnits& defaults)
 {
     DisplayUnits units = defaults;
-    if (auto energy = ParseEnergyUnit(GetProfileString(kUnitsSection, kEnergyKey, "")))
+    if (auto energy = ParseEnergyUnit(profile.GetString(kUnitsSection, kEnergyKey, "")))
         units.energy = *energy;
-    if (auto weight = ParseWeightUnit(GetProfileString(kUnitsSection, kWeightKey, "")))
+    if (auto weight = ParseWeightUnit(profile.GetString(kUnitsSection, kWeightKey, "")))
         units.weight = *weight;
-    if (auto height = ParseHeightUnit(GetProfileString(kUnitsSection, kHeightKey, "")))
+    if (auto height = ParseHeightUnit(profile.GetString(kUnitsSection, kHeightKey, "")))
         units.height = *height;
     return units;
 }
 
-void WriteDisplayUnits(const DisplayUnits& units)
+void WriteDisplayUnits(Profile& profile, const DisplayUnits& units)
 {
-    WriteProfileString(kUnitsSection, kEnergyKey, std::string(UnitName(units.energy)));
-    WriteProfileString(kUnitsSection, kWeightKey, std::string(UnitName(units.weight)));
-    WriteProfileString(kUnitsSection, kHeightKey, std::string(UnitName(units.height)));
+    profile.WriteString(kUnitsSection, kEnergyKey, std::string(UnitName(units.energy)));
+    profile.WriteString(kUnitsSection, kWeightKey, std::string(UnitName(units.weight)));
+    profile.WriteString(kUnitsSection, kHeightKey, std::string(UnitName(units.height)));
 }
 
 std::string_view UnitName(EnergyUnit unit) { return unit == EnergyUnit::Kilojoule ? "kJ" : "kcal"; }

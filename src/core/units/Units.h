@@ -5,6 +5,7 @@
 // is converted, so a file written with metric display is byte for byte the same.
 
 #include "core/calc/SpinStep.h"
+#include "core/settings/Profile.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,8 +36,8 @@ DisplayUnits DefaultDisplayUnits(std::string_view localeName, bool localeIsMetri
 
 // The profile's "Units" section ("Energy" kcal|kJ, "Weight" lb|kg, "Height" ft/in|cm); a key that
 // is missing or holds anything else takes its value from `defaults`.
-DisplayUnits ReadDisplayUnits(const DisplayUnits& defaults);
-void WriteDisplayUnits(const DisplayUnits& units);
+DisplayUnits ReadDisplayUnits(const Profile& profile, const DisplayUnits& defaults);
+void WriteDisplayUnits(Profile& profile, const DisplayUnits& units);
 
 std::string_view UnitName(EnergyUnit unit);  // "kcal", "kJ"
 std::string_view UnitName(WeightUnit unit);  // "lb", "kg"

@@ -290,10 +290,10 @@ AnalysisPanelModel BuildAnalysisPanelModel(const AnalysisPanelInput& input, cons
     return model;
 }
 
-AnalysisPanelInput MakeAnalysisPanelInput(uint16_t fatWarningLevel)
+AnalysisPanelInput MakeAnalysisPanelInput(const Profile& profile, uint16_t fatWarningLevel)
 {
     AnalysisPanelInput input;
-    if (const std::optional<PreferredIntake> preferred = LoadPreferredIntake()) {
+    if (const std::optional<PreferredIntake> preferred = LoadPreferredIntake(profile)) {
         input.preferredFrom = preferred->from;
         input.preferredTo = preferred->to;
     }
@@ -301,9 +301,9 @@ AnalysisPanelInput MakeAnalysisPanelInput(uint16_t fatWarningLevel)
     return input;
 }
 
-bool ReloadRecommendedIntakeIfChanged(CNutrients& recommendedIntake)
+bool ReloadRecommendedIntakeIfChanged(const Profile& profile, CNutrients& recommendedIntake)
 {
-    const std::optional<CNutrients> stored = LoadStoredRecommendedIntake();
+    const std::optional<CNutrients> stored = LoadStoredRecommendedIntake(profile);
     if (!stored || *stored == recommendedIntake) {
         return false;
     }

@@ -4,6 +4,7 @@
 // colour and bar of it. The Qt side only draws what this model says.
 
 #include "core/food/Nutrients.h"
+#include "core/settings/Profile.h"
 #include "core/units/Units.h"
 
 #include <array>
@@ -197,12 +198,12 @@ std::string PanelCellText(const AnalysisPanelModel& model, int column, int row);
 
 // The input from `fatWarningLevel` (the diary views' level) and the stored preferred ranges (all 0
 // while none are stored); the caller fills in the totals, the entry and the recommended intake.
-AnalysisPanelInput MakeAnalysisPanelInput(uint16_t fatWarningLevel);
+AnalysisPanelInput MakeAnalysisPanelInput(const Profile& profile, uint16_t fatWarningLevel);
 
 // The view keeps its recommended intake; when the stored caloric need data gives another one (the
 // dialog was confirmed, another copy of the program or a hand edit changed the profile), it is
 // taken before the next "% RDA" drawing. Incomplete stored data leaves it alone (the first-run
 // questions ask for it). Returns whether it changed.
-bool ReloadRecommendedIntakeIfChanged(CNutrients& recommendedIntake);
+bool ReloadRecommendedIntakeIfChanged(const Profile& profile, CNutrients& recommendedIntake);
 
 }  // namespace corvane

@@ -5,11 +5,11 @@
 
 namespace corvane {
 
-DaysReportLimits LoadDaysReportLimits()
+DaysReportLimits LoadDaysReportLimits(const Profile& profile)
 {
     DaysReportLimits limits;
-    const std::optional<PreferredIntake> preferred = LoadPreferredIntake();
-    const std::optional<CNutrients> recommended = LoadStoredRecommendedIntake();
+    const std::optional<PreferredIntake> preferred = LoadPreferredIntake(profile);
+    const std::optional<CNutrients> recommended = LoadStoredRecommendedIntake(profile);
     for (int n = kEnergy; n < kNutrientCount; ++n) {
         const auto i = static_cast<size_t>(n);
         if (preferred) {

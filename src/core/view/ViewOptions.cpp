@@ -16,30 +16,30 @@ constexpr const char* kViewLowKey = "View LW";
 constexpr const char* kViewHighKey = "View HW";
 }  // namespace
 
-void LoadViewOptions(ViewOptions& options)
+void LoadViewOptions(const Profile& profile, ViewOptions& options)
 {
-    options.leftQuickInput = GetProfileInt(profile::kOptions, kLeftButtonKey, 1) != 0;
-    const int mode = GetProfileInt(profile::kOptions, kRightButtonKey, 0);
-    options.searchByWords = GetProfileInt(profile::kOptions, kSearchByWordsKey, 0) != 0;
+    options.leftQuickInput = profile.GetInt(profile::kOptions, kLeftButtonKey, 1) != 0;
+    const int mode = profile.GetInt(profile::kOptions, kRightButtonKey, 0);
+    options.searchByWords = profile.GetInt(profile::kOptions, kSearchByWordsKey, 0) != 0;
     options.rightButtonMode = mode >= 0 && mode <= 2 ? static_cast<QuickInputMenu>(mode) : QuickInputMenu::Grams;
 }
 
-void SetRightButtonMode(QuickInputMenu mode, ViewOptions& options)
+void SetRightButtonMode(Profile& profile, QuickInputMenu mode, ViewOptions& options)
 {
     options.rightButtonMode = mode;
-    WriteProfileInt(profile::kOptions, kRightButtonKey, static_cast<int>(mode));
+    profile.WriteInt(profile::kOptions, kRightButtonKey, static_cast<int>(mode));
 }
 
-void ToggleLeftQuickInput(ViewOptions& options)
+void ToggleLeftQuickInput(Profile& profile, ViewOptions& options)
 {
     options.leftQuickInput = !options.leftQuickInput;
-    WriteProfileInt(profile::kOptions, kLeftButtonKey, options.leftQuickInput ? 1 : 0);
+    profile.WriteInt(profile::kOptions, kLeftButtonKey, options.leftQuickInput ? 1 : 0);
 }
 
-void ToggleSearchByWords(ViewOptions& options)
+void ToggleSearchByWords(Profile& profile, ViewOptions& options)
 {
     options.searchByWords = !options.searchByWords;
-    WriteProfileInt(profile::kOptions, kSearchByWordsKey, options.searchByWords ? 1 : 0);
+    profile.WriteInt(profile::kOptions, kSearchByWordsKey, options.searchByWords ? 1 : 0);
 }
 
 void DisarmLeftClick(ViewOptions& options) { options.leftClickArmed = false; }
@@ -53,18 +53,18 @@ bool TakeLeftClick(ViewOptions& options)
     return options.leftQuickInput;
 }
 
-uint32_t LoadScreenColor()
+uint32_t LoadScreenColor(const Profile& profile)
 {
-    const auto low = static_cast<uint16_t>(GetProfileInt(kColorSection, kViewLowKey, -1));
-    const auto high = static_cast<uint16_t>(GetProfileInt(kColorSection, kViewHighKey, 0));
+    const auto low = static_cast<uint16_t>(profile.GetInt(kColorSection, kViewLowKey, -1));
+    const auto high = static_cast<uint16_t>(profile.GetInt(kColorSection, kViewHighKey, 0));
     return (static_cast<uint32_t>(high) << 16) | low;
 }
 
-void StoreScreenColor(uint32_t rgb)
+void StoreScreenColor(Profile& profile, uint32_t rgb)
 {
     // Signed 16-bit words like every number of the profile ("-1" for a low word of 65535).
-    WriteProfileInt(kColorSection, kViewHighKey, static_cast<int>(rgb >> 16));
-    WriteProfileInt(kColorSection, kViewLowKey, static_cast<int>(rgb & 0xFFFFu));
+    profile.WriteInt(kColorSection, kViewHighKey, static_cast<int>(rgb >> 16));
+    profile.WriteInt(kColorSection, kViewLowKey, static_cast<int>(rgb & 0xFFFFu));
 }
 
 }  // namespace corvane

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the windows of one running program share: the command router the menus run through, the
-// foods (built-in and personal) every window lists and totals, the
+// What the windows of one running program share: the settings profile, the command router the menus run
+// through, the foods (built-in and personal) every window lists and totals, the
 // printer that Print Setup changes and every printout uses, the report font, the data folder of the user's files,
 // the units quantities are shown in, whose turn it is to ask the first-run questions, the meal
 // clipboard and view options of the diary views, and the news
@@ -11,6 +11,7 @@
 #include "core/food/FoodCatalog.h"
 #include "core/io/DataFolder.h"
 #include "core/report/ReportFont.h"
+#include "core/settings/Profile.h"
 #include "core/units/Units.h"
 #include "core/view/DiarySession.h"
 #include "gui/app/CommandRouter.h"
@@ -19,6 +20,7 @@
 #include <QObject>
 #include <QPrinter>
 
+#include <filesystem>
 #include <memory>
 
 namespace corvane {
@@ -26,6 +28,10 @@ namespace corvane {
 class AppContext : public QObject {
     Q_OBJECT
 public:
+    explicit AppContext(std::filesystem::path profilePath) : m_profile(std::move(profilePath)) {}
+
+    // The settings: every window, dialog and model that reads or writes one is handed this.
+    Profile& profile() { return m_profile; }
     CommandRouter& router() { return m_router; }
     // The built-in and personal foods; CVelApp opens the personal food file of the data folder
     // at start and closes it at the end.
@@ -71,6 +77,7 @@ signals:
     void displayUnitsChanged();
 
 private:
+    Profile m_profile;
     CommandRouter m_router;
     FoodCatalog m_foods;
     std::unique_ptr<QPrinter> m_printer;

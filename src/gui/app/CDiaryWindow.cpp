@@ -42,7 +42,7 @@ bool IsUndoOrRedoKey(const QKeyEvent* key)
 }  // namespace
 
 CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& session, FoodCatalog& foods,
-                           QWidget* parent, RecoveryStore* recovery, const DataFolder* dataFolder)
+                           Profile& profile, QWidget* parent, RecoveryStore* recovery, const DataFolder* dataFolder)
     : QMdiSubWindow(parent), m_document(std::move(document)), m_recovery(recovery), m_dataFolder(dataFolder)
 {
     setObjectName(QStringLiteral("CDiaryWindow"));
@@ -61,7 +61,7 @@ CDiaryWindow::CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& sess
     if (m_recovery)
         connect(m_undoStack, &QUndoStack::indexChanged, m_recoveryTimer, qOverload<>(&QTimer::start));
 
-    m_view = new CVelView(*m_document, session, foods, this);
+    m_view = new CVelView(*m_document, session, foods, profile, this);
     setWidget(m_view);
     // The day's Undo and Redo win over the text undo of the view's fields (as the meal commands
     // do): the day's changes are worth more than a field's typing.

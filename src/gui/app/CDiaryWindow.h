@@ -20,6 +20,7 @@ namespace corvane {
 
 class DataFolder;
 class FoodCatalog;
+class Profile;
 class RecoveryStore;
 struct DiarySession;
 class CVelView;
@@ -29,9 +30,9 @@ class CDiaryWindow : public QMdiSubWindow, public CCommandTarget, private CDiary
 public:
     // With a recovery folder, the window keeps a recovery copy of its document there while it
     // has unsaved changes. `dataFolder` (may be null) tells which files are dated days and where
-    // new days are saved. The view shares `session` (the meal clipboard, the view's options) and
-    // `foods` with the other diary windows.
-    CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& session, FoodCatalog& foods,
+    // new days are saved. The view shares `session` (the meal clipboard, the view's options),
+    // `foods` and `profile` (the settings) with the other diary windows.
+    CDiaryWindow(std::unique_ptr<CVelDoc> document, DiarySession& session, FoodCatalog& foods, Profile& profile,
                  QWidget* parent = nullptr, RecoveryStore* recovery = nullptr, const DataFolder* dataFolder = nullptr);
     ~CDiaryWindow() override;
 

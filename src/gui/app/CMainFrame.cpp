@@ -358,7 +358,7 @@ void CMainFrame::UpdateFrameState()
 
 void CMainFrame::ShowCaloricEquivalence(int32_t kcal)
 {
-    SetMessageText(CoreText(BuildCaloricEquivalenceTemplate(kcal)));
+    SetMessageText(CoreText(BuildCaloricEquivalenceTemplate(m_context.profile(), kcal)));
 }
 
 bool CMainFrame::Route(CommandId id)

@@ -62,7 +62,12 @@ bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b)
 
 }  // namespace
 
-CVelApp::CVelApp(Options options) : m_options(std::move(options)) { InitCorvaneResources(); }
+CVelApp::CVelApp(Options options)
+    : m_options(std::move(options)),
+      m_context(m_options.profilePath.empty() ? DefaultProfilePath("corvane") : m_options.profilePath)
+{
+    InitCorvaneResources();
+}
 
 CVelApp::~CVelApp()
 {
@@ -78,13 +83,13 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // 1. Dialog colours.
     ApplyDialogColors();
     // 2. The recent file list.
-    m_recent.ReadList();
+    m_recent.ReadList(m_context.profile());
     // 3. The custom controls' event names.
     RegisterStandardControlEvents();
     // 4. The document type: diary days shown in diary windows (CDiaryWindow); the tools' entries.
     ResolveDataFolderOf(commandLine);
     RegisterToolCommands(m_context, [this] { return OpenDiaryFolders(); });
-    m_context.SetDisplayUnits(ReadDisplayUnits(SystemDisplayUnits()));
+    m_context.SetDisplayUnits(ReadDisplayUnits(m_context.profile(), SystemDisplayUnits()));
 
     // 5. The main window, and the folder of the recovery copies its windows keep.
     const std::filesystem::path recovery = m_options.recoveryFolder.isEmpty()
@@ -135,7 +140,7 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // 9. The command line.
     switch (commandLine.kind) {
     case CommandLineAction::Kind::NewDocument:
-        if (GetProfileInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0)
+        if (m_context.profile().GetInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0)
             OpenDay(LocalToday());
         else
             OnFileNew();
@@ -200,14 +205,14 @@ void CVelApp::OfferRecoveryCopies()
 
 void CVelApp::ExitInstance()
 {
-    m_recent.WriteList();
+    m_recent.WriteList(m_context.profile());
     m_context.foods().ClosePersonalFoods();
 }
 
 void CVelApp::ResolveDataFolderOf(const CommandLineAction& commandLine)
 {
     const DataFolderSources sources = DataFolderSources::FromEnvironment(
-        commandLine.dataDir, GetProfileString(profile::kOptions, profile::kDataFolder, ""));
+        commandLine.dataDir, m_context.profile().GetString(profile::kOptions, profile::kDataFolder, ""));
     m_dataFolderSetBy = !sources.option.empty()        ? QStringLiteral("--data-dir")
                         : !sources.environment.empty() ? QStringLiteral("CORVANE_DATA_DIR")
                                                        : QString();
@@ -232,7 +237,7 @@ void CVelApp::SetUpDataFolder()
 
 void CVelApp::OfferMoveIn()
 {
-    if (GetProfileInt(profile::kOptions, profile::kMoveInDeclined, 0) != 0)
+    if (m_context.profile().GetInt(profile::kOptions, profile::kMoveInDeclined, 0) != 0)
         return;
     std::error_code error;
     const std::filesystem::path startFolder =
@@ -252,7 +257,7 @@ void CVelApp::OfferMoveIn()
                  list.join(QStringLiteral(", ")));
     if (MessageBox(m_frame.get(), question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question,
                    QMessageBox::Yes) != QMessageBox::Yes) {
-        WriteProfileInt(profile::kOptions, profile::kMoveInDeclined, 1);
+        m_context.profile().WriteInt(profile::kOptions, profile::kMoveInDeclined, 1);
         return;
     }
     if (const std::string error = CopyIntoDataFolder(m_context.dataFolder(), startFolder, names); !error.empty())
@@ -262,8 +267,8 @@ void CVelApp::OfferMoveIn()
 
 CDiaryWindow* CVelApp::AddWindow(std::unique_ptr<CVelDoc> document)
 {
-    auto* window = new CDiaryWindow(std::move(document), m_context.diarySession(), m_context.foods(), nullptr,
-                                    m_recovery.get(), &m_context.dataFolder());
+    auto* window = new CDiaryWindow(std::move(document), m_context.diarySession(), m_context.foods(),
+                                    m_context.profile(), nullptr, m_recovery.get(), &m_context.dataFolder());
     connect(window, &CDiaryWindow::documentSaved, this,
             [this](const QByteArray& path) { AddToRecentFiles(path.toStdString()); });
     m_frame->AddDiaryWindow(window);
@@ -361,8 +366,8 @@ void CVelApp::OnDataFolder()
     CDataFolderDlg dialog(QFile::decodeName(m_context.dataFolder().Root().c_str()), m_dataFolderSetBy, m_frame.get());
     dialog.exec();
     if (!dialog.ChosenFolder().isEmpty())
-        WriteProfileString(profile::kOptions, profile::kDataFolder,
-                           QFile::encodeName(dialog.ChosenFolder()).toStdString());
+        m_context.profile().WriteString(profile::kOptions, profile::kDataFolder,
+                                        QFile::encodeName(dialog.ChosenFolder()).toStdString());
 }
 
 void CVelApp::OnUnits()
@@ -370,7 +375,7 @@ void CVelApp::OnUnits()
     CUnitsDlg dialog(m_context.displayUnits(), m_frame.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
-    WriteDisplayUnits(dialog.Chosen());
+    WriteDisplayUnits(m_context.profile(), dialog.Chosen());
     m_context.SetDisplayUnits(dialog.Chosen());
 }
 
@@ -488,8 +493,9 @@ bool CVelApp::OnCommand(CommandId id)
         OnUnits();
         return true;
     case cmd::OptOpenTodayAtStart:
-        WriteProfileInt(profile::kOptions, profile::kOpenTodayAtStart,
-                        GetProfileInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0 ? 0 : 1);
+        m_context.profile().WriteInt(
+            profile::kOptions, profile::kOpenTodayAtStart,
+            m_context.profile().GetInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0 ? 0 : 1);
         return true;
     case cmd::HelpIndex:
         ShowHelp(QStringLiteral("index.html"));
@@ -542,7 +548,7 @@ bool CVelApp::OnUpdateCommand(CommandId id, CommandState& state)
     }
     case cmd::OptOpenTodayAtStart:
         state.enabled = true;
-        state.checked = GetProfileInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0;
+        state.checked = m_context.profile().GetInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0;
         return true;
     default:
         if (IsRecentFileCommand(id)) {

@@ -32,12 +32,13 @@ class CVelApp : public QObject, public CCommandTarget {
     Q_OBJECT
 public:
     struct Options {
-        QString serverName;           // local socket of open requests; empty: the per-user default
-        bool listen = true;           // accept open requests from other launches
-        bool registerDesktop = true;  // desktop entry and MIME type at start
-        QString executablePath;       // for the desktop entry; empty: this program
-        QString recoveryFolder;       // recovery copies; empty: "recovery" in the data folder
-        QString startFolder;          // where files to move in are looked for; empty: the current folder
+        QString serverName;                 // local socket of open requests; empty: the per-user default
+        bool listen = true;                 // accept open requests from other launches
+        bool registerDesktop = true;        // desktop entry and MIME type at start
+        QString executablePath;             // for the desktop entry; empty: this program
+        QString recoveryFolder;             // recovery copies; empty: "recovery" in the data folder
+        QString startFolder;                // where files to move in are looked for; empty: the current folder
+        std::filesystem::path profilePath;  // the settings profile; empty: DefaultProfilePath("corvane")
     };
 
     explicit CVelApp(Options options);

@@ -5,7 +5,7 @@
 //
 // A tool dialog plugs in with one line in ToolCommands.cpp, for example:
 //
-//     router.setHandler(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>);
+//     router.setHandler(cmd::ToolCaloricNeed, [&profile] { RunModal<CCaloricNeedDlg>(profile); });
 //
 // The router is a member of the application's AppContext.
 //
@@ -24,6 +24,8 @@
 class QWidget;
 
 namespace corvane {
+
+class Profile;
 
 class CommandRouter {
 public:
@@ -57,9 +59,9 @@ QWidget* DialogOwner();
 
 // Constructs a dialog, runs it modally and destroys it: nothing goes in, nothing comes out; the
 // dialog reads and writes the profile itself.
-template <typename Dialog> void RunModal()
+template <typename Dialog> void RunModal(Profile& profile)
 {
-    Dialog dialog(DialogOwner());
+    Dialog dialog(profile, DialogOwner());
     dialog.exec();
 }
 

@@ -1,8 +1,8 @@
 // The tool dialogs' entries in the command router: one line per command. Add yours here; the
 // main window and the diary window both reach it (Tools menu, Options menu, toolbar).
 //
-//     add(cmd::ToolBodyMassIndex, RunModal<CBodyMassIndexDlg>, false);    // any time
-//     add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true); // diary open
+//     add(cmd::ToolBodyMassIndex, Modal<CBodyMassIndexDlg>(profile), false);    // any time
+//     add(cmd::OptIntakePreference, Modal<CIntakePreferenceDlg>(profile), true); // diary open
 //
 // A command without an entry stays in the menus and is greyed.
 
@@ -31,6 +31,14 @@
 
 namespace corvane {
 
+namespace {
+// Runs the dialog modally over the active window, on the program's settings.
+template <typename Dialog> CommandRouter::Handler Modal(Profile& profile)
+{
+    return [&profile] { RunModal<Dialog>(profile); };
+}
+}  // namespace
+
 void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders)
 {
     const auto diaryFolders = [openDiaryFolders] {
@@ -48,27 +56,28 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
             router.setHandler(id, std::move(handler));
         }
     };
+    Profile& profile = context.profile();
     add(
         cmd::HelpAbout, [] { ShowAboutBox(DialogOwner()); }, false);
-    add(cmd::ToolCaloricNeed, RunModal<CCaloricNeedDlg>, false);
-    add(cmd::ToolCaloricExpenditure, RunModal<CCaloricExpenditureDlg>, false);
+    add(cmd::ToolCaloricNeed, Modal<CCaloricNeedDlg>(profile), false);
+    add(cmd::ToolCaloricExpenditure, Modal<CCaloricExpenditureDlg>(profile), false);
     add(
         cmd::OptFatWarningLevel,
         [&context] {
-            CFatWarningDlg dialog(DialogOwner());
+            CFatWarningDlg dialog(context.profile(), DialogOwner());
             if (dialog.exec() == QDialog::Accepted)
                 context.diarySession().fatWarningLevel = dialog.model().level();
         },
         true);
-    add(cmd::OptIntakePreference, RunModal<CIntakePreferenceDlg>, true);
-    add(cmd::ToolDesirableWeight, RunModal<CNormalWeightDlg>, false);
-    add(cmd::ToolTargetHeartRate, RunModal<CTargetHeartRateDlg>, false);
+    add(cmd::OptIntakePreference, Modal<CIntakePreferenceDlg>(profile), true);
+    add(cmd::ToolDesirableWeight, Modal<CNormalWeightDlg>(profile), false);
+    add(cmd::ToolTargetHeartRate, Modal<CTargetHeartRateDlg>(profile), false);
     // The tools of the data folder.
     const DataFolder& data = context.dataFolder();
     add(
         cmd::ToolDietTracker,
         [&context, &data, diaryFolders] {
-            CDietTrackerDlg dialog(context.foods(), data.Root(), DialogOwner(), diaryFolders());
+            CDietTrackerDlg dialog(context.foods(), context.profile(), data.Root(), DialogOwner(), diaryFolders());
             dialog.exec();
         },
         false);
@@ -82,15 +91,16 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
     add(
         cmd::ToolDaysReport,
         [&data, &context] {
-            CDaysReportDlg dialog(context.foods(), data, LoadDaysReportLimits(), context.displayUnits(), DialogOwner());
+            CDaysReportDlg dialog(context.foods(), data, LoadDaysReportLimits(context.profile()),
+                                  context.displayUnits(), DialogOwner());
             dialog.exec();
         },
         false);
     add(
         cmd::ToolWeightControlPlan,
         [&context, &data, diaryFolders] {
-            CWeightControlPlanDlg dialog(context.foods(), data.Root(), DialogOwner(), &context.printer(),
-                                         diaryFolders(), &context.reportFont());
+            CWeightControlPlanDlg dialog(context.foods(), context.profile(), data.Root(), DialogOwner(),
+                                         &context.printer(), diaryFolders(), &context.reportFont());
             dialog.exec();
         },
         false);
@@ -106,7 +116,7 @@ void RegisterToolCommands(AppContext& context, OpenDiaryFolders openDiaryFolders
     add(
         cmd::OptPrinterFont, [&context] { ChoosePrinterFont(DialogOwner(), &context.printer(), context.reportFont()); },
         true);
-    add(cmd::ToolBodyMassIndex, RunModal<CBodyMassIndexDlg>, false);
+    add(cmd::ToolBodyMassIndex, Modal<CBodyMassIndexDlg>(profile), false);
 }
 
 }  // namespace corvane

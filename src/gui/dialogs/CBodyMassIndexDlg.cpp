@@ -19,9 +19,12 @@
 
 namespace corvane {
 
-CBodyMassIndexDlg::CBodyMassIndexDlg(QWidget* parent) : CBodyMassIndexDlg(StoredDisplayUnits(), parent) {}
+CBodyMassIndexDlg::CBodyMassIndexDlg(Profile& profile, QWidget* parent)
+    : CBodyMassIndexDlg(profile, StoredDisplayUnits(profile), parent)
+{}
 
-CBodyMassIndexDlg::CBodyMassIndexDlg(const DisplayUnits& units, QWidget* parent) : QDialog(parent), m_units(units)
+CBodyMassIndexDlg::CBodyMassIndexDlg(Profile& profile, const DisplayUnits& units, QWidget* parent)
+    : QDialog(parent), m_profile(profile), m_model(profile), m_units(units)
 {
     PrepareToolDialog(this, tr("Body Mass Index"));
     CreateControls();
@@ -40,7 +43,7 @@ void CBodyMassIndexDlg::CreateControls()
     using M = CBodyMassIndexModel;
     m_weight = new CQuantityEdit({Quantity::Weight, {M::kMinWeight, M::kMaxWeight, M::kWeightStep}, m_units},
                                  QStringLiteral("999"), QStringLiteral("weight"), IDC_WEIGHT, this);
-    m_weight->KeepTypedKilogramsFor(PersonalDetail::CurrentWeight);
+    m_weight->KeepTypedKilogramsFor(m_profile, PersonalDetail::CurrentWeight);
     m_height = new CQuantityEdit({Quantity::Height, {M::kMinHeight, M::kMaxHeight, M::kHeightStep}, m_units},
                                  QStringLiteral("7'11\""), QStringLiteral("height"), IDC_HEIGHT, this);
     m_index = new QLabel(QStringLiteral("bmi"), this);

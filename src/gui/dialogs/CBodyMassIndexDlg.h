@@ -36,8 +36,8 @@ public:
     };
 
     // `units` are those of the weight and the height; by default the ones the user chose.
-    explicit CBodyMassIndexDlg(QWidget* parent = nullptr);
-    CBodyMassIndexDlg(const DisplayUnits& units, QWidget* parent);
+    explicit CBodyMassIndexDlg(Profile& profile, QWidget* parent = nullptr);
+    CBodyMassIndexDlg(Profile& profile, const DisplayUnits& units, QWidget* parent);
 
     const CBodyMassIndexModel& model() const { return m_model; }
 
@@ -54,6 +54,7 @@ private:
     // Shows the index and refills the chart.
     void ShowIndex();
 
+    Profile& m_profile;
     CBodyMassIndexModel m_model;
     DisplayUnits m_units;
     CQuantityEdit* m_weight = nullptr;

@@ -91,19 +91,19 @@ void CCaloricAnalysisDlg::mousePressEvent(QMouseEvent* event)
     QDialog::mousePressEvent(event);
 }
 
-void ShowCaloricAnalysis(QWidget* parent, CaloricAnalysisSource source, const CNutrients& values,
-                         const QString& planLabel)
+void ShowCaloricAnalysis(const Profile& profile, QWidget* parent, CaloricAnalysisSource source,
+                         const CNutrients& values, const QString& planLabel)
 {
     CCaloricAnalysisModel model(source, values, planLabel.toStdString());
-    if (const EnergyUnit unit = StoredDisplayUnits().energy; unit == EnergyUnit::Kilojoule)
+    if (const EnergyUnit unit = StoredDisplayUnits(profile).energy; unit == EnergyUnit::Kilojoule)
         model.ShowEnergyAs(NutrientValueIn(kEnergy, values[kEnergy], unit), " kJ");
     CCaloricAnalysisDlg dialog(model, parent);
     dialog.exec();
 }
 
-void ShowFoodItemCaloricAnalysis(QWidget* parent, const CNutrients& itemTotals)
+void ShowFoodItemCaloricAnalysis(const Profile& profile, QWidget* parent, const CNutrients& itemTotals)
 {
-    ShowCaloricAnalysis(parent, CaloricAnalysisSource::FoodItem, itemTotals);
+    ShowCaloricAnalysis(profile, parent, CaloricAnalysisSource::FoodItem, itemTotals);
 }
 
 }  // namespace corvane

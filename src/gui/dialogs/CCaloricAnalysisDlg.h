@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/charts/CCaloricAnalysisModel.h"
+#include "core/settings/Profile.h"
 
 #include <QDialog>
 #include <QString>
@@ -41,9 +42,9 @@ private:
 
 // Opens the caloric analysis of `values` and runs it modally. `planLabel` names a plan day (its
 // diary file); the current day and a food item are labelled by their source.
-void ShowCaloricAnalysis(QWidget* parent, CaloricAnalysisSource source, const CNutrients& values,
-                         const QString& planLabel = {});
+void ShowCaloricAnalysis(const Profile& profile, QWidget* parent, CaloricAnalysisSource source,
+                         const CNutrients& values, const QString& planLabel = {});
 // The caloric analysis of a diary view's selected entry (the view's chart button).
-void ShowFoodItemCaloricAnalysis(QWidget* parent, const CNutrients& itemTotals);
+void ShowFoodItemCaloricAnalysis(const Profile& profile, QWidget* parent, const CNutrients& itemTotals);
 
 }  // namespace corvane

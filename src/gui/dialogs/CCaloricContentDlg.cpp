@@ -14,12 +14,12 @@
 
 namespace corvane {
 
-CCaloricContentDlg::CCaloricContentDlg(const CCaloricContentModel& model, QWidget* parent)
+CCaloricContentDlg::CCaloricContentDlg(const Profile& profile, const CCaloricContentModel& model, QWidget* parent)
     : QDialog(parent), m_model(model)
 {
     PrepareToolDialog(this, tr("Average Caloric Content of Diet"));
     // The tracker keeps kilocalories; kilojoules are shown when chosen, with their unit beside.
-    const EnergyUnit unit = StoredDisplayUnits().energy;
+    const EnergyUnit unit = StoredDisplayUnits(profile).energy;
     const auto energy = [unit](int32_t kcal) { return FormatLong(NutrientValueIn(kEnergy, kcal, unit)); };
 
     const struct {
@@ -72,9 +72,10 @@ CCaloricContentDlg::CCaloricContentDlg(const CCaloricContentModel& model, QWidge
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void ShowAverageCaloricContent(QWidget* parent, int32_t protein, int32_t carbohydrate, int32_t fat, int32_t total)
+void ShowAverageCaloricContent(const Profile& profile, QWidget* parent, int32_t protein, int32_t carbohydrate,
+                               int32_t fat, int32_t total)
 {
-    CCaloricContentDlg dialog(CCaloricContentModel(protein, carbohydrate, fat, total), parent);
+    CCaloricContentDlg dialog(profile, CCaloricContentModel(protein, carbohydrate, fat, total), parent);
     dialog.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/charts/CCaloricContentModel.h"
+#include "core/settings/Profile.h"
 
 #include <QDialog>
 
@@ -23,7 +24,7 @@ public:
         IDC_TOTALCALORIES = 1003,
     };
 
-    CCaloricContentDlg(const CCaloricContentModel& model, QWidget* parent = nullptr);
+    CCaloricContentDlg(const Profile& profile, const CCaloricContentModel& model, QWidget* parent = nullptr);
 
     const CCaloricContentModel& model() const { return m_model; }
 
@@ -32,6 +33,7 @@ private:
 };
 
 // Opens the dialog on the diet tracker's averages and runs it modally.
-void ShowAverageCaloricContent(QWidget* parent, int32_t protein, int32_t carbohydrate, int32_t fat, int32_t total);
+void ShowAverageCaloricContent(const Profile& profile, QWidget* parent, int32_t protein, int32_t carbohydrate,
+                               int32_t fat, int32_t total);
 
 }  // namespace corvane

@@ -18,11 +18,12 @@
 
 namespace corvane {
 
-CCaloricExpenditureDlg::CCaloricExpenditureDlg(QWidget* parent) : CCaloricExpenditureDlg(StoredDisplayUnits(), parent)
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(Profile& profile, QWidget* parent)
+    : CCaloricExpenditureDlg(profile, StoredDisplayUnits(profile), parent)
 {}
 
-CCaloricExpenditureDlg::CCaloricExpenditureDlg(const DisplayUnits& units, QWidget* parent)
-    : QDialog(parent), m_units(units)
+CCaloricExpenditureDlg::CCaloricExpenditureDlg(Profile& profile, const DisplayUnits& units, QWidget* parent)
+    : QDialog(parent), m_profile(profile), m_model(profile), m_units(units)
 {
     PrepareToolDialog(this, tr("Caloric Expenditure"));
     CreateControls();
@@ -63,7 +64,7 @@ void CCaloricExpenditureDlg::CreateControls()
     auto* weightSpin = MakeSpin(this, IDC_SPINWEIGHT, QStringLiteral("IDC_SPINWEIGHT"), tr("Your weight"));
     auto* durationSpin = MakeSpin(this, IDC_SPINDURATION, QStringLiteral("IDC_SPINDURATION"), tr("Duration"));
     m_weight->TakeTypingFrom(weightSpin);
-    m_weight->KeepTypedKilogramsFor(PersonalDetail::CurrentWeight);
+    m_weight->KeepTypedKilogramsFor(m_profile, PersonalDetail::CurrentWeight);
     m_duration->TakeTypingFrom(durationSpin);
     weightSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);
     durationSpin->SetNumProperty("Delay", CCaloricExpenditureModel::kSpinDelay);

@@ -31,8 +31,8 @@ public:
     };
 
     // `units` are those of the weight and the energy; by default the ones the user chose.
-    explicit CCaloricExpenditureDlg(QWidget* parent = nullptr);
-    CCaloricExpenditureDlg(const DisplayUnits& units, QWidget* parent);
+    explicit CCaloricExpenditureDlg(Profile& profile, QWidget* parent = nullptr);
+    CCaloricExpenditureDlg(Profile& profile, const DisplayUnits& units, QWidget* parent);
 
     const CCaloricExpenditureModel& model() const { return m_model; }
 
@@ -47,6 +47,7 @@ private:
     void ShowInputs();
     void ShowResult();
 
+    Profile& m_profile;
     CCaloricExpenditureModel m_model;
     QListWidget* m_list = nullptr;
     DisplayUnits m_units;

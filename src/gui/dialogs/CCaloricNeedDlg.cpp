@@ -15,9 +15,12 @@
 
 namespace corvane {
 
-CCaloricNeedDlg::CCaloricNeedDlg(QWidget* parent) : CCaloricNeedDlg(StoredDisplayUnits(), parent) {}
+CCaloricNeedDlg::CCaloricNeedDlg(Profile& profile, QWidget* parent)
+    : CCaloricNeedDlg(profile, StoredDisplayUnits(profile), parent)
+{}
 
-CCaloricNeedDlg::CCaloricNeedDlg(const DisplayUnits& units, QWidget* parent) : QDialog(parent), m_units(units)
+CCaloricNeedDlg::CCaloricNeedDlg(Profile& profile, const DisplayUnits& units, QWidget* parent)
+    : QDialog(parent), m_profile(profile), m_model(profile), m_units(units)
 {
     PrepareToolDialog(this, tr("CALORIC NEED and NUTRIENT REQUIREMENTS"));
     CreateControls();
@@ -33,7 +36,7 @@ void CCaloricNeedDlg::CreateControls()
                               QStringLiteral("age"), IDC_AGE, this);
     m_weight = new CQuantityEdit({Quantity::Weight, {M::kMinWeight, M::kMaxWeight, 1}, m_units}, QStringLiteral("999"),
                                  QStringLiteral("idealWeight"), IDC_WEIGHT, this);
-    m_weight->KeepTypedKilogramsFor(PersonalDetail::IdealWeight);
+    m_weight->KeepTypedKilogramsFor(m_profile, PersonalDetail::IdealWeight);
     m_activity = new CQuantityEdit({Quantity::Number, {M::kMinActivity, M::kMaxActivity, 1}, m_units},
                                    QStringLiteral("99"), QStringLiteral("activity"), IDC_ACTIVITY, this);
     m_energy = MakeValueField(this, QStringLiteral("9999"), QStringLiteral("energy"), IDC_ENERGY);
@@ -186,13 +189,13 @@ void CCaloricNeedDlg::accept()
     QDialog::accept();
 }
 
-std::optional<CaloricNeedInputs> AskCaloricNeed(QWidget* parent)
+std::optional<CaloricNeedInputs> AskCaloricNeed(Profile& profile, QWidget* parent)
 {
     QWidget* owner = parent != nullptr && parent->isVisible() ? parent : QApplication::activeModalWidget();
     if (owner == nullptr) {
         owner = parent != nullptr ? parent : QApplication::activeWindow();
     }
-    CCaloricNeedDlg dialog(owner);
+    CCaloricNeedDlg dialog(profile, owner);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -32,8 +32,8 @@ public:
     };
 
     // `units` are those of the weight and the energy; by default the ones the user chose.
-    explicit CCaloricNeedDlg(QWidget* parent = nullptr);
-    CCaloricNeedDlg(const DisplayUnits& units, QWidget* parent);
+    explicit CCaloricNeedDlg(Profile& profile, QWidget* parent = nullptr);
+    CCaloricNeedDlg(Profile& profile, const DisplayUnits& units, QWidget* parent);
 
     const CCaloricNeedModel& model() const { return m_model; }
 
@@ -49,6 +49,7 @@ private:
     void ShowInputs();
     void ShowResults();
 
+    Profile& m_profile;
     CCaloricNeedModel m_model;
     DisplayUnits m_units;
     CQuantityEdit* m_age = nullptr;
@@ -61,7 +62,7 @@ private:
 };
 
 // Runs the dialog modally over `parent` (or, while that is not shown yet, the window the user
-// works in); the inputs when the user confirmed them. What LoadRecommendedIntake() asks with.
-std::optional<CaloricNeedInputs> AskCaloricNeed(QWidget* parent);
+// works in); the inputs when the user confirmed them. What LoadRecommendedIntake asks with.
+std::optional<CaloricNeedInputs> AskCaloricNeed(Profile& profile, QWidget* parent);
 
 }  // namespace corvane

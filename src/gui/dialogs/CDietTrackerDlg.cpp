@@ -45,17 +45,17 @@ private:
     CChart* m_chart;
 };
 
-CDietTrackerDlg::CDietTrackerDlg(FoodCatalog& foods, QWidget* parent)
-    : CDietTrackerDlg(foods, std::filesystem::path(), parent)
+CDietTrackerDlg::CDietTrackerDlg(FoodCatalog& foods, const Profile& profile, QWidget* parent)
+    : CDietTrackerDlg(foods, profile, std::filesystem::path(), parent)
 {}
 
-CDietTrackerDlg::CDietTrackerDlg(FoodCatalog& foods, std::filesystem::path folder, QWidget* parent,
-                                 std::vector<std::filesystem::path> moreFolders)
-    : QDialog(parent), m_foods(foods), m_model(std::move(folder), std::move(moreFolders))
+CDietTrackerDlg::CDietTrackerDlg(FoodCatalog& foods, const Profile& profile, std::filesystem::path folder,
+                                 QWidget* parent, std::vector<std::filesystem::path> moreFolders)
+    : QDialog(parent), m_foods(foods), m_profile(profile), m_model(std::move(folder), std::move(moreFolders))
 {
     PrepareToolDialog(this, tr("Diet Tracker"));
     // The chart follows the chosen energy unit; "dt.dat" keeps kilocalories.
-    m_model.SetEnergyUnit(StoredDisplayUnits().energy);
+    m_model.SetEnergyUnit(StoredDisplayUnits(profile).energy);
     CreateControls();
     ChartTarget chart(m_chart);
     m_model.Open(chart);
@@ -355,7 +355,8 @@ void CDietTrackerDlg::OnPercent()
     if (!averages) {
         return;
     }
-    ShowAverageCaloricContent(this, averages->protein, averages->carbohydrate, averages->fat, averages->total);
+    ShowAverageCaloricContent(m_profile, this, averages->protein, averages->carbohydrate, averages->fat,
+                              averages->total);
 }
 
 void CDietTrackerDlg::OnChartType(int index)

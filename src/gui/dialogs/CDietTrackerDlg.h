@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/trackers/CDietTrackerModel.h"
+#include "core/settings/Profile.h"
 
 #include <QDialog>
 
@@ -45,8 +46,8 @@ public:
     // Works in the current folder, or in `folder` ("dt.dat" and the diaries listed); the diaries
     // of `moreFolders` (the folders of the open diary windows) are listed too, their foods looked
     // up in `foods`.
-    explicit CDietTrackerDlg(FoodCatalog& foods, QWidget* parent = nullptr);
-    CDietTrackerDlg(FoodCatalog& foods, std::filesystem::path folder, QWidget* parent,
+    explicit CDietTrackerDlg(FoodCatalog& foods, const Profile& profile, QWidget* parent = nullptr);
+    CDietTrackerDlg(FoodCatalog& foods, const Profile& profile, std::filesystem::path folder, QWidget* parent,
                     std::vector<std::filesystem::path> moreFolders = {});
 
     const CDietTrackerModel& model() const { return m_model; }
@@ -88,6 +89,7 @@ private:
     bool OnSave();
 
     FoodCatalog& m_foods;
+    const Profile& m_profile;
     CDietTrackerModel m_model;
     bool m_openProblemShown = false;
 

@@ -12,7 +12,7 @@
 
 namespace corvane {
 
-CFatWarningDlg::CFatWarningDlg(QWidget* parent) : QDialog(parent)
+CFatWarningDlg::CFatWarningDlg(Profile& profile, QWidget* parent) : QDialog(parent), m_model(profile)
 {
     PrepareToolDialog(this, tr("SET FAT WARNING LEVEL"));
 

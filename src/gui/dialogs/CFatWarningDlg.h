@@ -15,7 +15,7 @@ class CFatWarningDlg : public QDialog {
 public:
     enum { IDC_FATLEVEL = 174, IDC_SPINFAT = 175 };
 
-    explicit CFatWarningDlg(QWidget* parent = nullptr);
+    explicit CFatWarningDlg(Profile& profile, QWidget* parent = nullptr);
 
     const CFatWarningModel& model() const { return m_model; }
 

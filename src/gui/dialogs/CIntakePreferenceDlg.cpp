@@ -44,8 +44,10 @@ QLineEdit* MakeBoundEdit(QWidget* parent, int controlId, const QString& accessib
 }
 }  // namespace
 
-CIntakePreferenceDlg::CIntakePreferenceDlg(QWidget* parent)
-    : QDialog(parent), m_model([this] { return AskCaloricNeed(this); }), m_energyUnit(StoredDisplayUnits().energy)
+CIntakePreferenceDlg::CIntakePreferenceDlg(Profile& profile, QWidget* parent)
+    : QDialog(parent),
+      m_model(profile, [this, &profile] { return AskCaloricNeed(profile, this); }),
+      m_energyUnit(StoredDisplayUnits(profile).energy)
 {
     PrepareToolDialog(this, tr("NUTRIENT INTAKE PREFERENCE"));
 

@@ -23,7 +23,7 @@ public:
         IDC_COMMAND3D1 = 1241,  // 1241..1246: "Use RDA"
     };
 
-    explicit CIntakePreferenceDlg(QWidget* parent = nullptr);
+    explicit CIntakePreferenceDlg(Profile& profile, QWidget* parent = nullptr);
 
     QLineEdit* fromEdit(int nutrient) const { return m_from[static_cast<size_t>(nutrient)]; }
     QLineEdit* toEdit(int nutrient) const { return m_to[static_cast<size_t>(nutrient)]; }

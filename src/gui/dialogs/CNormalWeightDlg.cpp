@@ -18,10 +18,10 @@
 
 namespace corvane {
 
-CNormalWeightDlg::CNormalWeightDlg(QWidget* parent) : QDialog(parent)
+CNormalWeightDlg::CNormalWeightDlg(Profile& profile, QWidget* parent) : QDialog(parent), m_model(profile)
 {
     PrepareToolDialog(this, tr("NORMAL WEIGHT"));
-    CreateControls();
+    CreateControls(StoredDisplayUnits(profile));
     BindEvents();
 
     const NormalWeightInputs& in = m_model.inputs();
@@ -31,11 +31,11 @@ CNormalWeightDlg::CNormalWeightDlg(QWidget* parent) : QDialog(parent)
     ShowRange();
 }
 
-void CNormalWeightDlg::CreateControls()
+void CNormalWeightDlg::CreateControls(const DisplayUnits& units)
 {
     // The height shows in both units as it always did; it is typed in the chosen one.
     m_height = new CQuantityEdit(
-        {Quantity::Height, {CNormalWeightModel::kMinHeight, CNormalWeightModel::kMaxHeight, 1}, StoredDisplayUnits()},
+        {Quantity::Height, {CNormalWeightModel::kMinHeight, CNormalWeightModel::kMaxHeight, 1}, units},
         tr("6'11\"   or   999 cm."), QStringLiteral("height"), IDC_HEIGHT, this);
     m_height->SetShownText([this](int) { return CoreText(m_model.HeightShown()); });
     m_result = MakeValueField(this, tr("999 - 999 lbs.    or    999 - 999 kg."), QStringLiteral("result"), IDC_RESULT);

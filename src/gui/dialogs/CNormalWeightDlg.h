@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calc/CNormalWeightModel.h"
+#include "core/units/Units.h"
 
 #include <QDialog>
 
@@ -26,7 +27,7 @@ public:
         IDC_RESULT = 167,
     };
 
-    explicit CNormalWeightDlg(QWidget* parent = nullptr);
+    explicit CNormalWeightDlg(Profile& profile, QWidget* parent = nullptr);
 
     const CNormalWeightModel& model() const { return m_model; }
 
@@ -34,7 +35,7 @@ public slots:
     void accept() override;
 
 private:
-    void CreateControls();
+    void CreateControls(const DisplayUnits& units);
     void BindEvents();
     void OnSpinHeight(SpinStep step);
     void ShowHeight();

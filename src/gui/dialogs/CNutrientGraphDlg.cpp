@@ -10,8 +10,9 @@
 
 namespace corvane {
 
-CNutrientGraphDlg::CNutrientGraphDlg(const CNutrientGraphModel::MealTotals& mealTotals, QWidget* parent)
-    : QDialog(parent), m_model(mealTotals)
+CNutrientGraphDlg::CNutrientGraphDlg(Profile& profile, const CNutrientGraphModel::MealTotals& mealTotals,
+                                     QWidget* parent)
+    : QDialog(parent), m_model(mealTotals, profile)
 {
     PrepareToolDialog(this, QStringLiteral("QuilletGraph"));
     CreateControls();
@@ -69,9 +70,9 @@ void CNutrientGraphDlg::accept()
     QDialog::accept();
 }
 
-void ShowNutrientGraph(QWidget* parent, const CNutrientGraphModel::MealTotals& mealTotals)
+void ShowNutrientGraph(Profile& profile, QWidget* parent, const CNutrientGraphModel::MealTotals& mealTotals)
 {
-    CNutrientGraphDlg dialog(mealTotals, parent);
+    CNutrientGraphDlg dialog(profile, mealTotals, parent);
     dialog.exec();
 }
 

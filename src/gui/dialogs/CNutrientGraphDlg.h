@@ -23,7 +23,7 @@ public:
         IDC_PRINT = 222,
     };
 
-    CNutrientGraphDlg(const CNutrientGraphModel::MealTotals& mealTotals, QWidget* parent = nullptr);
+    CNutrientGraphDlg(Profile& profile, const CNutrientGraphModel::MealTotals& mealTotals, QWidget* parent = nullptr);
 
     const CNutrientGraphModel& model() const { return m_model; }
     CChart* chart() const { return m_chart; }
@@ -44,6 +44,6 @@ private:
 };
 
 // Opens the nutrient graph on a day's six meal totals and runs it modally.
-void ShowNutrientGraph(QWidget* parent, const CNutrientGraphModel::MealTotals& mealTotals);
+void ShowNutrientGraph(Profile& profile, QWidget* parent, const CNutrientGraphModel::MealTotals& mealTotals);
 
 }  // namespace corvane

@@ -13,7 +13,7 @@ DisplayUnits SystemDisplayUnits()
     return DefaultDisplayUnits(system.name().toStdString(), system.measurementSystem() == QLocale::MetricSystem);
 }
 
-DisplayUnits StoredDisplayUnits() { return ReadDisplayUnits(SystemDisplayUnits()); }
+DisplayUnits StoredDisplayUnits(const Profile& profile) { return ReadDisplayUnits(profile, SystemDisplayUnits()); }
 
 CQuantityEdit::CQuantityEdit(const QuantityField& field, const QString& widest, const QString& objectName,
                              int controlId, QWidget* parent)
@@ -43,22 +43,23 @@ void CQuantityEdit::ShowValue(int stored)
     setModified(false);
 }
 
-void CQuantityEdit::KeepTypedKilogramsFor(PersonalDetail detail)
+void CQuantityEdit::KeepTypedKilogramsFor(Profile& profile, PersonalDetail detail)
 {
+    m_profile = &profile;
     m_detail = detail;
     m_keptTenths.clear();
     const PersonalDetail other =
         detail == PersonalDetail::CurrentWeight ? PersonalDetail::IdealWeight : PersonalDetail::CurrentWeight;
     for (const PersonalDetail from : {detail, other}) {
-        if (const std::optional<int> kept = TypedKilograms(from))
+        if (const std::optional<int> kept = TypedKilograms(profile, from))
             m_keptTenths.push_back(*kept);
     }
 }
 
 void CQuantityEdit::StoreTypedKilograms() const
 {
-    if (m_detail && m_typedTenths && KilogramTenthsGive(*m_typedTenths, m_shown, m_field.range))
-        RememberTypedKilograms(*m_detail, *m_typedTenths);
+    if (m_profile && m_detail && m_typedTenths && KilogramTenthsGive(*m_typedTenths, m_shown, m_field.range))
+        RememberTypedKilograms(*m_profile, *m_detail, *m_typedTenths);
 }
 
 QString CQuantityEdit::RangeMessage() const

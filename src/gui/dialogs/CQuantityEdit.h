@@ -22,7 +22,7 @@ namespace corvane {
 DisplayUnits SystemDisplayUnits();
 // The units chosen in Options > Units, as the profile keeps them; the tools read them when they
 // open, as they read their other settings.
-DisplayUnits StoredDisplayUnits();
+DisplayUnits StoredDisplayUnits(const Profile& profile);
 
 class CQuantityEdit : public QLineEdit {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
     // pounds stored) while they give the stored value: those typed here, else those kept for
     // `detail` or for the other weight (as the tools' start values fall back). A stored value
     // changed in pounds, by another tool or by hand, shows its own conversion.
-    void KeepTypedKilogramsFor(PersonalDetail detail);
+    void KeepTypedKilogramsFor(Profile& profile, PersonalDetail detail);
     // After the dialog's OK has stored the value: keeps the kilograms typed here for the detail.
     void StoreTypedKilograms() const;
 
@@ -76,6 +76,7 @@ private:
     QuantityField m_field;
     int m_shown = 0;
     std::function<QString(int)> m_shownText;
+    Profile* m_profile = nullptr;  // where the kilograms are kept, with m_detail
     std::optional<PersonalDetail> m_detail;
     std::optional<int> m_typedTenths;
     std::vector<int> m_keptTenths;

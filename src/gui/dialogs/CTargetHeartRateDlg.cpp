@@ -15,7 +15,7 @@
 
 namespace corvane {
 
-CTargetHeartRateDlg::CTargetHeartRateDlg(QWidget* parent) : QDialog(parent)
+CTargetHeartRateDlg::CTargetHeartRateDlg(Profile& profile, QWidget* parent) : QDialog(parent), m_model(profile)
 {
     PrepareToolDialog(this, tr("Target Heart Rate"));
     CreateControls();

@@ -29,7 +29,7 @@ public:
         IDC_PANELTHR = 226,
     };
 
-    explicit CTargetHeartRateDlg(QWidget* parent = nullptr);
+    explicit CTargetHeartRateDlg(Profile& profile, QWidget* parent = nullptr);
 
     const CTargetHeartRateModel& model() const { return m_model; }
 

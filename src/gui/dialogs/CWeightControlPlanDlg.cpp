@@ -68,18 +68,20 @@ QLabel* MakeText(QWidget* parent, const QString& widest, const QString& objectNa
 
 }  // namespace
 
-CWeightControlPlanDlg::CWeightControlPlanDlg(FoodCatalog& foods, QWidget* parent)
-    : CWeightControlPlanDlg(foods, std::filesystem::current_path(), parent)
+CWeightControlPlanDlg::CWeightControlPlanDlg(FoodCatalog& foods, Profile& profile, QWidget* parent)
+    : CWeightControlPlanDlg(foods, profile, std::filesystem::current_path(), parent)
 {}
 
-CWeightControlPlanDlg::CWeightControlPlanDlg(FoodCatalog& foods, std::filesystem::path folder, QWidget* parent,
-                                             QPrinter* printer, const std::vector<std::filesystem::path>& moreFolders,
+CWeightControlPlanDlg::CWeightControlPlanDlg(FoodCatalog& foods, Profile& profile, std::filesystem::path folder,
+                                             QWidget* parent, QPrinter* printer,
+                                             const std::vector<std::filesystem::path>& moreFolders,
                                              const ReportFont* reportFont)
     : QDialog(parent),
-      m_model(foods, std::move(folder), {}, moreFolders),
+      m_profile(profile),
+      m_model(foods, profile, std::move(folder), {}, moreFolders),
       m_printer(printer),
       m_reportFont(reportFont),
-      m_units(StoredDisplayUnits())
+      m_units(StoredDisplayUnits(profile))
 {
     setObjectName(QStringLiteral("CWeightControlPlanDlg"));
     PrepareToolDialog(this, tr("Weight Control Plan"));
@@ -234,7 +236,7 @@ CWeightControlPlanDlg::PlanSpins CWeightControlPlanDlg::CreateSpins()
     auto* activitySpin = MakeSpin(this, IDC_SPINACTIVITY, QStringLiteral("IDC_SPINACTIVITY"), tr("Activity level"));
     auto* daySpin = MakeSpin(this, IDC_SPINDAY, QStringLiteral("IDC_SPINDAY"), tr("Days"));
     m_weight->TakeTypingFrom(weightSpin);
-    m_weight->KeepTypedKilogramsFor(PersonalDetail::CurrentWeight);
+    m_weight->KeepTypedKilogramsFor(m_profile, PersonalDetail::CurrentWeight);
     m_activity->TakeTypingFrom(activitySpin);
     m_days->TakeTypingFrom(daySpin);
     const std::pair<CSpinButton*, int> delays[] = {{weightSpin, CWeightControlPlanModel::kWeightSpinDelay},
@@ -389,7 +391,7 @@ void CWeightControlPlanDlg::OnChart()
         return;
     }
     const std::string& name = m_model.planFiles()[static_cast<size_t>(m_plan->row(item))];
-    ShowCaloricAnalysis(this, CaloricAnalysisSource::PlanDay, m_model.DayTotals(name), item->text());
+    ShowCaloricAnalysis(m_profile, this, CaloricAnalysisSource::PlanDay, m_model.DayTotals(name), item->text());
 }
 
 void CWeightControlPlanDlg::OnPrint()

@@ -59,11 +59,11 @@ public:
     };
 
     // Lists the diary files of the current folder, their foods looked up in `foods`.
-    explicit CWeightControlPlanDlg(FoodCatalog& foods, QWidget* parent = nullptr);
+    explicit CWeightControlPlanDlg(FoodCatalog& foods, Profile& profile, QWidget* parent = nullptr);
     // The diary files of `folder`, then those of `moreFolders` (the folders of the open diary
     // windows). "&Print Plan" prints on `printer`, the program's printer (one of its own when null),
     // in `reportFont`, the program's report font (the plan's own font when null or not made yet).
-    CWeightControlPlanDlg(FoodCatalog& foods, std::filesystem::path folder, QWidget* parent,
+    CWeightControlPlanDlg(FoodCatalog& foods, Profile& profile, std::filesystem::path folder, QWidget* parent,
                           QPrinter* printer = nullptr, const std::vector<std::filesystem::path>& moreFolders = {},
                           const ReportFont* reportFont = nullptr);
 
@@ -107,6 +107,7 @@ private:
     void ShowSettings();
     void ShowPlan();
 
+    Profile& m_profile;
     CWeightControlPlanModel m_model;
     QPrinter* m_printer = nullptr;
     std::unique_ptr<QPrinter> m_ownPrinter;

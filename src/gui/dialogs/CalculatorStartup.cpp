@@ -11,10 +11,10 @@ namespace corvane {
 namespace {
 // Cancelling brings the dialog back at once. A confirmed dialog ends the questions even when its
 // values could not be stored (a read-only profile), instead of asking forever.
-template <typename Dialog, typename Stored> void AskUntilStored(QWidget* parent, Stored stored)
+template <typename Dialog> void AskUntilStored(Profile& profile, QWidget* parent, bool (*stored)(const Profile&))
 {
-    while (!stored()) {
-        Dialog dialog(parent);
+    while (!stored(profile)) {
+        Dialog dialog(profile, parent);
         if (dialog.exec() == QDialog::Accepted) {
             return;
         }
@@ -22,15 +22,18 @@ template <typename Dialog, typename Stored> void AskUntilStored(QWidget* parent,
 }
 }  // namespace
 
-void LoadIntakePreferences(QWidget* parent)
+void LoadIntakePreferences(Profile& profile, QWidget* parent)
 {
-    if (IsPreferredIntakeStored()) {
+    if (IsPreferredIntakeStored(profile)) {
         return;
     }
-    AskUntilStored<CCaloricNeedDlg>(parent, IsCaloricNeedAgeStored);
-    AskUntilStored<CIntakePreferenceDlg>(parent, IsPreferredIntakeStored);
+    AskUntilStored<CCaloricNeedDlg>(profile, parent, IsCaloricNeedAgeStored);
+    AskUntilStored<CIntakePreferenceDlg>(profile, parent, IsPreferredIntakeStored);
 }
 
-void EnsureCurrentWeight(QWidget* parent) { AskUntilStored<CCaloricExpenditureDlg>(parent, IsCurrentWeightStored); }
+void EnsureCurrentWeight(Profile& profile, QWidget* parent)
+{
+    AskUntilStored<CCaloricExpenditureDlg>(profile, parent, IsCurrentWeightStored);
+}
 
 }  // namespace corvane

@@ -7,12 +7,14 @@ class QWidget;
 
 namespace corvane {
 
+class Profile;
+
 // Loads the preferred intake vectors; while none are stored, shows the caloric need dialog until
 // an age is stored, then the intake preference dialog until a preference is stored.
-void LoadIntakePreferences(QWidget* parent);
+void LoadIntakePreferences(Profile& profile, QWidget* parent);
 
 // Shows the caloric expenditure dialog while no current weight is stored.
-void EnsureCurrentWeight(QWidget* parent);
+void EnsureCurrentWeight(Profile& profile, QWidget* parent);
 
 // Whose turn it is to ask: while one diary view asks the first-run questions, the others wait for
 // its answers instead of asking the same questions in a nested loop. The application keeps one

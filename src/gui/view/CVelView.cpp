@@ -54,19 +54,19 @@ namespace corvane {
 
 namespace {
 
-QColor ScreenColor()
+QColor ScreenColor(const Profile& profile)
 {
-    const uint32_t rgb = LoadScreenColor();
+    const uint32_t rgb = LoadScreenColor(profile);
     return {static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF)};
 }
 
 QRect ToQRect(const ViewRect& r) { return {r.left, r.top, std::max(0, r.width()), std::max(0, r.height())}; }
 
 // Whether opening a view may have to ask the user something before it can judge a day.
-bool FirstRunQuestionsPending()
+bool FirstRunQuestionsPending(const Profile& profile)
 {
-    return !IsPreferredIntakeStored() || !IsCaloricNeedAgeStored() ||
-           GetProfileInt(profile::kCaloricNeed, profile::kIdealWeight, 0) == 0 || !IsCurrentWeightStored();
+    return !IsPreferredIntakeStored(profile) || !IsCaloricNeedAgeStored(profile) ||
+           profile.GetInt(profile::kCaloricNeed, profile::kIdealWeight, 0) == 0 || !IsCurrentWeightStored(profile);
 }
 
 const QColor kPanelGrey(128, 128, 128);
@@ -74,15 +74,16 @@ const QColor kPanelLightGrey(192, 192, 192);
 
 }  // namespace
 
-CVelView::CVelView(CVelDoc& document, DiarySession& session, FoodCatalog& foods, QWidget* parent)
+CVelView::CVelView(CVelDoc& document, DiarySession& session, FoodCatalog& foods, Profile& profile, QWidget* parent)
     : QWidget(parent),
       m_session(session),
       m_foods(foods),
+      m_profile(profile),
       m_state(document, foods),
       m_foodList(session.foodBrowsing, foods)
 {
     setObjectName(QStringLiteral("CVelView"));
-    m_session.fatWarningLevel = LoadFatWarningLevel();
+    m_session.fatWarningLevel = LoadFatWarningLevel(m_profile);
     // A click on the surface gives the view the focus, which it hands on to I Eat.
     setFocusPolicy(Qt::ClickFocus);
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -96,7 +97,7 @@ CVelView::CVelView(CVelDoc& document, DiarySession& session, FoodCatalog& foods,
     FillGroupSelector();
     ApplyFoodListOutcome(m_foodList.FillGroup(m_foodList.GroupSelection()));
     ShowFoodListMode();
-    LoadViewOptions(m_session.viewOptions);
+    LoadViewOptions(m_profile, m_session.viewOptions);
     // After m_state, which totals the change first.
     document.AddObserver(this);
     ShowMeal(0);
@@ -106,7 +107,7 @@ CVelView::CVelView(CVelDoc& document, DiarySession& session, FoodCatalog& foods,
                     "see its values below, type its grams and press <b>Amt. OK</b>, or click the "
                     "window's background for quick amounts.</p>"));
 
-    if (FirstRunQuestionsPending()) {
+    if (FirstRunQuestionsPending(m_profile)) {
         // Asked once the window is up, so the questions have the diary behind them.
         QTimer::singleShot(0, this, &CVelView::FinishInitialUpdate);
     } else {
@@ -236,7 +237,7 @@ void CVelView::ConnectControls()
     connect(m_fatAbove, &CPictureButton::clicked, this, [this] { emit commandRequested(cmd::OptFatWarningLevel); });
     connect(m_fatBelow, &CPictureButton::clicked, this, [this] { emit commandRequested(cmd::OptFatWarningLevel); });
     connect(m_chart, &CPictureButton::clicked, this,
-            [this] { ShowFoodItemCaloricAnalysis(this, m_state.itemTotals()); });
+            [this] { ShowFoodItemCaloricAnalysis(m_profile, this, m_state.itemTotals()); });
     connect(m_sortAscending, &CPictureButton::clicked, this, [this] { OpenSortMenu(SortDirection::Ascending); });
     connect(m_sortDescending, &CPictureButton::clicked, this, [this] { OpenSortMenu(SortDirection::Descending); });
     connect(m_normal, &CPictureButton::clicked, this,
@@ -255,9 +256,9 @@ void CVelView::FinishInitialUpdate()
         return;
     }
     m_firstRun->SetAsking(true);
-    LoadIntakePreferences(this);
-    m_recommendedIntake = LoadRecommendedIntake([this] { return AskCaloricNeed(this); });
-    EnsureCurrentWeight(this);
+    LoadIntakePreferences(m_profile, this);
+    m_recommendedIntake = LoadRecommendedIntake(m_profile, [this] { return AskCaloricNeed(m_profile, this); });
+    EnsureCurrentWeight(m_profile, this);
     m_firstRun->SetAsking(false);
     m_initialUpdateDone = true;
     RefreshPanel();
@@ -324,7 +325,7 @@ void CVelView::resizeEvent(QResizeEvent* event)
 void CVelView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QColor background = ScreenColor();
+    const QColor background = ScreenColor(m_profile);
     painter.fillRect(event->rect(), background);
     painter.setPen(kPanelGrey);
     painter.setBrush(kPanelLightGrey);
@@ -346,9 +347,9 @@ void CVelView::paintEvent(QPaintEvent* event)
 void CVelView::RefreshPanel()
 {
     if (m_initialUpdateDone) {
-        ReloadRecommendedIntakeIfChanged(m_recommendedIntake);
+        ReloadRecommendedIntakeIfChanged(m_profile, m_recommendedIntake);
     }
-    AnalysisPanelInput input = MakeAnalysisPanelInput(m_session.fatWarningLevel);
+    AnalysisPanelInput input = MakeAnalysisPanelInput(m_profile, m_session.fatWarningLevel);
     input.hasEntry = m_state.HasSelection();
     input.entry = m_state.itemTotals();
     input.servingsText = CoreText(m_state.ServingsTemplate()).toStdString();
@@ -764,8 +765,8 @@ void CVelView::ChooseScreenColor()
         return;
     }
     const QColor colour = dialog.selectedColor();
-    StoreScreenColor(static_cast<uint32_t>(colour.red()) | (static_cast<uint32_t>(colour.green()) << 8) |
-                     (static_cast<uint32_t>(colour.blue()) << 16));
+    StoreScreenColor(m_profile, static_cast<uint32_t>(colour.red()) | (static_cast<uint32_t>(colour.green()) << 8) |
+                                    (static_cast<uint32_t>(colour.blue()) << 16));
     update();
     emit screenColorChanged();
 }
@@ -868,19 +869,19 @@ bool CVelView::OnCommand(CommandId id)
         ApplyFoodListOutcome(m_foodList.ToggleGroupOrder());
         return true;
     case cmd::OptLeftQuickInput:
-        ToggleLeftQuickInput(m_session.viewOptions);
+        ToggleLeftQuickInput(m_profile, m_session.viewOptions);
         return true;
     case cmd::OptSearchByWords:
-        ToggleSearchByWords(m_session.viewOptions);
+        ToggleSearchByWords(m_profile, m_session.viewOptions);
         return true;
     case cmd::OptGramQuickInput:
-        SetRightButtonMode(QuickInputMenu::Grams, m_session.viewOptions);
+        SetRightButtonMode(m_profile, QuickInputMenu::Grams, m_session.viewOptions);
         return true;
     case cmd::OptOunceQuickInput:
-        SetRightButtonMode(QuickInputMenu::Ounces, m_session.viewOptions);
+        SetRightButtonMode(m_profile, QuickInputMenu::Ounces, m_session.viewOptions);
         return true;
     case cmd::OptServingQuickInput:
-        SetRightButtonMode(QuickInputMenu::Servings, m_session.viewOptions);
+        SetRightButtonMode(m_profile, QuickInputMenu::Servings, m_session.viewOptions);
         return true;
     case cmd::EditCutMeal:
         CutMeal();
@@ -913,14 +914,14 @@ bool CVelView::OnCommand(CommandId id)
         ChooseScreenColor();
         return true;
     case cmd::ViewCaloricAnalysis:
-        ShowCaloricAnalysis(this, CaloricAnalysisSource::CurrentDay, m_state.dayTotals());
+        ShowCaloricAnalysis(m_profile, this, CaloricAnalysisSource::CurrentDay, m_state.dayTotals());
         return true;
     case cmd::ViewNutrientAnalysis: {
         CNutrientGraphModel::MealTotals meals;
         for (int m = 0; m < kMealCount; ++m) {
             meals[static_cast<size_t>(m)] = m_state.mealTotals(m);
         }
-        ShowNutrientGraph(this, meals);
+        ShowNutrientGraph(m_profile, this, meals);
         return true;
     }
     default:

@@ -63,8 +63,9 @@ public:
     };
 
     // The session is the meal clipboard, the options and the food browsing state every diary view
-    // of the run shares; `foods` the foods it lists and totals.
-    CVelView(CVelDoc& document, DiarySession& session, FoodCatalog& foods, QWidget* parent = nullptr);
+    // of the run shares; `foods` the foods it lists and totals; `profile` the program's settings,
+    // read on every paint.
+    CVelView(CVelDoc& document, DiarySession& session, FoodCatalog& foods, Profile& profile, QWidget* parent = nullptr);
     ~CVelView() override;
 
     bool OnCommand(CommandId id) override;
@@ -205,6 +206,7 @@ private:
 
     DiarySession& m_session;
     FoodCatalog& m_foods;
+    Profile& m_profile;
     CVelViewState m_state;
     CFoodListModel m_foodList;
     CNutrients m_recommendedIntake;

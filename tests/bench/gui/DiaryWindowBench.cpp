@@ -284,13 +284,14 @@ struct ShownView {
     std::unique_ptr<CVelDoc> day = std::make_unique<CVelDoc>();
     DiarySession session;
     FoodCatalog foods;  // built-in foods only
+    Profile profile{Files().dir / "corvane.INI"};
     std::unique_ptr<CVelView> view;
 
     explicit ShownView(const fs::path& file)
     {
         if (!day->OnOpenDocument(file))
             std::abort();
-        view = std::make_unique<CVelView>(*day, session, foods);
+        view = std::make_unique<CVelView>(*day, session, foods, profile);
         view->resize(790, 620);
         view->show();
         view->foodList()->setCurrentRow(1);
@@ -439,7 +440,6 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("XDG_RUNTIME_DIR", (Files().dir / "run").c_str(), 0);
-    SetProfilePath(Files().dir / "corvane.INI");
     QApplication app(argc, argv);
 
     const char* shortRun = std::getenv("CORVANE_BENCH_SHORT");

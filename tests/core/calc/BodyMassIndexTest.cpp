@@ -66,7 +66,7 @@ TEST(BodyMassIndex, IsKeptInSinglePrecision)
 
 TEST_F(CalcProfileTest, BodyMassIndexOpensWithDefaultsWithoutProfile)
 {
-    const Model model;
+    const Model model(m_profile);
     EXPECT_EQ(model.weight(), 225);
     EXPECT_EQ(model.height(), 66);
     EXPECT_EQ(model.sexCode(), Model::kMale);
@@ -98,7 +98,7 @@ class BodyMassIndexOpening : public CalcProfileTest, public ::testing::WithParam
 TEST_P(BodyMassIndexOpening, ClampsStoredValues)
 {
     WriteProfile(std::string("[BMI]\n") + GetParam().stored);
-    const Model model;
+    const Model model(m_profile);
     EXPECT_EQ(model.weight(), GetParam().weight);
     EXPECT_EQ(model.height(), GetParam().height);
     EXPECT_EQ(model.IsFemale(), GetParam().female);
@@ -135,7 +135,7 @@ TEST_P(BodyMassIndexSpins, StepWithinTheRange)
 {
     const SpinCase c = GetParam();
     WriteProfile(std::string("[BMI]\n") + c.stored);
-    Model model;
+    Model model(m_profile);
     const float before = model.Index();
     const bool changed = c.weight ? model.SpinWeight(c.step) : model.SpinHeight(c.step);
     EXPECT_EQ(changed, c.changed);
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, BodyMassIndexSpins,
 TEST_F(CalcProfileTest, BodyMassIndexWalksTheWholeWeightRangeInSteps)
 {
     WriteProfile("[BMI]\nWeight=50\n");
-    Model model;
+    Model model(m_profile);
     int steps = 0;
     while (model.SpinWeight(SpinStep::Up))
         ++steps;
@@ -176,7 +176,7 @@ TEST_F(CalcProfileTest, BodyMassIndexWalksTheWholeWeightRangeInSteps)
 
 TEST_F(CalcProfileTest, BodyMassIndexSexChangesOnlyTheReferenceBars)
 {
-    Model model;
+    Model model(m_profile);
     CChartModel chart = OpenedChart(model);
     const float index = model.Index();
 
@@ -198,7 +198,7 @@ TEST_F(CalcProfileTest, BodyMassIndexSexChangesOnlyTheReferenceBars)
 TEST_F(CalcProfileTest, BodyMassIndexFemaleProfileOpensWithFemaleValues)
 {
     WriteProfile("[BMI]\nSex=0\nWeight=150\nHeight=70\n");
-    const Model model;
+    const Model model(m_profile);
     EXPECT_TRUE(model.IsFemale());
     EXPECT_EQ(model.IndexText(), "21.52");
     EXPECT_EQ(Bars(OpenedChart(model)), (std::vector<float>{22.1f, 25.2f, model.Index()}));
@@ -206,7 +206,7 @@ TEST_F(CalcProfileTest, BodyMassIndexFemaleProfileOpensWithFemaleValues)
 
 TEST_F(CalcProfileTest, BodyMassIndexChartCallsGoInTheirOrder)
 {
-    const Model model;
+    const Model model(m_profile);
     const Model::ChartCalls update = model.ChartUpdate();
     ASSERT_EQ(update.size(), 5u);
     EXPECT_EQ(update[0], (Call{Call::Kind::Number, "DataReset", 1, {}}));
@@ -227,7 +227,7 @@ TEST_F(CalcProfileTest, BodyMassIndexChartCallsGoInTheirOrder)
 
 TEST_F(CalcProfileTest, BodyMassIndexPrintAsksTheChartToPrintInColour)
 {
-    const Model model;
+    const Model model(m_profile);
     CChartModel chart = OpenedChart(model);
     chart.SetNumber("PrintStyle", 0);
     EXPECT_EQ(Play(chart, Model::ChartPrint()), ChartRequest::Print);
@@ -239,17 +239,17 @@ TEST_F(CalcProfileTest, BodyMassIndexPrintAsksTheChartToPrintInColour)
 TEST_F(CalcProfileTest, BodyMassIndexOkStoresWeightAndHeightButNotSex)
 {
     WriteProfile("[BMI]\nSex=0\nWeight=52\n");
-    Model model;
+    Model model(m_profile);
     model.SpinWeight(SpinStep::Down);
     model.SpinHeight(SpinStep::Up);
     model.ChooseMale();
     model.Ok();
-    EXPECT_EQ(GetProfileInt("BMI", "Weight", 0), 50);
-    EXPECT_EQ(GetProfileInt("BMI", "Height", 0), 67);
-    EXPECT_EQ(GetProfileInt("BMI", "Sex", 9), 0);
+    EXPECT_EQ(m_profile.GetInt("BMI", "Weight", 0), 50);
+    EXPECT_EQ(m_profile.GetInt("BMI", "Height", 0), 67);
+    EXPECT_EQ(m_profile.GetInt("BMI", "Sex", 9), 0);
 
     // The next opening starts from what was stored, and from the stored sex again.
-    const Model reopened;
+    const Model reopened(m_profile);
     EXPECT_EQ(reopened.weight(), 50);
     EXPECT_EQ(reopened.height(), 67);
     EXPECT_TRUE(reopened.IsFemale());
@@ -259,7 +259,7 @@ TEST_F(CalcProfileTest, BodyMassIndexWithoutOkStoresNothing)
 {
     WriteProfile("[BMI]\nWeight=150\n");
     const std::string before = ReadProfile();
-    Model model;
+    Model model(m_profile);
     model.SpinWeight(SpinStep::Up);
     model.SpinHeight(SpinStep::Down);
     model.ChooseFemale();

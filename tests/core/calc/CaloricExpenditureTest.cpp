@@ -100,11 +100,11 @@ INSTANTIATE_TEST_SUITE_P(Weights, EquivalenceCases,
 
 TEST_F(CalcProfileTest, EquivalenceReadsTheStoredCurrentWeight)
 {
-    EXPECT_EQ(ComputeCaloricEquivalence(100, 119), -1);
+    EXPECT_EQ(ComputeCaloricEquivalence(m_profile, 100, 119), -1);
     WriteProfile("[CalExp]\nCurrent Weight=150\n");
-    EXPECT_EQ(ComputeCaloricEquivalence(100, 119), 18);
+    EXPECT_EQ(ComputeCaloricEquivalence(m_profile, 100, 119), 18);
     WriteProfile("[CalExp]\nCurrent Weight=0\n");
-    EXPECT_EQ(ComputeCaloricEquivalence(100, 119), -1);
+    EXPECT_EQ(ComputeCaloricEquivalence(m_profile, 100, 119), -1);
 }
 
 struct TextCase {
@@ -118,7 +118,7 @@ class EquivalenceText : public CalcProfileTest, public ::testing::WithParamInter
 TEST_P(EquivalenceText, StatusBarText)
 {
     WriteProfile(GetParam().profile);
-    EXPECT_EQ(BuildCaloricEquivalenceText(GetParam().energy), GetParam().text);
+    EXPECT_EQ(BuildCaloricEquivalenceText(m_profile, GetParam().energy), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CalcProfileTest, ExpenditureOpensWithDefaults)
 {
-    const CCaloricExpenditureModel model;
+    const CCaloricExpenditureModel model(m_profile);
     EXPECT_EQ(model.WeightText(), "200");
     EXPECT_EQ(model.DurationText(), "45");
     EXPECT_EQ(model.selection(), 0);
@@ -148,12 +148,12 @@ TEST_F(CalcProfileTest, ExpenditureOpensWithDefaults)
 TEST_F(CalcProfileTest, ExpenditureClampsStoredValues)
 {
     WriteProfile("[CalExp]\nCurrent Weight=99\nDuration=181\nActivity=200\n");
-    const CCaloricExpenditureModel low;
+    const CCaloricExpenditureModel low(m_profile);
     EXPECT_EQ(low.weight(), 100);
     EXPECT_EQ(low.duration(), 180);
     EXPECT_EQ(low.selection(), 129);
     WriteProfile("[CalExp]\nCurrent Weight=301\nDuration=9\nActivity=-1\n");
-    const CCaloricExpenditureModel high;
+    const CCaloricExpenditureModel high(m_profile);
     EXPECT_EQ(high.weight(), 300);
     EXPECT_EQ(high.duration(), 10);
     EXPECT_EQ(high.selection(), 129);
@@ -162,7 +162,7 @@ TEST_F(CalcProfileTest, ExpenditureClampsStoredValues)
 TEST_F(CalcProfileTest, ExpenditureSpinsAndSelection)
 {
     WriteProfile("[CalExp]\nCurrent Weight=101\nDuration=179\nActivity=3\n");
-    CCaloricExpenditureModel model;
+    CCaloricExpenditureModel model(m_profile);
     EXPECT_TRUE(model.SpinWeight(SpinStep::Down));
     EXPECT_FALSE(model.SpinWeight(SpinStep::Down));
     EXPECT_EQ(model.weight(), 100);
@@ -179,18 +179,18 @@ TEST_F(CalcProfileTest, ExpenditureSpinsAndSelection)
 
 TEST_F(CalcProfileTest, FavoriteIsStoredAtOnceOkStoresTheRest)
 {
-    CCaloricExpenditureModel model;
+    CCaloricExpenditureModel model(m_profile);
     model.Select(119);
     model.SetFavoriteActivity();
-    EXPECT_EQ(GetProfileInt("CalExp", "Favorite Activity", -1), 119);
-    EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), -1);
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Favorite Activity", -1), 119);
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Current Weight", -1), -1);
 
     model.SpinWeight(SpinStep::Up);
     model.Ok();
-    EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 201);
-    EXPECT_EQ(GetProfileInt("CalExp", "Duration", -1), 45);
-    EXPECT_EQ(GetProfileInt("CalExp", "Activity", -1), 119);
-    EXPECT_EQ(BuildCaloricEquivalenceText(100),
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Current Weight", -1), 201);
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Duration", -1), 45);
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Activity", -1), 119);
+    EXPECT_EQ(BuildCaloricEquivalenceText(m_profile, 100),
               "Caloric equivalence: 13 minutes of Walking, normal pace, asphalt road");
 }
 

@@ -49,7 +49,7 @@ TEST(RecommendedIntake, ValuesFromAHandEditedProfileDoNotWrapAround)
 
 TEST_F(CalcProfileTest, CaloricNeedOpensWithDefaultsWithoutProfile)
 {
-    const CCaloricNeedModel model;
+    const CCaloricNeedModel model(m_profile);
     EXPECT_EQ(model.inputs(), (CaloricNeedInputs{40, 180, 5}));
     EXPECT_EQ(model.EnergyText(), "2650");
     EXPECT_EQ(model.ProteinText(), "65");
@@ -67,7 +67,7 @@ class CaloricNeedClamping : public CalcProfileTest, public ::testing::WithParamI
 TEST_P(CaloricNeedClamping, ClampsStoredValuesAtOpening)
 {
     WriteProfile(std::string("[Caloric Need]\n") + GetParam().stored);
-    EXPECT_EQ(CCaloricNeedModel().inputs(), GetParam().shown);
+    EXPECT_EQ(CCaloricNeedModel(m_profile).inputs(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, CaloricNeedClamping,
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(StoredValues, CaloricNeedClamping,
 TEST_F(CalcProfileTest, SpinsStopAtTheirBoundsWithoutRedrawing)
 {
     WriteProfile("[Caloric Need]\nAge=64\nWeight=101\nActivity=9\n");
-    CCaloricNeedModel model;
+    CCaloricNeedModel model(m_profile);
     EXPECT_TRUE(model.SpinAge(SpinStep::Up));
     EXPECT_FALSE(model.SpinAge(SpinStep::Up));
     EXPECT_EQ(model.inputs().age, 65);
@@ -96,7 +96,7 @@ TEST_F(CalcProfileTest, SpinsStopAtTheirBoundsWithoutRedrawing)
     EXPECT_EQ(model.EnergyText(), "1600");
 
     WriteProfile("[Caloric Need]\nAge=21\nWeight=299\nActivity=2\n");
-    CCaloricNeedModel low;
+    CCaloricNeedModel low(m_profile);
     EXPECT_TRUE(low.SpinAge(SpinStep::Down));
     EXPECT_FALSE(low.SpinAge(SpinStep::Down));
     EXPECT_EQ(low.inputs().age, 20);
@@ -110,31 +110,31 @@ TEST_F(CalcProfileTest, SpinsStopAtTheirBoundsWithoutRedrawing)
 
 TEST_F(CalcProfileTest, OkStoresTheInputsAndWeightTwice)
 {
-    CCaloricNeedModel model;
+    CCaloricNeedModel model(m_profile);
     model.SpinWeight(SpinStep::Up);
     model.SpinAge(SpinStep::Down);
     model.Ok();
     // What the diary views reload their recommended intake from.
-    EXPECT_EQ(LoadStoredRecommendedIntake(), ComputeRecommendedIntake(39, 181, 5));
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Age", 0), 39);
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Weight", 0), 181);
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Ideal Weight", 0), 181);
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Activity", 0), 5);
+    EXPECT_EQ(LoadStoredRecommendedIntake(m_profile), ComputeRecommendedIntake(39, 181, 5));
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Age", 0), 39);
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Weight", 0), 181);
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Ideal Weight", 0), 181);
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Activity", 0), 5);
 }
 
 TEST_F(CalcProfileTest, OpeningAndSpinningWriteNothing)
 {
-    CCaloricNeedModel model;
+    CCaloricNeedModel model(m_profile);
     model.SpinAge(SpinStep::Up);
     EXPECT_FALSE(std::filesystem::exists(m_path));
-    EXPECT_EQ(LoadStoredRecommendedIntake(), std::nullopt);
+    EXPECT_EQ(LoadStoredRecommendedIntake(m_profile), std::nullopt);
 }
 
 TEST_F(CalcProfileTest, LoadRecommendedIntakeReadsTheIdealWeight)
 {
     WriteProfile("[Caloric Need]\nAge=25\nWeight=300\nIdeal Weight=150\nActivity=1\n");
     int shown = 0;
-    const CNutrients r = LoadRecommendedIntake([&] {
+    const CNutrients r = LoadRecommendedIntake(m_profile, [&] {
         ++shown;
         return std::optional<CaloricNeedInputs>{};
     });
@@ -146,15 +146,15 @@ TEST_F(CalcProfileTest, LoadRecommendedIntakeComputesFromTheStoredValuesAsTheySt
 {
     // 50 lb (below the dialog's 100): E = (50 × 140 − 90 × 15) / 9 = 627.
     WriteProfile("[Caloric Need]\nAge=40\nIdeal Weight=50\nActivity=5\n");
-    EXPECT_EQ(LoadRecommendedIntake({})[kEnergy], 627);
+    EXPECT_EQ(LoadRecommendedIntake(m_profile, {})[kEnergy], 627);
     // Activity 0 is level 0 of the formula, not level 1; an age of 200 floors the energy at 0.
     WriteProfile("[Caloric Need]\nAge=40\nIdeal Weight=180\nActivity=0\n");
-    EXPECT_EQ(LoadRecommendedIntake({}), ComputeRecommendedIntake(40, 180, 0));
-    EXPECT_EQ(LoadRecommendedIntake({})[kEnergy], (180 * 100 - 90 * 15) / 9);
+    EXPECT_EQ(LoadRecommendedIntake(m_profile, {}), ComputeRecommendedIntake(40, 180, 0));
+    EXPECT_EQ(LoadRecommendedIntake(m_profile, {})[kEnergy], (180 * 100 - 90 * 15) / 9);
     WriteProfile("[Caloric Need]\nAge=200\nIdeal Weight=100\nActivity=0\n");
-    EXPECT_EQ(LoadRecommendedIntake({})[kEnergy], 0);
+    EXPECT_EQ(LoadRecommendedIntake(m_profile, {})[kEnergy], 0);
     // The dialog still opens with them clamped.
-    EXPECT_EQ(CCaloricNeedModel().inputs(), (CaloricNeedInputs{65, 180, 1}));
+    EXPECT_EQ(CCaloricNeedModel(m_profile).inputs(), (CaloricNeedInputs{65, 180, 1}));
 }
 
 TEST_F(CalcProfileTest, LoadRecommendedIntakeAsksUntilConfirmed)
@@ -162,11 +162,11 @@ TEST_F(CalcProfileTest, LoadRecommendedIntakeAsksUntilConfirmed)
     // Age is stored, the ideal weight is not: cancelling brings the dialog back at once.
     WriteProfile("[Caloric Need]\nAge=30\n");
     int shown = 0;
-    const CNutrients r = LoadRecommendedIntake([&]() -> std::optional<CaloricNeedInputs> {
+    const CNutrients r = LoadRecommendedIntake(m_profile, [&]() -> std::optional<CaloricNeedInputs> {
         if (++shown < 3) {
             return std::nullopt;
         }
-        CCaloricNeedModel model;
+        CCaloricNeedModel model(m_profile);
         return model.Ok();
     });
     EXPECT_EQ(shown, 3);
@@ -177,7 +177,7 @@ TEST_F(CalcProfileTest, LoadRecommendedIntakeEndsWhenConfirmedButNotStored)
 {
     // The profile cannot be written: the confirmed values are used instead of asking forever.
     int shown = 0;
-    const CNutrients r = LoadRecommendedIntake([&] {
+    const CNutrients r = LoadRecommendedIntake(m_profile, [&] {
         ++shown;
         return std::optional<CaloricNeedInputs>{CaloricNeedInputs{25, 150, 1}};
     });
@@ -187,7 +187,7 @@ TEST_F(CalcProfileTest, LoadRecommendedIntakeEndsWhenConfirmedButNotStored)
 
 TEST_F(CalcProfileTest, LoadRecommendedIntakeWithoutAnyoneToAskTakesTheDialogDefaults)
 {
-    EXPECT_EQ(LoadRecommendedIntake({})[kEnergy], 2650);
+    EXPECT_EQ(LoadRecommendedIntake(m_profile, {})[kEnergy], 2650);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ TEST(RecommendedRanges, AroundTheRecommendedIntake)
 TEST_F(CalcProfileTest, PreferenceOpensWithRecommendedRangesAndStoredBounds)
 {
     WriteProfile(std::string(kCaloricNeed) + "[NIP]\nF1=2000\nT1=\nF3=12abc\nT3=x\nT6=NA \n");
-    const CIntakePreferenceModel model;
+    const CIntakePreferenceModel model(m_profile);
     EXPECT_EQ(model.from(kEnergy), 2000);
     EXPECT_EQ(model.to(kEnergy), 2915);  // an empty key is not set
     EXPECT_EQ(model.from(kCarbohydrate), 12);
@@ -43,7 +43,7 @@ TEST_F(CalcProfileTest, PreferenceOpensWithRecommendedRangesAndStoredBounds)
 TEST_F(CalcProfileTest, UseRdaRefillsOnlyItsRow)
 {
     WriteProfile(std::string(kCaloricNeed) + "[NIP]\nF1=1\nT1=2\nF2=3\nT2=4\n");
-    CIntakePreferenceModel model;
+    CIntakePreferenceModel model(m_profile);
     model.UseRda(kProtein);
     EXPECT_EQ(model.from(kProtein), 58);
     EXPECT_EQ(model.to(kProtein), 78);
@@ -57,7 +57,7 @@ TEST_F(CalcProfileTest, UseRdaRefillsOnlyItsRow)
 TEST_F(CalcProfileTest, OkOrdersRowsCapsSaturatedFatAndStores)
 {
     WriteProfile(kCaloricNeed);
-    CIntakePreferenceModel model;
+    CIntakePreferenceModel model(m_profile);
     CIntakePreferenceModel::EditTexts texts = model.Texts();
     texts.from[kEnergy] = "2500";
     texts.to[kEnergy] = "1800";
@@ -68,14 +68,14 @@ TEST_F(CalcProfileTest, OkOrdersRowsCapsSaturatedFatAndStores)
     texts.from[kCholesterol] = " 7 ";
     EXPECT_EQ(model.Ok(texts), std::nullopt);
 
-    EXPECT_EQ(GetProfileString("NIP", "F1", ""), "1800");
-    EXPECT_EQ(GetProfileString("NIP", "T1", ""), "2500");
-    EXPECT_EQ(GetProfileString("NIP", "F5", ""), "10");
-    EXPECT_EQ(GetProfileString("NIP", "T5", ""), "30");
-    EXPECT_EQ(GetProfileString("NIP", "F6", ""), "7");
-    EXPECT_EQ(GetProfileString("NIP", "T2", ""), "78");
+    EXPECT_EQ(m_profile.GetString("NIP", "F1", ""), "1800");
+    EXPECT_EQ(m_profile.GetString("NIP", "T1", ""), "2500");
+    EXPECT_EQ(m_profile.GetString("NIP", "F5", ""), "10");
+    EXPECT_EQ(m_profile.GetString("NIP", "T5", ""), "30");
+    EXPECT_EQ(m_profile.GetString("NIP", "F6", ""), "7");
+    EXPECT_EQ(m_profile.GetString("NIP", "T2", ""), "78");
 
-    const std::optional<PreferredIntake> loaded = LoadPreferredIntake();
+    const std::optional<PreferredIntake> loaded = LoadPreferredIntake(m_profile);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->from[kEnergy], 1800);
     EXPECT_EQ(loaded->to[kSaturatedFat], 30);
@@ -93,7 +93,7 @@ TEST_P(PreferenceValidation, RefusesTheEditAndStoresNothing)
 {
     WriteProfile(kCaloricNeed);
     const std::string before = ReadProfile();
-    CIntakePreferenceModel model;
+    CIntakePreferenceModel model(m_profile);
     CIntakePreferenceModel::EditTexts texts = model.Texts();
     texts.to[kCarbohydrate] = GetParam().text;
     texts.from[kCholesterol] = "also wrong";  // later in keyboard order: not the one reported
@@ -103,7 +103,7 @@ TEST_P(PreferenceValidation, RefusesTheEditAndStoresNothing)
     EXPECT_TRUE(invalid->isTo);
     EXPECT_EQ(invalid->message, GetParam().message);
     EXPECT_EQ(ReadProfile(), before);
-    EXPECT_EQ(LoadPreferredIntake(), std::nullopt);
+    EXPECT_EQ(LoadPreferredIntake(m_profile), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,9 +126,9 @@ TEST(IntegerText, AcceptsTheBoundsWithBlanksAndSign)
 TEST_F(CalcProfileTest, PreferenceAsksForTheCaloricNeedFirst)
 {
     int shown = 0;
-    const CIntakePreferenceModel model([&] {
+    const CIntakePreferenceModel model(m_profile, [&] {
         ++shown;
-        return std::optional<CaloricNeedInputs>(CCaloricNeedModel().Ok());
+        return std::optional<CaloricNeedInputs>(CCaloricNeedModel(m_profile).Ok());
     });
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(model.from(kEnergy), 2385);
@@ -136,9 +136,9 @@ TEST_F(CalcProfileTest, PreferenceAsksForTheCaloricNeedFirst)
 
 TEST_F(CalcProfileTest, DiaryViewLoadsPreferencesOnlyOnceStored)
 {
-    EXPECT_FALSE(LoadPreferredIntake());
+    EXPECT_FALSE(LoadPreferredIntake(m_profile));
     WriteProfile("[NIP]\nF1=5\nT3=70\n");
-    const std::optional<PreferredIntake> loaded = LoadPreferredIntake();
+    const std::optional<PreferredIntake> loaded = LoadPreferredIntake(m_profile);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->from[kEnergy], 5);
     EXPECT_EQ(loaded->from[kProtein], 1);  // missing lower bound
@@ -156,7 +156,7 @@ class FatWarningOpening : public CalcProfileTest, public ::testing::WithParamInt
 TEST_P(FatWarningOpening, ShowsTheStoredLevelAtMost99)
 {
     WriteProfile(GetParam().stored);
-    EXPECT_EQ(CFatWarningModel().level(), GetParam().shown);
+    EXPECT_EQ(CFatWarningModel(m_profile).level(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, FatWarningOpening,
@@ -169,20 +169,20 @@ INSTANTIATE_TEST_SUITE_P(Stored, FatWarningOpening,
 TEST_F(CalcProfileTest, FatWarningSpinStopsAt0And99AndOkStores)
 {
     WriteProfile("[Options]\nFat Warning Percent=1\n");
-    CFatWarningModel low;
+    CFatWarningModel low(m_profile);
     EXPECT_TRUE(low.Spin(SpinStep::Down));
     EXPECT_FALSE(low.Spin(SpinStep::Down));
     EXPECT_EQ(low.LevelText(), "0");
 
     WriteProfile("[Options]\nFat Warning Percent=150\n");
-    CFatWarningModel high;
+    CFatWarningModel high(m_profile);
     EXPECT_FALSE(high.Spin(SpinStep::Up));
     EXPECT_EQ(high.level(), 99);
     high.Ok();
-    EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 0), 99);
+    EXPECT_EQ(m_profile.GetInt("Options", "Fat Warning Percent", 0), 99);
     // A diary view takes the stored level as it stands.
     WriteProfile("[Options]\nFat Warning Percent=150\n");
-    EXPECT_EQ(LoadFatWarningLevel(), 150);
+    EXPECT_EQ(LoadFatWarningLevel(m_profile), 150);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST(WeightRange, StaysOrderedAndGrowsWithHeight)
 
 TEST_F(CalcProfileTest, DesirableWeightOpensWithDefaultsWithoutProfile)
 {
-    const CNormalWeightModel model;
+    const CNormalWeightModel model(m_profile);
     EXPECT_EQ(model.inputs(), (NormalWeightInputs{68, kMale, kOlder}));
     EXPECT_EQ(model.HeightText(), "5'8\"   or   172 cm.");
     EXPECT_EQ(model.RangeText(), "148 - 180 lbs.    or    67 - 81 kg.");
@@ -119,7 +119,7 @@ class DesirableWeightOpening : public CalcProfileTest, public ::testing::WithPar
 TEST_P(DesirableWeightOpening, ReadsAndClampsTheStoredInputs)
 {
     WriteProfile(std::string("[Recommended Weight]\n") + GetParam().stored);
-    EXPECT_EQ(CNormalWeightModel().inputs(), GetParam().shown);
+    EXPECT_EQ(CNormalWeightModel(m_profile).inputs(), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, DesirableWeightOpening,
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(StoredValues, DesirableWeightOpening,
 TEST_F(CalcProfileTest, HeightSpinStopsAtItsBounds)
 {
     WriteProfile("[Recommended Weight]\nHeight=90\n");
-    CNormalWeightModel model;
+    CNormalWeightModel model(m_profile);
     EXPECT_FALSE(model.SpinHeight(SpinStep::Up));
     EXPECT_EQ(model.inputs().height, 80);
     EXPECT_TRUE(model.SpinHeight(SpinStep::Down));
@@ -145,7 +145,7 @@ TEST_F(CalcProfileTest, HeightSpinStopsAtItsBounds)
     EXPECT_EQ(model.RangeText(), "195 - 238 lbs.    or    88 - 107 kg.");
 
     WriteProfile("[Recommended Weight]\nHeight=58\n");
-    CNormalWeightModel low;
+    CNormalWeightModel low(m_profile);
     EXPECT_TRUE(low.SpinHeight(SpinStep::Down));
     EXPECT_FALSE(low.SpinHeight(SpinStep::Down));
     EXPECT_EQ(low.inputs().height, 57);
@@ -154,7 +154,7 @@ TEST_F(CalcProfileTest, HeightSpinStopsAtItsBounds)
 
 TEST_F(CalcProfileTest, SexAndAgeGroupChangeTheRange)
 {
-    CNormalWeightModel model;
+    CNormalWeightModel model(m_profile);
     model.SetSex(kFemale);
     EXPECT_EQ(model.RangeText(), "141 - 171 lbs.    or    63 - 77 kg.");
     model.SetAgeGroup(kYoung);
@@ -170,29 +170,29 @@ TEST_F(CalcProfileTest, OkStoresTheCodesAndNothingElseWritesThem)
     const std::string before = ReadProfile();
     {
         // Spinning and choosing without OK is what Cancel leaves behind.
-        CNormalWeightModel model;
+        CNormalWeightModel model(m_profile);
         model.SpinHeight(SpinStep::Up);
         model.SetSex(kFemale);
     }
     EXPECT_EQ(ReadProfile(), before);
 
-    CNormalWeightModel model;
+    CNormalWeightModel model(m_profile);
     model.SpinHeight(SpinStep::Up);
     model.Ok();
-    EXPECT_EQ(GetProfileInt("Recommended Weight", "Height", 0), 71);
-    EXPECT_EQ(GetProfileInt("Recommended Weight", "Sex", -1), 0);
-    EXPECT_EQ(GetProfileInt("Recommended Weight", "Age", -1), 1);
+    EXPECT_EQ(m_profile.GetInt("Recommended Weight", "Height", 0), 71);
+    EXPECT_EQ(m_profile.GetInt("Recommended Weight", "Sex", -1), 0);
+    EXPECT_EQ(m_profile.GetInt("Recommended Weight", "Age", -1), 1);
 
     // Reopening shows what was stored.
     model.SetSex(kFemale);
     model.SetAgeGroup(kOlder);
     model.Ok();
-    EXPECT_EQ(CNormalWeightModel().inputs(), (NormalWeightInputs{71, kFemale, kOlder}));
+    EXPECT_EQ(CNormalWeightModel(m_profile).inputs(), (NormalWeightInputs{71, kFemale, kOlder}));
 }
 
 TEST_F(CalcProfileTest, OpeningWithoutProfileWritesNothing)
 {
-    CNormalWeightModel model;
+    CNormalWeightModel model(m_profile);
     model.SpinHeight(SpinStep::Down);
     EXPECT_FALSE(std::filesystem::exists(m_path));
 }

@@ -21,13 +21,13 @@ struct Starts {
     bool operator==(const Starts&) const = default;
 };
 
-Starts ReadStarts()
+Starts ReadStarts(Profile& profile)
 {
-    const CCaloricNeedModel need;
-    const CCaloricExpenditureModel expenditure;
-    const CBodyMassIndexModel bmi;
-    const CNormalWeightModel normal;
-    const CTargetHeartRateModel heart;
+    const CCaloricNeedModel need(profile);
+    const CCaloricExpenditureModel expenditure(profile);
+    const CBodyMassIndexModel bmi(profile);
+    const CNormalWeightModel normal(profile);
+    const CTargetHeartRateModel heart(profile);
     return {need.inputs().age,
             need.inputs().idealWeight,
             need.inputs().activity,
@@ -51,11 +51,11 @@ std::ostream& operator<<(std::ostream& out, const Starts& s)
 TEST_F(CalcProfileTest, ToolsWithoutAnAnswerOfTheirOwnStartFromTheLatestAnswer)
 {
     // Nobody has answered anything: every tool keeps its own default.
-    EXPECT_EQ(ReadStarts(), (Starts{40, 180, 5, 200, 225, 66, 68, 40, false, false, false}));
+    EXPECT_EQ(ReadStarts(m_profile), (Starts{40, 180, 5, 200, 225, 66, 68, 40, false, false, false}));
 
     // The first run: the caloric need dialog is given 35 years, 150 lb and activity 4.
     {
-        CCaloricNeedModel need;
+        CCaloricNeedModel need(m_profile);
         for (int i = 0; i < 5; ++i)
             need.SpinAge(SpinStep::Down);
         for (int i = 0; i < 30; ++i)
@@ -65,31 +65,31 @@ TEST_F(CalcProfileTest, ToolsWithoutAnAnswerOfTheirOwnStartFromTheLatestAnswer)
     }
     // The expenditure, the body mass index and the heart rate start from those answers; the
     // desirable weight takes its age group from the age (35 is over 34).
-    EXPECT_EQ(ReadStarts(), (Starts{35, 150, 4, 150, 150, 66, 68, 35, false, false, false}));
+    EXPECT_EQ(ReadStarts(m_profile), (Starts{35, 150, 4, 150, 150, 66, 68, 35, false, false, false}));
 
     // A current weight given later counts for the other tools' current weight; the ideal weight
     // keeps its own key.
     {
-        CCaloricExpenditureModel expenditure;
+        CCaloricExpenditureModel expenditure(m_profile);
         for (int i = 0; i < 20; ++i)
             expenditure.SpinWeight(SpinStep::Up);
         expenditure.Ok();
     }
     {
-        CBodyMassIndexModel bmi;
+        CBodyMassIndexModel bmi(m_profile);
         EXPECT_EQ(bmi.weight(), 170);
         bmi.ChooseFemale();
         bmi.SpinHeight(SpinStep::Down);
         bmi.Ok();
     }
-    EXPECT_EQ(ReadStarts(), (Starts{35, 150, 4, 170, 170, 65, 65, 35, true, true, false}));
-    RememberPersonalDetail(PersonalDetail::Age, 34);
-    EXPECT_TRUE(ReadStarts().normalYoung);
+    EXPECT_EQ(ReadStarts(m_profile), (Starts{35, 150, 4, 170, 170, 65, 65, 35, true, true, false}));
+    RememberPersonalDetail(m_profile, PersonalDetail::Age, 34);
+    EXPECT_TRUE(ReadStarts(m_profile).normalYoung);
 
     // A tool's own stored key still goes first.
-    WriteProfileInt("THR", "Age", 50);
-    WriteProfileInt("Recommended Weight", "Sex", 0);
-    const Starts own = ReadStarts();
+    m_profile.WriteInt("THR", "Age", 50);
+    m_profile.WriteInt("Recommended Weight", "Sex", 0);
+    const Starts own = ReadStarts(m_profile);
     EXPECT_EQ(own.heartAge, 50);
     EXPECT_FALSE(own.normalFemale);
 }
@@ -97,10 +97,10 @@ TEST_F(CalcProfileTest, ToolsWithoutAnAnswerOfTheirOwnStartFromTheLatestAnswer)
 TEST_F(CalcProfileTest, LatestAnswersAreClampedToEachToolsRange)
 {
     // 75 years and 320 lb suit some tools and not others; each clamps to its own range.
-    RememberPersonalDetail(PersonalDetail::Age, 75);
-    RememberPersonalDetail(PersonalDetail::CurrentWeight, 320);
-    RememberPersonalDetail(PersonalDetail::Height, 84);
-    const Starts starts = ReadStarts();
+    RememberPersonalDetail(m_profile, PersonalDetail::Age, 75);
+    RememberPersonalDetail(m_profile, PersonalDetail::CurrentWeight, 320);
+    RememberPersonalDetail(m_profile, PersonalDetail::Height, 84);
+    const Starts starts = ReadStarts(m_profile);
     EXPECT_EQ(starts.needAge, 65);
     EXPECT_EQ(starts.heartAge, 65);
     EXPECT_EQ(starts.expenditureWeight, 300);

@@ -31,7 +31,7 @@ TEST_P(TargetHeartRateCases, ShowsRangeRateAndGauge)
 {
     const ThrCase& c = GetParam();
     WriteProfile(std::string("[THR]\n") + c.stored);
-    const CTargetHeartRateModel model;
+    const CTargetHeartRateModel model(m_profile);
     EXPECT_EQ(model.age(), c.age);
     EXPECT_EQ(model.pulse(), c.pulse);
     EXPECT_EQ(model.AgeText(), std::to_string(c.age));
@@ -84,7 +84,7 @@ TEST(TargetHeartRate, ColourBounds)
 TEST_F(CalcProfileTest, HeartRateSpinsStopAtTheirBounds)
 {
     WriteProfile("[THR]\nAge=16\nPulse=33\n");
-    CTargetHeartRateModel model;
+    CTargetHeartRateModel model(m_profile);
     EXPECT_TRUE(model.SpinAge(SpinStep::Down));
     EXPECT_FALSE(model.SpinAge(SpinStep::Down));
     EXPECT_EQ(model.age(), 15);
@@ -96,7 +96,7 @@ TEST_F(CalcProfileTest, HeartRateSpinsStopAtTheirBounds)
     EXPECT_EQ(model.Share(), 99);  // 20400 / 205
 
     WriteProfile("[THR]\nAge=64\nPulse=11\n");
-    CTargetHeartRateModel high;
+    CTargetHeartRateModel high(m_profile);
     EXPECT_TRUE(high.SpinAge(SpinStep::Up));
     EXPECT_FALSE(high.SpinAge(SpinStep::Up));
     EXPECT_EQ(high.age(), 65);
@@ -110,19 +110,19 @@ TEST_F(CalcProfileTest, HeartRateSpinsStopAtTheirBounds)
 TEST_F(CalcProfileTest, HeartRateOkStoresAgeAndPulseOnly)
 {
     {
-        CTargetHeartRateModel cancelled;
+        CTargetHeartRateModel cancelled(m_profile);
         cancelled.SpinAge(SpinStep::Up);
     }
     EXPECT_FALSE(std::filesystem::exists(m_path));
 
-    CTargetHeartRateModel model;
+    CTargetHeartRateModel model(m_profile);
     model.SpinAge(SpinStep::Up);
     model.SpinPulse(SpinStep::Down);
     model.SpinPulse(SpinStep::Down);
     model.Ok();
     // Besides its own keys, the age is the user's latest answer for the other tools.
     EXPECT_EQ(ReadProfile(), "[THR]\nAge=41\nPulse=20\n\n[Personal Details]\nAge=41\n");
-    const CTargetHeartRateModel reopened;
+    const CTargetHeartRateModel reopened(m_profile);
     EXPECT_EQ(reopened.age(), 41);
     EXPECT_EQ(reopened.pulse(), 20);
 }

@@ -42,7 +42,7 @@ class NutrientGraphStoredTest : public CalcProfileTest, public ::testing::WithPa
 TEST_P(NutrientGraphStoredTest, StoredNutrientOutsideTheListBecomesEnergy)
 {
     WriteProfile(GetParam().profile);
-    EXPECT_EQ(Model(SampleDay()).selected(), GetParam().selected);
+    EXPECT_EQ(Model(SampleDay(), m_profile).selected(), GetParam().selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +64,7 @@ TEST(NutrientGraph, ListAndTitlesInNutrientOrder)
 
 TEST_F(CalcProfileTest, NutrientGraphOpensOnEnergyWithMealLegendsAndValues)
 {
-    const Model model(SampleDay());
+    const Model model(SampleDay(), m_profile);
     EXPECT_EQ(model.Title(), "Energy Percentage from Each Meal");
     EXPECT_EQ(
         CallTexts(model.ChartOpening()),
@@ -84,7 +84,7 @@ TEST_F(CalcProfileTest, NutrientGraphOpensOnEnergyWithMealLegendsAndValues)
 
 TEST_F(CalcProfileTest, NutrientGraphSelectionRetitlesAndRefillsKeepingLegends)
 {
-    Model model(SampleDay());
+    Model model(SampleDay(), m_profile);
     CChartModel chart;
     PlayChartCalls(chart, model.ChartOpening());
 
@@ -111,7 +111,7 @@ TEST_F(CalcProfileTest, NutrientGraphSelectionRetitlesAndRefillsKeepingLegends)
 
 TEST_F(CalcProfileTest, NutrientGraphOfAnEmptyDayChartsSixZeros)
 {
-    const Model model(Model::MealTotals{});
+    const Model model(Model::MealTotals{}, m_profile);
     CChartModel chart;
     PlayChartCalls(chart, model.ChartOpening());
     EXPECT_EQ(test::ChartValues(chart), (std::vector<double>(6, 0.0)));
@@ -131,23 +131,23 @@ TEST_F(CalcProfileTest, NutrientGraphStoresTheChoiceOnlyOnOk)
     WriteProfile("[QuilletGraph]\nNutrient=2\n");
     const std::string before = ReadProfile();
     {
-        Model model(SampleDay());
+        Model model(SampleDay(), m_profile);
         model.Select(kCholesterol);
         // Closed without OK: nothing written.
     }
     EXPECT_EQ(ReadProfile(), before);
 
-    Model model(SampleDay());
+    Model model(SampleDay(), m_profile);
     EXPECT_EQ(model.selected(), kProtein);
     model.Select(kCholesterol);
     model.Ok();
-    EXPECT_EQ(GetProfileInt("QuilletGraph", "Nutrient", -5), 6);
-    EXPECT_EQ(Model(SampleDay()).selected(), kCholesterol);
+    EXPECT_EQ(m_profile.GetInt("QuilletGraph", "Nutrient", -5), 6);
+    EXPECT_EQ(Model(SampleDay(), m_profile).selected(), kCholesterol);
 }
 
 TEST_F(CalcProfileTest, NutrientGraphOkOnAFreshProfileStoresEnergy)
 {
-    Model(SampleDay()).Ok();
+    Model(SampleDay(), m_profile).Ok();
     EXPECT_EQ(ReadProfile(), "[QuilletGraph]\nNutrient=1\n");
 }
 

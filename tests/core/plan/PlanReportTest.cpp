@@ -282,7 +282,7 @@ TEST_F(PlanReportProfileTest, AReportReadsThePlanDaysAnewAndTakesTheDialogsFigur
 {
     std::map<std::string, CNutrients> days{{"a.qvd", Totals(2000)}, {"b.qvd", Totals(2400)}};
     FoodCatalog catalog;
-    CWeightControlPlanModel model(catalog, m_dir, [&](const std::string& name) { return days[name]; });
+    CWeightControlPlanModel model(catalog, m_profile, m_dir, [&](const std::string& name) { return days[name]; });
     model.AddToPlan("a.qvd");
     model.AddToPlan("b.qvd");
     model.AddToPlan("a.qvd");

@@ -34,7 +34,7 @@ class PlanTest : public CalcProfileTest {
 protected:
     CWeightControlPlanModel MakeModel()
     {
-        return CWeightControlPlanModel(catalog, m_dir, [this](const std::string& name) {
+        return CWeightControlPlanModel(catalog, m_profile, m_dir, [this](const std::string& name) {
             ++reads[name];
             const auto it = days.find(name);
             return it == days.end() ? CNutrients{} : it->second;
@@ -334,9 +334,9 @@ TEST_F(PlanTest, DoneStoresTheThreeSettingsAndNothingElseDoes)
     const std::string before = ReadProfile();
     EXPECT_EQ(before, "[Weight Control Plan]\nCurrent Weight=50\n");  // opening and spinning write nothing
     EXPECT_EQ(model.Done(), (WeightControlPlanSettings{101, 5, 59}));
-    EXPECT_EQ(GetProfileInt(profile::kWeightControlPlan, profile::kPlanCurrentWeight, 0), 101);
-    EXPECT_EQ(GetProfileInt(profile::kWeightControlPlan, profile::kPlanActivityLevel, 0), 5);
-    EXPECT_EQ(GetProfileInt(profile::kWeightControlPlan, profile::kPlanDays, 0), 59);
+    EXPECT_EQ(m_profile.GetInt(profile::kWeightControlPlan, profile::kPlanCurrentWeight, 0), 101);
+    EXPECT_EQ(m_profile.GetInt(profile::kWeightControlPlan, profile::kPlanActivityLevel, 0), 5);
+    EXPECT_EQ(m_profile.GetInt(profile::kWeightControlPlan, profile::kPlanDays, 0), 59);
     EXPECT_EQ(MakeModel().settings(), (WeightControlPlanSettings{101, 5, 59}));
 }
 
@@ -373,7 +373,7 @@ TEST_F(PlanFolderTest, FoldersOfOpenDiariesAddTheirFilesByFullPath)
     ASSERT_TRUE(SaveDiaryFile(week / "Monday.qvd", day));
     std::ofstream(week / "b.qvd") << "";
     // The home folder and a folder given twice are listed once.
-    CWeightControlPlanModel model(catalog, m_dir, {}, {week, m_dir, week / ".", m_dir / "missing"});
+    CWeightControlPlanModel model(catalog, m_profile, m_dir, {}, {week, m_dir, week / ".", m_dir / "missing"});
     const std::vector<std::string> expected{"home.qvd", (week / "b.qvd").string(), (week / "Monday.qvd").string()};
     EXPECT_EQ(model.diaryFiles(), expected);
     ASSERT_TRUE(model.AddDiaryFile(2));
@@ -392,7 +392,7 @@ TEST_F(PlanFolderTest, DatedDaysComeFirstNewestFirstAndDiariesFromElsewhereCanBe
     std::filesystem::create_directory(elsewhere);
     ASSERT_TRUE(SaveDiaryFile(elsewhere / "old.qvd", day));
 
-    CWeightControlPlanModel model(catalog, m_dir);
+    CWeightControlPlanModel model(catalog, m_profile, m_dir);
     EXPECT_EQ(model.diaryFiles(),
               (std::vector<std::string>{"days/2026-12-24.qvd", "days/2026-12-20.qvd", "A.qvd", "z.qvd"}));
     EXPECT_EQ(model.AddListedDiary(elsewhere / "old.qvd"), 4);
@@ -411,7 +411,7 @@ TEST_F(PlanFolderTest, TotalsRealDiaryFilesAndCountsBrokenOnesAsZero)
     const CNutrients expected = GetDayTotals(catalog, day);
     ASSERT_GT(expected[kEnergy], 0);
 
-    CWeightControlPlanModel model(catalog, m_dir);
+    CWeightControlPlanModel model(catalog, m_profile, m_dir);
     ASSERT_EQ(model.diaryFiles(), (std::vector<std::string>{"broken.qvd", "good.qvd"}));
     ASSERT_TRUE(model.AddDiaryFile(1));
     ASSERT_TRUE(model.AddDiaryFile(0));

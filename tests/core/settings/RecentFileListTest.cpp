@@ -32,20 +32,20 @@ TEST_F(RecentFileListTest, SurvivesTheProfileAndForgetsRemovedFiles)
     CRecentFileList list;
     for (const char* path : {"/a.qvd", "/b.qvd", "/c.qvd", "/d.qvd"})
         list.Add(path);
-    list.WriteList();
-    EXPECT_EQ(GetProfileString("Recent File List", "File1", ""), "/d.qvd");
-    EXPECT_EQ(GetProfileString("Recent File List", "File4", ""), "/a.qvd");
+    list.WriteList(m_profile);
+    EXPECT_EQ(m_profile.GetString("Recent File List", "File1", ""), "/d.qvd");
+    EXPECT_EQ(m_profile.GetString("Recent File List", "File4", ""), "/a.qvd");
 
     CRecentFileList again;
-    again.ReadList();
+    again.ReadList(m_profile);
     EXPECT_EQ(again.GetEntries(), list.GetEntries());
 
     again.Remove(1);
     again.Remove(1);
     again.Remove(7);
-    again.WriteList();
+    again.WriteList(m_profile);
     CRecentFileList third;
-    third.ReadList();
+    third.ReadList(m_profile);
     EXPECT_EQ(third.GetEntries(), (std::vector<std::string>{"/d.qvd", "/a.qvd"}));
 }
 
@@ -56,20 +56,20 @@ TEST_F(RecentFileListTest, TwoRunsKeepEachOthersFiles)
     CRecentFileList start;
     start.Add("/old.qvd");
     start.Add("/gone.qvd");
-    start.WriteList();
+    start.WriteList(m_profile);
 
     CRecentFileList first, second;
-    first.ReadList();
-    second.ReadList();
+    first.ReadList(m_profile);
+    second.ReadList(m_profile);
     first.Add("/first.qvd");
     first.Remove(1);  // "/gone.qvd" could not be opened
     second.Add("/second.qvd");
-    first.WriteList();
-    second.WriteList();
+    first.WriteList(m_profile);
+    second.WriteList(m_profile);
     EXPECT_EQ(second.GetEntries(), (std::vector<std::string>{"/second.qvd", "/first.qvd", "/old.qvd"}));
 
     CRecentFileList next;
-    next.ReadList();
+    next.ReadList(m_profile);
     EXPECT_EQ(next.GetEntries(), second.GetEntries());
 }
 

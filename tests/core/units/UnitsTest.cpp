@@ -288,38 +288,38 @@ TEST(Units, UnitNamesAreReadBackInAnyCase)
 TEST_F(UnitsProfile, StoredChoiceWinsOverTheLocaleAndGarbageIsIgnored)
 {
     const DisplayUnits metric = DefaultDisplayUnits("de_DE", true);
-    EXPECT_EQ(ReadDisplayUnits(metric), metric);
-    WriteDisplayUnits({EnergyUnit::Kilojoule, WeightUnit::Pound, HeightUnit::FeetInches});
-    EXPECT_EQ(ReadDisplayUnits(metric),
+    EXPECT_EQ(ReadDisplayUnits(m_profile, metric), metric);
+    WriteDisplayUnits(m_profile, {EnergyUnit::Kilojoule, WeightUnit::Pound, HeightUnit::FeetInches});
+    EXPECT_EQ(ReadDisplayUnits(m_profile, metric),
               (DisplayUnits{EnergyUnit::Kilojoule, WeightUnit::Pound, HeightUnit::FeetInches}));
-    WriteProfileString("Units", "Weight", "stone");
-    EXPECT_EQ(ReadDisplayUnits(metric).weight, WeightUnit::Kilogram);
+    m_profile.WriteString("Units", "Weight", "stone");
+    EXPECT_EQ(ReadDisplayUnits(m_profile, metric).weight, WeightUnit::Kilogram);
 }
 
 TEST_F(UnitsProfile, ToolsStartFromTheLatestAnswerOnlyWhereTheirOwnKeyIsEmpty)
 {
-    EXPECT_EQ(StartValue("THR", "Age", PersonalDetail::Age, 40), 40);
-    RememberPersonalDetail(PersonalDetail::Age, 35);
-    EXPECT_EQ(LatestPersonalDetail(PersonalDetail::Age), 35);
-    EXPECT_EQ(StartValue("THR", "Age", PersonalDetail::Age, 40), 35);
-    WriteProfileInt("THR", "Age", 50);
-    EXPECT_EQ(StartValue("THR", "Age", PersonalDetail::Age, 40), 50);
-    EXPECT_FALSE(LatestPersonalDetail(PersonalDetail::Height).has_value());
+    EXPECT_EQ(StartValue(m_profile, "THR", "Age", PersonalDetail::Age, 40), 40);
+    RememberPersonalDetail(m_profile, PersonalDetail::Age, 35);
+    EXPECT_EQ(LatestPersonalDetail(m_profile, PersonalDetail::Age), 35);
+    EXPECT_EQ(StartValue(m_profile, "THR", "Age", PersonalDetail::Age, 40), 35);
+    m_profile.WriteInt("THR", "Age", 50);
+    EXPECT_EQ(StartValue(m_profile, "THR", "Age", PersonalDetail::Age, 40), 50);
+    EXPECT_FALSE(LatestPersonalDetail(m_profile, PersonalDetail::Height).has_value());
 }
 
 TEST_F(UnitsProfile, TypedKilogramsAreKeptForWeightsAndHandEditsThatAreNoFigureIgnored)
 {
-    EXPECT_FALSE(TypedKilograms(PersonalDetail::CurrentWeight).has_value());
-    RememberTypedKilograms(PersonalDetail::CurrentWeight, 700);
-    RememberTypedKilograms(PersonalDetail::IdealWeight, 655);
-    RememberTypedKilograms(PersonalDetail::Age, 400);
-    EXPECT_EQ(GetProfileString("Personal Details", "Current Weight kg", ""), "70.0");
-    EXPECT_EQ(TypedKilograms(PersonalDetail::CurrentWeight), 700);
-    EXPECT_EQ(TypedKilograms(PersonalDetail::IdealWeight), 655);
-    EXPECT_EQ(GetProfileString("Personal Details", "Age kg", ""), "");
+    EXPECT_FALSE(TypedKilograms(m_profile, PersonalDetail::CurrentWeight).has_value());
+    RememberTypedKilograms(m_profile, PersonalDetail::CurrentWeight, 700);
+    RememberTypedKilograms(m_profile, PersonalDetail::IdealWeight, 655);
+    RememberTypedKilograms(m_profile, PersonalDetail::Age, 400);
+    EXPECT_EQ(m_profile.GetString("Personal Details", "Current Weight kg", ""), "70.0");
+    EXPECT_EQ(TypedKilograms(m_profile, PersonalDetail::CurrentWeight), 700);
+    EXPECT_EQ(TypedKilograms(m_profile, PersonalDetail::IdealWeight), 655);
+    EXPECT_EQ(m_profile.GetString("Personal Details", "Age kg", ""), "");
     for (const char* edited : {"70", "70.05", "7a.0", ".5", "-1.0", "0.0", "123456.0"}) {
-        WriteProfileString("Personal Details", "Current Weight kg", edited);
-        EXPECT_FALSE(TypedKilograms(PersonalDetail::CurrentWeight).has_value()) << edited;
+        m_profile.WriteString("Personal Details", "Current Weight kg", edited);
+        EXPECT_FALSE(TypedKilograms(m_profile, PersonalDetail::CurrentWeight).has_value()) << edited;
     }
 }
 

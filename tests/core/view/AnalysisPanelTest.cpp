@@ -444,28 +444,28 @@ protected:
 TEST_F(AnalysisPanelProfileTest, RecommendedIntakeIsReloadedOnlyAfterAChange)
 {
     CNutrients recommended = ComputeRecommendedIntake(25, 150, 1);
-    EXPECT_FALSE(ReloadRecommendedIntakeIfChanged(recommended));
+    EXPECT_FALSE(ReloadRecommendedIntakeIfChanged(m_profile, recommended));
     EXPECT_EQ(recommended, ComputeRecommendedIntake(25, 150, 1));
 
     // The caloric need dialog (or a hand edit) stores other data.
     std::ofstream(m_dir / "corvane.INI") << "[Caloric Need]\nAge=30\nIdeal Weight=160\nActivity=2\n";
-    EXPECT_TRUE(ReloadRecommendedIntakeIfChanged(recommended));
+    EXPECT_TRUE(ReloadRecommendedIntakeIfChanged(m_profile, recommended));
     EXPECT_EQ(recommended, ComputeRecommendedIntake(30, 160, 2));
-    EXPECT_FALSE(ReloadRecommendedIntakeIfChanged(recommended));
+    EXPECT_FALSE(ReloadRecommendedIntakeIfChanged(m_profile, recommended));
 
     // Incomplete data is asked for at the first run, not taken here.
     std::ofstream(m_dir / "corvane.INI") << "[Caloric Need]\nAge=30\n";
-    EXPECT_FALSE(ReloadRecommendedIntakeIfChanged(recommended));
+    EXPECT_FALSE(ReloadRecommendedIntakeIfChanged(m_profile, recommended));
     EXPECT_EQ(recommended, ComputeRecommendedIntake(30, 160, 2));
 }
 
 TEST_F(AnalysisPanelProfileTest, InputTakesTheGivenLevelAndTheStoredRanges)
 {
     // No preference stored yet: no ranges.
-    EXPECT_EQ(MakeAnalysisPanelInput(25).preferredTo, CNutrients{});
+    EXPECT_EQ(MakeAnalysisPanelInput(m_profile, 25).preferredTo, CNutrients{});
 
     std::ofstream(m_dir / "corvane.INI", std::ios::app) << "[NIP]\nF1=1800\nT1=2200\n";
-    const AnalysisPanelInput input = MakeAnalysisPanelInput(25);
+    const AnalysisPanelInput input = MakeAnalysisPanelInput(m_profile, 25);
     EXPECT_EQ(input.preferredFrom[kEnergy], 1800);
     EXPECT_EQ(input.preferredTo[kEnergy], 2200);
     EXPECT_EQ(input.fatWarningLevel, 25);

@@ -38,7 +38,7 @@ TEST_F(ViewOptionsTest, OptionsAreReadAndWritten)
     for (const Case& c : cases) {
         WriteProfile(c.profile);
         ViewOptions options;
-        LoadViewOptions(options);
+        LoadViewOptions(m_profile, options);
         EXPECT_EQ(options.leftQuickInput, c.left) << c.profile;
         EXPECT_EQ(options.rightButtonMode, c.mode) << c.profile;
         EXPECT_EQ(options.searchByWords, c.words) << c.profile;
@@ -46,18 +46,18 @@ TEST_F(ViewOptionsTest, OptionsAreReadAndWritten)
 
     WriteProfile("");
     ViewOptions options;
-    SetRightButtonMode(QuickInputMenu::Servings, options);
-    ToggleLeftQuickInput(options);
+    SetRightButtonMode(m_profile, QuickInputMenu::Servings, options);
+    ToggleLeftQuickInput(m_profile, options);
     EXPECT_FALSE(options.leftQuickInput);
-    EXPECT_EQ(GetProfileInt("Options", "Right Button", -1), 2);
-    EXPECT_EQ(GetProfileInt("Options", "Left Button QInput", -1), 0);
-    ToggleLeftQuickInput(options);
-    EXPECT_EQ(GetProfileInt("Options", "Left Button QInput", -1), 1);
-    ToggleSearchByWords(options);
+    EXPECT_EQ(m_profile.GetInt("Options", "Right Button", -1), 2);
+    EXPECT_EQ(m_profile.GetInt("Options", "Left Button QInput", -1), 0);
+    ToggleLeftQuickInput(m_profile, options);
+    EXPECT_EQ(m_profile.GetInt("Options", "Left Button QInput", -1), 1);
+    ToggleSearchByWords(m_profile, options);
     EXPECT_TRUE(options.searchByWords);
-    EXPECT_EQ(GetProfileInt("Options", "Search by Words", -1), 1);
-    ToggleSearchByWords(options);
-    EXPECT_EQ(GetProfileInt("Options", "Search by Words", -1), 0);
+    EXPECT_EQ(m_profile.GetInt("Options", "Search by Words", -1), 1);
+    ToggleSearchByWords(m_profile, options);
+    EXPECT_EQ(m_profile.GetInt("Options", "Search by Words", -1), 0);
 }
 
 TEST_F(ViewOptionsTest, OneLeftClickPassesAfterTheSortedValuePopup)
@@ -76,7 +76,7 @@ TEST_F(ViewOptionsTest, OneLeftClickPassesAfterTheSortedValuePopup)
 
 TEST_F(ViewOptionsTest, ScreenColourIsTwoSignedWords)
 {
-    EXPECT_EQ(LoadScreenColor(), 0x0000FFFFu);  // nothing stored: red 255, green 255, blue 0
+    EXPECT_EQ(LoadScreenColor(m_profile), 0x0000FFFFu);  // nothing stored: red 255, green 255, blue 0
     struct Case {
         uint32_t rgb;
         const char* high;
@@ -88,15 +88,15 @@ TEST_F(ViewOptionsTest, ScreenColourIsTwoSignedWords)
         {0x00123456u, "18", "13398"},   {0x00000000u, "0", "0"}, {0x00FFFFFFu, "255", "-1"},
     };
     for (const Case& c : cases) {
-        StoreScreenColor(c.rgb);
-        EXPECT_EQ(LoadScreenColor(), c.rgb);
-        EXPECT_EQ(GetProfileString("Color", "View HW", ""), c.high);
-        EXPECT_EQ(GetProfileString("Color", "View LW", ""), c.low);
+        StoreScreenColor(m_profile, c.rgb);
+        EXPECT_EQ(LoadScreenColor(m_profile), c.rgb);
+        EXPECT_EQ(m_profile.GetString("Color", "View HW", ""), c.high);
+        EXPECT_EQ(m_profile.GetString("Color", "View LW", ""), c.low);
     }
     // Words written unsigned by earlier versions read the same.
-    WriteProfileString("Color", "View LW", "32768");
-    WriteProfileString("Color", "View HW", "255");
-    EXPECT_EQ(LoadScreenColor(), 0x00FF8000u);
+    m_profile.WriteString("Color", "View LW", "32768");
+    m_profile.WriteString("Color", "View HW", "255");
+    EXPECT_EQ(LoadScreenColor(m_profile), 0x00FF8000u);
 }
 
 }  // namespace

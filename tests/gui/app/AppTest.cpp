@@ -87,7 +87,7 @@ public:
         qputenv("XDG_CONFIG_HOME", (home + "/config").toUtf8());
         qputenv("CORVANE_PROFILE", (home + "/corvane.INI").toUtf8());
         m_app = testing::MakeTestApplication();
-        SetProfilePath(DefaultProfilePath("corvane"));
+        Profile profile(DefaultProfilePath("corvane"));
         // The first-run questions of a diary window are answered already, so no dialog waits.
         for (const auto& [section, key, value] : {std::tuple{"Caloric Need", "Age", "35"},
                                                   {"Caloric Need", "Ideal Weight", "150"},
@@ -95,7 +95,7 @@ public:
                                                   {"NIP", "F1", "1800"},
                                                   {"NIP", "T1", "2200"},
                                                   {"CalExp", "Current Weight", "150"}})
-            WriteProfileString(section, key, value);
+            profile.WriteString(section, key, value);
     }
     void TearDown() override
     {
@@ -121,6 +121,9 @@ QByteArray ExampleDiaryBytes()
 
 class AppTest : public testing::AppFixture {
 protected:
+    // The profile every run of the program in these tests uses ($CORVANE_PROFILE), as a test sees it.
+    Profile m_profile{DefaultProfilePath("corvane")};
+
     CVelApp& Start(const std::vector<std::string>& arguments, bool listen = false)
     {
         return StartWith(arguments, TestOptions(listen));
@@ -514,7 +517,7 @@ TEST_F(AppTest, UnitsReachThePanelAndLeaveTheFilesAlone)
     frame()->Route(cmd::OptUnits);
     EXPECT_EQ(m_app->context().displayUnits(),
               (DisplayUnits{EnergyUnit::Kilojoule, WeightUnit::Kilogram, HeightUnit::Centimetre}));
-    EXPECT_EQ(GetProfileString("Units", "Energy", ""), "kJ");
+    EXPECT_EQ(m_profile.GetString("Units", "Energy", ""), "kJ");
     EXPECT_EQ(unitCell(), "kjoule");
     EXPECT_EQ(dayEnergy(), std::to_string(EnergyInUnit(std::stoll(kcal), EnergyUnit::Kilojoule)));
 
@@ -537,7 +540,7 @@ TEST_F(AppTest, UnitsReachThePanelAndLeaveTheFilesAlone)
     frame()->Route(cmd::OptUnits);
     EXPECT_EQ(m_app->context().displayUnits().energy, EnergyUnit::Kilojoule);
     for (const char* key : {"Energy", "Weight", "Height"})
-        WriteProfileString("Units", key, "");
+        m_profile.WriteString("Units", key, "");
 }
 
 TEST_F(AppTest, SaveAsAsksBeforeReplacingAFile)
@@ -644,8 +647,8 @@ TEST_F(AppTest, StatusBarShowsPromptsIdleTextAndTheCaloricEquivalence)
     file->hide();
 
     // The diary view reports its current food; the status bar shows its caloric equivalence.
-    WriteProfileInt("CalExp", "Current Weight", 150);
-    WriteProfileInt("CalExp", "Favorite Activity", 0);
+    m_profile.WriteInt("CalExp", "Current Weight", 150);
+    m_profile.WriteInt("CalExp", "Favorite Activity", 0);
     CVelView* view = frame()->ActiveDiaryWindow()->diaryView();
     emit view->currentFoodEnergyChanged(250);
     EXPECT_EQ(frame()->MessageText(), "Caloric equivalence: 27 minutes of Aerobic dance, intense");
@@ -678,11 +681,11 @@ TEST_F(AppTest, WordSearchSaysSoOnTheStatusBarAndSearchByWordsIsAnOption)
     EXPECT_FALSE(frame()->QueryState(cmd::OptSearchByWords).checked);  // off until chosen
     words->trigger();
     EXPECT_TRUE(frame()->QueryState(cmd::OptSearchByWords).checked);
-    EXPECT_EQ(GetProfileInt("Options", "Search by Words", 0), 1);
+    EXPECT_EQ(m_profile.GetInt("Options", "Search by Words", 0), 1);
     QTest::keyClick(view->searchField(), Qt::Key_Return);
     EXPECT_EQ(firstFood(), 112);  // Milk, whole, 3.3% fat
     words->trigger();
-    EXPECT_EQ(GetProfileInt("Options", "Search by Words", 1), 0);
+    EXPECT_EQ(m_profile.GetInt("Options", "Search by Words", 1), 0);
 }
 
 TEST_F(AppTest, ToolbarHasTheButtonsInOrderWithIconsAndTips)
@@ -860,7 +863,7 @@ TEST_F(AppTest, RecentFilesGoToTheProfileAtTheEnd)
     const QString path = WriteFile("recent.qvd", ExampleDiaryBytes());
     Start({path.toStdString()});
     m_app->ExitInstance();
-    EXPECT_EQ(QString::fromStdString(GetProfileString("Recent File List", "File1", "")), path);
+    EXPECT_EQ(QString::fromStdString(m_profile.GetString("Recent File List", "File1", "")), path);
 }
 
 TEST_F(AppTest, DesktopRegistrationWritesIntoTheUsersDataFolders)
@@ -1005,7 +1008,7 @@ TEST_F(AppTest, TheFatWarningLevelConfirmedThroughTheMenuIsTheDiaryViewsLevel)
     });
     ASSERT_TRUE(frame()->Route(cmd::OptFatWarningLevel));
     ASSERT_TRUE(shown);
-    const int stored = GetProfileInt("Options", "Fat Warning Percent", 0);
+    const int stored = m_profile.GetInt("Options", "Fat Warning Percent", 0);
     EXPECT_EQ(stored, before + 1);
     EXPECT_EQ(m_app->context().diarySession().fatWarningLevel, stored);
     view->repaint();
@@ -1020,12 +1023,12 @@ TEST_F(AppTest, ARoutedToolCommandRefreshesEveryDiaryPanel)
     const int before = view->analysisPanel()->Model().rda[0].percent;
     // A stand-in for the caloric need dialog: its OK stores the values.
     constexpr CommandId kFakeTool = ToCommandId(39990);
-    m_app->context().router().setHandler(kFakeTool, [] { WriteProfileString("Caloric Need", "Activity", "1"); });
+    m_app->context().router().setHandler(kFakeTool, [this] { m_profile.WriteString("Caloric Need", "Activity", "1"); });
     ASSERT_TRUE(frame()->Route(kFakeTool));
     m_app->context().router().removeHandler(kFakeTool);
-    EXPECT_EQ(view->analysisPanel()->Input().recommendedIntake, LoadRecommendedIntake({}));
+    EXPECT_EQ(view->analysisPanel()->Input().recommendedIntake, LoadRecommendedIntake(m_profile, {}));
     EXPECT_NE(view->analysisPanel()->Model().rda[0].percent, before);
-    WriteProfileString("Caloric Need", "Activity", "5");
+    m_profile.WriteString("Caloric Need", "Activity", "5");
     view->RefreshPanel();
 }
 
@@ -1047,8 +1050,8 @@ protected:
     {
         AppTest::SetUp();
         m_data = m_dir.filePath("data");
-        WriteProfileString(profile::kOptions, profile::kOpenTodayAtStart, "");
-        WriteProfileString(profile::kOptions, profile::kMoveInDeclined, "");
+        m_profile.WriteString(profile::kOptions, profile::kOpenTodayAtStart, "");
+        m_profile.WriteString(profile::kOptions, profile::kMoveInDeclined, "");
     }
     CVelApp& StartInData(std::vector<std::string> arguments = {})
     {
@@ -1112,7 +1115,7 @@ TEST_F(DatedDaysTest, MovingInIsOfferedOnceAndCopiesWithoutMoving)
     EXPECT_EQ(test_hooks::MessageBoxLog().size(), 1);
     m_app.reset();
 
-    WriteProfileString(profile::kOptions, profile::kMoveInDeclined, "");
+    m_profile.WriteString(profile::kOptions, profile::kMoveInDeclined, "");
     test_hooks::PushMessageBoxAnswer(QMessageBox::Yes);
     StartInData();
     QFile copied(m_data + "/wt.dat");
@@ -1308,7 +1311,7 @@ TEST_F(DatedDaysTest, DataFolderDialogStoresAnotherFolderForTheNextStart)
     Start({});
     EXPECT_EQ(QString::fromStdString(m_app->dataFolder().Root().string()), m_dir.filePath("other"));
     m_app.reset();
-    WriteProfileString(profile::kOptions, profile::kDataFolder, "");
+    m_profile.WriteString(profile::kOptions, profile::kDataFolder, "");
 }
 
 }  // namespace

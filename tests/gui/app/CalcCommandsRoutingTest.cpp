@@ -39,9 +39,9 @@ protected:
         return testing::RunAndClose(m_context.router(), id, diaryActive);
     }
 
-    AppContext m_context;
     QTemporaryDir m_dir;
     testing::TemporaryProfile m_profile{m_dir.path().toStdString()};
+    AppContext m_context{m_profile.path()};
 };
 
 TEST_F(CalcRoutingTest, ToolsCommandsOpenTheirDialogsWithAndWithoutADiary)

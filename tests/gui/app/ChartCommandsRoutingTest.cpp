@@ -75,7 +75,7 @@ TEST_F(ChartCommandsRoutingTest, ViewChartsItsDayAndItsSelectedEntry)
     doc.meal(2).Add(1, 200);
     doc.meal(2).Add(98, 28);
     DiarySession session;
-    CVelView view(doc, session, catalog);
+    CVelView view(doc, session, catalog, m_profile);
     view.resize(1024, 700);
     view.show();
     ASSERT_TRUE(view.InitialUpdateDone());

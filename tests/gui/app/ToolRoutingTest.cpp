@@ -28,7 +28,7 @@ TEST(ToolRouting, ToolsCommandsOpenTheirDialogsAndClosingWritesNothing)
     const QString savedFolder = QDir::currentPath();
     const testing::TemporaryProfile profile(dir.path().toStdString());
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    AppContext context;
+    AppContext context(profile.path());
     context.dataFolder() = DataFolder(std::filesystem::current_path());
     RegisterToolCommands(context);
 

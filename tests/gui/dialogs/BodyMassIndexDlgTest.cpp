@@ -42,7 +42,7 @@ protected:
 TEST_F(BodyMassIndexDlgTest, MetricUnitsShowAndStoreTheSameValues)
 {
     const DisplayUnits metric{EnergyUnit::Kilojoule, WeightUnit::Kilogram, HeightUnit::Centimetre};
-    CBodyMassIndexDlg dialog(metric, nullptr);
+    CBodyMassIndexDlg dialog(m_profile, metric, nullptr);
     Show(dialog);
     EXPECT_EQ(Text(&dialog, "weight"), "102.1");
     EXPECT_EQ(Text(&dialog, "height"), "168");
@@ -56,13 +56,13 @@ TEST_F(BodyMassIndexDlgTest, MetricUnitsShowAndStoreTheSameValues)
     QTest::keyClicks(height, "180");
     QTest::keyClick(height, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(GetProfileInt("BMI", "Weight", 0), 220);
-    EXPECT_EQ(GetProfileInt("BMI", "Height", 0), 71);
+    EXPECT_EQ(m_profile.GetInt("BMI", "Weight", 0), 220);
+    EXPECT_EQ(m_profile.GetInt("BMI", "Height", 0), 71);
 }
 
 TEST_F(BodyMassIndexDlgTest, OpensWithDefaultsSpinsAndStoresOnOk)
 {
-    CBodyMassIndexDlg dialog;
+    CBodyMassIndexDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Body Mass Index");
     EXPECT_EQ(Text(&dialog, "weight"), "225");
@@ -116,8 +116,8 @@ TEST_F(BodyMassIndexDlgTest, OpensWithDefaultsSpinsAndStoresOnOk)
     EXPECT_TRUE(ok->isDefault());
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(GetProfileInt("BMI", "Weight", 0), 210);
-    EXPECT_EQ(GetProfileInt("BMI", "Height", 0), 67);
+    EXPECT_EQ(m_profile.GetInt("BMI", "Weight", 0), 210);
+    EXPECT_EQ(m_profile.GetInt("BMI", "Height", 0), 67);
     EXPECT_EQ(ReadProfile().find("Sex"), std::string::npos);
     EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
 }
@@ -126,7 +126,7 @@ TEST_F(BodyMassIndexDlgTest, EscapeCancelsWithoutStoring)
 {
     WriteProfile("[BMI]\nWeight=400\nHeight=48\n");
     const std::string before = ReadProfile();
-    CBodyMassIndexDlg dialog;
+    CBodyMassIndexDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(Text(&dialog, "bmi"), "122.1");
     auto* weightSpin = Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT");
@@ -142,7 +142,7 @@ TEST_F(BodyMassIndexDlgTest, EscapeCancelsWithoutStoring)
 TEST_F(BodyMassIndexDlgTest, StoredFemaleOpensWithFemaleValuesAndClampedInputs)
 {
     WriteProfile("[BMI]\nSex=0\nWeight=20\nHeight=99\n");
-    CBodyMassIndexDlg dialog;
+    CBodyMassIndexDlg dialog(m_profile);
     Show(dialog);
     EXPECT_TRUE(Find<QRadioButton>(&dialog, "female")->isChecked());
     EXPECT_FALSE(Find<QRadioButton>(&dialog, "male")->isChecked());
@@ -154,7 +154,7 @@ TEST_F(BodyMassIndexDlgTest, StoredFemaleOpensWithFemaleValuesAndClampedInputs)
 
 TEST_F(BodyMassIndexDlgTest, PrintButtonPrintsTheChart)
 {
-    CBodyMassIndexDlg dialog;
+    CBodyMassIndexDlg dialog(m_profile);
     Show(dialog);
     const QString pdf = QString::fromStdString((m_dir / "bmi.pdf").string());
     test_hooks::SetNextChartPrintFile(pdf);

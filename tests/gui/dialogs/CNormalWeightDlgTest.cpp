@@ -26,8 +26,8 @@ class NormalWeightDlgTest : public testing::ProfileDialogTest {};
 // table's range is refused with the range in that unit.
 TEST_F(NormalWeightDlgTest, TypedHeightInCentimetres)
 {
-    WriteProfileString("Units", "Height", "cm");
-    CNormalWeightDlg dialog;
+    m_profile.WriteString("Units", "Height", "cm");
+    CNormalWeightDlg dialog(m_profile);
     Show(dialog);
     auto* height = Find<QLineEdit>(&dialog, "height");
     height->selectAll();
@@ -41,13 +41,13 @@ TEST_F(NormalWeightDlgTest, TypedHeightInCentimetres)
     QTest::keyClicks(height, "180");
     QTest::keyClick(height, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(GetProfileInt("Recommended Weight", "Height", 0), 71);
-    WriteProfileString("Units", "Height", "");
+    EXPECT_EQ(m_profile.GetInt("Recommended Weight", "Height", 0), 71);
+    m_profile.WriteString("Units", "Height", "");
 }
 
 TEST_F(NormalWeightDlgTest, SpinsChoosesAndStoresOnOk)
 {
-    CNormalWeightDlg dialog;
+    CNormalWeightDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "NORMAL WEIGHT");
     EXPECT_EQ(Text(&dialog, "height"), "5'8\"   or   172 cm.");
@@ -88,16 +88,16 @@ TEST_F(NormalWeightDlgTest, SpinsChoosesAndStoresOnOk)
     EXPECT_EQ(ok->text(), "OK");
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(GetProfileInt("Recommended Weight", "Height", 0), 72);
-    EXPECT_EQ(GetProfileInt("Recommended Weight", "Sex", -1), 1);
-    EXPECT_EQ(GetProfileInt("Recommended Weight", "Age", -1), 1);
+    EXPECT_EQ(m_profile.GetInt("Recommended Weight", "Height", 0), 72);
+    EXPECT_EQ(m_profile.GetInt("Recommended Weight", "Sex", -1), 1);
+    EXPECT_EQ(m_profile.GetInt("Recommended Weight", "Age", -1), 1);
 }
 
 TEST_F(NormalWeightDlgTest, OpensClampedAndCancelWritesNothing)
 {
     std::ofstream(m_path, std::ios::binary) << "[Recommended Weight]\nHeight=90\nSex=1\nAge=0\n";
     const std::string before = ReadProfile();
-    CNormalWeightDlg dialog;
+    CNormalWeightDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(Text(&dialog, "height"), "6'8\"   or   203 cm.");
     EXPECT_TRUE(Find<QRadioButton>(&dialog, "female")->isChecked());
@@ -113,7 +113,7 @@ TEST_F(NormalWeightDlgTest, OpensClampedAndCancelWritesNothing)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(ReadProfile(), before);
 
-    CNormalWeightDlg reopened;
+    CNormalWeightDlg reopened(m_profile);
     EXPECT_EQ(Text(&reopened, "height"), "6'8\"   or   203 cm.");
     EXPECT_TRUE(Find<QRadioButton>(&reopened, "female")->isChecked());
 }

@@ -22,7 +22,7 @@ class TargetHeartRateDlgTest : public testing::ProfileDialogTest {};
 
 TEST_F(TargetHeartRateDlgTest, SpinsRecolourTheGaugeAndOkStores)
 {
-    CTargetHeartRateDlg dialog;
+    CTargetHeartRateDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Target Heart Rate");
     EXPECT_EQ(Text(&dialog, "age"), "40");
@@ -66,15 +66,15 @@ TEST_F(TargetHeartRateDlgTest, SpinsRecolourTheGaugeAndOkStores)
     EXPECT_EQ(ok->text(), "OK");
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(GetProfileInt("THR", "Age", 0), 20);
-    EXPECT_EQ(GetProfileInt("THR", "Pulse", 0), 26);
+    EXPECT_EQ(m_profile.GetInt("THR", "Age", 0), 20);
+    EXPECT_EQ(m_profile.GetInt("THR", "Pulse", 0), 26);
 }
 
 TEST_F(TargetHeartRateDlgTest, OpensClampedStopsAtBoundsAndCancelWritesNothing)
 {
     std::ofstream(m_path, std::ios::binary) << "[THR]\nAge=3\nPulse=99\n";
     const std::string before = ReadProfile();
-    CTargetHeartRateDlg dialog;
+    CTargetHeartRateDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(Text(&dialog, "age"), "15");
     EXPECT_EQ(Text(&dialog, "targetPerMinute"), "133 - 174");

@@ -34,7 +34,7 @@ class CalcDialogTest : public testing::ProfileDialogTest {};
 
 TEST_F(CalcDialogTest, CaloricNeedSpinsAndStoresOnOk)
 {
-    CCaloricNeedDlg dialog;
+    CCaloricNeedDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "CALORIC NEED and NUTRIENT REQUIREMENTS");
     EXPECT_EQ(Text(&dialog, "age"), "40");
@@ -60,18 +60,18 @@ TEST_F(CalcDialogTest, CaloricNeedSpinsAndStoresOnOk)
 
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(LoadStoredRecommendedIntake(), ComputeRecommendedIntake(41, 180, 3));
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Age", 0), 41);
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Weight", 0), 180);
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Ideal Weight", 0), 180);
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Activity", 0), 3);
+    EXPECT_EQ(LoadStoredRecommendedIntake(m_profile), ComputeRecommendedIntake(41, 180, 3));
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Age", 0), 41);
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Weight", 0), 180);
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Ideal Weight", 0), 180);
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Activity", 0), 3);
 }
 
 // The spin buttons keep the first focus and the tab order; a digit typed on one starts typing in
 // its field, so the keyboard alone can enter a value.
 TEST_F(CalcDialogTest, DigitsTypedOnASpinButtonGoToItsField)
 {
-    CCaloricNeedDlg dialog;
+    CCaloricNeedDlg dialog(m_profile);
     Show(dialog);
     auto* ageSpin = Find<CSpinButton>(&dialog, "IDC_SPINAGE");
     ageSpin->setFocus();
@@ -92,7 +92,7 @@ TEST_F(CalcDialogTest, CaloricNeedCancelWritesNothing)
 {
     WriteProfile("[Caloric Need]\nAge=99\nActivity=0\n");
     const std::string before = ReadProfile();
-    CCaloricNeedDlg dialog;
+    CCaloricNeedDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(Text(&dialog, "age"), "65");
     EXPECT_EQ(Text(&dialog, "activity"), "1");
@@ -105,7 +105,7 @@ TEST_F(CalcDialogTest, CaloricNeedCancelWritesNothing)
 TEST_F(CalcDialogTest, FatWarningStopsAt99AndStores)
 {
     WriteProfile("[Options]\nFat Warning Percent=150\n");
-    CFatWarningDlg dialog;
+    CFatWarningDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "SET FAT WARNING LEVEL");
     EXPECT_EQ(Text(&dialog, "fatLevel"), "99");
@@ -116,7 +116,7 @@ TEST_F(CalcDialogTest, FatWarningStopsAt99AndStores)
     QTest::keyClick(spin, Qt::Key_Down);
     EXPECT_EQ(Text(&dialog, "fatLevel"), "98");
     ClickOk(dialog);
-    EXPECT_EQ(GetProfileInt("Options", "Fat Warning Percent", 0), 98);
+    EXPECT_EQ(m_profile.GetInt("Options", "Fat Warning Percent", 0), 98);
     EXPECT_EQ(dialog.model().level(), 98);
 }
 
@@ -125,7 +125,7 @@ TEST_F(CalcDialogTest, IntakePreferenceEnergyInKilojoules)
 {
     WriteProfile("[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\n[NIP]\nF1=2000\nT1=2100\n"
                  "[Units]\nEnergy=kJ\n");
-    CIntakePreferenceDlg dialog;
+    CIntakePreferenceDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(dialog.fromEdit(kEnergy)->text(), "8368");
     EXPECT_EQ(dialog.toEdit(kEnergy)->text(), "8786");
@@ -133,14 +133,14 @@ TEST_F(CalcDialogTest, IntakePreferenceEnergyInKilojoules)
     dialog.toEdit(kEnergy)->setText("10000");
     ClickOk(dialog);
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(GetProfileInt("NIP", "F1", 0), 2000);
-    EXPECT_EQ(GetProfileInt("NIP", "T1", 0), 2390);
+    EXPECT_EQ(m_profile.GetInt("NIP", "F1", 0), 2000);
+    EXPECT_EQ(m_profile.GetInt("NIP", "T1", 0), 2390);
 }
 
 TEST_F(CalcDialogTest, IntakePreferenceValidatesUsesRdaAndStores)
 {
     WriteProfile("[Caloric Need]\nAge=40\nWeight=180\nIdeal Weight=180\nActivity=5\n[NIP]\nF1=2000\nT1=2100\n");
-    CIntakePreferenceDlg dialog;
+    CIntakePreferenceDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "NUTRIENT INTAKE PREFERENCE");
     EXPECT_EQ(dialog.fromEdit(kEnergy)->text(), "2000");
@@ -159,7 +159,7 @@ TEST_F(CalcDialogTest, IntakePreferenceValidatesUsesRdaAndStores)
     ClickOk(dialog);
     EXPECT_EQ(test_hooks::LastMessageBoxText(), "Please enter an integer between 0 and 9999.");
     EXPECT_FALSE(std::filesystem::exists(m_path.string() + ".new"));
-    EXPECT_EQ(GetProfileString("NIP", "F2", ""), "");
+    EXPECT_EQ(m_profile.GetString("NIP", "F2", ""), "");
 
     // "Use RDA" of the energy row puts back the recommended range and every typed text.
     dialog.fromEdit(kCarbohydrate)->setText("5");
@@ -174,10 +174,10 @@ TEST_F(CalcDialogTest, IntakePreferenceValidatesUsesRdaAndStores)
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0);
-    EXPECT_EQ(GetProfileString("NIP", "F1", ""), "2385");
-    EXPECT_EQ(GetProfileString("NIP", "F5", ""), "20");
-    EXPECT_EQ(GetProfileString("NIP", "T5", ""), "60");
-    EXPECT_EQ(LoadPreferredIntake()->to[kSaturatedFat], 60);
+    EXPECT_EQ(m_profile.GetString("NIP", "F1", ""), "2385");
+    EXPECT_EQ(m_profile.GetString("NIP", "F5", ""), "20");
+    EXPECT_EQ(m_profile.GetString("NIP", "T5", ""), "60");
+    EXPECT_EQ(LoadPreferredIntake(m_profile)->to[kSaturatedFat], 60);
 }
 
 TEST_F(CalcDialogTest, IntakePreferenceAsksForCaloricNeedUntilConfirmed)
@@ -198,16 +198,16 @@ TEST_F(CalcDialogTest, IntakePreferenceAsksForCaloricNeedUntilConfirmed)
         }
     });
     answerer.start();
-    CIntakePreferenceDlg dialog;
+    CIntakePreferenceDlg dialog(m_profile);
     answerer.stop();
     EXPECT_EQ(shown, 2);
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Ideal Weight", 0), 180);
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Ideal Weight", 0), 180);
     EXPECT_EQ(dialog.fromEdit(kEnergy)->text(), "2385");
 }
 
 TEST_F(CalcDialogTest, CaloricExpenditureFavoriteAndOk)
 {
-    CCaloricExpenditureDlg dialog;
+    CCaloricExpenditureDlg dialog(m_profile);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Caloric Expenditure");
     auto* list = Find<QListWidget>(&dialog, "activities");
@@ -225,18 +225,18 @@ TEST_F(CalcDialogTest, CaloricExpenditureFavoriteAndOk)
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(Text(&dialog, "calories"), "417");  // 200 x 45 x 51 / 1100
     QTest::mouseClick(Find<QPushButton>(&dialog, "setFavorite"), Qt::LeftButton);
-    EXPECT_EQ(GetProfileInt("CalExp", "Favorite Activity", -1), 1);
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Favorite Activity", -1), 1);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(BuildCaloricEquivalenceText(250), "");  // no weight stored yet
+    EXPECT_EQ(BuildCaloricEquivalenceText(m_profile, 250), "");  // no weight stored yet
 
     QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINDURATION"), Qt::Key_Up);
     EXPECT_EQ(Text(&dialog, "duration"), "46");
     ClickOk(dialog);
-    EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 200);
-    EXPECT_EQ(GetProfileInt("CalExp", "Duration", -1), 46);
-    EXPECT_EQ(GetProfileInt("CalExp", "Activity", -1), 1);
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Current Weight", -1), 200);
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Duration", -1), 46);
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Activity", -1), 1);
     // 250 x 1100 / (200 x 51)
-    EXPECT_EQ(BuildCaloricEquivalenceText(250), "Caloric equivalence: 26 minutes of Aerobic dance, medium");
+    EXPECT_EQ(BuildCaloricEquivalenceText(m_profile, 250), "Caloric equivalence: 26 minutes of Aerobic dance, medium");
 }
 
 // In kilograms and kilojoules: the weight is shown and stepped in kg, typed values are taken in
@@ -244,7 +244,7 @@ TEST_F(CalcDialogTest, CaloricExpenditureFavoriteAndOk)
 TEST_F(CalcDialogTest, CaloricNeedInKilogramsTakesTypedValues)
 {
     const DisplayUnits metric{EnergyUnit::Kilojoule, WeightUnit::Kilogram, HeightUnit::Centimetre};
-    CCaloricNeedDlg dialog(metric, nullptr);
+    CCaloricNeedDlg dialog(m_profile, metric, nullptr);
     Show(dialog);
     EXPECT_EQ(Text(&dialog, "idealWeight"), "81.6");
     EXPECT_EQ(Text(&dialog, "energy"), "11088");
@@ -278,8 +278,8 @@ TEST_F(CalcDialogTest, CaloricNeedInKilogramsTakesTypedValues)
     QTest::keyClicks(age, "35");
     QTest::keyClick(age, Qt::Key_Return);  // taken, then OK
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Age", 0), 35);
-    EXPECT_EQ(GetProfileInt("Caloric Need", "Ideal Weight", 0), 155);
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Age", 0), 35);
+    EXPECT_EQ(m_profile.GetInt("Caloric Need", "Ideal Weight", 0), 155);
 }
 
 // 70 kg typed in a tool comes back as 70.0 (the profile keeps its 154 whole pounds, as always),
@@ -297,41 +297,41 @@ TEST_F(CalcDialogTest, KilogramsTypedInAToolComeBackAsTyped)
         QTest::keyClick(weight, Qt::Key_Tab);
     };
     {
-        CCaloricExpenditureDlg dialog(metric, nullptr);
+        CCaloricExpenditureDlg dialog(m_profile, metric, nullptr);
         Show(dialog);
         typeWeight(dialog, "70");
         EXPECT_EQ(Text(&dialog, "weight"), "70.0");
         ClickOk(dialog);
     }
-    EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", 0), 154);
-    EXPECT_EQ(GetProfileString("Personal Details", "Current Weight kg", ""), "70.0");
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Current Weight", 0), 154);
+    EXPECT_EQ(m_profile.GetString("Personal Details", "Current Weight kg", ""), "70.0");
     {
-        CCaloricExpenditureDlg again(metric, nullptr);
+        CCaloricExpenditureDlg again(m_profile, metric, nullptr);
         Show(again);
         EXPECT_EQ(Text(&again, "weight"), "70.0");
-        CCaloricNeedDlg ideal(metric, nullptr);  // starts from the other weight's answer
+        CCaloricNeedDlg ideal(m_profile, metric, nullptr);  // starts from the other weight's answer
         Show(ideal);
         EXPECT_EQ(Text(&ideal, "idealWeight"), "70.0");
-        CCaloricExpenditureDlg pounds(imperial, nullptr);
+        CCaloricExpenditureDlg pounds(m_profile, imperial, nullptr);
         Show(pounds);
         EXPECT_EQ(Text(&pounds, "weight"), "154");
         typeWeight(pounds, "160");
         ClickOk(pounds);
     }
-    EXPECT_EQ(GetProfileString("Personal Details", "Current Weight kg", ""), "70.0");
+    EXPECT_EQ(m_profile.GetString("Personal Details", "Current Weight kg", ""), "70.0");
     {
-        CCaloricExpenditureDlg changed(metric, nullptr);
+        CCaloricExpenditureDlg changed(m_profile, metric, nullptr);
         Show(changed);
         EXPECT_EQ(Text(&changed, "weight"), "72.6");  // 160 lb
     }
-    WriteProfileInt("CalExp", "Current Weight", 154);
+    m_profile.WriteInt("CalExp", "Current Weight", 154);
     {
-        CCaloricExpenditureDlg back(metric, nullptr);
+        CCaloricExpenditureDlg back(m_profile, metric, nullptr);
         Show(back);
         EXPECT_EQ(Text(&back, "weight"), "70.0");
     }
-    WriteProfileInt("CalExp", "Current Weight", 153);  // by hand
-    CCaloricExpenditureDlg edited(metric, nullptr);
+    m_profile.WriteInt("CalExp", "Current Weight", 153);  // by hand
+    CCaloricExpenditureDlg edited(m_profile, metric, nullptr);
     Show(edited);
     EXPECT_EQ(Text(&edited, "weight"), "69.4");
 }
@@ -357,26 +357,26 @@ TEST_F(CalcDialogTest, FirstRunAsksUntilEachAnswerIsStored)
         }
     });
     answerer.start();
-    LoadIntakePreferences(nullptr);
-    EnsureCurrentWeight(nullptr);
+    LoadIntakePreferences(m_profile, nullptr);
+    EnsureCurrentWeight(m_profile, nullptr);
     answerer.stop();
 
     EXPECT_EQ(shown, (QStringList{"corvane::CCaloricNeedDlg", "corvane::CCaloricNeedDlg",
                                   "corvane::CIntakePreferenceDlg", "corvane::CIntakePreferenceDlg",
                                   "corvane::CCaloricExpenditureDlg", "corvane::CCaloricExpenditureDlg"}));
-    EXPECT_EQ(LoadPreferredIntake()->from[kEnergy], 2385);
+    EXPECT_EQ(LoadPreferredIntake(m_profile)->from[kEnergy], 2385);
     // The expenditure starts from the weight the caloric need dialog was just given (180), not
     // from its own default of 200: the weight is asked once.
-    EXPECT_EQ(GetProfileInt("CalExp", "Current Weight", -1), 180);
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Current Weight", -1), 180);
 
     // Once answered, nothing is asked again.
     shown.clear();
     answerer.start();
-    LoadIntakePreferences(nullptr);
-    EnsureCurrentWeight(nullptr);
+    LoadIntakePreferences(m_profile, nullptr);
+    EnsureCurrentWeight(m_profile, nullptr);
     answerer.stop();
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(LoadPreferredIntake()->to[kCholesterol], 300);
+    EXPECT_EQ(LoadPreferredIntake(m_profile)->to[kCholesterol], 300);
 }
 
 // The information lines and the repetitions speak of the unit the weight is shown in: a pound
@@ -393,7 +393,8 @@ TEST_F(CalcDialogTest, CaloricExpenditureSpeaksOfTheShownWeightUnit)
         {WeightUnit::Kilogram, "this activity should result in one", "kilogram weight loss if repeated", "12 times."},
     };
     for (const auto& c : cases) {
-        CCaloricExpenditureDlg dialog(DisplayUnits{EnergyUnit::Kilocalorie, c.unit, HeightUnit::FeetInches}, nullptr);
+        CCaloricExpenditureDlg dialog(m_profile, DisplayUnits{EnergyUnit::Kilocalorie, c.unit, HeightUnit::FeetInches},
+                                      nullptr);
         Show(dialog);
         QStringList lines;
         for (const QLabel* label : dialog.findChild<QGroupBox*>()->findChildren<QLabel*>()) {
@@ -405,7 +406,7 @@ TEST_F(CalcDialogTest, CaloricExpenditureSpeaksOfTheShownWeightUnit)
 
 TEST_F(CalcDialogTest, CaloricExpenditureKeepsOneActivitySelected)
 {
-    CCaloricExpenditureDlg dialog;
+    CCaloricExpenditureDlg dialog(m_profile);
     Show(dialog);
     auto* list = Find<QListWidget>(&dialog, "activities");
     list->setFocus();
@@ -419,7 +420,7 @@ TEST_F(CalcDialogTest, CaloricExpenditureKeepsOneActivitySelected)
     EXPECT_EQ(list->selectedItems().front(), list->item(1));
     EXPECT_EQ(Text(&dialog, "calories"), calories);
     QTest::mouseClick(Find<QPushButton>(&dialog, "setFavorite"), Qt::LeftButton);
-    EXPECT_EQ(GetProfileInt("CalExp", "Favorite Activity", -1), 1);
+    EXPECT_EQ(m_profile.GetInt("CalExp", "Favorite Activity", -1), 1);
 }
 
 }  // namespace

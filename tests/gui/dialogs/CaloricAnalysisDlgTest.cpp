@@ -119,7 +119,7 @@ TEST_F(CaloricAnalysisDlgTest, PlanChartButtonOpensThePlanDay)
     day.meal(0).Add(98, 300);
     ASSERT_TRUE(SaveDiaryFile(m_dir / "Sunday.qvd", day));
 
-    CWeightControlPlanDlg plan(catalog, m_dir, nullptr);
+    CWeightControlPlanDlg plan(catalog, m_profile, m_dir, nullptr);
     Show(plan);
     Find<QListWidget>(&plan, "diaryFiles")->setCurrentRow(0);
     QTest::mouseClick(Find<QPushButton>(&plan, "addToPlan"), Qt::LeftButton);

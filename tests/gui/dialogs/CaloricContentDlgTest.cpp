@@ -34,7 +34,7 @@ protected:
 
 TEST_F(CaloricContentDlgTest, ShowsTheAveragesAndTheirShares)
 {
-    CCaloricContentDlg dialog(CCaloricContentModel(300, 500, 200, 1000));
+    CCaloricContentDlg dialog(m_profile, CCaloricContentModel(300, 500, 200, 1000));
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Average Caloric Content of Diet");
     EXPECT_EQ(Shown(&dialog), (std::map<std::string, QString>{{"fatCalories", "200"},
@@ -64,7 +64,7 @@ TEST_F(CaloricContentDlgTest, DietTrackerPercentButtonOpensIt)
     day.meal(2).Add(98, 100);
     ASSERT_TRUE(SaveDiaryFile(m_dir / "monday.qvd", day));
     {
-        CDietTrackerDlg tracker(catalog);
+        CDietTrackerDlg tracker(catalog, m_profile);
         Show(tracker);
         Find<QLineEdit>(&tracker, "IDC_NAME")->setText(QStringLiteral("Dad"));
         QTest::mouseClick(Find<QPushButton>(&tracker, "IDC_ADDUSER"), Qt::LeftButton);

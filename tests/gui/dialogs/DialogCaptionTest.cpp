@@ -30,15 +30,15 @@ TEST_F(DialogCaptionTest, ToolDialogsAreWideEnoughForTheirCaptions)
     const CCaloricContentModel averages(360, 1050, 665, 2075);
     const std::filesystem::path weights = m_dir / "wt.dat";
     const std::vector<std::function<std::unique_ptr<QDialog>()>> makers = {
-        [&] { return std::make_unique<CDietTrackerDlg>(catalog, m_dir, nullptr); },
+        [&] { return std::make_unique<CDietTrackerDlg>(catalog, m_profile, m_dir, nullptr); },
         [&] { return std::make_unique<CWeightTrackerDlg>(weights, nullptr); },
-        [] { return std::make_unique<CFatWarningDlg>(); },
-        [&] { return std::make_unique<CCaloricContentDlg>(averages); },
-        [] { return std::make_unique<CCaloricNeedDlg>(); },
-        [] { return std::make_unique<CIntakePreferenceDlg>(); },
-        [] { return std::make_unique<CNormalWeightDlg>(); },
-        [] { return std::make_unique<CTargetHeartRateDlg>(); },
-        [] { return std::make_unique<CBodyMassIndexDlg>(); },
+        [&] { return std::make_unique<CFatWarningDlg>(m_profile); },
+        [&] { return std::make_unique<CCaloricContentDlg>(m_profile, averages); },
+        [&] { return std::make_unique<CCaloricNeedDlg>(m_profile); },
+        [&] { return std::make_unique<CIntakePreferenceDlg>(m_profile); },
+        [&] { return std::make_unique<CNormalWeightDlg>(m_profile); },
+        [&] { return std::make_unique<CTargetHeartRateDlg>(m_profile); },
+        [&] { return std::make_unique<CBodyMassIndexDlg>(m_profile); },
     };
     for (const auto& make : makers) {
         // The same dialog without a caption is as wide as its contents.

@@ -117,6 +117,7 @@ protected:
     fs::path m_previous;
     fs::path m_dir;
     FoodCatalog m_catalog;
+    testing::TemporaryProfile m_profile;  // the units the dialog shows
 };
 
 TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
@@ -125,7 +126,7 @@ TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
     const std::vector<uint16_t> friday = WriteDiary("Friday.qvd", 1, 300);
     WriteFile(m_dir / "notes.txt", "not a diary");
 
-    CDietTrackerDlg dialog(m_catalog);
+    CDietTrackerDlg dialog(m_catalog, m_profile);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Diet Tracker");
     auto* files = Find<QComboBox>(&dialog, "IDC_DIARYFILES");
@@ -189,7 +190,7 @@ TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
     EXPECT_EQ(test_hooks::MessageBoxLog(), QStringList{});
 
     // Reopened, the record is back and the first user chosen.
-    CDietTrackerDlg again(m_catalog);
+    CDietTrackerDlg again(m_catalog, m_profile);
     Show(again);
     auto* againUsers = Find<QComboBox>(&again, "IDC_USERS");
     ASSERT_EQ(againUsers->count(), 1);
@@ -204,14 +205,13 @@ TEST_F(DietTrackerDlgTest, RecordsDaysChartsAveragesPrintsAndSavesOnOk)
 TEST_F(DietTrackerDlgTest, TheChartShowsTheChosenEnergyUnitAndTheFileKeepsKilocalories)
 {
     const std::vector<uint16_t> day = WriteDiary("monday.qvd", 98, 100);
-    testing::TemporaryProfile profile;
     std::vector<std::string> files;
     for (const char* energy : {"kJ", "kcal"}) {
         SCOPED_TRACE(energy);
-        profile.Write(std::string("[Units]\nEnergy=") + energy + "\n");
+        m_profile.Write(std::string("[Units]\nEnergy=") + energy + "\n");
         fs::remove(m_dir / "dt.dat");
         const double factor = std::string(energy) == "kJ" ? 4.184 : 1.0;
-        CDietTrackerDlg dialog(m_catalog);
+        CDietTrackerDlg dialog(m_catalog, m_profile);
         Show(dialog);
         auto* unit = dialog.findChild<QLabel*>(QStringLiteral("energyUnit"));
         if (factor == 1.0) {
@@ -230,7 +230,7 @@ TEST_F(DietTrackerDlgTest, TheChartShowsTheChosenEnergyUnitAndTheFileKeepsKiloca
         Click(&dialog, "IDOK");
         ASSERT_EQ(dialog.result(), QDialog::Accepted);
         files.push_back(ReadFile(m_dir / "dt.dat"));
-        EXPECT_EQ(profile.Read(), std::string("[Units]\nEnergy=") + energy + "\n") << "the dialog stores no unit";
+        EXPECT_EQ(m_profile.Read(), std::string("[Units]\nEnergy=") + energy + "\n") << "the dialog stores no unit";
     }
     EXPECT_FALSE(files[0].empty());
     EXPECT_EQ(files[0], files[1]);
@@ -243,7 +243,7 @@ TEST_F(DietTrackerDlgTest, DatedDaysComeFirstWithTheirDatesAndOtherFilesCanBeRec
     WriteDiary("days/2026-12-23.qvd", 98, 50);
     fs::create_directory(m_dir / "elsewhere");
     const std::vector<uint16_t> other = WriteDiary("elsewhere/old.qvd", 1, 300);
-    CDietTrackerDlg dialog(m_catalog, m_dir, nullptr);
+    CDietTrackerDlg dialog(m_catalog, m_profile, m_dir, nullptr);
     Show(dialog);
     auto* files = Find<QComboBox>(&dialog, "IDC_DIARYFILES");
     ASSERT_EQ(files->count(), 2);
@@ -266,7 +266,7 @@ TEST_F(DietTrackerDlgTest, AveragesOfAStoredRecordOpenTheCaloricContent)
     tracker.AddUser("Dad");
     tracker.GetAt(0).values() = {320, 1100, 630, 400, 1000, 700};
     ASSERT_TRUE(tracker.Save(m_dir / "dt.dat"));
-    CDietTrackerDlg dialog(m_catalog);
+    CDietTrackerDlg dialog(m_catalog, m_profile);
     Show(dialog);
     std::optional<CCaloricContentModel> shown;
     QTimer::singleShot(0, [&] {
@@ -284,7 +284,7 @@ TEST_F(DietTrackerDlgTest, AveragesOfAStoredRecordOpenTheCaloricContent)
 
 TEST_F(DietTrackerDlgTest, AnEmptyNameAsksForOneAndTheKeyboardReachesEverything)
 {
-    CDietTrackerDlg dialog(m_catalog);
+    CDietTrackerDlg dialog(m_catalog, m_profile);
     Show(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
@@ -320,7 +320,7 @@ TEST_F(DietTrackerDlgTest, CancelWritesNothing)
     tracker.AddUser("Dad");
     ASSERT_TRUE(tracker.Save(m_dir / "dt.dat"));
     const std::string before = ReadFile(m_dir / "dt.dat");
-    CDietTrackerDlg dialog(m_catalog);
+    CDietTrackerDlg dialog(m_catalog, m_profile);
     Show(dialog);
     AddUser(dialog, "Mom");
     Click(&dialog, "IDC_DELETEUSER");
@@ -332,7 +332,7 @@ TEST_F(DietTrackerDlgTest, CancelWritesNothing)
 TEST_F(DietTrackerDlgTest, DeletingTheLastUserEmptiesListChartAndButtons)
 {
     WriteDiary("day.qvd", 98, 100);
-    CDietTrackerDlg dialog(m_catalog);
+    CDietTrackerDlg dialog(m_catalog, m_profile);
     Show(dialog);
     AddUser(dialog, "Dad");
     Click(&dialog, "IDC_ADDFILE");
@@ -357,7 +357,7 @@ TEST_F(DietTrackerDlgTest, DeletingTheLastUserEmptiesListChartAndButtons)
 TEST_F(DietTrackerDlgTest, DeleteLastEntryAndClearAll)
 {
     WriteDiary("day.qvd", 98, 100);
-    CDietTrackerDlg dialog(m_catalog);
+    CDietTrackerDlg dialog(m_catalog, m_profile);
     Show(dialog);
     AddUser(dialog, "Dad");
     for (int i = 0; i < 3; ++i) {
@@ -374,7 +374,7 @@ TEST_F(DietTrackerDlgTest, DeleteLastEntryAndClearAll)
 
 TEST_F(DietTrackerDlgTest, WithoutDiaryFilesAddingAFileStaysDisabled)
 {
-    CDietTrackerDlg dialog(m_catalog);
+    CDietTrackerDlg dialog(m_catalog, m_profile);
     Show(dialog);
     EXPECT_EQ(Find<QComboBox>(&dialog, "IDC_DIARYFILES")->count(), 0);
     AddUser(dialog, "Dad");
@@ -385,7 +385,7 @@ TEST_F(DietTrackerDlgTest, WithoutDiaryFilesAddingAFileStaysDisabled)
 TEST_F(DietTrackerDlgTest, ADamagedDiaryFileIsReportedAndNotRecorded)
 {
     WriteFile(m_dir / "broken.qvd", "garbage");
-    CDietTrackerDlg dialog(m_catalog);
+    CDietTrackerDlg dialog(m_catalog, m_profile);
     Show(dialog);
     AddUser(dialog, "Dad");
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
@@ -401,7 +401,7 @@ TEST_F(DietTrackerDlgTest, AnUnreadableFileIsReportedAndReplacedOnlyWhenTheUserS
     const std::string damaged = std::string("\x02\x00\xff\xff\x00\x00\x10\x00", 8) + "CUserDietHistory\x03" + "Dad";
     WriteFile(m_dir / "dt.dat", damaged);
     test_hooks::PushMessageBoxAnswer(QMessageBox::Ok);
-    CDietTrackerDlg dialog(m_catalog);
+    CDietTrackerDlg dialog(m_catalog, m_profile);
     Show(dialog);
     EXPECT_EQ(test_hooks::PendingMessageBoxAnswers(), 0) << "the problem is told when the dialog opens";
     EXPECT_TRUE(test_hooks::LastMessageBoxText().startsWith("\"dt.dat\" could not be read: Unexpected file format."));
@@ -431,7 +431,7 @@ TEST_F(DietTrackerDlgTest, AFailedSaveIsReportedAndKeepsTheDialogAndTheOldFile)
     tracker.AddUser("Dad");
     ASSERT_TRUE(tracker.Save(m_dir / "dt.dat"));
     const std::string before = ReadFile(m_dir / "dt.dat");
-    CDietTrackerDlg dialog(m_catalog);
+    CDietTrackerDlg dialog(m_catalog, m_profile);
     Show(dialog);
     AddUser(dialog, "Mom");
     test_hooks::FailNextAtomicWriteAfter(3, ENOSPC);

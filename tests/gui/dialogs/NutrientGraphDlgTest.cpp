@@ -41,7 +41,7 @@ protected:
 
 TEST_F(NutrientGraphDlgTest, FreshProfileChartsEnergyAndOkStoresTheChoice)
 {
-    CNutrientGraphDlg dialog(Day());
+    CNutrientGraphDlg dialog(m_profile, Day());
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "QuilletGraph");
     QComboBox* list = dialog.nutrientList();
@@ -70,9 +70,9 @@ TEST_F(NutrientGraphDlgTest, FreshProfileChartsEnergyAndOkStoresTheChoice)
 
     ClickOk(dialog);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(GetProfileInt("QuilletGraph", "Nutrient", -1), 6);
+    EXPECT_EQ(m_profile.GetInt("QuilletGraph", "Nutrient", -1), 6);
 
-    CNutrientGraphDlg again(Day());
+    CNutrientGraphDlg again(m_profile, Day());
     EXPECT_EQ(again.nutrientList()->currentText(), "Cholesterol");
     EXPECT_EQ(again.chart()->Model().Title(), "Cholesterol Percentage from Each Meal");
     EXPECT_TRUE(test_hooks::MessageBoxLog().isEmpty());
@@ -82,7 +82,7 @@ TEST_F(NutrientGraphDlgTest, EscapeLeavesTheStoredChoice)
 {
     WriteProfile("[QuilletGraph]\nNutrient=2\n");
     const std::string before = ReadProfile();
-    CNutrientGraphDlg dialog(Day());
+    CNutrientGraphDlg dialog(m_profile, Day());
     Show(dialog);
     EXPECT_EQ(dialog.nutrientList()->currentText(), "Protein");
     QTest::keyClick(dialog.nutrientList(), Qt::Key_Home);
@@ -95,14 +95,14 @@ TEST_F(NutrientGraphDlgTest, EscapeLeavesTheStoredChoice)
 TEST_F(NutrientGraphDlgTest, StoredNutrientOutsideTheListOpensOnEnergyAndAnEmptyDayChartsZeros)
 {
     WriteProfile("[QuilletGraph]\nNutrient=9\n");
-    CNutrientGraphDlg dialog(CNutrientGraphModel::MealTotals{});
+    CNutrientGraphDlg dialog(m_profile, CNutrientGraphModel::MealTotals{});
     EXPECT_EQ(dialog.nutrientList()->currentText(), "Energy");
     EXPECT_EQ(Values(dialog), std::vector<double>(6, 0.0));
 }
 
 TEST_F(NutrientGraphDlgTest, PrintButtonPrintsTheChart)
 {
-    CNutrientGraphDlg dialog(Day());
+    CNutrientGraphDlg dialog(m_profile, Day());
     Show(dialog);
     const QString pdf = QString::fromStdString((m_dir / "graph.pdf").string());
     test_hooks::SetNextChartPrintFile(pdf);

@@ -131,7 +131,7 @@ using Names = std::vector<std::string>;
 TEST_F(WeightControlPlanDlgTest, BuildsAPlanFromDiaryFilesAndProjectsIt)
 {
     std::ofstream(m_profile) << "[Weight Control Plan]\nCurrent Weight=50\nActivity Level=0\nDays=60\n";
-    CWeightControlPlanDlg dialog(m_catalog, m_dir, nullptr);
+    CWeightControlPlanDlg dialog(m_catalog, *m_temporaryProfile, m_dir, nullptr);
     Show(dialog);
     EXPECT_EQ(dialog.windowTitle(), "Weight Control Plan");
     auto* files = Find<QListWidget>(&dialog, "diaryFiles");
@@ -197,7 +197,7 @@ TEST_F(WeightControlPlanDlgTest, ChosenUnitsShowInThePlan)
 {
     std::ofstream(m_profile) << "[Weight Control Plan]\nCurrent Weight=180\nActivity Level=5\nDays=60\n"
                                 "[Units]\nEnergy=kJ\nWeight=kg\nHeight=cm\n";
-    CWeightControlPlanDlg dialog(m_catalog, m_dir, nullptr);
+    CWeightControlPlanDlg dialog(m_catalog, *m_temporaryProfile, m_dir, nullptr);
     Show(dialog);
     EXPECT_EQ(Text(&dialog, "weight"), "81.6");
     EXPECT_EQ(Text(&dialog, "maintenance"), "10544");  // 2520 kcal
@@ -222,7 +222,7 @@ TEST_F(WeightControlPlanDlgTest, DatedDaysShowTheirDatesAndOtherFilesJoinTheList
     std::filesystem::copy_file(m_dir / "monday.qvd", m_dir / "days" / "2026-12-24.qvd");
     std::filesystem::create_directory(m_dir / "elsewhere");
     std::filesystem::rename(m_dir / "Sunday.qvd", m_dir / "elsewhere" / "Sunday.qvd");
-    CWeightControlPlanDlg dialog(m_catalog, m_dir, nullptr);
+    CWeightControlPlanDlg dialog(m_catalog, *m_temporaryProfile, m_dir, nullptr);
     Show(dialog);
     auto* files = Find<QListWidget>(&dialog, "diaryFiles");
     EXPECT_EQ(Items(files),
@@ -247,7 +247,7 @@ TEST_F(WeightControlPlanDlgTest, DatedDaysShowTheirDatesAndOtherFilesJoinTheList
 TEST_F(WeightControlPlanDlgTest, SpinsByKeyboardStopAtTheLimitsAndDoneStores)
 {
     std::ofstream(m_profile) << "[Weight Control Plan]\nCurrent Weight=399\nActivity Level=10\nDays=8\n";
-    CWeightControlPlanDlg dialog(m_catalog, m_dir, nullptr);
+    CWeightControlPlanDlg dialog(m_catalog, *m_temporaryProfile, m_dir, nullptr);
     Show(dialog);
     auto* weight = Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT");
     auto* activity = Find<CSpinButton>(&dialog, "IDC_SPINACTIVITY");
@@ -268,14 +268,14 @@ TEST_F(WeightControlPlanDlgTest, SpinsByKeyboardStopAtTheLimitsAndDoneStores)
     QTest::mouseClick(Find<QPushButton>(&dialog, "done"), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_NE(ReadProfile(), before);
-    EXPECT_EQ(GetProfileInt("Weight Control Plan", "Current Weight", 0), 400);
-    EXPECT_EQ(GetProfileInt("Weight Control Plan", "Activity Level", 0), 9);
-    EXPECT_EQ(GetProfileInt("Weight Control Plan", "Days", 0), 7);
+    EXPECT_EQ(m_temporaryProfile->GetInt("Weight Control Plan", "Current Weight", 0), 400);
+    EXPECT_EQ(m_temporaryProfile->GetInt("Weight Control Plan", "Activity Level", 0), 9);
+    EXPECT_EQ(m_temporaryProfile->GetInt("Weight Control Plan", "Days", 0), 7);
 }
 
 TEST_F(WeightControlPlanDlgTest, EscapeWritesNothing)
 {
-    CWeightControlPlanDlg dialog(m_catalog, m_dir, nullptr);
+    CWeightControlPlanDlg dialog(m_catalog, *m_temporaryProfile, m_dir, nullptr);
     Show(dialog);
     QTest::keyClick(Find<CSpinButton>(&dialog, "IDC_SPINWEIGHT"), Qt::Key_Up);
     QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -298,7 +298,7 @@ TEST_F(WeightControlPlanDlgTest, ChartButtonNeedsASelectedPlanDay)
             }
         });
     };
-    CWeightControlPlanDlg dialog(m_catalog, m_dir, nullptr);
+    CWeightControlPlanDlg dialog(m_catalog, *m_temporaryProfile, m_dir, nullptr);
     Show(dialog);
     auto* chart = Find<C3DButton>(&dialog, "IDC_CMDGRAPH");
 
@@ -323,7 +323,7 @@ TEST_F(WeightControlPlanDlgTest, ChartButtonNeedsASelectedPlanDay)
 
 TEST_F(WeightControlPlanDlgTest, AMnemonicAddsTheSelectedFile)
 {
-    CWeightControlPlanDlg dialog(m_catalog, m_dir, nullptr);
+    CWeightControlPlanDlg dialog(m_catalog, *m_temporaryProfile, m_dir, nullptr);
     Show(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     auto* files = Find<QListWidget>(&dialog, "diaryFiles");
@@ -365,7 +365,7 @@ TEST_F(WeightControlPlanDlgTest, PrintPlanPrintsTheDaysAndTheProjectionInTheChos
     EXPECT_EQ(m_font.description().height, -188);  // 11 pt: 15 screen pixels, 15 × 1200 / 96 = 187.5
 
     std::ofstream(m_profile) << "[Weight Control Plan]\nCurrent Weight=180\nActivity Level=5\nDays=60\n";
-    CWeightControlPlanDlg dialog(m_catalog, m_dir, nullptr, &printer, {}, &m_font);
+    CWeightControlPlanDlg dialog(m_catalog, *m_temporaryProfile, m_dir, nullptr, &printer, {}, &m_font);
     Show(dialog);
     Find<QListWidget>(&dialog, "diaryFiles")->setCurrentRow(0);
     Click(&dialog, "addToPlan");
@@ -464,7 +464,7 @@ TEST_F(WeightControlPlanDlgTest, APrinterThatCannotStartIsReported)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString((m_dir / "no such folder" / "plan.pdf").string()));
     TestDialogStandIns().printer = [](QPrinter&) { return true; };
-    CWeightControlPlanDlg dialog(m_catalog, m_dir, nullptr, &printer);
+    CWeightControlPlanDlg dialog(m_catalog, *m_temporaryProfile, m_dir, nullptr, &printer);
     Show(dialog);
     Find<QListWidget>(&dialog, "diaryFiles")->setCurrentRow(0);
     Click(&dialog, "addToPlan");
@@ -477,7 +477,7 @@ TEST_F(WeightControlPlanDlgTest, APrinterThatCannotStartIsReported)
 TEST_F(WeightControlPlanDlgTest, CancellingThePrintDialogPrintsNothing)
 {
     TestDialogStandIns().printer = [](QPrinter&) { return false; };
-    CWeightControlPlanDlg dialog(m_catalog, m_dir, nullptr);
+    CWeightControlPlanDlg dialog(m_catalog, *m_temporaryProfile, m_dir, nullptr);
     Show(dialog);
     Find<QListWidget>(&dialog, "diaryFiles")->setCurrentRow(0);
     Click(&dialog, "addToPlan");

@@ -51,7 +51,7 @@ protected:
 
     CVelView& Open()
     {
-        m_view = std::make_unique<CVelView>(m_doc, m_session, m_catalog);
+        m_view = std::make_unique<CVelView>(m_doc, m_session, m_catalog, m_profile);
         m_view->SetReportFont(&m_font);
         m_view->show();
         return *m_view;

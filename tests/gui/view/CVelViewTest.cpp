@@ -80,7 +80,7 @@ protected:
 
     CVelView& Open(CVelDoc& doc)
     {
-        m_views.push_back(std::make_unique<CVelView>(doc, m_session, m_catalog));
+        m_views.push_back(std::make_unique<CVelView>(doc, m_session, m_catalog, m_profile));
         CVelView& view = *m_views.back();
         // What the view has reported while it was being built, then every report.
         m_energies.push_back(view.state().CurrentFoodEnergy());
@@ -352,7 +352,7 @@ TEST_F(CVelViewTest, QuickInputMenusFollowTheOptions)
     view.mealList()->setCurrentRow(0);
     ASSERT_TRUE(view.OnCommand(cmd::OptOunceQuickInput));
     EXPECT_TRUE(State(view, cmd::OptOunceQuickInput).checked);
-    EXPECT_EQ(GetProfileInt("Options", "Right Button", -1), 1);
+    EXPECT_EQ(m_profile.GetInt("Options", "Right Button", -1), 1);
 
     // A right click opens the ounce menu; "3 oz." stores 85 g.
     QStringList seen;
@@ -465,8 +465,8 @@ TEST_F(CVelViewTest, ScreenColourIsChosenAndStoredAsTwoWords)
     });
     ASSERT_TRUE(view.OnCommand(cmd::OptScreenColor));
     EXPECT_EQ(initial, QColor(Qt::black));
-    EXPECT_EQ(GetProfileInt("Color", "View HW", -1), 3);
-    EXPECT_EQ(GetProfileInt("Color", "View LW", -1), 2 * 256 + 1);
+    EXPECT_EQ(m_profile.GetInt("Color", "View HW", -1), 3);
+    EXPECT_EQ(m_profile.GetInt("Color", "View LW", -1), 2 * 256 + 1);
     EXPECT_EQ(QColorDialog::customColor(15), QColor(Qt::white));
     EXPECT_EQ(view.grab().toImage().pixelColor(view.width() - 2, view.height() - 2), QColor(1, 2, 3));
 }
@@ -544,10 +544,10 @@ TEST_F(CVelViewTest, EveryFullPaintShowsTheIntakeAndFatLevelOfNow)
     const int before = view.analysisPanel()->Model().rda[0].percent;
 
     // What the caloric need dialog's OK does: new values stored.
-    WriteProfileString("Caloric Need", "Activity", "1");
+    m_profile.WriteString("Caloric Need", "Activity", "1");
     m_session.fatWarningLevel = 45;
     view.repaint();
-    const CNutrients recommended = LoadRecommendedIntake({});
+    const CNutrients recommended = LoadRecommendedIntake(m_profile, {});
     EXPECT_EQ(view.analysisPanel()->Input().recommendedIntake, recommended);
     const int after = view.analysisPanel()->Model().rda[0].percent;
     EXPECT_NE(after, before);
@@ -643,8 +643,8 @@ TEST_F(CVelViewTest, CascadedWindowsKeepAUsableSize)
     CVelDoc second;
     QMdiArea area;
     area.resize(1200, 900);
-    QMdiSubWindow* windows[] = {area.addSubWindow(new CVelView(first, m_session, m_catalog)),
-                                area.addSubWindow(new CVelView(second, m_session, m_catalog))};
+    QMdiSubWindow* windows[] = {area.addSubWindow(new CVelView(first, m_session, m_catalog, m_profile)),
+                                area.addSubWindow(new CVelView(second, m_session, m_catalog, m_profile))};
     area.show();
     area.cascadeSubWindows();
     QApplication::processEvents();
