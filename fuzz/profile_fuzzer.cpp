@@ -74,8 +74,7 @@ void CheckWrite(const std::string& bytes, const std::string& section, const std:
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << bytes;
     }
-    SetProfilePath(path);
-    WriteProfileString(section, key, value);
+    Profile(path).WriteString(section, key, value);
     std::ifstream in(path, std::ios::binary);
     const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     Check(written == expected);
@@ -120,8 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if ((size & 3) == 0) {
         static fuzzing::MemoryFile memory;
         memory.Fill(bytes);
-        SetProfilePath(memory.Path());
-        Check(GetProfileString(section, key, "\x01") == GetProfileString(file, section, key, "\x01"));
+        const Profile profile(memory.Path());
+        Check(profile.GetString(section, key, "\x01") == Profile::GetString(file, section, key, "\x01"));
     }
     const bool write = (size & 7) == 0;
     const bool unchanged = before[0] == value;

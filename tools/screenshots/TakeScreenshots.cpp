@@ -50,14 +50,15 @@ int main(int argc, char** argv)
     qputenv("CORVANE_PROFILE", (home.path() + "/corvane.INI").toUtf8());
     QApplication app(argc, argv);
     const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    corvane::SetProfilePath(corvane::DefaultProfilePath("corvane"));
+    const std::filesystem::path profilePath = corvane::DefaultProfilePath("corvane");
+    corvane::Profile profile(profilePath);
     // Answers of a user who has used the program, so no first-run question comes up.
-    corvane::WriteProfileString("Caloric Need", "Age", "35");
-    corvane::WriteProfileString("Caloric Need", "Ideal Weight", "150");
-    corvane::WriteProfileString("Caloric Need", "Activity", "5");
-    corvane::WriteProfileString("NIP", "F1", "1800");
-    corvane::WriteProfileString("NIP", "T1", "2200");
-    corvane::WriteProfileString("CalExp", "Current Weight", "150");
+    profile.WriteString("Caloric Need", "Age", "35");
+    profile.WriteString("Caloric Need", "Ideal Weight", "150");
+    profile.WriteString("Caloric Need", "Activity", "5");
+    profile.WriteString("NIP", "F1", "1800");
+    profile.WriteString("NIP", "T1", "2200");
+    profile.WriteString("CalExp", "Current Weight", "150");
 
     // A breakfast of coffee, eggs and orange juice.
     corvane::CDay day;
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
     options.listen = false;
     options.registerDesktop = false;
     options.serverName = home.filePath(QStringLiteral("instance"));
+    options.profilePath = profilePath;
     corvane::CVelApp velApp(options);
     if (!velApp.InitInstance(corvane::ParseCommandLine({diary.toStdString()})))
         return 1;
@@ -82,7 +84,7 @@ int main(int argc, char** argv)
     frame->show();
     bool ok = Save(frame, out + QStringLiteral("/diary.png"));
 
-    corvane::CCaloricNeedDlg need(frame);
+    corvane::CCaloricNeedDlg need(velApp.context().profile(), frame);
     need.show();
     ok = Save(&need, out + QStringLiteral("/caloric-need.png")) && ok;
     need.close();
