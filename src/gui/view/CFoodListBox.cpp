@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace corvane {
@@ -138,7 +140,16 @@ protected:
             picture.setDevicePixelRatio(ratio);
             picture.fill(Qt::transparent);
             QPainter painter(&picture);
-            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+            for (const QRect& strip : Strips(ratio)) {
+                QImage part((QSizeF(strip.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+                part.setDevicePixelRatio(ratio);
+                part.fill(Qt::transparent);
+                QPainter partPainter(&part);
+                partPainter.translate(-strip.topLeft());
+                style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &partPainter, this);
+                partPainter.end();
+                painter.drawImage(strip.topLeft(), part);
+            }
             painter.end();
             QPixmapCache::insert(key, picture);
         }
@@ -146,6 +157,21 @@ protected:
     }
 
 private:
+    // The picture is drawn in strips: Qt hands a fill of more than about 96 rows to a pool of
+    // threads, and starting and waking them costs more than drawing this narrow picture (2 ms of
+    // the program's start). Each strip is an image of its own, so that no clipping the style
+    // sets can reach past it. At a fractional pixel ratio strips would not meet on whole pixels:
+    // then the picture is one strip.
+    QList<QRect> Strips(qreal ratio) const
+    {
+        constexpr int kStripRows = 64;
+        const int rows = ratio == std::floor(ratio) ? std::max(1, kStripRows / static_cast<int>(ratio)) : height();
+        QList<QRect> strips;
+        for (int top = 0; top < height(); top += rows)
+            strips.append(QRect(0, top, width(), std::min(rows, height() - top)));
+        return strips;
+    }
+
     struct Look {
         QRect handle;
         bool atStart = false;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QScreen>
+#include <QScrollBar>
 #include <QMenu>
 #include <QTimer>
 #include <QSignalSpy>
@@ -310,6 +311,30 @@ TEST_F(FoodListBoxTest, KeysAndClicksChooseTheLine)
 }
 
 // The largest list (every built-in and every personal food) fills and lays out.
+// The list's scroll bar is drawn by the style into a picture of its own, piece by piece: it
+// must look exactly as the style draws a scroll bar, wherever its handle is.
+TEST_F(FoodListBoxTest, ScrollBarLooksAsTheStyleDrawsIt)
+{
+    std::vector<std::string> lines;
+    for (int food = 0; food < 500; ++food)
+        lines.push_back(std::to_string(food) + ";Food " + std::to_string(food));
+    box.SetLines(lines, 0);
+    Show(300, 700);
+    QScrollBar* bar = box.verticalScrollBar();
+    // In the same window, so with the same palette and window state.
+    QScrollBar plain(Qt::Vertical, &box);
+    plain.hide();
+    plain.resize(bar->size());
+    for (const int value : {bar->minimum(), bar->maximum() / 3, bar->maximum()}) {
+        bar->setValue(value);
+        QApplication::processEvents();
+        plain.setRange(bar->minimum(), bar->maximum());
+        plain.setPageStep(bar->pageStep());
+        plain.setValue(value);
+        EXPECT_EQ(bar->grab().toImage(), plain.grab().toImage()) << "at " << value;
+    }
+}
+
 TEST_F(FoodListBoxTest, FillsTheLargestList)
 {
     std::vector<std::string> lines;
