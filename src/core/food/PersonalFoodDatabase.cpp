@@ -3,7 +3,6 @@
 #include "core/io/LeadingInteger.h"
 #include "core/io/AtomicFile.h"
 
-#include "core/food/FoodString.h"
 #include "core/food/FoodTable.h"
 
 #include <algorithm>
