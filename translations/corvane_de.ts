@@ -3453,6 +3453,34 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Kein Eintrag gefunden!</translation>
     </message>
     <message>
+        <source>Not enough memory to sort %1 items.</source>
+        <translation>Nicht genug Speicher, um %1 Einträge zu sortieren.</translation>
+    </message>
+    <message>
+        <source>There is no personal food number %1.</source>
+        <translation>Es gibt kein eigenes Lebensmittel mit der Nummer %1.</translation>
+    </message>
+    <message>
+        <source>Personal food %1 has another name or no longer exists since the last start: the personal food file was changed outside the program. Diaries saved before may show other foods at this number.</source>
+        <translation>Das eigene Lebensmittel %1 hat seit dem letzten Start einen anderen Namen oder existiert nicht mehr: Die Datei der eigenen Lebensmittel wurde außerhalb des Programms geändert. Zuvor gespeicherte Tagebücher können unter dieser Nummer andere Lebensmittel zeigen.</translation>
+    </message>
+    <message>
+        <source>Personal foods %1 and %2 have another name or no longer exist since the last start: the personal food file was changed outside the program. Diaries saved before may show other foods at these numbers.</source>
+        <translation>Die eigenen Lebensmittel %1 und %2 haben seit dem letzten Start einen anderen Namen oder existieren nicht mehr: Die Datei der eigenen Lebensmittel wurde außerhalb des Programms geändert. Zuvor gespeicherte Tagebücher können unter diesen Nummern andere Lebensmittel zeigen.</translation>
+    </message>
+    <message>
+        <source>Personal foods %1 and %2 more have another name or no longer exist since the last start: the personal food file was changed outside the program. Diaries saved before may show other foods at these numbers.</source>
+        <translation>Die eigenen Lebensmittel %1 und %2 weitere haben seit dem letzten Start einen anderen Namen oder existieren nicht mehr: Die Datei der eigenen Lebensmittel wurde außerhalb des Programms geändert. Zuvor gespeicherte Tagebücher können unter diesen Nummern andere Lebensmittel zeigen.</translation>
+    </message>
+    <message>
+        <source>%1's weight trend over %2 weeks</source>
+        <translation>Gewichtsverlauf von %1 über %2 Wochen</translation>
+    </message>
+    <message>
+        <source>%1's diet record over %2 days</source>
+        <translation>Ernährungsverlauf von %1 über %2 Tage</translation>
+    </message>
+    <message>
         <source>You don't have a personal food database!</source>
         <translation>Sie haben keine eigene Lebensmitteldatenbank!</translation>
     </message>

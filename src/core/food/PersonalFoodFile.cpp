@@ -189,6 +189,7 @@ std::string PersonalFoodFile::RecordText(const PersonalFoodRecord& record, std::
 
 std::string PersonalFoodFile::Append(const PersonalFoodRecord& record)
 {
+    m_editProblemShown = {};
     const size_t records = m_bounds.size() - 1;
     if (records >= static_cast<size_t>(kMaxPersonalFoods)) {
         return QT_TRANSLATE_NOOP("corvane::core",
@@ -215,6 +216,7 @@ std::string PersonalFoodFile::Append(const PersonalFoodRecord& record)
 
 std::string PersonalFoodFile::Replace(int index, const PersonalFoodRecord& record)
 {
+    m_editProblemShown = {};
     if (FormatPersonalFoodRecord(record).size() > kMaxRecordText) {
         return QT_TRANSLATE_NOOP("corvane::core", "The food does not fit one line of the personal food file.");
     }
@@ -223,8 +225,12 @@ std::string PersonalFoodFile::Replace(int index, const PersonalFoodRecord& recor
 
 std::string PersonalFoodFile::ReplaceText(int index, std::string text)
 {
+    m_editProblemShown = {};
     if (index < 0 || index >= Count()) {
-        return "There is no personal food number " + std::to_string(kFirstPersonalFood + index) + ".";
+        m_editProblemShown =
+            MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "There is no personal food number %1."),
+                             {std::to_string(kFirstPersonalFood + index)});
+        return Compose(m_editProblemShown);
     }
     const size_t start = m_bounds[static_cast<size_t>(index)];
     const size_t end = m_bounds[static_cast<size_t>(index) + 1];

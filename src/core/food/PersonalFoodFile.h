@@ -69,6 +69,8 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
     const std::string& Error() const { return m_error; }
     const TextTemplate& ErrorShown() const { return m_errorShown; }  // the same, to be translated
+    // The problem the last Add, Replace or Delete returned, when it is composed, to be translated.
+    const TextTemplate& EditProblemShown() const { return m_editProblemShown; }
     const std::string& Bytes() const { return m_bytes; }
 
     int Count() const;  // the foods that have a number
@@ -98,6 +100,7 @@ private:
     std::vector<size_t> m_bounds{0};
     std::string m_error;
     TextTemplate m_errorShown;
+    TextTemplate m_editProblemShown;
 };
 
 // After the program saved the file: the catalog's personal foods are opened again, so the count

@@ -78,27 +78,40 @@ std::vector<int> MovedPersonalFoods(const std::vector<uint64_t>& indexed, const 
     return moved;
 }
 
-std::string RenumberingNotice(const std::vector<int>& moved)
+std::string RenumberingNotice(const std::vector<int>& moved) { return Compose(RenumberingNoticeTemplate(moved)); }
+
+TextTemplate RenumberingNoticeTemplate(const std::vector<int>& moved)
 {
     if (moved.empty())
         return {};
+    if (moved.size() == 1)
+        return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core",
+                                                  "Personal food %1 has another name or no longer exists since the "
+                                                  "last start: the personal food file was changed outside the "
+                                                  "program. Diaries saved before may show other foods at this "
+                                                  "number."),
+                                {std::to_string(moved[0])});
+    // Whole sentences for the translations: the numbers before the last one listed, then the last
+    // one or the count of those left out.
+    const size_t listed = std::min(moved.size(), kNamesInNotice);
+    const bool all = listed == moved.size();
     std::string list;
-    const size_t shown = std::min(moved.size(), kNamesInNotice);
-    for (size_t i = 0; i < shown; ++i) {
-        if (i > 0)
-            list += i + 1 == shown && shown == moved.size() ? " and " : ", ";
-        list += std::to_string(moved[i]);
-    }
-    if (shown < moved.size())
-        list += " and " + std::to_string(moved.size() - shown) + " more";
-    const bool one = moved.size() == 1;
-    return std::string(one ? "Personal food " : "Personal foods ") + list + (one ? " has" : " have") +
-           " another name or no longer exist since the last start: the personal food file was changed "
-           "outside the program. Diaries saved before may show other foods at " +
-           (one ? "this number." : "these numbers.");
+    for (size_t i = 0; i + (all ? 1 : 0) < listed; ++i)
+        list += (list.empty() ? "" : ", ") + std::to_string(moved[i]);
+    const std::string last = all ? std::to_string(moved.back()) : std::to_string(moved.size() - listed);
+    return MakeTextTemplate(
+        all ? QT_TRANSLATE_NOOP("corvane::core", "Personal foods %1 and %2 have another name or no longer exist "
+                                                 "since the last start: the personal food file was changed outside "
+                                                 "the program. Diaries saved before may show other foods at these "
+                                                 "numbers.")
+            : QT_TRANSLATE_NOOP("corvane::core", "Personal foods %1 and %2 more have another name or no longer "
+                                                 "exist since the last start: the personal food file was changed "
+                                                 "outside the program. Diaries saved before may show other foods at "
+                                                 "these numbers."),
+        {list, last});
 }
 
-std::string CheckPersonalFoodNumbers(const std::filesystem::path& foodFile)
+TextTemplate CheckPersonalFoodNumbers(const std::filesystem::path& foodFile)
 {
     PersonalFoodFile file;
     if (!file.Load(foodFile))
@@ -113,7 +126,7 @@ std::string CheckPersonalFoodNumbers(const std::filesystem::path& foodFile)
         return {};  // neither a file nor an index: nothing to remember yet
     }
     StorePersonalFoodIndex(foodFile, names);
-    return RenumberingNotice(moved);
+    return RenumberingNoticeTemplate(moved);
 }
 
 bool StorePersonalFoodIndex(const std::filesystem::path& foodFile, const std::vector<std::string>& names)

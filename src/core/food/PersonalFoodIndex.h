@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/io/Translatable.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,10 +29,11 @@ std::vector<int> MovedPersonalFoods(const std::vector<uint64_t>& indexed, const 
 
 // "Foods 961, 962 and 964 of ..." for the user; empty when nothing moved.
 std::string RenumberingNotice(const std::vector<int>& moved);
+TextTemplate RenumberingNoticeTemplate(const std::vector<int>& moved);  // the same, to be translated
 
 // At start: compares the file with its index, then keeps the file's names as the new index, so
 // the notice comes once. Returns the notice, empty when nothing moved or there was no index.
-std::string CheckPersonalFoodNumbers(const std::filesystem::path& foodFile);
+TextTemplate CheckPersonalFoodNumbers(const std::filesystem::path& foodFile);
 
 // After the program itself changed the file: its names are the index.
 bool StorePersonalFoodIndex(const std::filesystem::path& foodFile, const std::vector<std::string>& names);

@@ -282,13 +282,16 @@ std::optional<CaloricAverages> CDietTrackerModel::Averages() const
     return averages;
 }
 
-std::string CDietTrackerModel::PrintTitle() const
+std::string CDietTrackerModel::PrintTitle() const { return Compose(PrintTitleShown()); }
+
+TextTemplate CDietTrackerModel::PrintTitleShown() const
 {
     const CUserDietHistory* user = Current();
     if (!user) {
         return {};
     }
-    return user->GetName() + "'s diet record over " + std::to_string(user->GetDayCount()) + " days";
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1's diet record over %2 days"),
+                            {user->GetName(), std::to_string(user->GetDayCount())});
 }
 
 bool CDietTrackerModel::PrintChart(DietChartTarget& chart) const
@@ -296,7 +299,7 @@ bool CDietTrackerModel::PrintChart(DietChartTarget& chart) const
     if (!Current()) {
         return false;
     }
-    chart.SetText("GraphTitle", PrintTitle());
+    chart.SetTextShown("GraphTitle", PrintTitleShown());
     chart.SetNumber("DrawMode", 5);
     chart.SetText("GraphTitle", "");
     return true;

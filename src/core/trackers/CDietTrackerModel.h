@@ -25,6 +25,8 @@ public:
     virtual void SetNumber(std::string_view name, long value) = 0;
     virtual void SetReal(std::string_view name, double value) = 0;
     virtual void SetText(std::string_view name, std::string_view text) = 0;
+    // A composed text: translated first where the chart is shown.
+    virtual void SetTextShown(std::string_view name, const TextTemplate& text) { SetText(name, Compose(text)); }
 };
 
 // The average day of a user's diet record, in kilocalories.
@@ -129,6 +131,7 @@ public:
     // current user.
     bool PrintChart(DietChartTarget& chart) const;
     std::string PrintTitle() const;
+    TextTemplate PrintTitleShown() const;  // the same, to be translated
 
     // Save and OK: when "dt.dat" was not read whole at opening, the user is asked first.
     std::optional<std::string> SaveQuestion() const { return m_fileGuard.SaveQuestion(); }

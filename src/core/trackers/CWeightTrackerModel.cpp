@@ -235,13 +235,15 @@ void CWeightTrackerModel::ClearAll()
     RefreshChart();
 }
 
-std::string CWeightTrackerModel::PrintTitle() const
+std::string CWeightTrackerModel::PrintTitle() const { return Compose(PrintTitleShown()); }
+
+TextTemplate CWeightTrackerModel::PrintTitleShown() const
 {
     if (m_currentUser < 0) {
         return {};
     }
-    return m_tracker.GetAt(m_currentUser).GetName() + "'s weight trend over " + std::to_string(WeightCount()) +
-           " weeks";
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "%1's weight trend over %2 weeks"),
+                            {m_tracker.GetAt(m_currentUser).GetName(), std::to_string(WeightCount())});
 }
 
 void CWeightTrackerModel::PrintGraph()
@@ -249,7 +251,7 @@ void CWeightTrackerModel::PrintGraph()
     if (m_currentUser < 0) {
         return;
     }
-    m_chart.SetText("GraphTitle", PrintTitle());
+    m_chart.SetTextShown("GraphTitle", PrintTitleShown());
     m_chart.SetNumber("DrawMode", 5);
     m_chart.SetText("GraphTitle", "");
 }

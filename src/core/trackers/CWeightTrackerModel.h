@@ -28,6 +28,8 @@ public:
         virtual void SetNumber(std::string_view name, long value) = 0;
         virtual void SetReal(std::string_view name, double value) = 0;
         virtual void SetText(std::string_view name, const std::string& text) = 0;
+        // A composed text: translated first where the chart is shown.
+        virtual void SetTextShown(std::string_view name, const TextTemplate& text) { SetText(name, Compose(text)); }
         virtual long GetNumber(std::string_view name) const = 0;
     };
 
@@ -121,6 +123,7 @@ public:
     // Sets the temporary title, prints (DrawMode 5) and removes the title again.
     void PrintGraph();
     std::string PrintTitle() const;
+    TextTemplate PrintTitleShown() const;  // the same, to be translated
 
     // A click on the dialog's background: either a notice, or the seven weights to offer.
     struct QuickAdd {

@@ -44,9 +44,12 @@ int PersonalListCount(const FoodCatalog& foods)
 
 }  // namespace
 
-std::string NotEnoughMemoryToSortText(size_t lineCount)
+std::string NotEnoughMemoryToSortText(size_t lineCount) { return Compose(NotEnoughMemoryToSortTemplate(lineCount)); }
+
+TextTemplate NotEnoughMemoryToSortTemplate(size_t lineCount)
 {
-    return "Not enough memory to sort " + std::to_string(lineCount) + " items.";
+    return MakeTextTemplate(QT_TRANSLATE_NOOP("corvane::core", "Not enough memory to sort %1 items."),
+                            {std::to_string(lineCount)});
 }
 
 std::string GetListLineDisplayText(std::string_view line)
@@ -306,7 +309,8 @@ FoodListOutcome CFoodListModel::SortFoodList(int nutrient)
             return ascending ? a.value < b.value : a.value > b.value;
         });
     } catch (const std::bad_alloc&) {
-        outcome.message = NotEnoughMemoryToSortText(m_lines.size());
+        outcome.messageShown = NotEnoughMemoryToSortTemplate(m_lines.size());
+        outcome.message = Compose(outcome.messageShown);
         return outcome;
     }
 

@@ -22,6 +22,7 @@ inline constexpr const char* kNotEnoughMemoryToDisplayText =
     QT_TRANSLATE_NOOP("corvane::core", "Not enough memory to display all items!");
 // "Not enough memory to sort 42 items."
 std::string NotEnoughMemoryToSortText(size_t lineCount);
+TextTemplate NotEnoughMemoryToSortTemplate(size_t lineCount);  // the same, to be translated
 
 // What the search field shows when search mode is entered (all of it selected).
 inline constexpr const char* kSearchFieldPrompt = QT_TRANSLATE_NOOP("corvane::core", "Enter text to be searched");
@@ -79,6 +80,7 @@ struct PopupMenuItem {
 struct FoodListOutcome {
     bool linesChanged = false;          // refill the list widget from Lines() and select Selection()
     std::string message;                // non-empty: show it in a message box
+    TextTemplate messageShown;          // the message to be translated, when it is composed
     bool focusSearchField = false;      // select all of the search field and give it the focus
     bool groupSelectorChanged = false;  // refill the group selector from GroupSelectorNames()
     std::string statusText;             // non-empty: show it in the status bar

@@ -160,8 +160,8 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
             UnreadablePersonalFoodsTemplate(m_context.dataFolder().PersonalFoodFile(), m_personalFoods))
         ReportProblem(CoreText(*problem));
     // Lines put in or taken out by hand renumber the foods after them: said once, here.
-    if (const std::string moved = CheckPersonalFoodNumbers(m_context.dataFolder().PersonalFoodFile()); !moved.empty())
-        ReportProblem(QString::fromStdString(moved));
+    if (const TextTemplate moved = CheckPersonalFoodNumbers(m_context.dataFolder().PersonalFoodFile()); !moved.empty())
+        ReportProblem(CoreText(moved));
     return true;
 }
 

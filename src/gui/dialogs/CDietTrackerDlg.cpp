@@ -40,6 +40,10 @@ public:
     {
         m_chart->SetTextProperty(name, CoreText(std::string(text)));  // legends are marked texts
     }
+    void SetTextShown(std::string_view name, const TextTemplate& text) override
+    {
+        m_chart->SetTextProperty(name, CoreText(text));
+    }
 
 private:
     CChart* m_chart;

@@ -233,7 +233,7 @@ bool CPersonalFoodsDlg::Commit(const std::function<std::string(PersonalFoodFile&
     }
     PersonalFoodFile changed = m_file;
     if (const std::string problem = change(changed); !problem.empty()) {
-        MessageBox(this, CoreText(problem), QMessageBox::Ok, QMessageBox::Warning);
+        MessageBox(this, CoreText(problem, changed.EditProblemShown()), QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     if (!changed.Save()) {

@@ -66,6 +66,11 @@ void CWeightTrackerDlg::ChartProperties::SetText(std::string_view name, const st
     chart->SetTextProperty(name, CoreText(text));
 }
 
+void CWeightTrackerDlg::ChartProperties::SetTextShown(std::string_view name, const TextTemplate& text)
+{
+    chart->SetTextProperty(name, CoreText(text));
+}
+
 long CWeightTrackerDlg::ChartProperties::GetNumber(std::string_view name) const { return chart->GetNumProperty(name); }
 
 CWeightTrackerDlg::CWeightTrackerDlg(QWidget* parent) : CWeightTrackerDlg(CWeightTracker::kFileName, parent) {}

@@ -65,6 +65,7 @@ private:
         void SetNumber(std::string_view name, long value) override;
         void SetReal(std::string_view name, double value) override;
         void SetText(std::string_view name, const std::string& text) override;
+        void SetTextShown(std::string_view name, const TextTemplate& text) override;
         long GetNumber(std::string_view name) const override;
         CChart* chart = nullptr;
     };

@@ -599,7 +599,7 @@ void CVelView::ApplyFoodListOutcome(const FoodListOutcome& outcome)
         m_showsWordSearchText = false;
     }
     if (!outcome.message.empty()) {
-        ShowMessage(outcome.message);
+        MessageBox(this, CoreText(outcome.message, outcome.messageShown));
     }
     if (outcome.focusSearchField) {
         m_searchField->selectAll();

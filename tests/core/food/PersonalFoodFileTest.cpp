@@ -289,11 +289,11 @@ TEST_F(PersonalFoodFileTest, AChangeOnDiskIsSeenBeforeWriting)
 
 TEST_F(PersonalFoodFileTest, RenumberingIsToldOnceAndTheProgramsOwnChangesAreNot)
 {
-    EXPECT_EQ(CheckPersonalFoodNumbers(Path()), "");  // no file, no index: nothing
+    EXPECT_EQ(Compose(CheckPersonalFoodNumbers(Path())), "");  // no file, no index: nothing
     EXPECT_FALSE(fs::exists(PersonalFoodIndexPath(Path())));
     Write("\"Granny lasagne\",350,600\n\"Soup\",300,120\n");
-    EXPECT_EQ(CheckPersonalFoodNumbers(Path()), "");  // first sight: remembered
-    EXPECT_EQ(CheckPersonalFoodNumbers(Path()), "");
+    EXPECT_EQ(Compose(CheckPersonalFoodNumbers(Path())), "");  // first sight: remembered
+    EXPECT_EQ(Compose(CheckPersonalFoodNumbers(Path())), "");
 
     // The program's own edit is remembered as it writes.
     PersonalFoodFile file;
@@ -301,17 +301,17 @@ TEST_F(PersonalFoodFileTest, RenumberingIsToldOnceAndTheProgramsOwnChangesAreNot
     ASSERT_EQ(file.Replace(1, Food("Tomato soup", {300, 120})), "");
     ASSERT_TRUE(file.Save());
     ASSERT_TRUE(StorePersonalFoodIndex(Path(), file.Names()));
-    EXPECT_EQ(CheckPersonalFoodNumbers(Path()), "");
+    EXPECT_EQ(Compose(CheckPersonalFoodNumbers(Path())), "");
 
     // A line put in at the top by hand moves both foods; a food added at the end moves nothing.
     Write("\"Green tea\",240,2\n\"Granny lasagne\",350,600\n\"Tomato soup\",300,120\n");
-    EXPECT_EQ(CheckPersonalFoodNumbers(Path()),
+    EXPECT_EQ(Compose(CheckPersonalFoodNumbers(Path())),
               "Personal foods 961 and 962 have another name or no longer exist since the last start: the "
               "personal food file was changed outside the program. Diaries saved before may show other "
               "foods at these numbers.");
-    EXPECT_EQ(CheckPersonalFoodNumbers(Path()), "");  // said once
+    EXPECT_EQ(Compose(CheckPersonalFoodNumbers(Path())), "");  // said once
     fs::remove(Path());
-    EXPECT_EQ(CheckPersonalFoodNumbers(Path()).rfind("Personal foods 961, 962 and 963 have", 0), 0u);
+    EXPECT_EQ(Compose(CheckPersonalFoodNumbers(Path())).rfind("Personal foods 961, 962 and 963 have", 0), 0u);
 
     std::vector<int> many;
     for (int n = 961; n < 975; ++n)

@@ -2,12 +2,21 @@
 
 #include "core/calc/CaloricExpenditure.h"
 #include "core/diary/DocumentResult.h"
+#include "core/food/PersonalFoodFile.h"
+#include "core/food/PersonalFoodIndex.h"
+#include "core/trackers/Tracker.h"
+#include "core/view/FoodListModel.h"
 #include "core/io/Translatable.h"
 #include "gui/app/CommandIds.h"
 #include "gui/app/CommandTable.h"
+#include "gui/controls/CChart.h"
 #include "gui/controls/CoreText.h"
+#include "gui/dialogs/CWeightTrackerDlg.h"
+#include "support/PdfText.h"
+#include "support/TestFiles.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -54,6 +63,55 @@ TEST(Translations, CoreTextsAndCommandsAreTranslatedWhereTheyAreShown)
               QStringLiteral("Beim Lesen von /tmp/50%1.qvd ist ein unerwarteter Fehler aufgetreten."));
     RemoveTranslations(*QCoreApplication::instance());
     EXPECT_EQ(CoreText(equivalence), QString::fromStdString(Compose(equivalence)));
+}
+
+// Messages with a number in them reach a German session in German, the number in its place;
+// the CLI keeps the English.
+TEST(Translations, MessagesWithNumbersAreTranslatedAroundTheirNumbers)
+{
+    PersonalFoodFile foods;
+    const std::string noSuchFood = foods.Replace(5, PersonalFoodRecord{"Soup", CNutrients{}});
+    EXPECT_EQ(noSuchFood, "There is no personal food number 966.");
+    std::vector<int> many;
+    for (int n = 961; n < 975; ++n)
+        many.push_back(n);
+    EXPECT_EQ(RenumberingNotice({961, 962, 964}).rfind("Personal foods 961, 962 and 964 have", 0), 0u);
+
+    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::German, QLocale::Germany)));
+    const struct {
+        QString shown;
+        const char* german;  // how it starts
+    } cases[] = {
+        {CoreText(NotEnoughMemoryToSortTemplate(42)), "Nicht genug Speicher, um 42 Einträge zu sortieren."},
+        {CoreText(noSuchFood, foods.EditProblemShown()), "Es gibt kein eigenes Lebensmittel mit der Nummer 966."},
+        {CoreText(RenumberingNoticeTemplate({961})), "Das eigene Lebensmittel 961 hat seit dem letzten Start"},
+        {CoreText(RenumberingNoticeTemplate({961, 962, 964})), "Die eigenen Lebensmittel 961, 962 und 964 haben"},
+        {CoreText(RenumberingNoticeTemplate(many)),
+         "Die eigenen Lebensmittel 961, 962, 963, 964, 965, 966, 967, 968, 969, 970 und 4 weitere haben"},
+    };
+    RemoveTranslations(*QCoreApplication::instance());
+    for (const auto& c : cases)
+        EXPECT_TRUE(c.shown.startsWith(QString::fromUtf8(c.german))) << c.shown.toStdString();
+}
+
+// The weight tracker's printed chart is titled in the session's language.
+TEST(Translations, TheTrackersPrintedTitleIsTranslated)
+{
+    testing::TempDir dir;
+    CWeightTracker tracker;
+    tracker.GetAt(tracker.AddUser("Dad")).weights() = {180, 180, 182};
+    ASSERT_TRUE(tracker.Save(dir.path / "wt.dat"));
+    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::German, QLocale::Germany)));
+    {
+        CWeightTrackerDlg dialog(dir.path / "wt.dat", nullptr);
+        const QString pdf = QString::fromStdString((dir.path / "chart.pdf").string());
+        test_hooks::SetNextChartPrintFile(pdf);
+        dialog.findChild<QPushButton*>("printGraph")->click();
+        EXPECT_TRUE(test_hooks::LastChartPrintSucceeded());
+        const std::string text = testing::PdfText(pdf);
+        EXPECT_NE(text.find("Gewichtsverlauf von Dad über 3 Wochen"), std::string::npos) << text;
+    }
+    RemoveTranslations(*QCoreApplication::instance());
 }
 
 }  // namespace
