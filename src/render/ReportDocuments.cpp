@@ -24,6 +24,9 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("DaysReport", text); }
 
+// The core marks the nutrient names; they are translated as the window's table headings are.
+QString NutrientName(int nutrient) { return QCoreApplication::translate("corvane::core", GetNutrientName(nutrient)); }
+
 QDate ToDate(DayDate day)
 {
     return QDate(static_cast<int>(day.year()), static_cast<int>(static_cast<unsigned>(day.month())),
@@ -115,7 +118,7 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
         html += QStringLiteral("<table border=1 cellspacing=0 cellpadding=2><tr><th>%1</th>")
                     .arg(Tr(QT_TRANSLATE_NOOP("DaysReport", "Date")));
         for (int n = 0; n < kNutrientCount; ++n)
-            html += QStringLiteral("<th>%1</th>").arg(QString::fromLatin1(GetNutrientName(n)));
+            html += QStringLiteral("<th>%1</th>").arg(NutrientName(n));
         html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<th>Fat %</th><th>Protein %</th><th>Carb. %</th></tr>"));
         for (const DaysReportDay& day : r.days()) {
             html += QStringLiteral("<tr><td>%1</td>").arg(DateText(day.date));
@@ -141,7 +144,7 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
                       "<th>Lowest</th><th>Highest</th></tr>"));
     for (int n = 0; n < kNutrientCount; ++n) {
         html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td>%3 (%4)</td><td>%5 (%6)</td></tr>")
-                    .arg(QString::fromLatin1(GetNutrientName(n)))
+                    .arg(NutrientName(n))
                     .arg(r.average()[n])
                     .arg(r.minimum(n)->value)
                     .arg(DateText(r.minimum(n)->date))
@@ -160,7 +163,7 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
             .arg(r.AverageProteinPercent());
     for (int n = kEnergy; n < kNutrientCount; ++n) {
         const auto i = static_cast<size_t>(n);
-        const QString name = QString::fromLatin1(GetNutrientName(n));
+        const QString name = NutrientName(n);
         if (limits.preferredFrom[i] && limits.preferredTo[i])
             html += Tr(QT_TRANSLATE_NOOP("DaysReport",
                                          "<p>%1 above your preferred range (%2 to %3): %4<br>Below it: %5</p>"))
@@ -176,8 +179,8 @@ QString DaysSummaryHtml(const DaysReport& r, const DaysReportLimits& limits, boo
                     .arg(DatesText(r.AboveRecommended(n)), DatesText(r.BelowRecommended(n)));
     }
     for (const int nutrient : DaysReport::kRankedNutrients) {
-        html += Tr(QT_TRANSLATE_NOOP("DaysReport", "<h3>Most %1</h3><table cellpadding=2>"))
-                    .arg(QString::fromLatin1(GetNutrientName(nutrient)));
+        html +=
+            Tr(QT_TRANSLATE_NOOP("DaysReport", "<h3>Most %1</h3><table cellpadding=2>")).arg(NutrientName(nutrient));
         for (const FoodContribution& food : r.TopFoods(nutrient))
             html += QStringLiteral("<tr><td>%1</td><td align=right>%2</td><td align=right>%3 g</td>"
                                    "<td align=right>%4%</td></tr>")

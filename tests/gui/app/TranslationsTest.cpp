@@ -1,7 +1,10 @@
 #include "gui/app/Translations.h"
 
 #include "core/calc/CaloricExpenditure.h"
+#include "core/diary/CDay.h"
+#include "core/diary/DiaryFile.h"
 #include "core/diary/DocumentResult.h"
+#include "core/food/FoodCatalog.h"
 #include "core/food/PersonalFoodFile.h"
 #include "core/food/PersonalFoodIndex.h"
 #include "core/trackers/Tracker.h"
@@ -12,6 +15,7 @@
 #include "gui/controls/CChart.h"
 #include "gui/controls/CoreText.h"
 #include "gui/dialogs/CWeightTrackerDlg.h"
+#include "render/ReportDocuments.h"
 #include "support/PdfText.h"
 #include "support/TestFiles.h"
 
@@ -112,6 +116,26 @@ TEST(Translations, TheTrackersPrintedTitleIsTranslated)
         EXPECT_NE(text.find("Gewichtsverlauf von Dad über 3 Wochen"), std::string::npos) << text;
     }
     RemoveTranslations(*QCoreApplication::instance());
+}
+
+// The days report's summary, on screen and printed, names the nutrients in the session's language.
+TEST(Translations, TheDaysReportNamesTheNutrientsInGerman)
+{
+    using namespace std::chrono;
+    testing::TempDir dir;
+    DataFolder data(dir.path);
+    ASSERT_EQ(data.CreateDaysFolder(), "");
+    const DayDate date{year(2026), December, day(21)};
+    CDay day;
+    day.meal(2).Add(98, 50);
+    ASSERT_TRUE(SaveDiaryFile(data.DayFile(date), day));
+    FoodCatalog foods;
+    const DaysReport report = DaysReport::Build(foods, data, date, date);
+    ASSERT_TRUE(InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::German, QLocale::Germany)));
+    const QString html = DaysReportHtml(report, {});
+    RemoveTranslations(*QCoreApplication::instance());
+    EXPECT_TRUE(html.contains(QStringLiteral("Fett gesamt"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("Total Fat"))) << html.toStdString();
 }
 
 }  // namespace
