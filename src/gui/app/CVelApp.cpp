@@ -90,8 +90,27 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     ResolveDataFolderOf(commandLine);
     RegisterToolCommands(m_context, [this] { return OpenDiaryFolders(); });
     m_context.SetDisplayUnits(ReadDisplayUnits(m_context.profile(), SystemDisplayUnits()));
+    // 5.-7. The main window, maximized, taking dropped files.
+    CreateMainWindow();
+    // 8. Open requests and the desktop's file type.
+    StartDesktopServices();
 
-    // 5. The main window, and the folder of the recovery copies its windows keep.
+    // The user's data: its folder, files to bring in from the start folder, the personal food
+    // file (opened and counted once, for the whole run).
+    SetUpDataFolder();
+    m_personalFoods = m_context.foods().OpenPersonalFoods(m_context.dataFolder().PersonalFoodFile());
+
+    // 9. The command line.
+    OpenStartDocuments(commandLine);
+    // 10. What a run that did not close properly left unsaved.
+    OfferRecoveryCopies();
+    ReportPersonalFoodProblems();
+    return true;
+}
+
+void CVelApp::CreateMainWindow()
+{
+    // The folder of the recovery copies the main window's diary windows keep.
     const std::filesystem::path recovery = m_options.recoveryFolder.isEmpty()
                                                ? m_context.dataFolder().RecoveryFolder()
                                                : std::filesystem::path(m_options.recoveryFolder.toStdString());
@@ -106,21 +125,22 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
             m_help->close();
         return true;
     });
+    // Dropped files are accepted by the main window (see CMainFrame::dropEvent).
     connect(m_frame.get(), &CMainFrame::filesDropped, this, [this](const QList<QByteArray>& paths) {
         for (const QByteArray& path : paths)
             OpenDocumentFile(path.toStdString());
     });
     qApp->installEventFilter(this);
 
-    // 6. Maximized, whatever the start state. The normal geometry covers the screen as well, for
+    // Maximized, whatever the start state. The normal geometry covers the screen as well, for
     // desktops without a window manager that would carry out the maximizing.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_frame->setGeometry(screen->availableGeometry());
     m_frame->showMaximized();
+}
 
-    // 7. Dropped files are accepted by the main window (see CMainFrame::dropEvent).
-
-    // 8. Open requests and the desktop's file type.
+void CVelApp::StartDesktopServices()
+{
     if (m_options.listen) {
         m_channel = new CInstanceChannel(this);
         connect(m_channel, &CInstanceChannel::openRequested, this, &CVelApp::OnOpenRequest);
@@ -131,13 +151,10 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
         RegisterDesktopIntegration(m_options.executablePath.isEmpty() ? QCoreApplication::applicationFilePath()
                                                                       : m_options.executablePath);
     }
+}
 
-    // The user's data: its folder, files to bring in from the start folder, the personal food
-    // file (opened and counted once, for the whole run).
-    SetUpDataFolder();
-    m_personalFoods = m_context.foods().OpenPersonalFoods(m_context.dataFolder().PersonalFoodFile());
-
-    // 9. The command line.
+void CVelApp::OpenStartDocuments(const CommandLineAction& commandLine)
+{
     switch (commandLine.kind) {
     case CommandLineAction::Kind::NewDocument:
         if (m_context.profile().GetInt(profile::kOptions, profile::kOpenTodayAtStart, 0) != 0)
@@ -153,8 +170,10 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     }
     for (const std::string& file : commandLine.moreFiles)
         OpenDocumentFile(file);
-    // 10. What a run that did not close properly left unsaved.
-    OfferRecoveryCopies();
+}
+
+void CVelApp::ReportPersonalFoodProblems()
+{
     // Said once: without it the personal foods would just be missing, with no hint why.
     if (const auto problem =
             UnreadablePersonalFoodsTemplate(m_context.dataFolder().PersonalFoodFile(), m_personalFoods))
@@ -162,7 +181,6 @@ bool CVelApp::InitInstance(const CommandLineAction& commandLine)
     // Lines put in or taken out by hand renumber the foods after them: said once, here.
     if (const TextTemplate moved = CheckPersonalFoodNumbers(m_context.dataFolder().PersonalFoodFile()); !moved.empty())
         ReportProblem(CoreText(moved));
-    return true;
 }
 
 void CVelApp::OfferRecoveryCopies()

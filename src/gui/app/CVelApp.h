@@ -100,6 +100,12 @@ private:
     std::vector<std::filesystem::path> OpenDiaryFolders() const;
     void ResolveDataFolderOf(const CommandLineAction& commandLine);
     void SetUpDataFolder();
+    // The steps of InitInstance.
+    void CreateMainWindow();
+    void StartDesktopServices();
+    void OpenStartDocuments(const CommandLineAction& commandLine);
+    // The personal food file, said once at start: unreadable, or renumbered by a hand edit.
+    void ReportPersonalFoodProblems();
     void OfferMoveIn();
     void OnStepDay(int days);
     void OnGoToDay();

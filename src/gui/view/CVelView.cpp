@@ -838,6 +838,31 @@ void CVelView::Print()
 
 // ---- Commands -------------------------------------------------------------------------------
 
+void CVelView::EnterSearchMode()
+{
+    const FoodListOutcome outcome = m_foodList.EnterSearchMode();
+    ShowFoodListMode();
+    m_searchField->setText(CoreText(kSearchFieldPrompt));
+    ApplyFoodListOutcome(outcome);
+    m_searchField->selectAll();
+    m_searchField->setFocus();
+}
+
+void CVelView::EnterGroupMode()
+{
+    const FoodListOutcome outcome = m_foodList.EnterGroupMode();
+    ShowFoodListMode();
+    ApplyFoodListOutcome(outcome);
+}
+
+void CVelView::ShowNutrientAnalysis()
+{
+    CNutrientGraphModel::MealTotals meals;
+    for (int m = 0; m < kMealCount; ++m)
+        meals[static_cast<size_t>(m)] = m_state.mealTotals(m);
+    ShowNutrientGraph(m_profile, this, meals);
+}
+
 bool CVelView::OnCommand(CommandId id)
 {
     switch (id) {
@@ -847,21 +872,12 @@ bool CVelView::OnCommand(CommandId id)
     case cmd::FileExport:
         Export();
         return true;
-    case cmd::OptSearchFoodByName: {
-        const FoodListOutcome outcome = m_foodList.EnterSearchMode();
-        ShowFoodListMode();
-        m_searchField->setText(CoreText(kSearchFieldPrompt));
-        ApplyFoodListOutcome(outcome);
-        m_searchField->selectAll();
-        m_searchField->setFocus();
+    case cmd::OptSearchFoodByName:
+        EnterSearchMode();
         return true;
-    }
-    case cmd::OptShowFoodGroups: {
-        const FoodListOutcome outcome = m_foodList.EnterGroupMode();
-        ShowFoodListMode();
-        ApplyFoodListOutcome(outcome);
+    case cmd::OptShowFoodGroups:
+        EnterGroupMode();
         return true;
-    }
     case cmd::OptPersonalFoodDatabase:
         ApplyFoodListOutcome(m_foodList.ListPersonalFoods());
         return true;
@@ -916,14 +932,9 @@ bool CVelView::OnCommand(CommandId id)
     case cmd::ViewCaloricAnalysis:
         ShowCaloricAnalysis(m_profile, this, CaloricAnalysisSource::CurrentDay, m_state.dayTotals());
         return true;
-    case cmd::ViewNutrientAnalysis: {
-        CNutrientGraphModel::MealTotals meals;
-        for (int m = 0; m < kMealCount; ++m) {
-            meals[static_cast<size_t>(m)] = m_state.mealTotals(m);
-        }
-        ShowNutrientGraph(m_profile, this, meals);
+    case cmd::ViewNutrientAnalysis:
+        ShowNutrientAnalysis();
         return true;
-    }
     default:
         // The fat warning and intake preference dialogs run from the command router; the main
         // window redraws every diary view afterwards.

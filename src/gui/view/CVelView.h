@@ -197,6 +197,11 @@ private:
     void OnFoodListSelection();
     void ApplyFoodListOutcome(const FoodListOutcome& outcome);
     void ShowFoodListMode();
+    // Options > Search Food by Name / Show Food Groups: the food list's two modes.
+    void EnterSearchMode();
+    void EnterGroupMode();
+    // View > Nutrient Analysis: the graph of the six meals' totals.
+    void ShowNutrientAnalysis();
     void ShowPictures();
     void OpenSortMenu(SortDirection direction);
     void OpenFindMenu(bool highest);
