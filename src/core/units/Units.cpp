@@ -340,7 +340,7 @@ bool StepHeight(int& inches, SpinStep step, HeightUnit /*unit*/, const StoredRan
 bool KilogramTenthsGive(int tenths, int pounds, const StoredRange& range)
 {
     const std::optional<int> nearest = ToInt(tenths / 10.0 / kKilogramsPerPound);
-    return tenths > 0 && nearest && SnapToRange(*nearest, range) == pounds;
+    return tenths > 0 && nearest && *nearest == pounds && SnapToRange(pounds, range) == pounds;
 }
 
 std::string QuantityField::Text(int stored, std::optional<int> typedTenths) const

@@ -102,8 +102,9 @@ bool StepWeight(int& pounds, SpinStep step, WeightUnit unit, const StoredRange& 
 bool StepHeight(int& inches, SpinStep step, HeightUnit unit, const StoredRange& range);
 
 // Whether kilograms typed to a tenth (700 for 70.0 kg) are stored as `pounds`: their nearest
-// whole pound on the range's grid. While they are, a field shows the typed figure rather than
-// the conversion of the pounds (70.0, not 69.9).
+// whole pound, on the range's grid and within it. While they are, a field shows the typed figure
+// rather than the conversion of the pounds (70.0, not 69.9); a coarser grid that moved the value
+// further shows what it made of it.
 bool KilogramTenthsGive(int tenths, int pounds, const StoredRange& range);
 
 // --- One value field of a tool: what it holds, its stored range and the units it is shown in.

@@ -220,7 +220,7 @@ TEST(Units, ToolFieldsRoundTripAndRefuseWhatIsOutOfRange)
 TEST(Units, TypedKilogramsComeBackAsTypedWhileTheyGiveTheStoredPounds)
 {
     const DisplayUnits metric{EnergyUnit::Kilocalorie, WeightUnit::Kilogram, HeightUnit::Centimetre};
-    for (const StoredRange range : {StoredRange{100, 300, 1}, StoredRange{50, 400, 5}, StoredRange{100, 400, 1}}) {
+    for (const StoredRange range : {StoredRange{100, 300, 1}, StoredRange{100, 400, 1}}) {
         const QuantityField field{Quantity::Weight, range, metric};
         const int first = static_cast<int>(std::ceil(range.low * kKilogramsPerPound * 10));
         const int last = static_cast<int>(range.high * kKilogramsPerPound * 10);
@@ -242,6 +242,15 @@ TEST(Units, TypedKilogramsComeBackAsTypedWhileTheyGiveTheStoredPounds)
     EXPECT_EQ(lb.Text(154, 700), "154");
     EXPECT_FALSE(lb.Parse("154").kilogramTenths.has_value());
     EXPECT_FALSE(kg.Parse("40").kilogramTenths.has_value());  // refused
+    // On the body mass index's 5-pound grid a typed figure comes back only where the grid kept its
+    // nearest pound; elsewhere the field shows the weight the tool works with.
+    const QuantityField bmi{Quantity::Weight, {50, 400, 5}, metric};
+    const QuantityField::Typed moved = bmi.Parse("70");
+    EXPECT_EQ(moved.value, 155);
+    EXPECT_EQ(bmi.Text(moved.value, moved.kilogramTenths), "70.3");
+    const QuantityField::Typed kept = bmi.Parse("70.2");  // 154.8 lb
+    EXPECT_EQ(kept.value, 155);
+    EXPECT_EQ(bmi.Text(kept.value, kept.kilogramTenths), "70.2");
 }
 
 TEST(Units, ComputedWeightsOfThePlan)
