@@ -399,9 +399,9 @@ QuantityField::Typed QuantityField::Parse(std::string_view text) const
     }
     }
     if (!value)
-        return {0, Refusal::NotANumber};
+        return {0, Refusal::NotANumber, std::nullopt};
     if (*value < range.low || *value > range.high)
-        return {*value, Refusal::OutOfRange};
+        return {*value, Refusal::OutOfRange, std::nullopt};
     Typed typed{SnapToRange(*value, range), Refusal::None, std::nullopt};
     if (quantity == Quantity::Weight && units.weight == WeightUnit::Kilogram) {
         const int64_t tenths = RoundHalfAway(OneNumber(text, "kg lb lbs").value_or(0.0) * 10.0);

@@ -209,11 +209,11 @@ TEST_F(CalcProfileTest, BodyMassIndexChartCallsGoInTheirOrder)
     const Model model(m_profile);
     const Model::ChartCalls update = model.ChartUpdate();
     ASSERT_EQ(update.size(), 5u);
-    EXPECT_EQ(update[0], (Call{Call::Kind::Number, "DataReset", 1, {}}));
-    EXPECT_EQ(update[1], (Call{Call::Kind::Real, "GraphData", static_cast<double>(22.7f), {}}));
-    EXPECT_EQ(update[2], (Call{Call::Kind::Real, "GraphData", static_cast<double>(26.1f), {}}));
-    EXPECT_EQ(update[3], (Call{Call::Kind::Real, "GraphData", static_cast<double>(model.Index()), {}}));
-    EXPECT_EQ(update[4], (Call{Call::Kind::Number, "DrawMode", 3, {}}));
+    EXPECT_EQ(update[0], (Call{Call::Kind::Number, "DataReset", 1, {}, {}}));
+    EXPECT_EQ(update[1], (Call{Call::Kind::Real, "GraphData", static_cast<double>(22.7f), {}, {}}));
+    EXPECT_EQ(update[2], (Call{Call::Kind::Real, "GraphData", static_cast<double>(26.1f), {}, {}}));
+    EXPECT_EQ(update[3], (Call{Call::Kind::Real, "GraphData", static_cast<double>(model.Index()), {}, {}}));
+    EXPECT_EQ(update[4], (Call{Call::Kind::Number, "DrawMode", 3, {}, {}}));
 
     const Model::ChartCalls setup = Model::ChartSetup();
     std::vector<std::string> names;

@@ -205,8 +205,9 @@ TEST(Units, ToolFieldsRoundTripAndRefuseWhatIsOutOfRange)
     for (const Case& c : cases) {
         const QuantityField::Typed typed = c.field.Parse(c.text);
         EXPECT_EQ(typed.refusal, c.refusal) << c.text;
-        if (c.refusal != QuantityField::Refusal::NotANumber)
+        if (c.refusal != QuantityField::Refusal::NotANumber) {
             EXPECT_EQ(typed.value, c.value) << c.text;
+        }
     }
     EXPECT_EQ(kg.UnitText(), "kg");
     EXPECT_EQ(cm.UnitText(), "cm");

@@ -650,8 +650,9 @@ TEST_F(FoodListModelTest, AChangedPersonalFoodFileMakesTheListAgainTheWayItWasMa
         EXPECT_EQ(texts, Texts(fresh));
         EXPECT_EQ(list.Contents(), fresh.Contents());
         EXPECT_EQ(std::count(texts.begin(), texts.end(), c.notListed), 0);
-        if (c.listed != nullptr)
+        if (c.listed != nullptr) {
             EXPECT_EQ(std::count(texts.begin(), texts.end(), c.listed), 1);
+        }
         if (c.expectedSelection == -2) {
             ASSERT_TRUE(list.SelectedFood());
             EXPECT_EQ(*list.SelectedFood(), c.selected);

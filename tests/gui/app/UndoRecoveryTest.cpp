@@ -494,7 +494,7 @@ TEST_F(DiaryWindowTest, HarnessEditsAndWaitsToBeKilled)
     Eat(3);
     Eat(5);
     SetAmount(1, "321g");
-    QTest::qWaitFor([&] { return QDir(folder).entryList({"*.qvd"}).size() == 1; }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QDir(folder).entryList({"*.qvd"}).size() == 1; }, 10000));
     printf("READY\n");
     fflush(stdout);
     for (;;)
