@@ -520,7 +520,8 @@ void CFoodListBox::LayOut() const
 
 void CFoodListBox::doItemsLayout()
 {
-    EnsureLayout();
+    if (m_linesPainted)
+        EnsureLayout();
     QAbstractItemView::doItemsLayout();  // updates the scroll bar and the viewport
 }
 
@@ -654,17 +655,31 @@ QRegion CFoodListBox::visualRegionForSelection(const QItemSelection& selection) 
 
 void CFoodListBox::updateGeometries()
 {
+    // Until the lines are first painted, they are measured when they are: a window being shown
+    // passes through several widths, and measuring a long day's lines at each costs more than
+    // the rest of opening it. Where a line lies is still worked out at once when asked for.
+    if (m_layoutValid || m_linesPainted)
+        SetScrollRange();
+    QAbstractItemView::updateGeometries();
+}
+
+void CFoodListBox::SetScrollRange()
+{
     EnsureLayout();
     const int viewHeight = viewport()->height();
     verticalScrollBar()->setSingleStep(m_measure.LineHeight());
     verticalScrollBar()->setPageStep(viewHeight);
     verticalScrollBar()->setRange(0, std::max(0, m_tops.back() - viewHeight));
-    QAbstractItemView::updateGeometries();
 }
 
 void CFoodListBox::paintEvent(QPaintEvent* event)
 {
     const PersonalFoodOperation personalFoods(m_lines->foods().Personal());
+    if (!m_linesPainted) {
+        // The scroll bar is painted after the lines, so it shows their height at this width.
+        m_linesPainted = true;
+        SetScrollRange();
+    }
     EnsureLayout();
     QPainter painter(viewport());
     const int offset = verticalOffset();

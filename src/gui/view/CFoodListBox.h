@@ -140,6 +140,7 @@ private:
     void EnsureLayout() const;
     void LayOut() const;
     void InvalidateLayout();
+    void SetScrollRange();
     int RowAtY(int y) const;  // content coordinates; -1 past the last line
     int TextWidth() const;
     int RowHeight(int row) const;
@@ -148,7 +149,8 @@ private:
     mutable LineMeasure m_measure;
     mutable std::vector<int> m_tops;  // line r spans [m_tops[r], m_tops[r + 1]) in content pixels
     mutable bool m_layoutValid = false;
-    QRect m_removedStrip;  // where the rows being removed were shown, in viewport coordinates
+    bool m_linesPainted = false;  // until then, a new width is measured when the lines are painted
+    QRect m_removedStrip;         // where the rows being removed were shown, in viewport coordinates
     // A line to scroll to asked for before the box was shown, when its width was not yet its own.
     QPersistentModelIndex m_pendingScroll;
     ScrollHint m_pendingScrollHint = EnsureVisible;

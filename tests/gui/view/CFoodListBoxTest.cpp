@@ -311,6 +311,51 @@ TEST_F(FoodListBoxTest, KeysAndClicksChooseTheLine)
 }
 
 // The largest list (every built-in and every personal food) fills and lays out.
+// Records what a scroll bar's range is when it is first painted.
+class FirstPaintedRange : public QObject {
+public:
+    explicit FirstPaintedRange(QScrollBar* bar) : m_bar(bar) { bar->installEventFilter(this); }
+    int maximum = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_bar && event->type() == QEvent::Paint && maximum < 0)
+            maximum = m_bar->maximum();
+        return false;
+    }
+
+private:
+    QScrollBar* m_bar;
+};
+
+// A window being shown passes its lists through several widths before they are painted; they are
+// measured at the last, and the scroll bar shows their height from its first paint on.
+TEST_F(FoodListBoxTest, FirstPaintedAtTheLastOfSeveralWidths)
+{
+    std::vector<std::string> lines;
+    for (int food = 0; food < 300; ++food)
+        lines.push_back(std::to_string(food) + ";Chicken and vegetable casserole with brown rice, number " +
+                        std::to_string(food));
+    box.SetLines(lines, 0);
+    box.resize(150, 300);
+    box.show();
+    box.resize(520, 300);
+    box.resize(260, 300);
+    FirstPaintedRange painted(box.verticalScrollBar());
+    QApplication::processEvents();
+
+    CFoodListBox fresh(catalog);
+    fresh.SetLines(lines, 0);
+    fresh.resize(260, 300);
+    fresh.show();
+    QApplication::processEvents();
+    ASSERT_GT(fresh.verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(painted.maximum, fresh.verticalScrollBar()->maximum());
+    for (const int row : {0, 1, 150, 299})
+        EXPECT_EQ(box.visualRect(Line(box, row)), fresh.visualRect(Line(fresh, row))) << "line " << row;
+}
+
 // The list's scroll bar is drawn by the style into a picture of its own, piece by piece: it
 // must look exactly as the style draws a scroll bar, wherever its handle is.
 TEST_F(FoodListBoxTest, ScrollBarLooksAsTheStyleDrawsIt)
