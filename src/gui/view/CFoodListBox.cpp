@@ -563,6 +563,9 @@ void CFoodListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
         return;
     }
     m_pendingScroll = QPersistentModelIndex();
+    // The first line at the top is in view whatever its height: no need to measure the lines.
+    if (index.row() == 0 && verticalOffset() == 0 && (hint == EnsureVisible || hint == PositionAtTop))
+        return;
     const QRect rect = visualRect(index);
     if (!rect.isValid())
         return;

@@ -308,6 +308,8 @@ TEST_F(FoodListBoxTest, KeysAndClicksChooseTheLine)
     EXPECT_EQ(box.SelectedLine(), 197);
     EXPECT_EQ(box.indexAt(above.center()).row(), 197);
     EXPECT_FALSE(box.indexAt(QPoint(5, box.visualRect(Line(box, 199)).bottom() + 2)).isValid());
+    QTest::keyClick(&box, Qt::Key_Home);
+    EXPECT_EQ(box.visualRect(Line(box, 0)).top(), 0);
 }
 
 // The largest list (every built-in and every personal food) fills and lays out.
