@@ -61,6 +61,14 @@ QString Title(const QString& html)
     return document.metaInformation(QTextDocument::DocumentTitle);
 }
 
+// What a reader sees of a page: a tag or an entity the browser does not understand shows as text.
+std::string Leftovers(const QString& html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    return Distinct(document.toPlainText(), QStringLiteral("(<[^ ]*|&[#a-zA-Z0-9]+;)"));
+}
+
 QStringList EnglishPages()
 {
     InitHelpResources();
@@ -113,6 +121,8 @@ TEST(HelpPages, EveryPageHasAGermanPageWithTheSameLinksAndAnchors)
         const std::string englishTitle = Title(english).toStdString();
         const std::string germanTitle = Title(german).toStdString();
         EXPECT_FALSE(germanTitle.empty());
+        EXPECT_EQ(Leftovers(german), "");
+        EXPECT_EQ(Leftovers(english), "");
         EXPECT_NE(germanTitle, englishTitle);
         // The window shows the title and the first heading together; they name the same topic.
         EXPECT_EQ(Distinct(german, QStringLiteral("<h1>([^<]*)</h1>")), germanTitle);
