@@ -129,6 +129,12 @@ TEST_F(InstanceChannelTest, IdleClientsBeyondTheCapAreHungUpOn)
 // A failed accept (no descriptor left) makes Qt close the server; it listens again once it can.
 TEST_F(InstanceChannelTest, ListensAgainAfterAFailedAccept)
 {
+#ifdef CORVANE_SANITIZED
+    // The undefined-behaviour checker opens a pipe to look at an object before it trusts its
+    // type; with every descriptor taken it reports a mismatch that is not there. The normal
+    // build runs this test.
+    GTEST_SKIP() << "needs free descriptors under the sanitizers";
+#endif
     CInstanceChannel channel;
     ASSERT_TRUE(channel.Listen(Name()));
     rlimit original{};
@@ -180,8 +186,10 @@ TEST_F(InstanceChannelTest, NoRequestGoesToAServerOfAnotherUser)
         const ssize_t n = client >= 0 ? ::read(client, buffer, sizeof buffer) : -1;
         ::_exit(n > 0 ? 1 : 0);  // 1: a path reached the other user
     }
+    // Without our copy of the write end, a child that fails before it is ready ends the read.
+    ::close(ready[1]);
     char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the other user's server did not start (its folder reachable?)";
     EXPECT_FALSE(
         CInstanceChannel::SendOpenRequest(Name(), QFile::encodeName(m_dir.filePath(QStringLiteral("secret.qvd")))));
     int status = 0;
