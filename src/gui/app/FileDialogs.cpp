@@ -19,12 +19,6 @@ QStringList DiaryFilters()
     return {QStringLiteral("Quillet (*.qvd)"), QCoreApplication::translate("corvane::FileDialogs", "All Files (*.*)")};
 }
 
-QString& LastSuggested()
-{
-    static QString suggested;
-    return suggested;
-}
-
 bool TakeAnswer(QString& answer)
 {
     if (Answers().empty())
@@ -53,7 +47,7 @@ QString GetOpenDiaryFileName(QWidget* parent)
 QString GetSaveDiaryFileName(QWidget* parent, const QString& suggested)
 {
     QString name;
-    LastSuggested() = suggested;
+    TestDialogStandIns().lastSuggestedSaveName = suggested;
     if (!TakeAnswer(name)) {
         QFileDialog dialog(parent, QCoreApplication::translate("corvane::FileDialogs", "File Save As"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -98,7 +92,7 @@ void ClearFileDialogAnswers() { Answers().clear(); }
 
 int PendingFileDialogAnswers() { return static_cast<int>(Answers().size()); }
 
-QString LastSuggestedSaveName() { return LastSuggested(); }
+QString LastSuggestedSaveName() { return TestDialogStandIns().lastSuggestedSaveName; }
 
 }  // namespace test_hooks
 

@@ -41,6 +41,7 @@ struct DialogStandIns {
     QStringList messageBoxLog;
     // File dialogs: the next file names (an empty one: the user cancels).
     std::deque<QString> fileDialogAnswers;
+    QString lastSuggestedSaveName;  // what the last Save As dialog proposed
     // The font chooser: the next fonts (nothing: Cancel).
     std::deque<std::optional<QFont>> fontDialogAnswers;
     // Every print dialog, and the plan's default printer: sets the printer up instead of asking
