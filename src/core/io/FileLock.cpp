@@ -4,10 +4,9 @@
 #include "core/io/NameHash.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#include <cerrno>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>

@@ -43,6 +43,20 @@ bool IsWeight(PersonalDetail detail)
 
 }  // namespace
 
+PersonalDetail OtherWeight(PersonalDetail detail)
+{
+    switch (detail) {
+    case PersonalDetail::CurrentWeight:
+        return PersonalDetail::IdealWeight;
+    case PersonalDetail::IdealWeight:
+        return PersonalDetail::CurrentWeight;
+    default:
+        return detail;
+    }
+}
+
+std::string FormatKilogramTenths(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
+
 void RememberPersonalDetail(Profile& profile, PersonalDetail detail, int value)
 {
     profile.WriteInt(kSection, KeyOf(detail), value);
@@ -62,11 +76,8 @@ int StartValue(const Profile& profile, std::string_view section, std::string_vie
         return profile.GetInt(section, key, static_cast<int16_t>(defaultValue));
     if (const std::optional<int> latest = LatestPersonalDetail(profile, detail))
         return *latest;
-    if (detail == PersonalDetail::CurrentWeight || detail == PersonalDetail::IdealWeight) {
-        const PersonalDetail other =
-            detail == PersonalDetail::CurrentWeight ? PersonalDetail::IdealWeight : PersonalDetail::CurrentWeight;
-        return LatestPersonalDetail(profile, other).value_or(defaultValue);
-    }
+    if (IsWeight(detail))
+        return LatestPersonalDetail(profile, OtherWeight(detail)).value_or(defaultValue);
     return defaultValue;
 }
 
@@ -74,8 +85,7 @@ void RememberTypedKilograms(Profile& profile, PersonalDetail detail, int tenths)
 {
     if (!IsWeight(detail) || tenths <= 0)
         return;
-    profile.WriteString(kSection, KilogramsKey(detail),
-                        std::to_string(tenths / 10) + "." + std::to_string(tenths % 10));
+    profile.WriteString(kSection, KilogramsKey(detail), FormatKilogramTenths(tenths));
 }
 
 std::optional<int> TypedKilograms(const Profile& profile, PersonalDetail detail)

@@ -8,6 +8,7 @@
 #include "core/settings/Profile.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace corvane {
@@ -20,6 +21,9 @@ enum class PersonalDetail {
     IdealWeight,    // pounds
     Activity,       // the activity level 1..10 of the caloric need and the plan
 };
+
+// The other of the two weights (current, ideal); any other detail is its own.
+PersonalDetail OtherWeight(PersonalDetail detail);
 
 // Records the latest answer (in the profile's "Personal Details" section).
 void RememberPersonalDetail(Profile& profile, PersonalDetail detail, int value);
@@ -40,5 +44,7 @@ int StartValue(const Profile& profile, std::string_view section, std::string_vie
 // such figure (a hand edit).
 void RememberTypedKilograms(Profile& profile, PersonalDetail detail, int tenths);
 std::optional<int> TypedKilograms(const Profile& profile, PersonalDetail detail);
+// Kilograms to a tenth as they are kept and shown: 700 gives "70.0".
+std::string FormatKilogramTenths(int tenths);
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include "core/food/Format.h"
 #include "core/food/Nutrients.h"
 #include "core/io/AsciiCase.h"
+#include "core/settings/PersonalDetails.h"
 #include "core/settings/Profile.h"
 
 #include <algorithm>
@@ -348,7 +349,7 @@ std::string QuantityField::Text(int stored, std::optional<int> typedTenths) cons
     switch (quantity) {
     case Quantity::Weight:
         if (units.weight == WeightUnit::Kilogram && typedTenths && KilogramTenthsGive(*typedTenths, stored, range))
-            return std::to_string(*typedTenths / 10) + "." + std::to_string(*typedTenths % 10);
+            return FormatKilogramTenths(*typedTenths);
         return FormatWeight(stored, units.weight, false);
     case Quantity::Height:
         return FormatHeight(stored, units.height, false);

@@ -2,6 +2,7 @@
 #include "gui/dialogs/CDaysReportDlg.h"
 
 #include "core/io/AtomicFile.h"
+#include "core/report/DaysReportCharts.h"
 #include "gui/controls/CChart.h"
 #include "gui/controls/ChartCalls.h"
 #include "gui/controls/DialogStandIns.h"
@@ -270,9 +271,8 @@ void CDaysReportDlg::FillChart()
 {
     auto* chart = new QChart;
     chart->setTitle(tr("Energy per day (kcal)"));
-    const auto& from = m_limits.preferredFrom[kEnergy];
-    const auto& to = m_limits.preferredTo[kEnergy];
-    chart->legend()->setVisible(from.has_value());
+    const std::optional<std::pair<int32_t, int32_t>> range = PreferredEnergyRange(m_limits);
+    chart->legend()->setVisible(m_limits.preferredFrom[kEnergy].has_value());
     auto* energy = new QBarSet(tr("Energy"));
     QStringList dates;
     int32_t highest = 0;
@@ -293,10 +293,11 @@ void CDaysReportDlg::FillChart()
     bars->attachAxis(x);
     bars->attachAxis(y);
     // The preferred range as two lines across the bars.
-    if (from && to) {
-        highest = std::max(highest, *to);
+    if (range) {
+        const auto [from, to] = *range;
+        highest = std::max(highest, to);
         const int count = static_cast<int>(m_report.days().size());
-        for (const auto& [bound, name] : {std::pair{*from, tr("Preferred from")}, std::pair{*to, tr("Preferred to")}}) {
+        for (const auto& [bound, name] : {std::pair{from, tr("Preferred from")}, std::pair{to, tr("Preferred to")}}) {
             auto* line = new QLineSeries;
             line->setName(name);
             line->append(-0.5, bound);

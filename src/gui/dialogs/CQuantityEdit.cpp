@@ -48,9 +48,7 @@ void CQuantityEdit::KeepTypedKilogramsFor(Profile& profile, PersonalDetail detai
     m_profile = &profile;
     m_detail = detail;
     m_keptTenths.clear();
-    const PersonalDetail other =
-        detail == PersonalDetail::CurrentWeight ? PersonalDetail::IdealWeight : PersonalDetail::CurrentWeight;
-    for (const PersonalDetail from : {detail, other}) {
+    for (const PersonalDetail from : {detail, OtherWeight(detail)}) {
         if (const std::optional<int> kept = TypedKilograms(profile, from))
             m_keptTenths.push_back(*kept);
     }
